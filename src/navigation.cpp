@@ -1,0 +1,1 @@
+// Every hand-over from one screen to another.

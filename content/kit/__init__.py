@@ -1,0 +1,1 @@
+"""What the modules draw, speak and write with."""

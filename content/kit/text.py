@@ -1,0 +1,54 @@
+"""Words and letters as art, in English or Hindi."""
+
+from xml.sax.saxutils import escape
+
+from kit import fonts
+from kit.palette import INK
+from kit.svg import element
+
+
+def text_width(words, size, bold=True):
+    return fonts.measures(fonts.font_for(words, bold)).width(words) * size
+
+
+def text(words, x, y, size, fill=INK, width=None, outline=None, outline_width=None, bold=True, anchor="middle",
+         **style):
+    """One line with its middle at (x, y), made smaller if it would be wider than `width`.
+
+    Lines of one size and y share a baseline. `anchor` may also be "start" or "end".
+    """
+    if width and words:
+        size *= min(1, width / text_width(words, size, bold))
+    font = fonts.font_for(words, bold)
+    style = {"x": x, "y": y + 0.34 * size, "font_family": font.family, "font_size": size, "text_anchor": anchor,
+             "font_weight": "bold" if font is fonts.BOLD else None, "stroke_linejoin": "round", **style}
+    face = element("text", escape(words), fill=fill, **style)
+    if not outline:
+        return face
+    edge = 2 * (outline_width or size * 0.08)
+    return element("text", escape(words), fill=outline, stroke=outline, stroke_width=edge, **style) + face
+
+
+def fitted_text(words, x, y, width, height, fill=INK, bold=True, **style):
+    """A letter or word as large as a box about (x, y) allows, centred by its ink."""
+    measures = fonts.measures(fonts.font_for(words, bold))
+    lowest, highest = measures.reach(words)
+    size = min(width / measures.width(words), height / (highest - lowest))
+    return text(words, x, y + size * ((lowest + highest) / 2 - 0.34), size, fill, bold=bold, **style)
+
+
+def wrap(words, size, width, bold=True):
+    lines = []
+    for word in words.split():
+        if lines and text_width(f"{lines[-1]} {word}", size, bold) <= width:
+            lines[-1] += f" {word}"
+        else:
+            lines.append(word)
+    return lines
+
+
+def paragraph(words, x, y, size, width, fill=INK, bold=True, **style):
+    """Text wrapped to `width`, with its middle at (x, y)."""
+    lines = wrap(words, size, width, bold)
+    return "".join(text(line, x, y + (index - (len(lines) - 1) / 2) * size * 1.25, size, fill, width, bold=bold,
+                        **style) for index, line in enumerate(lines))

@@ -27,7 +27,7 @@ def _tab(pointing):
     return picture(112, 56,
                    path("M0 9H112Q102 10 102 22C102 46 90 56 72 56H40C22 56 10 46 10 22Q10 10 0 9Z", WHITE),
                    path("M14 5H98V22C98 43 88 52 72 52H40C24 52 14 43 14 22Z", _PANEL),
-                   line([(40, 29 - 7 * pointing), (56, 29 + 7 * pointing), (72, 29 - 7 * pointing)], WHITE, 9))
+                   place(line([(-16, -7), (0, 7), (16, -7)], WHITE, 9), 56, 29, (1, pointing)))
 
 
 def _guide_cloud():

@@ -32,7 +32,7 @@ def _tab(pointing):
 
 def _guide_cloud():
     """The guide stands on the bottom edge, and some screens draw this again over it: so it is low."""
-    puffs = [(60, 24), (100, 27), (142, 23), (182, 25), (222, 21), (262, 22), (298, 24)]
+    puffs = [(x, 17 + 3 * (index % 2)) for index, x in enumerate(range(46, 320, 29))]
 
     def bank(colour, grown):
         return group(rect(8 - grown, 120 - grown, 324 + 2 * grown, 26 + 2 * grown, colour, 13 + grown),

@@ -28,11 +28,11 @@ def _night():
     colours = (YELLOW, WHITE, PINK, WHITE, SKY)
     stars = [(sparkle if index % 2 else star)(x, y, 6 + index * 7 % 9, colours[index % 5], opacity=0.8)
              for index, (x, y) in enumerate(scatter(90, 0, 0, 1224, 768, seed=3))]
-    return picture(1224, 768, sky(NIGHT, PURPLE, 1224), stars)
+    return picture(1224, 768, sky(NIGHT, mix(BLUE, WATER), 1224), stars)
 
 
 def _stage():
-    """The children's feet come between 24 and 104 above its bottom edge."""
+    """The children stand on the meadow in its lowest quarter."""
     view = [sky(mix(WATER, SKY), MIST, 760, 560),
             cloud(95, 190, 130, opacity=0.8), cloud(690, 160, 110, opacity=0.8),
             hill(440, lighter(LIME), 22, 1.5, 0.1, 760), bush(45, 480, 130), bush(725, 485, 120),
@@ -99,6 +99,5 @@ def describe(content):
         "LC_LevelCounter.png": _badge(),
         "LC_Star.png": _smiling_star(),
         "LC_Star_Sedow.png": picture(84, 84, star(42, 45, 38, darker(CORAL, 0.35))),
-        # The screens put this picture's middle 30 above the feet.
-        "LC_CharacterSedow.png": picture(160, 92, ellipse(80, 74, 72, 16, FOREST, opacity=0.3)),
+        "LC_CharacterSedow.png": picture(160, 36, ellipse(80, 18, 72, 16, FOREST, opacity=0.3)),
     })

@@ -13,9 +13,9 @@ WINGS = (("left_wing", 1), ("right_wing", -1))  # with the way that each turns t
 def _body():
     shape = path("M0-340C104-340 150-270 150-160C150-50 96 0 0 0C-96 0-150-50-150-160C-150-270-104-340 0-340Z",
                  FEATHERS)
-    tufts = pair(path("M-44 22Q0 4 22-40Q50 10 26 70Z", darker(FEATHERS, 0.15)), 98, -336)
+    tufts = pair(path("M-50 22Q-14-22 34-20Q50-16 44 2Q56 8 48 24Q44 50 26 70Z", darker(FEATHERS, 0.15)), 98, -336)
     scallops = [stroke(f"M{x - 14} {y}q14 18 28 0", GOLD, 7) for x, y in ((-40, -84), (0, -84), (40, -84), (-20, -52), (20, -52))]
-    return part(-154, -380, 154, 4, tufts, shape, clip(ellipse(0, -46, 98, 78, CREAM), shape), scallops)
+    return part(-154, -362, 154, 4, tufts, shape, clip(ellipse(0, -46, 98, 78, CREAM), shape), scallops)
 
 
 def _face():

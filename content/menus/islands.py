@@ -35,8 +35,8 @@ def _land():
 def _garden():
     """Flowers along the front, where a short name leaves off."""
     blooms = [scenery.flower(x, y, 40, colour) for x, y, colour in
-              ((44, 44, WHITE), (92, 38, PINK), (140, 34, WHITE), (186, 22, CORAL), (-150, 30, WHITE), (-60, 42, PINK))]
-    return part(-176, -26, 210, 50, blooms)
+              ((44, 44, WHITE), (92, 38, PINK), (140, 34, WHITE), (186, 22, CORAL))]
+    return part(20, -26, 210, 50, blooms)
 
 
 def _block(letter, edge):
@@ -62,37 +62,37 @@ def _abacus(x, y):
                   stroke("M-58 0V-100Q-58-112-46-112H46Q58-112 58-100V0M-58-10H58", BROWN, 10)], x, y)
 
 
+# A theme is the scenery, the emblem that rocks before it, the emblem's x, and something that flies about.
 def _language():
     behind = [scenery.tree(-168, -14, 170, fruit=RED), scenery.bush(186, -10, 84, FOREST), _open_book(116, -22)]
-    star = [_toy_block("B", -42, -38, BLUE), _toy_block("C", 40, -38, ORANGE), _toy_block("A", -2, -113, RED, -4)]
-    return behind, star, -48, thing("butterfly", 0, 0, 52, rotate=20)
+    emblem = [_toy_block("B", -42, -38, BLUE), _toy_block("C", 40, -38, ORANGE), _toy_block("A", -2, -113, RED, -4)]
+    return behind, emblem, -48, thing("butterfly", 0, 0, 52, rotate=20)
 
 
 def _numbers():
-    behind = [scenery.pine(-186, -10, 150), scenery.bush(-136, -18, 84), scenery.bush(196, -6, 66, FOREST),
-              _abacus(122, -20)]
-    star = [_toy_block("2", -42, -38, TEAL), _toy_block("3", 40, -38, CORAL), _toy_block("1", -2, -113, PURPLE, 4)]
-    return behind, star, -40, thing("balloon", 0, 0, 60)
+    behind = [scenery.pine(-104, -34, 160), scenery.bush(120, -24, 90), scenery.bush(186, -8, 70, FOREST),
+              _abacus(-152, -12)]
+    emblem = [_toy_block("2", -42, -38, TEAL), _toy_block("3", 40, -38, CORAL), _toy_block("1", -2, -113, PURPLE, 4)]
+    return behind, emblem, 4, thing("balloon", 0, 0, 60)
 
 
 def _world():
     behind = [thing("palm-tree", -166, -92, 160), scenery.bush(190, -10, 76, FOREST), ellipse(90, -18, 70, 16, WATER),
               thing("elephant", 122, -72, 124)]
-    star = [stroke("M0-4V-24M-30-4H30", GOLD, 12), thing("globe-showing-asia-australia", 0, -88, 150)]
-    return behind, star, -34, thing("honeybee", 0, 0, 50)
+    emblem = [stroke("M0-4V-40M-30-4H30", GOLD, 14), thing("globe-showing-asia-australia", 0, -88, 150)]
+    return behind, emblem, -34, thing("honeybee", 0, 0, 50)
 
 
 def _revision():
     books = [rect(x, y, 104, 24, colour, 6) + rect(x + 12, y + 6, 92, 12, CREAM, 2)
              for x, y, colour in ((84, -44, BLUE), (76, -68, CORAL), (88, -92, PURPLE))]
-    behind = [scenery.rainbow(-20, -22, 176, 13), scenery.cloud(-168, -34, 110), books]
-    return behind, thing("trophy", 0, -66, 144), -20, thing("glowing-star", 0, 0, 54)
+    behind = [scenery.rainbow(-36, -22, 164, 13), scenery.cloud(-168, -34, 110), books]
+    return behind, thing("trophy", 0, -66, 144), -36, thing("glowing-star", 0, 0, 54)
 
 
 def _add_letters(island, name, edge):
     blocks = {letter: _block(letter, edge) for letter in string.ascii_lowercase}
-    # An island's own name stands in the middle of the row.
-    spelt = name.center(FIRST_ROW).ljust(PLACES)
+    spelt = name.ljust(PLACES)
     for at in range(PLACES):
         row, column = divmod(at, FIRST_ROW)
         count = PLACES - FIRST_ROW if row else FIRST_ROW
@@ -114,7 +114,7 @@ def _island(number, theme, edge, name=""):
     island.slot("scenery", "island", part(-250, -202, 236, 4, behind))
     island.limb("emblem", "island", (emblem_x, 14), part(-84, -166, 84, 6, emblem))
     island.slot("garden", "island", _garden())
-    island.limb("flier", "island", (66, 172), part(-34, -34, 34, 34, flier))
+    island.limb("flier", "island", (emblem_x + 76, 166), part(-34, -34, 34, 34, flier))
     _add_letters(island, name, edge)
     entry = Animation(0.9).scale("island", (0, 0.2, 0.2), (0.4, 1.06, 1.06), (0.6, 1, 1))
     island.animations = {"Animation_1": entry.scale("emblem", (0.3, 0, 0), (0.7, 1.15, 1.15), (0.9, 1, 1)),
@@ -124,5 +124,5 @@ def _island(number, theme, edge, name=""):
 
 def describe(content):
     for island in (_island(1, _language, CORAL), _island(2, _numbers, PURPLE), _island(3, _world, BLUE),
-                   _island(4, _revision, ORANGE, "revision")):
+                   _island(4, _revision, ORANGE, " revision")):
         content.add_all(island.files())

@@ -70,22 +70,21 @@ def _jump():
 
 def _gladness():
     cheering = JOYFUL.but(hands=FISTS, tilt=5, lean=3).arms(116, 32)
-    together = JOYFUL.but(hips=(0, -5), tilt=-3).arms(14, -136)
+    together = JOYFUL.but(hips=(0, -5), tilt=-3).arms(14, -148)
     waving = GLAD.but(tilt=-7, lean=-3, right_arm=(104, 58))
-    flexing = GLAD.but(hands=FISTS, cape=5).arms(86, 88).feet(26).but(hips=(0, -8))
+    flexing = GLAD.but(hands=FISTS, cape=5).arms(84, 68).feet(26).but(hips=(0, -8))
+    straining = flexing.but(hips=(0, -22), cape=-5, eyes="happy").arms(74, 104)
     gathering = CROUCH.but(hands=FISTS, cape=0, eyes="shut", mouth="smile").arms(20, -130)
     hero = hands_on_hips(GLAD).but(right_arm=(128, 18), tilt=-8, lean=-5, cape=-32, look=(0.5, 0.7)).feet(20)
-    happy = both_ways(JOYFUL.but(tilt=9, lean=3).arms(44, 26), 0.4, 2)
+    dipping = cheering.but(hips=(0, -16), tilt=0, lean=0).arms(84, 60)
     return {
-        "Happy": happy,
+        "Happy": both_ways(JOYFUL.but(tilt=9, lean=3).arms(44, 26), 0.4, 2),
         "Happy_EB": both_ways(GLAD.but(tilt=8).arms(30, 30), 0.7, 1, between=JOYFUL.arms(24, 16)),
-        "Full_Happy": both_ways(cheering, 0.4, 2, between=cheering.but(hips=(0, -16), tilt=0, lean=0)
-                                .arms(84, 74)),
+        "Full_Happy": both_ways(cheering, 0.4, 2, between=dipping),
         "Tap_1_jump": _jump(),
         "Tap_2_Hi": in_turn([waving, waving.but(right_arm=(98, 8))], 0.22, 3),
-        "Tap_11_Clap": in_turn([JOYFUL.but(tilt=3).arms(40, 100).but(left_arm=(-34, 190), right_arm=(34, -190)),
-                                together], 0.17, 4),
-        "Full_Power": in_turn([flexing, flexing.but(hips=(0, -22), cape=-5, eyes="happy").arms(78, 112)], 0.3, 2),
+        "Tap_11_Clap": in_turn([JOYFUL.but(tilt=3).arms(38, -232), together], 0.17, 4),
+        "Full_Power": in_turn([flexing, straining], 0.3, 2),
         "Full_Power_2": in_turn([gathering, hero, hero.but(cape=-42), hero], 0.3),
     }
 
@@ -110,7 +109,7 @@ def _dances():
     swaying = GLAD.but(hips=(34, -12), lean=-11, tilt=-6, left_arm=(-128, -26), right_arm=(40, -110)).feet(16)
     pointing = hands_on_hips(GLAD).but(right_arm=(132, 4), hands=("fist", "point"), hips=(-24, -8), lean=7,
                                        look=(0.8, 0.8)).feet(28)
-    flapping = JOYFUL.but(hands=FISTS).arms(84, -158)
+    bouncing = hands_on_hips(JOYFUL).but(at=(50, 0), hips=(0, -26), lean=9, tilt=8)
     kicking = GLAD.but(left_foot=(-112, 66, -30), lean=8, tilt=6, left_arm=(-84, -6), right_arm=(84, 50))
     twirling = GLAD.arms(78, 14)
     sideways = twirling.but(view=SIDE)
@@ -122,10 +121,10 @@ def _dances():
         "Tap_8_Dance": in_turn([pointing, pointing.but(right_arm=(-22, -24), hips=(18, -18), lean=-6,
                                                        look=(-0.6, -0.6))], 0.32, 3),
         "Tap_9_Dance": both_ways(kicking, 0.46, 2, between=JOYFUL.but(hips=(0, -24)).arms(50, 30)),
-        "Tap_10_Dance": in_turn([flapping, flapping.but(hips=(0, -38), tilt=6).arms(30, -158)], 0.22, 4),
+        "Tap_10_Dance": both_ways(bouncing, 0.5, 2, between=hands_on_hips(GLAD).but(at=(0, 60)).feet(-8, 10)),
     }
 
 
 def standing():
     """The frames of every standing gesture, by the name under which the screens play it."""
-    return {"Idle": breathing(), "Idle_EB": breathing(), **_glances(), **_gladness(), **_sorrow(), **_dances()}
+    return {"Idle": breathing(), "Idle_EB": breathing()} | _glances() | _gladness() | _sorrow() | _dances()

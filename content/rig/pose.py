@@ -88,9 +88,7 @@ def joints(pose):
         "pupils": Joint("face", (look_x * 8 + (5 if sideways else 0), look_y * 8)),
     }
     for side, outwards in zip(SIDES, (-1, 1)):
-        # Hair hangs, whichever way the head tips.
-        bones[f"{side}_plait"] = Joint("head", (-96 + outwards * 26 if sideways else outwards * 128, FACE - 20),
-                                       -0.7 * (pose.tilt + pose.lean) + (14 if sideways else -outwards * 16))
+        bones[f"{side}_plait"] = _plait(pose, outwards)
         bones |= _arm(pose, side, outwards) | _leg(pose, side, outwards)
     return bones
 
@@ -143,6 +141,12 @@ def _key_bone(animation, bone, home, keys):
         animation.scale(bone, *[(time, j.scale[0] / home.scale[0], 1, STEPPED) for time, j, _ in keys])
 
 
+def _plait(pose, outwards):
+    """Hair hangs, whichever way the head tips."""
+    x, splay = (-96 + outwards * 26, 14) if pose.view == SIDE else (outwards * 128, -outwards * 16)
+    return Joint("head", (x, FACE - 20), splay - 0.7 * (pose.tilt + pose.lean))
+
+
 def _arm(pose, side, outwards):
     shoulder, elbow = getattr(pose, f"{side}_arm")
     reach = 20 if pose.view == SIDE else 68
@@ -161,7 +165,7 @@ def _leg(pose, side, outwards):
     aim = math.degrees(math.atan2(across, down))
     bend = forwards * math.degrees(math.acos(min(1, math.hypot(across, down) / (THIGH + SHIN))))
     return {
-        f"{side}_thigh": Joint("hips", (outwards * (16 if sideways else 40), 0), -aim - bend),
+        f"{side}_thigh": Joint("hips", (outwards * (7 if sideways else 40), 0), -aim - bend),
         f"{side}_shin": Joint(f"{side}_thigh", (0, -THIGH), 2 * bend),
         f"{side}_foot": Joint(f"{side}_shin", (0, -SHIN), aim - bend + forwards * toe, (forwards, 1)),
     }

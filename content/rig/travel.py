@@ -8,8 +8,8 @@ from rig.pose import BACK, SIDE
 
 SIDEWAYS = REST.but(view=SIDE, left_arm=(-6, 12), right_arm=(8, 14))
 AWAY = REST.but(view=BACK)
-FLYING = SIDEWAYS.but(at=(-60, -90), turn=72, tilt=-52, mouth="laugh", cape=-16, hands=("open", "fist"),
-                      left_arm=(-12, -6), right_arm=(128, 8), left_foot=(-26, 4, 50), right_foot=(-22, 52, 60))
+FLYING = SIDEWAYS.but(at=(-60, -90), turn=72, tilt=-52, mouth="laugh", cape=-30, hands=("open", "fist"),
+                      left_arm=(-12, -6), right_arm=(146, 6), left_foot=(-26, 4, 50), right_foot=(-22, 52, 60))
 SAMPLES = 8
 
 
@@ -40,8 +40,9 @@ def _stride_away(phase):
 def _landing():
     """Touches down after half a second, when the shadow has grown and the choice screen shakes."""
     falling = GLAD.but(mouth="oh", look=(0, -1), cape=0).arms(116, 24).feet(10, 16)
-    return [(0, falling.but(at=(0, 1000)), SPEED_UP), (0.5, falling.feet(20), SLOW_DOWN),
-            (0.66, CROUCH.but(hips=(0, -64), cape=0).feet(20).arms(64, 10)), (0.9, GLAD.arms(30, 6)), (1.1, REST)]
+    squatting = CROUCH.but(hips=(0, -64), cape=0).feet(20).arms(64, 10)
+    return [(0, falling.but(at=(0, 1000)), SPEED_UP), (0.5, falling.feet(20), SLOW_DOWN), (0.66, squatting),
+            (0.9, GLAD.arms(30, 6)), (1.1, REST)]
 
 
 def _kick():
@@ -80,7 +81,7 @@ def travelling():
         "Back_Walk_1": [(0, SIDEWAYS), (0.1, AWAY), (0.2, _stride_away(0))],
         "Back_Walk_2": cycle(_stride_away, 0.7),
         "Side_Fly_Start": [(0, SIDEWAYS), (0.12, SIDEWAYS.but(hips=(0, -44), lean=16, cape=0)), (0.35, FLYING)],
-        "Side_Fly": [(0, FLYING), (0.4, FLYING.but(at=(-60, -72), cape=-30, right_foot=(-14, 24, 50))),
+        "Side_Fly": [(0, FLYING), (0.4, FLYING.but(at=(-60, -72), cape=-44, right_foot=(-14, 24, 50))),
                      (0.8, FLYING)],
         "Idle_Land": _landing(),
         "Tap_12_Foot_Ball_Left2": facing_left(_kick()),

@@ -1,0 +1,26 @@
+// The three random sources. Which one a draw uses is part of each game's rule; one seed fixes all three.
+#pragma once
+
+#include <cstdint>
+
+namespace zuvo {
+
+// The shared engine: a whole number from `low` to `high`, both included, and a real in [low, high).
+int random_int(int low, int high);
+float random_real(float low, float high);
+
+namespace rng {
+
+// The 32-bit source, and its lowest bit.
+std::uint32_t arc4random();
+bool odd();
+
+// The 31-bit source, which a scene may reseed from the clock when it is set up.
+int rand();
+void reseedFromClock();
+
+// Makes every draw from now on repeatable; `reseedFromClock` then follows the seed, not the clock.
+void seed(std::uint32_t value);
+
+}  // namespace rng
+}  // namespace zuvo

@@ -1,0 +1,32 @@
+// A picture, anchored at its centre. One that cannot be loaded has size 0; its children still draw.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace zuvo {
+
+class Texture;
+
+class Sprite : public Chainable<Sprite> {
+public:
+    Sprite();
+    explicit Sprite(const std::string& file);
+
+    // A part of the picture, in pixels from its top left.
+    Sprite(const std::string& file, const Rect& part);
+
+    // Shows another picture, whole, and takes its size.
+    Sprite& picture(const std::string& file);
+
+    // Mirrors the picture alone, not the children.
+    Sprite& flipX(bool mirrored);
+    Sprite& flipY(bool mirrored);
+    bool flippedX() const;
+
+    std::string name() const override;
+
+protected:
+    void draw(Renderer& renderer, const Transform& toTarget) override;
+};
+
+}  // namespace zuvo

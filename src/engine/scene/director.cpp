@@ -1,0 +1,89 @@
+#include "engine/scene/director.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/audio/audio.h"
+#include "engine/net/net.h"
+#include "engine/render/renderer.h"
+
+namespace zuvo::director {
+namespace {
+
+struct Fade {
+    Seconds duration = 0;
+    Seconds elapsed = 0;
+    ScenePtr leaving;  // only drawn, for the first half
+
+    bool underWay() const { return elapsed < duration; }
+    double darkness() const { return 1 - std::abs(2 * elapsed / duration - 1); }
+};
+
+struct Stage {
+    ScenePtr running;
+    ScenePtr next;
+    Seconds nextFade = 0;
+    Fade fade;
+    std::unique_ptr<Node> overlay = std::make_unique<Node>();
+    bool paused = false;
+};
+
+Stage stage;
+
+void changeScene() {
+    ScenePtr old = std::exchange(stage.running, std::move(stage.next));
+    stage.fade = {.duration = stage.nextFade};
+    if (stage.fade.underWay()) stage.fade.leaving = std::move(old);
+}
+
+}  // namespace
+
+void replaceScene(ScenePtr scene, Seconds fade) {
+    stage.next = std::move(scene);
+    stage.nextFade = fade;
+}
+
+Scene* runningScene() {
+    return stage.running.get();
+}
+
+Node& overlay() {
+    return *stage.overlay;
+}
+
+void step(Seconds elapsed) {
+    if (stage.paused) return;
+    net::poll();
+    if (stage.running) Node::advance(*stage.running, elapsed);
+    Node::advance(overlay(), elapsed);
+    Node::destroyRemoved();
+
+    stage.fade.elapsed += elapsed;
+    if (stage.fade.elapsed >= stage.fade.duration / 2) stage.fade.leaving.reset();
+    if (stage.next) changeScene();
+    audio::update();
+}
+
+void draw(Renderer& renderer) {
+    Scene* shown = stage.fade.leaving ? stage.fade.leaving.get() : runningScene();
+    if (shown) shown->render(renderer, {});
+    if (stage.fade.underWay()) {
+        renderer.fill(frame::box, colours::black.withAlpha(static_cast<int>(255 * stage.fade.darkness())));
+    }
+    overlay().render(renderer, {});
+}
+
+void setPaused(bool paused) {
+    stage.paused = paused;
+}
+
+bool paused() {
+    return stage.paused;
+}
+
+void reset() {
+    stage = {};
+    Node::destroyRemoved();
+}
+
+}  // namespace zuvo::director

@@ -1,0 +1,30 @@
+// Keeps the running scene, and takes it through each frame.
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace zuvo::director {
+
+// The change waits for the end of the frame; of two in one frame the later wins. With a `fade`, the new
+// scene runs at once, while the picture passes from the old one through black.
+void replaceScene(ScenePtr scene, Seconds fade = 0);
+
+Scene* runningScene();
+
+// Above every scene, and outlives them all. While it has children, they alone take touches, whatever the
+// global input switch says.
+Node& overlay();
+
+// One frame, after its input: replies, actions, timers, updates, removals, a requested scene change.
+void step(Seconds elapsed);
+
+void draw(Renderer& renderer);
+
+// In the background no time passes.
+void setPaused(bool paused);
+bool paused();
+
+// Ends the running scene and everything that waits.
+void reset();
+
+}  // namespace zuvo::director

@@ -1,0 +1,197 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zuvo {
+namespace {
+
+std::vector<std::unique_ptr<Node>> removed;
+
+}  // namespace
+
+Node::~Node() = default;
+
+void Node::attach(std::unique_ptr<Node> child) {
+    child->parent_ = this;
+    const auto slot = std::ranges::upper_bound(children_, child->z_, {}, [](const auto& node) { return node->z_; });
+    children_.insert(slot, std::move(child));
+}
+
+std::unique_ptr<Node> Node::detach() {
+    auto& siblings = parent_->children_;
+    const auto slot = std::find_if(siblings.rbegin(), siblings.rend(), [&](auto& n) { return n.get() == this; });
+    std::unique_ptr<Node> self = std::move(*slot);
+    siblings.erase(std::next(slot).base());
+    parent_ = nullptr;
+    return self;
+}
+
+void Node::adopt(Node& child) {
+    if (child.parent_) attach(child.detach());
+}
+
+void Node::remove() {
+    if (!parent_) return;
+    for (Node* node : subtree()) {
+        node->stopActions();
+        node->cancelTimers();
+    }
+    removed.push_back(detach());
+}
+
+void Node::removeChildren() {
+    while (!children_.empty()) children_.back()->remove();
+}
+
+void Node::destroyRemoved() {
+    removed.clear();
+}
+
+bool Node::isWithin(const Node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
+}
+
+std::vector<Node*> Node::children() const {
+    std::vector<Node*> nodes;
+    for (const auto& child : children_) nodes.push_back(child.get());
+    return nodes;
+}
+
+Node* Node::childWithTag(int tag) const {
+    const auto found = std::ranges::find(children_, tag, [](const auto& child) { return child->tag_; });
+    return found == children_.end() ? nullptr : found->get();
+}
+
+void Node::collect(std::vector<Node*>& nodes, bool (*wanted)(const Node&)) {
+    auto child = children_.begin();
+    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->collect(nodes, wanted);
+    if (wanted(*this)) nodes.push_back(this);
+    for (; child != children_.end(); ++child) (*child)->collect(nodes, wanted);
+}
+
+std::vector<Node*> Node::subtree() {
+    std::vector<Node*> nodes;
+    collect(nodes, [](const Node&) { return true; });
+    return nodes;
+}
+
+std::weak_ptr<const void> Node::lifetime() const {
+    if (!alive_) alive_ = std::make_shared<char>();
+    return alive_;
+}
+
+Node& Node::at(Vec2 position) {
+    position_ = position;
+    return *this;
+}
+
+Node& Node::z(int order) {
+    if (order == z_) return *this;
+    z_ = order;
+    if (Node* owner = parent_) owner->attach(detach());
+    return *this;
+}
+
+Node& Node::anchor(Vec2 fraction) {
+    anchor_ = fraction;
+    return *this;
+}
+
+Node& Node::scale(float both) {
+    return scale(both, both);
+}
+
+Node& Node::scale(float x, float y) {
+    scale_ = {x, y};
+    return *this;
+}
+
+Node& Node::rotation(float degrees) {
+    rotation_ = degrees;
+    return *this;
+}
+
+Node& Node::opacity(int byte) {
+    look_ = look_.withAlpha(byte);
+    return *this;
+}
+
+Node& Node::tint(Colour colour) {
+    look_ = colour.withAlpha(look_.alpha);
+    return *this;
+}
+
+Node& Node::tag(int number) {
+    tag_ = number;
+    return *this;
+}
+
+Node& Node::visible(bool value) {
+    visible_ = value;
+    return *this;
+}
+
+bool Node::shown() const {
+    return visible_ && scale_.x != 0 && scale_.y != 0 && (!parent_ || parent_->shown());
+}
+
+Colour Node::look() const {
+    return parent_ && parent_->passesLook_ ? look_ * parent_->look() : look_;
+}
+
+Transform Node::toParent(Vec2 scale) const {
+    const Size own = size();
+    const Vec2 pivot{anchor_.x * own.width, anchor_.y * own.height};
+    return Transform::of(placedByCorner_ ? position_ + pivot : position_, rotation_, scale) * Transform::of(-pivot);
+}
+
+Transform Node::toParent() const {
+    return toParent(scale_);
+}
+
+Transform Node::toFrame() const {
+    return parent_ ? parent_->toFrame() * toParent() : toParent();
+}
+
+Rect Node::box() const {
+    return toParent().apply(bounds());
+}
+
+Rect Node::frameBox() const {
+    return toFrame().apply(bounds());
+}
+
+bool Node::covers(Vec2 framePoint) const {
+    if (!parent_) return box().contains(framePoint);
+    return !parent_->toFrame().collapsed() && box().contains(parent_->toLocal(framePoint));
+}
+
+void Node::render(Renderer& renderer, const Transform& parentToTarget) {
+    if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
+    const float foreshortening = orbit_ == 0 ? 1 : std::cos(radians(orbit_));
+    drawWithChildren(renderer, parentToTarget * toParent({scale_.x * foreshortening, scale_.y}));
+}
+
+void Node::drawWithChildren(Renderer& renderer, const Transform& toTarget) {
+    auto child = children_.begin();
+    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->render(renderer, toTarget);
+    draw(renderer, toTarget);
+    for (; child != children_.end(); ++child) (*child)->render(renderer, toTarget);
+}
+
+void Node::advance(Node& root, Seconds elapsed) {
+    std::vector<Node*> busy;
+    root.collect(busy, [](const Node& node) { return node.updates_ || !node.schedule_.idle(); });
+
+    std::vector<Schedule*> schedules;
+    schedules.reserve(busy.size());
+    for (Node* node : busy) schedules.push_back(&node->schedule_);
+    Schedule::advance(schedules, elapsed);
+
+    for (Node* node : busy) {
+        if (node->updates_) node->update(elapsed);
+    }
+}
+
+}  // namespace zuvo

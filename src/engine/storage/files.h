@@ -1,0 +1,52 @@
+// Where files are found and how they are stored. Names are UTF-8 and matched exactly; a name never leads
+// outside the asset roots, the search paths and the writable directory.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuvo::files {
+
+// Nothing larger is ever read into memory.
+inline constexpr std::size_t maxSize = 64 << 20;
+
+// Starts afresh: no search paths, nothing missing. Creates the writable directory if need be.
+void setUp(std::vector<std::filesystem::path> assetRoots, std::filesystem::path writableDirectory);
+
+// Folders to search, in this order, before the asset roots.
+void setSearchPaths(std::vector<std::filesystem::path> paths);
+
+// Absolute, without a trailing separator.
+const std::filesystem::path& writableDirectory();
+
+// The regular file of that name. An absolute name must lie in the writable directory or an asset root.
+std::optional<std::filesystem::path> find(std::string_view name);
+bool exists(std::string_view name);
+
+// As `find`, for a file that ought to be there: a miss goes to `noteMissing`.
+std::optional<std::filesystem::path> require(std::string_view name);
+
+// The bytes of a required file. One that is unreadable or too large gives nothing, and a log line.
+std::optional<std::string> read(std::string_view name);
+
+// Below, a relative path is taken from the writable directory. Failures are logged.
+
+// Replaces the file whole or not at all, also when the power fails. Only the user can read it.
+bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// True when the file is gone, or never was there.
+bool remove(const std::filesystem::path& path);
+
+// Renames a damaged file to the first free of "<name>.damaged", "<name>.damaged-2", ... and gives that path.
+std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path);
+
+// The record of what was asked for and not found. Each name is logged and listed once.
+void noteMissing(std::string name);
+const std::vector<std::string>& missing();
+void forgetMissing();
+
+}  // namespace zuvo::files

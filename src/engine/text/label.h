@@ -1,0 +1,39 @@
+// Shaped UTF-8 text, anchored at its centre. Its box is its text, or its fixed dimensions.
+// An unknown font and a missing glyph fall back to the app's own fonts; a size below 1 draws nothing.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace zuvo {
+
+enum class Align { left, centre, right };
+enum class VerticalAlign { top, middle, bottom };
+
+class Label : public Chainable<Label> {
+public:
+    // `font` is a TrueType file or a system font's name; one that ends in ".fnt" is a bitmap font.
+    Label(std::string text, std::string font, float fontSize);
+
+    Label& text(std::string text);
+    Label& fontSize(float size);
+
+    // The letters' own colour, white at first. `tint` colours the whole label, its outline too.
+    Label& colour(Colour colour);
+
+    // Text wraps between words at the width. A side of 0 follows the text.
+    Label& dimensions(Size size);
+    Label& align(Align horizontal, VerticalAlign vertical = VerticalAlign::top);
+
+    Label& outline(Colour colour, float width);
+    Label& shadow(Colour colour, Vec2 offset);
+    Label& glow(Colour colour);
+
+    const std::string& text() const;
+    float fontSize() const;
+    Colour colour() const;
+
+    Size size() const override;
+    std::string name() const override { return text(); }
+};
+
+}  // namespace zuvo

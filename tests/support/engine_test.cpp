@@ -1,0 +1,44 @@
+#include "support/engine_test.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+
+namespace zuvo {
+
+EngineTest::EngineTest() : runtime_({{assets.path(), CONTENT_DIR}, writable.path(), audio::Output::record}) {
+    log::redirect([this](log::Level level, std::string_view line) {
+        if (level >= log::Level::warning) complaints.emplace_back(line);
+    });
+    rng::seed(1);
+    director::replaceScene(makeScene<Layer>());
+    director::step(0);
+}
+
+EngineTest::~EngineTest() {
+    log::redirect({});
+}
+
+void EngineTest::wait(Seconds duration) {
+    for (long frames = std::lround(duration / frame::interval); frames > 0; --frames) director::step(frame::interval);
+}
+
+void EngineTest::tap(Vec2 point) {
+    input::fingerDown(point);
+    input::fingerUp(point);
+}
+
+void EngineTest::writeAsset(const std::string& name, std::string_view bytes) {
+    std::ofstream(assets.path() / name, std::ios::binary) << bytes;
+}
+
+void EngineTest::writePicture(const std::string& name, int width, int height, Colour colour) {
+    const Image image{width, height, std::vector(static_cast<std::size_t>(width * height), colour)};
+    ASSERT_TRUE(image.savePng(assets.path() / name));
+}
+
+}  // namespace zuvo

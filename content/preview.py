@@ -19,7 +19,7 @@ def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("skeletons", nargs="+", help="their names, such as Boy")
     parser.add_argument("--output", "-o", type=Path, required=True, help="the PNG to write")
-    parser.add_argument("--content", type=Path, default=PROJECT / "build" / "content", help="the built content")
+    parser.add_argument("--content", type=Path, default=PROJECT / "build" / "content", help="their folder")
     parser.add_argument("--only", nargs="+", metavar="ANIMATION", help="draw only these")
     parser.add_argument("--moments", type=int, default=3, help="poses of each animation")
     parser.add_argument("--columns", type=int, default=4, help="animations in a row")
@@ -36,7 +36,8 @@ def strip(previews, name, options):
     poses = [place(preview.pose(name, preview.animations[name]["duration"] * (at + 1) / (len(cells) + 1)),
                    WIDTH * (at + x), HEIGHT * (1 - y), options.scale) for at, preview in enumerate(cells)]
     width = WIDTH * len(cells)
-    return [rect(3, 3, width - 6, HEIGHT - 6, MIST, 14), poses, text(name, width / 2, HEIGHT - 17, 16, width=width - 16)]
+    return [rect(3, 3, width - 6, HEIGHT - 6, MIST, 14), poses,
+            text(name, width / 2, HEIGHT - 17, 16, width=width - 16)]
 
 
 def sheet(options):

@@ -7,8 +7,8 @@ slot in each of 18 places. Every letter brings its own block, so a short name le
 import string
 
 from kit import scenery
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, GREEN, INK, LIME, ORANGE, PINK, PURPLE, RED,
-                         TEAL, WATER, WHITE, WOOD, YELLOW, darker, lighter)
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, GREEN, INK, LIME, ORANGE, PINK,
+                         PURPLE, RED, TEAL, WATER, WHITE, WOOD, YELLOW, darker, lighter)
 from kit.svg import circle, clip, ellipse, path, place, rect, stroke
 from kit.text import text
 from kit.things import thing
@@ -22,11 +22,12 @@ LAWN = (250, 170)  # the middle of the grass, about which all the art is drawn
 
 
 def _land():
-    rock = path("M-232 6Q-226 70-170 92Q-150 132-96 132Q-64 176-20 166Q8 200 44 160Q96 166 118 122Q176 122 188 80"
-                "Q228 62 232 6Z", WOOD)
+    rock = path("M-232 6Q-226 70-170 92Q-150 132-96 132Q-64 176-20 166Q8 200 44 160Q96 166 118 122"
+                "Q176 122 188 80Q228 62 232 6Z", WOOD)
     strata = [path("M-240 84Q-120 124 0 108T240 70V200H-240Z", darker(WOOD, 0.16)),
               path("M-240 130Q-100 140 0 146T240 116V200H-240Z", darker(WOOD, 0.3)),
-              [ellipse(x, y, 13, 8, lighter(WOOD)) for x, y in ((-128, 96), (-44, 126), (62, 98), (142, 90), (26, 152))]]
+              [ellipse(x, y, 13, 8, lighter(WOOD))
+               for x, y in ((-128, 96), (-44, 126), (62, 98), (142, 90), (26, 152))]]
     fringe = [circle(x, 44 - 30 * (x / 220) ** 2, 25, GREEN) for x in range(-216, 217, 36)]
     return part(-244, -60, 244, 186, rock, clip(strata, rock), fringe, ellipse(0, 0, 240, 56, GREEN),
                 ellipse(0, -6, 236, 50, GRASS), ellipse(-10, -14, 180, 32, LIME, opacity=0.6))
@@ -44,9 +45,11 @@ def _block(letter, edge):
                 text(letter, 0, -4, 46, INK, width=35))
 
 
-def _toy_block(sign, x, y, colour, rotate=0):
-    return place([rect(-38, -38, 76, 76, darker(colour, 0.18), 14), rect(-38, -38, 76, 69, colour, 14),
-                  text(sign, 0, -3, 66, WHITE)], x, y, rotate=rotate)
+def _toy_blocks(signs, colours):
+    stack = ((-2, -114, -3), (-42, -38, 0), (40, -38, 0))
+    return [place([rect(-38, -38, 76, 76, darker(colour, 0.18), 14), rect(-38, -38, 76, 69, colour, 14),
+                   text(sign, 0, -3, 66, WHITE)], x, y, rotate=tilt)
+            for sign, colour, (x, y, tilt) in zip(signs, colours, stack)]
 
 
 def _open_book(x, y):
@@ -56,7 +59,8 @@ def _open_book(x, y):
 
 
 def _abacus(x, y):
-    rows = [[stroke(f"M-52 {top}H52", BROWN, 4), [circle(-38 + 22 * at, top, 11, colour) for at in range(row + 2)]]
+    rows = [[stroke(f"M-52 {top}H52", BROWN, 4),
+             [circle(-38 + 22 * at, top, 11, colour) for at in range(row + 2)]]
             for row, (top, colour) in enumerate(((-88, RED), (-60, YELLOW), (-32, BLUE)))]
     return place([rect(-58, -112, 116, 102, CREAM, 12), rows,
                   stroke("M-58 0V-100Q-58-112-46-112H46Q58-112 58-100V0M-58-10H58", BROWN, 10)], x, y)
@@ -64,21 +68,22 @@ def _abacus(x, y):
 
 # A theme is the scenery, the emblem that rocks before it, the emblem's x, and something that flies about.
 def _language():
-    behind = [scenery.tree(-168, -14, 170, fruit=RED), scenery.bush(186, -10, 84, FOREST), _open_book(116, -22)]
-    emblem = [_toy_block("B", -42, -38, BLUE), _toy_block("C", 40, -38, ORANGE), _toy_block("A", -2, -113, RED, -4)]
+    behind = [scenery.tree(-168, -14, 170, fruit=RED), scenery.bush(186, -10, 84, FOREST),
+              _open_book(116, -22)]
+    emblem = _toy_blocks("ABC", (RED, BLUE, ORANGE))
     return behind, emblem, -48, thing("butterfly", 0, 0, 52, rotate=20)
 
 
 def _numbers():
     behind = [scenery.pine(-104, -34, 160), scenery.bush(120, -24, 90), scenery.bush(186, -8, 70, FOREST),
               _abacus(-152, -12)]
-    emblem = [_toy_block("2", -42, -38, TEAL), _toy_block("3", 40, -38, CORAL), _toy_block("1", -2, -113, PURPLE, 4)]
+    emblem = _toy_blocks("123", (PURPLE, TEAL, CORAL))
     return behind, emblem, 4, thing("balloon", 0, 0, 60)
 
 
 def _world():
-    behind = [thing("palm-tree", -166, -92, 160), scenery.bush(190, -10, 76, FOREST), ellipse(90, -18, 70, 16, WATER),
-              thing("elephant", 122, -72, 124)]
+    behind = [thing("palm-tree", -166, -92, 160), scenery.bush(190, -10, 76, FOREST),
+              ellipse(90, -18, 70, 16, WATER), thing("elephant", 122, -72, 124)]
     emblem = [stroke("M0-4V-40M-30-4H30", GOLD, 14), thing("globe-showing-asia-australia", 0, -88, 150)]
     return behind, emblem, -34, thing("honeybee", 0, 0, 50)
 
@@ -99,7 +104,8 @@ def _add_letters(island, name, edge):
         bone = str(at + 1)
         island.bone(bone, "island", ((column - (count - 1) / 2) * PITCH, -34 - 62 * row))
         for letter, block in blocks.items():
-            island.slot(f"ABCD/{letter}{bone if at else ''}", bone, {letter: block}, opacity=int(spelt[at] == letter))
+            slot = f"ABCD/{letter}{bone if at else ''}"
+            island.slot(slot, bone, {letter: block}, opacity=int(spelt[at] == letter))
 
 
 def _idling(drift):

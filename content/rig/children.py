@@ -16,8 +16,8 @@ def _hair(outline, *more):
 
 
 def _blossom(x, y, radius, petals, heart):
-    return group([circle(*polar(x, y, radius * 0.6, angle), radius * 0.44, petals) for angle in range(0, 360, 72)],
-                 circle(x, y, radius * 0.34, heart))
+    ring = [circle(*polar(x, y, radius * 0.6, angle), radius * 0.44, petals) for angle in range(0, 360, 72)]
+    return group(ring, circle(x, y, radius * 0.34, heart))
 
 
 def _boy_hair():
@@ -26,8 +26,8 @@ def _boy_hair():
     return {
         FRONT: _hair(f"M-146 14{dome} 146 14Q126-10 120-58Q96-62 78-86Q52-58 4-62Q20-72 24-86Q-30-54-116-62"
                      "Q-126-14-146 14Z", tuft),
-        SIDE: _hair("M-118 86C-200 6-160-158 0-158C96-158 170-110 160-48Q132-54 118-82Q92-58 48-62Q62-72 64-86"
-                    "Q24-56-30-60Q-38-24-46 16L-80 30Q-90 70-118 86Z", tuft),
+        SIDE: _hair("M-118 86C-200 6-160-158 0-158C96-158 170-110 160-48Q132-54 118-82Q92-58 48-62"
+                    "Q62-72 64-86Q24-56-30-60Q-38-24-46 16L-80 30Q-90 70-118 86Z", tuft),
         BACK: _hair(f"M-150 14{dome} 150 14Q138 84 72 100Q36 100 0 112Q-36 100-72 100Q-138 84-150 14Z", tuft),
     }
 
@@ -37,8 +37,8 @@ def _girl_hair():
     return {
         FRONT: _hair(f"M-148 22{dome} 148 22Q128-2 122-44Q50-52 14-100Q-36-50-122-44Q-128-2-148 22Z",
                      _blossom(98, -104, 36, WHITE, YELLOW)),
-        SIDE: _hair("M-104 104C-206 20-164-158 0-158C104-158 168-100 154-30Q104-52 84-98Q44-52-30-44Q-38-14-48 14"
-                    "L-76 30Q-76 84-104 104Z", _blossom(-40, -92, 34, WHITE, YELLOW)),
+        SIDE: _hair("M-104 104C-206 20-164-158 0-158C104-158 168-100 154-30Q104-52 84-98Q44-52-30-44"
+                    "Q-38-14-48 14L-76 30Q-76 84-104 104Z", _blossom(-40, -92, 34, WHITE, YELLOW)),
         BACK: _hair(f"M-152 22{dome} 152 22Q136 112 0 120Q-136 112-152 22Z", stroke("M0-140V104", SHEEN, 5),
                     _blossom(-98, -104, 36, WHITE, YELLOW)),
     }
@@ -53,7 +53,8 @@ def _plait():
 
 def _skirt():
     shape = path("M-76-40H76Q108 20 126 76Q0 116-126 76Q-108 20-76-40Z", _FROCK)
-    dots = [circle(x, y, 7, WHITE) for x, y in ((-72, 24), (-24, 28), (24, 28), (72, 24), (-50, 56), (0, 60), (50, 56))]
+    dots = [circle(x, y, 7, WHITE)
+            for x, y in ((-72, 24), (-24, 28), (24, 28), (72, 24), (-50, 56), (0, 60), (50, 56))]
     return part(-128, -42, 128, 100, shape, clip([dots, stroke("M-130 72Q0 112 130 72", YELLOW, 24)], shape))
 
 

@@ -16,7 +16,8 @@ def pair(art, x, y=0):
 def eyes(lashes):
     flicks = stroke("M19-20L31-29M25-9L38-14", DARK, 5) if lashes else ""
     wide = ellipse(0, 0, 28, 32, WHITE) + stroke("M-27-6A28 32 0 0 1 27-6", DARK, 5) + flicks
-    drawn = {"open": wide, "shut": stroke("M-24 6Q0 26 24 6", DARK, 8), "happy": stroke("M-23 10Q0-22 23 10", DARK, 9)}
+    drawn = {"open": wide, "shut": stroke("M-24 6Q0 26 24 6", DARK, 8),
+             "happy": stroke("M-23 10Q0-22 23 10", DARK, 9)}
     return {name: part(-98, -28, 98, 48, pair(art, 55, 12)) for name, art in drawn.items()}
 
 
@@ -29,7 +30,8 @@ def pupils():
 def brows(colour):
     shapes = {"calm": "M-16 0Q2-10 20 2", "raised": "M-16-4Q2-18 20-2", "sad": "M-20-10Q0 2 22 5",
               "cross": "M-22 12L20-6"}
-    return {name: part(-86, -56, 86, -18, pair(stroke(shape, colour, 7), 56, -37)) for name, shape in shapes.items()}
+    return {name: part(-86, -56, 86, -18, pair(stroke(shape, colour, 7), 56, -37))
+            for name, shape in shapes.items()}
 
 
 def cheeks(skin):

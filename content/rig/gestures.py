@@ -95,12 +95,13 @@ def _sorrow():
     refusing = REST.but(mouth="flat", brows="sad", look=(1, 0), tilt=5, right_arm=(62, 84),
                         hands=("open", "point"))
     cross = hands_on_hips(REST).but(mouth="sad", brows="cross", look=(0, -0.3))
+    stamping = cross.but(right_foot=(14, 52, 0), lean=-5)
     return {
         # The cloud worksheet cuts this one off after a second.
         "Sad": held(drooping, 0.35),
         "Sad_EB": in_turn([sniffing, sniffing.but(hips=(0, -12), tilt=-2)], 0.3, 2),
         "Tap_3_No": in_turn([refusing, refusing.but(look=(-1, 0), tilt=-5, right_arm=(58, 122))], 0.2, 3),
-        "Tap_4_Angry": in_turn([cross.but(right_foot=(14, 52, 0), lean=-5), cross.but(hips=(0, -8))], 0.22, 2),
+        "Tap_4_Angry": in_turn([stamping, cross.but(hips=(0, -8))], 0.22, 2),
     }
 
 

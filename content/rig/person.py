@@ -5,7 +5,8 @@ from dataclasses import dataclass
 from kit.palette import WHITE, YELLOW, darker
 from kit.svg import circle, clip, ellipse, group, path, place, rect, star, stroke
 from rig import face, gestures, travel
-from rig.pose import BACK, FACE, FOREARM, FRONT, SHIN, SIDE, SIDES, THIGH, UPPER_ARM, animate, joints, pictures
+from rig.pose import (BACK, FACE, FOREARM, FRONT, SHIN, SIDE, SIDES, THIGH, UPPER_ARM, animate, joints,
+                      pictures)
 from rig.skeleton import Part, Skeleton, part
 
 _HEAD = "M0-132C88-132 148-76 148 8C148 92 86 130 0 130C-86 130-148 92-148 8C-148-76-88-132 0-132Z"
@@ -44,7 +45,7 @@ class Person(Skeleton):
             self.slot(slot, bone, parts, shown.get(slot, ...))
 
     def learn(self, name, frames, blinks=()):
-        """Adds the animation through frames (time, pose). `blinks` are times, for a face that is otherwise still."""
+        """Adds the animation through frames (time, pose). `blinks` are times, for eyes that stay open."""
         animation = animate(frames, self._rest)
         animation.bones = {bone: keys for bone, keys in animation.bones.items() if bone in self._bones}
         if blinks:
@@ -72,10 +73,11 @@ def _layers(look):
         yield f"{side}_shin", f"{side}_shin", _shin(look)
         yield f"{side}_shoe", f"{side}_foot", _shoes(look.shoes)
         yield f"{side}_thigh", f"{side}_thigh", _thigh(look)
-    yield from (("seat", "chest", look.seat), ("shirt", "chest", _shirts(look)), ("head", "head", _heads(look)))
-    yield from (("cheeks", "face", face.cheeks(look.skin)), ("eyes", "face", face.eyes(look.lashes)),
-                ("pupils", "pupils", face.pupils()), ("brows", "face", face.brows(look.hair_colour)),
-                ("mouth", "face", face.mouths()), ("hair", "head", _hair(look)))
+    yield from (("seat", "chest", look.seat), ("shirt", "chest", _shirts(look)))
+    yield from (("head", "head", _heads(look)), ("cheeks", "face", face.cheeks(look.skin)),
+                ("eyes", "face", face.eyes(look.lashes)), ("pupils", "pupils", face.pupils()),
+                ("brows", "face", face.brows(look.hair_colour)), ("mouth", "face", face.mouths()),
+                ("hair", "head", _hair(look)))
     for piece, parts in (("arm", arm), ("forearm", forearm), ("hand", hands)):
         yield from ((f"{side}_{piece}", f"{side}_{piece}", parts) for side in SIDES)
 
@@ -102,9 +104,9 @@ def _hands(skin):
     """A right hand, hanging. The rim keeps it clear of the face and of the other hand."""
 
     def hand(fingers):
-        return part(-42, -14, 36, 68, *[[circle(0, 14, 24 + rim, colour), stroke(fingers, colour, 15 + 2 * rim)]
-                                        for rim, colour in ((2.5, darker(skin, 0.22)), (0, skin))],
-                    stroke("M0-12V4", skin, 36, stroke_linecap="butt"))
+        layers = [circle(0, 14, 24 + rim, colour) + stroke(fingers, colour, 15 + 2 * rim)
+                  for rim, colour in ((2.5, darker(skin, 0.22)), (0, skin))]
+        return part(-42, -14, 36, 68, layers, stroke("M0-12V4", skin, 36, stroke_linecap="butt"))
 
     return {"open": hand("M-14 12L-30 22M-12 24L-16 45M0 24V50M12 24L16 45M16 16L25 33"),
             "fist": hand("M-17 12L-19 20M-10 31H-9M2 33H3M13 28H14"),
@@ -126,8 +128,8 @@ def _shirts(look):
     shape = path(_SHIRT, look.shirt)
     cloth = shape + clip(look.pattern, shape)
     neck = ellipse(0, -176, 42, 30, WHITE) + ellipse(0, -180, 30, 23, darker(look.skin, 0.12))
-    drawn = {FRONT: [cloth, neck, look.badge], SIDE: [cloth, place(neck, 10), clip(place(look.badge, 44), shape)],
-             BACK: cloth}
+    drawn = {FRONT: [cloth, neck, look.badge], BACK: cloth,
+             SIDE: [cloth, place(neck, 10), clip(place(look.badge, 44), shape)]}
     return {view: part(-84, -208, 84, 8, art) for view, art in drawn.items()}
 
 

@@ -19,8 +19,9 @@ class Preview:
         pixels = (folder / sheet).read_bytes()
         width, height = struct.unpack_from(">II", pixels, 16)
         self._id = name
-        self.definitions = element("defs", element("image", id=name, width=width, height=height,
-                                                   href="data:image/png;base64," + base64.b64encode(pixels).decode()))
+        address = "data:image/png;base64," + base64.b64encode(pixels).decode()
+        image = element("image", id=name, width=width, height=height, href=address)
+        self.definitions = element("defs", image)
 
     def pose(self, name, time, revealed=()):
         """Art about the skeleton's origin. `revealed` are slots that the app has made opaque."""
@@ -78,5 +79,6 @@ def _eased(share, curve):
     def bezier(t, first, second):
         return 3 * (1 - t) ** 2 * t * first + 3 * (1 - t) * t**2 * second + t**3
 
-    nearest = min((step / 100 for step in range(101)), key=lambda t: abs(bezier(t, curve[0], curve[2]) - share))
+    steps = (step / 100 for step in range(101))
+    nearest = min(steps, key=lambda t: abs(bezier(t, curve[0], curve[2]) - share))
     return bezier(nearest, curve[1], curve[3])

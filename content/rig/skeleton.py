@@ -54,7 +54,8 @@ class Skeleton:
         self._require(bone in self._bones, f'the slot "{name}" is on the unknown bone "{bone}"')
         parts = parts if isinstance(parts, dict) else {name: parts}
         depth = [slot.name for slot in self._slots].index(under) if under else len(self._slots)
-        self._slots.insert(depth, _Slot(name, bone, parts, next(iter(parts)) if shown is ... else shown, opacity))
+        shown = next(iter(parts)) if shown is ... else shown
+        self._slots.insert(depth, _Slot(name, bone, parts, shown, opacity))
 
     def limb(self, name, parent, at, parts, **bone):
         """A bone and its slot, under one name."""
@@ -83,7 +84,9 @@ class Skeleton:
             if name in used:
                 if each not in regions:
                     regions[each] = f"{slot.name}/{name}" if name in regions.values() else name
-                pictures[name] = self._placing(each) | ({} if regions[each] == name else {"region": regions[each]})
+                pictures[name] = self._placing(each)
+                if regions[each] != name:
+                    pictures[name]["region"] = regions[each]
         return _without_defaults({"name": slot.name, "bone": slot.bone, "picture": slot.shown,
                                   "colour": [1, 1, 1, slot.opacity], "pictures": pictures})
 
@@ -111,4 +114,4 @@ class Skeleton:
 
 
 def _without_defaults(members):
-    return {name: value for name, value in members.items() if name not in _DEFAULTS or value != _DEFAULTS[name]}
+    return {name: value for name, value in members.items() if value != _DEFAULTS.get(name, ...)}

@@ -9,7 +9,8 @@ from rig.pose import BACK, SIDE
 SIDEWAYS = REST.but(view=SIDE, left_arm=(-6, 12), right_arm=(8, 14))
 AWAY = REST.but(view=BACK)
 FLYING = SIDEWAYS.but(at=(-60, -90), turn=72, tilt=-52, mouth="laugh", cape=-30, hands=("open", "fist"),
-                      left_arm=(-12, -6), right_arm=(146, 6), left_foot=(-26, 4, 50), right_foot=(-22, 52, 60))
+                      left_arm=(-12, -6), right_arm=(146, 6),
+                      left_foot=(-26, 4, 50), right_foot=(-22, 52, 60))
 SAMPLES = 8
 
 
@@ -54,7 +55,8 @@ def _kick():
 
 
 def facing_left(frames):
-    return [(time, pose.but(facing=-1) if pose.view == SIDE else pose, *curve) for time, pose, *curve in frames]
+    return [(time, pose.but(facing=-1) if pose.view == SIDE else pose, *curve)
+            for time, pose, *curve in frames]
 
 
 def _dash(start, seconds, from_x, to_x):
@@ -74,13 +76,14 @@ def _clearance(x):
 
 def travelling():
     """The frames of every way of getting about, by the name under which the screens play it."""
+    springing = SIDEWAYS.but(hips=(0, -44), lean=16, cape=0)
     return {
         "Side_Idle": breathing(SIDEWAYS),
         "Side_Walk_1": [(0, SIDEWAYS), (0.2, stride(0))],
         "Side_Walk_2": cycle(stride, 0.7),
         "Back_Walk_1": [(0, SIDEWAYS), (0.1, AWAY), (0.2, _stride_away(0))],
         "Back_Walk_2": cycle(_stride_away, 0.7),
-        "Side_Fly_Start": [(0, SIDEWAYS), (0.12, SIDEWAYS.but(hips=(0, -44), lean=16, cape=0)), (0.35, FLYING)],
+        "Side_Fly_Start": [(0, SIDEWAYS), (0.12, springing), (0.35, FLYING)],
         "Side_Fly": [(0, FLYING), (0.4, FLYING.but(at=(-60, -72), cape=-44, right_foot=(-14, 24, 50))),
                      (0.8, FLYING)],
         "Idle_Land": _landing(),

@@ -29,7 +29,8 @@ def _showing_the_tablet():
     proud = holding.but(mouth=GLAD.mouth, eyes="happy", tilt=6)
     return [(0, STANDING), *_talking([explaining, explaining.mirrored(), STANDING.arms(36, 60)], 0.4, 4),
             (4.5, fetching), (5.1, holding), *_talking([holding.but(tilt=4), holding.but(tilt=-4)], 5.4, 7.8),
-            (8.2, aiming), (8.6, tapping), (9, aiming), (9.4, tapping), (10, proud), (10.6, proud), (11, holding)]
+            (8.2, aiming), (8.6, tapping), (9, aiming), (9.4, tapping),
+            (10, proud), (10.6, proud), (11, holding)]
 
 
 def _presenter(name, look):

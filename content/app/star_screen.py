@@ -98,6 +98,5 @@ def describe(content):
         "LC_LevelCounter.png": _badge(),
         "LC_Star.png": _smiling_star(),
         "LC_Star_Sedow.png": picture(84, 84, star(42, 45, 38, darker(CORAL, 0.35))),
-        # The screens put this picture's middle 30 above the feet.
-        "LC_CharacterSedow.png": picture(160, 92, ellipse(80, 74, 72, 16, FOREST, opacity=0.3)),
+        "LC_CharacterSedow.png": picture(160, 36, ellipse(80, 18, 72, 16, FOREST, opacity=0.3)),
     })

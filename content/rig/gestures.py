@@ -4,7 +4,7 @@ A gesture is a list of frames (time, pose). It starts and ends at rest, since no
 into the next, and lasts under three seconds, after which the HUD draws another.
 """
 
-from rig.animation import SLOW_DOWN, SPEED_UP
+from rig.animation import SLOW_DOWN, SPEED_UP, STEPPED
 from rig.pose import BACK, SIDE, Pose
 
 REST = Pose()
@@ -85,14 +85,14 @@ def _gladness():
         "Tap_2_Hi": in_turn([waving, waving.but(right_arm=(98, 8))], 0.22, 3),
         "Tap_11_Clap": in_turn([JOYFUL.but(tilt=3).arms(38, -232), together], 0.17, 4),
         "Full_Power": in_turn([flexing, straining], 0.3, 2),
-        "Full_Power_2": in_turn([gathering, hero, hero.but(cape=-42), hero], 0.3),
+        "Full_Power_2": in_turn([gathering, gathering, hero, hero.but(cape=-42), hero], 0.28),
     }
 
 
 def _sorrow():
     drooping = SORRY.but(look=(0, -1), tilt=9, hips=(0, -6)).arms(9, -8)
     sniffing = drooping.but(eyes="shut", tilt=-6, look=(0, -0.6), hands=FISTS).arms(14, -170)
-    refusing = REST.but(mouth="flat", brows="sad", look=(1, 0), tilt=5, right_arm=(62, 84),
+    refusing = REST.but(mouth="flat", brows="sad", look=(1.2, 0), tilt=8, right_arm=(66, 70),
                         hands=("open", "point"))
     cross = hands_on_hips(REST).but(mouth="sad", brows="cross", look=(0, -0.3))
     stamping = cross.but(right_foot=(14, 52, 0), lean=-5)
@@ -100,9 +100,18 @@ def _sorrow():
         # The cloud worksheet cuts this one off after a second.
         "Sad": held(drooping, 0.35),
         "Sad_EB": in_turn([sniffing, sniffing.but(hips=(0, -12), tilt=-2)], 0.3, 2),
-        "Tap_3_No": in_turn([refusing, refusing.but(look=(-1, 0), tilt=-5, right_arm=(58, 122))], 0.2, 3),
+        "Tap_3_No": in_turn([refusing, refusing.but(look=(-1.2, 0), tilt=-8, right_arm=(64, 104))], 0.2, 3),
         "Tap_4_Angry": in_turn([stamping, cross.but(hips=(0, -8))], 0.22, 2),
     }
+
+
+def _twirl():
+    spread = GLAD.arms(78, 14)
+    sideways = spread.but(view=SIDE).arms(50, 20)
+    turns = [spread, sideways, spread.but(view=BACK), sideways.but(facing=-1)] * 2
+    finish = JOYFUL.arms(120, 10)
+    return [(0, REST), *[(0.3 + 0.15 * at, pose, STEPPED) for at, pose in enumerate(turns)], (1.5, spread),
+            (1.7, finish), (2.1, finish), (2.45, REST)]
 
 
 def _dances():
@@ -112,13 +121,10 @@ def _dances():
                                        look=(0.8, 0.8)).feet(28)
     bouncing = hands_on_hips(JOYFUL).but(at=(50, 0), hips=(0, -26), lean=9, tilt=8)
     kicking = GLAD.but(left_foot=(-112, 66, -30), lean=8, tilt=6, left_arm=(-84, -6), right_arm=(84, 50))
-    twirling = GLAD.arms(78, 14)
-    sideways = twirling.but(view=SIDE)
-    twirl = [twirling, sideways, twirling.but(view=BACK), sideways.but(facing=-1)]
     return {
         "Tap_5_Dance": both_ways(bhangra, 0.5, 2, between=JOYFUL.but(hips=(0, -22)).arms(92, 70)),
         "Tap_6_Dance": both_ways(swaying, 0.45, 2),
-        "Tap_7_Dance": in_turn(twirl * 2 + [JOYFUL.arms(120, 10)] * 3, 0.17),
+        "Tap_7_Dance": _twirl(),
         "Tap_8_Dance": in_turn([pointing, pointing.but(right_arm=(-22, -24), hips=(18, -18), lean=-6,
                                                        look=(-0.6, -0.6))], 0.32, 3),
         "Tap_9_Dance": both_ways(kicking, 0.46, 2, between=JOYFUL.but(hips=(0, -24)).arms(50, 30)),

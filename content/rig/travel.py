@@ -2,7 +2,7 @@
 
 import math
 
-from rig.animation import LINEAR, SLOW_DOWN, SPEED_UP
+from rig.animation import LINEAR, SLOW_DOWN, SPEED_UP, STEPPED
 from rig.gestures import CROUCH, FISTS, GLAD, REST, breathing
 from rig.pose import BACK, SIDE
 
@@ -51,7 +51,8 @@ def _kick():
     winding = SIDEWAYS.but(left_foot=(-110, 70, 50), lean=12, left_arm=(50, 40), right_arm=(-50, 20),
                            hands=FISTS, look=(0.3, -1))
     through = GLAD.but(view=SIDE, left_foot=(160, 120, -55), lean=-16, left_arm=(-70, 20), right_arm=(70, 30))
-    return [(0, SIDEWAYS), (0.18, winding, SPEED_UP), (0.34, through), (0.5, through), (0.75, REST)]
+    return [(0, SIDEWAYS), (0.18, winding, SPEED_UP), (0.34, through), (0.5, through),
+            (0.68, SIDEWAYS, STEPPED), (0.75, REST)]
 
 
 def facing_left(frames):
@@ -69,8 +70,8 @@ def _dash(start, seconds, from_x, to_x):
 
 def _clearance(x):
     """Runs to `x`, kicks the ball back across the field as it arrives at 1.1 s, and runs home."""
-    kick = _kick()[:-1] if x < 0 else facing_left(_kick()[:-1])
-    there = [(0.8 + time, pose.but(at=(x, 0)), *curve) for time, pose, *curve in kick]
+    kick = _kick() if x < 0 else facing_left(_kick())
+    there = [(0.8 + time, pose.but(at=(x, 0)), *curve) for time, pose, *curve in kick if time < 0.6]
     return [*_dash(0, 0.8, 0, x), *there, *_dash(1.4, 0.8, x, 0), (2.2, REST)]
 
 
@@ -81,7 +82,7 @@ def travelling():
         "Side_Idle": breathing(SIDEWAYS),
         "Side_Walk_1": [(0, SIDEWAYS), (0.2, stride(0))],
         "Side_Walk_2": cycle(stride, 0.7),
-        "Back_Walk_1": [(0, SIDEWAYS), (0.1, AWAY), (0.2, _stride_away(0))],
+        "Back_Walk_1": [(0, SIDEWAYS, STEPPED), (0.1, AWAY), (0.2, _stride_away(0))],
         "Back_Walk_2": cycle(_stride_away, 0.7),
         "Side_Fly_Start": [(0, SIDEWAYS), (0.12, springing), (0.35, FLYING)],
         "Side_Fly": [(0, FLYING), (0.4, FLYING.but(at=(-60, -72), cape=-44, right_foot=(-14, 24, 50))),

@@ -52,10 +52,16 @@ std::span<const LetterPointTable> allTables() {
 
 }  // namespace
 
-std::span<const LetterPointTable> digitTables() { return allTables().first(digitCount); }
+std::span<const LetterPointTable> digitTables() {
+    return allTables().first(digitCount);
+}
 
-std::span<const LetterPointTable> englishTables() { return allTables().subspan(digitCount, englishCount); }
+std::span<const LetterPointTable> englishTables() {
+    return allTables().subspan(digitCount, englishCount);
+}
 
-std::span<const LetterPointTable> hindiTables() { return allTables().subspan(digitCount + englishCount); }
+std::span<const LetterPointTable> hindiTables() {
+    return allTables().subspan(digitCount + englishCount);
+}
 
 }  // namespace zuvo

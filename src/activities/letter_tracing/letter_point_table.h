@@ -13,7 +13,7 @@ namespace zuvo {
 struct LetterPointTable {
     std::string key;                 // "NUMBER_7", "CAPITAL_A", "SMALL_A", "HINDI_क"
     std::vector<Vec2> dotPositions;  // dot 0 is shown from the start, and never traced
-    std::vector<int> strokeMarks;    // 1; the first dot of each later stroke; lastDot (but not in the digit 0)
+    std::vector<int> strokeMarks;  // 1; the first dot of each later stroke; lastDot (but not in the digit 0)
     std::vector<Vec2> labelPositions;
 
     int lastDot() const { return static_cast<int>(dotPositions.size()) - 1; }

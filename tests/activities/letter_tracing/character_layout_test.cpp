@@ -12,7 +12,9 @@ namespace {
 using testing::ElementsAre;
 using Mode = CharacterLayout::Mode;
 
-CharacterLayout layoutOf(std::string_view key) { return CharacterLayout::fromKey(key).value(); }
+CharacterLayout layoutOf(std::string_view key) {
+    return CharacterLayout::fromKey(key).value();
+}
 
 std::set<std::string> worksheetKeys() {
     std::set<std::string> keys;
@@ -54,7 +56,8 @@ TEST(CharacterLayout, AKeyChoosesTheCharacterAndMovesItsDotsAndLabels) {
         SCOPED_TRACE(expected.key);
         const auto layout = layoutOf(expected.key);
         EXPECT_EQ(layout.mode(), expected.mode);
-        EXPECT_THAT(layout.slots(), ElementsAre(testing::FieldsAre(expected.whichCharacter, expected.offset)));
+        EXPECT_THAT(layout.slots(),
+                    ElementsAre(testing::FieldsAre(expected.whichCharacter, expected.offset)));
         EXPECT_EQ(layout.dotPositions().front(), expected.firstDot);
         EXPECT_EQ(layout.labelPositions().front(), expected.firstLabel);
     }
@@ -74,8 +77,8 @@ TEST(CharacterLayout, TheSecondDigitCarriesOnFromTheFirst) {
 TEST(CharacterLayout, AHundredIsThreeDigits) {
     using testing::FieldsAre;
     const auto hundred = layoutOf("NUMBER_100");
-    EXPECT_THAT(hundred.slots(),
-                ElementsAre(FieldsAre(1, Vec2(-280, 0)), FieldsAre(0, Vec2(0, 0)), FieldsAre(0, Vec2(280, 0))));
+    EXPECT_THAT(hundred.slots(), ElementsAre(FieldsAre(1, Vec2(-280, 0)), FieldsAre(0, Vec2(0, 0)),
+                                             FieldsAre(0, Vec2(280, 0))));
     EXPECT_THAT(hundred.strokeMarks(), ElementsAre(1, 8, 26, 41, 42, 83));
     EXPECT_EQ(hundred.lastDot(), 123);
 }

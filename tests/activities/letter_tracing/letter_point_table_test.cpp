@@ -20,7 +20,8 @@ std::vector<std::string> stepsWiderThan(float limit, Tables tables) {
     for (const auto& table : tables) {
         for (int dot = 1; dot <= table.lastDot(); ++dot) {
             const float step = (table.dotPositions[dot] - table.dotPositions[dot - 1]).length();
-            if (step > limit && !beginsStroke(table, dot)) steps.push_back(table.key + " " + std::to_string(dot));
+            if (step > limit && !beginsStroke(table, dot))
+                steps.push_back(table.key + " " + std::to_string(dot));
         }
     }
     return steps;

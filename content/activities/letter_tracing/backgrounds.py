@@ -20,7 +20,8 @@ def meadow():
 def seaside():
     ripples = [stroke(f"M{x} {y}q9 7 18 0q9 7 18 0", WHITE, 3, opacity=0.7)
                for x, y in scenery.scatter(9, 20, 592, 960, 22)]
-    gulls = [stroke(f"M{x} {y}q12-12 22 2q10-14 22-2", WHITE, 4) for x, y in ((830, 110), (890, 70), (930, 130))]
+    gulls = [stroke(f"M{x} {y}q12-12 22 2q10-14 22-2", WHITE, 4)
+             for x, y in ((830, 110), (890, 70), (930, 130))]
     return backdrop(
         scenery.sky(lighter(LILAC, 0.1), lighter(PEACH, 0.35), height=600), scenery.sun(95, 105, 46),
         scenery.cloud(170, 150, 130), scenery.cloud(985, 230, 140, opacity=0.8), gulls,

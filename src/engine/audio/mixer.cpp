@@ -41,6 +41,7 @@ Mixer::~Mixer() {
     if (ready_) Mix_CloseAudio();
     Mix_Quit();
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_TLSCleanup();  // SDL frees its error text by itself only for threads that it has started
 }
 
 void Mixer::play(EffectId effect, const std::filesystem::path& file, bool loops) {

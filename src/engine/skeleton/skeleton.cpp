@@ -11,6 +11,7 @@ namespace zuvo {
 
 class SkeletonData {
 public:
+    SkeletonData() : rig_(Rig{}) {}
     SkeletonData(std::string jsonFile, std::string atlasFile)
         : jsonFile_(std::move(jsonFile)), atlasFile_(std::move(atlasFile)) {}
 
@@ -73,7 +74,7 @@ struct Skeleton::State {
 };
 
 Skeleton::Skeleton(SkeletonDataPtr data)
-    : data_(data ? std::move(data) : std::make_shared<SkeletonData>("", "")),
+    : data_(data ? std::move(data) : std::make_shared<SkeletonData>()),
       state_(std::make_unique<State>(State{data_->rig()})) {
     wantUpdates();
 }

@@ -99,7 +99,8 @@ private:
         for (const char32_t code : text) {
             const auto& [source, offset, advance] = sheet_->letters.at(code);
             const Vec2 corner = pen + Vec2{offset.x, -offset.y - source.size.height} * scale;
-            quads.push_back({{corner, {source.size.width * scale, source.size.height * scale}}, source, colour});
+            quads.push_back(
+                {{corner, {source.size.width * scale, source.size.height * scale}}, source, colour});
             pen.x += ems(advance) * size;
         }
     }

@@ -23,7 +23,8 @@ float glowReach(const TextStyle& style) {
 Rect paintedBox(const Glyphs& glyphs, const TextStyle& style) {
     Rect box{glyphs.front().origin, {}};
     for (const auto& [typeface, index, origin] : glyphs) {
-        const Rect ink = Transform::of(origin, 0, {style.fontSize, style.fontSize}).apply(typeface->ink(index));
+        const Rect ink =
+            Transform::of(origin, 0, {style.fontSize, style.fontSize}).apply(typeface->ink(index));
         box = box.including(ink.origin).including({ink.right(), ink.top()});
     }
     const float spread = (style.outline ? style.outline->width : 0) + (style.glow ? glowReach(style) : 0);
@@ -41,11 +42,14 @@ struct Canvas {
           width(rounded(box.size.width * density) + 2 * border),
           height(rounded(box.size.height * density) + 2 * border) {}
 
-    Quad quad() const { return {{corner / density, {width / density, height / density}}, {{}, {width, height}}}; }
+    Quad quad() const {
+        return {{corner / density, {width / density, height / density}}, {{}, {width, height}}};
+    }
 
     void print(const Glyphs& glyphs, float fontSize, float strokeRadius, Mask& mask) const {
         for (const auto& [typeface, index, origin] : glyphs) {
-            typeface->print(index, origin * density - corner, fontSize * density, strokeRadius * density, mask);
+            typeface->print(index, origin * density - corner, fontSize * density, strokeRadius * density,
+                            mask);
         }
     }
 
@@ -71,7 +75,8 @@ TextPicture paintGlyphs(const Glyphs& glyphs, const TextStyle& style, float dens
         const Vec2 offset = style.shadow->offset * canvas.density;
         silhouette.paintOn(image, style.shadow->colour, rounded(offset.x), rounded(offset.y));
     }
-    if (style.glow) silhouette.halo(rounded(glowReach(style) * canvas.density / 2)).paintOn(image, *style.glow);
+    if (style.glow)
+        silhouette.halo(rounded(glowReach(style) * canvas.density / 2)).paintOn(image, *style.glow);
     if (style.outline) silhouette.paintOn(image, style.outline->colour);
     letters.paintOn(image, style.colour);
     return {Texture::of(std::move(image)), {canvas.quad()}};

@@ -133,13 +133,15 @@ Label& Label::paintAgain() {
 void Label::draw(Renderer& renderer, const Transform& toTarget) {
     const Rect& extent = layout().extent;
     const float overhang = style_.fontSize;  // accents, tails and effects stand out of the lines
-    const Rect reach = Rect::around(extent.centre(), {extent.size.width + overhang, extent.size.height + overhang});
+    const Rect reach =
+        Rect::around(extent.centre(), {extent.size.width + overhang, extent.size.height + overhang});
     if (layout().lines.empty() || look().alpha == 0 || !renderer.inView(reach, toTarget)) return;
 
     const float density = renderer.density();
     const float enlarged = enlargement(toTarget);
     if (!painted_ || painted_->density != density || painted_->enlargement < enlarged) {
-        TextPicture picture = openFont(font_, charactersOf(text_))->paint(layout(), style_, density * enlarged);
+        TextPicture picture =
+            openFont(font_, charactersOf(text_))->paint(layout(), style_, density * enlarged);
         painted_ = std::make_unique<Painted>(Painted{std::move(picture), density, enlarged});
     }
     for (Quad quad : painted_->picture.quads) {

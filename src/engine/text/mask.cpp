@@ -9,11 +9,14 @@ namespace {
 Mask smearedAndTurned(const Mask& mask, int radius) {
     Mask turned(mask.height, mask.width);
     for (int y = 0; y < mask.height; ++y) {
-        const auto at = [&](int x) { return x >= 0 && x < mask.width ? mask.coverage[y * mask.width + x] : 0; };
+        const auto at = [&](int x) {
+            return x >= 0 && x < mask.width ? mask.coverage[y * mask.width + x] : 0;
+        };
         int sum = 0;
         for (int x = -radius; x < mask.width; ++x) {
             sum += at(x + radius) - at(x - radius - 1);
-            if (x >= 0) turned.coverage[x * turned.width + y] = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+            if (x >= 0)
+                turned.coverage[x * turned.width + y] = static_cast<std::uint8_t>(sum / (2 * radius + 1));
         }
     }
     return turned;

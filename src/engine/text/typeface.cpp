@@ -14,8 +14,8 @@ namespace zuvo {
 namespace {
 
 template <class Handle, auto release>
-using Owned = std::unique_ptr<std::remove_pointer_t<Handle>,
-                              std::integral_constant<decltype(release), release>>;
+using Owned =
+    std::unique_ptr<std::remove_pointer_t<Handle>, std::integral_constant<decltype(release), release>>;
 using OwnedGlyph = Owned<FT_Glyph, FT_Done_Glyph>;
 
 // FreeType counts in 64ths of a pixel.

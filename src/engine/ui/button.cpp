@@ -4,7 +4,8 @@
 
 namespace zuvo {
 
-Button::Button(const std::string& picture, Handler onPress) : Chainable(picture), handler_(std::move(onPress)) {}
+Button::Button(const std::string& picture, Handler onPress)
+    : Chainable(picture), handler_(std::move(onPress)) {}
 
 Button::Button(const std::string& picture, const std::string& pressedPicture, Handler onPress)
     : handler_(std::move(onPress)) {

@@ -59,7 +59,8 @@ public:
         Label& title = addParagraph(message.title, 38, 110).colour(orange * Colour{230, 200, 200});
         Label& text = addParagraph(message.text, 30, 380).colour(brown);
 
-        const float width = std::max({narrowestText, title.box().size.width, text.box().size.width}) + 2 * padding;
+        const float width =
+            std::max({narrowestText, title.box().size.width, text.box().size.width}) + 2 * padding;
         float y = padding + buttonSize.height;
         for (Label* label : {&text, &title}) {
             if (!label->text().empty()) y = label->anchor({0.5, 0}).at({width / 2, y + gap}).box().top();
@@ -86,7 +87,8 @@ private:
     Label& addParagraph(const std::string& text, float fontSize, float tallest) {
         Label& label = add<Label>(text, font, fontSize).align(Align::centre);
         if (label.size().width > widestText) label.dimensions({widestText, 0});
-        while (label.size().height > tallest && label.fontSize() > 1) label.fontSize(label.fontSize() * 0.85F);
+        while (label.size().height > tallest && label.fontSize() > 1)
+            label.fontSize(label.fontSize() * 0.85F);
         return label;
     }
 

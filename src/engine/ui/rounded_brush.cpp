@@ -12,7 +12,8 @@ Image whiteDisc() {
     Image image{2 * discRadius, 2 * discRadius};
     for (int y = -discRadius; y < discRadius; ++y) {
         for (int x = -discRadius; x < discRadius; ++x) {
-            const float coverage = std::clamp(discRadius + 0.5F - Vec2{x + 0.5, y + 0.5}.length(), 0.0F, 1.0F);
+            const float coverage =
+                std::clamp(discRadius + 0.5F - Vec2{x + 0.5, y + 0.5}.length(), 0.0F, 1.0F);
             image.pixels.push_back(colours::white.withAlpha(static_cast<int>(255 * coverage)));
         }
     }

@@ -10,7 +10,8 @@ public:
     RoundedBrush();
 
     // The radius is at most half the shorter side.
-    void fill(Renderer& renderer, const Rect& box, float radius, Colour colour, const Transform& toTarget) const;
+    void fill(Renderer& renderer, const Rect& box, float radius, Colour colour,
+              const Transform& toTarget) const;
 
 private:
     std::shared_ptr<Texture> disc_;  // shared by all brushes

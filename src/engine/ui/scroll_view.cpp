@@ -15,7 +15,8 @@ constexpr float barInset = 5;
 constexpr float barEndMargin = 20;
 constexpr float shortestBar = 30;
 
-// Skips the items that are out of view with all that is on them, so that a long list costs what a short one does.
+// Skips the items that are out of view with all that is on them, so that a long list costs what a short one
+// does.
 class Content : public Node {
 protected:
     void drawWithChildren(Renderer& renderer, const Transform& toTarget) override {
@@ -46,7 +47,8 @@ ScrollView::ScrollView(Axis axis, Size viewport) : axis_(axis), content_(add<Con
 }
 
 ScrollView& ScrollView::innerSize(Size inner) {
-    const Vec2 hidden{std::max(inner.width - size().width, 0.0F), std::max(inner.height - size().height, 0.0F)};
+    const Vec2 hidden{std::max(inner.width - size().width, 0.0F),
+                      std::max(inner.height - size().height, 0.0F)};
     content_.setSize({size().width + hidden.x, size().height + hidden.y});
     motion_.setRange(std::abs(along(hidden)));
     placeContent();
@@ -84,7 +86,8 @@ TouchClaim ScrollView::touchBegan(const Touch&) {
     return TouchClaim::swallow;
 }
 
-// The innermost view hears a move first. The outermost takes any drag that is left, if only to cancel the press.
+// The innermost view hears a move first. The outermost takes any drag that is left, if only to cancel the
+// press.
 bool ScrollView::wantsDrag(Vec2 drag) const {
     const Axis direction = std::abs(drag.x) > std::abs(drag.y) ? Axis::horizontal : Axis::vertical;
     return drag.length() >= shortestDrag && (direction == axis_ || !inScrollView(*this));
@@ -111,7 +114,8 @@ Rect ScrollView::scrollBar() const {
     const float viewport = std::abs(along({size().width, size().height}));
     const float track = viewport - 2 * barEndMargin;
     const float length = std::max(track * viewport / (viewport + motion_.range()), shortestBar);
-    const float start = barEndMargin + (track - length) * std::clamp(scrolled() / motion_.range(), 0.0F, 1.0F);
+    const float start =
+        barEndMargin + (track - length) * std::clamp(scrolled() / motion_.range(), 0.0F, 1.0F);
     if (axis_ == Axis::horizontal) return {{start, barInset}, {length, barThickness}};
     return {{size().width - barInset - barThickness, viewport - start - length}, {barThickness, length}};
 }

@@ -60,7 +60,8 @@ Size TextField::size() const {
 }
 
 bool TextField::takes(const Touch& touch) const {
-    const Size area{std::max(size().width + 2 * touchMargin, narrowestTouchArea), size().height + 2 * touchMargin};
+    const Size area{std::max(size().width + 2 * touchMargin, narrowestTouchArea),
+                    size().height + 2 * touchMargin};
     return shown() && Rect::around(size().centre(), area).contains(toLocal(touch.point));
 }
 

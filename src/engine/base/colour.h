@@ -1,6 +1,7 @@
 // A colour of four bytes, not premultiplied.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zuvo {
@@ -19,6 +20,14 @@ struct Colour {
           green(static_cast<std::uint8_t>(green)),
           blue(static_cast<std::uint8_t>(blue)),
           alpha(static_cast<std::uint8_t>(alpha)) {}
+
+    // Channels from 0 to 1; what lies beyond is cut off.
+    static constexpr Colour ofFractions(float red, float green, float blue, float alpha) {
+        const auto byte = [](float share) {
+            return static_cast<int>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
+        };
+        return {byte(red), byte(green), byte(blue), byte(alpha)};
+    }
 
     constexpr bool operator==(const Colour&) const = default;
     constexpr Colour withAlpha(int value) const { return {red, green, blue, value}; }

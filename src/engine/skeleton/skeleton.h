@@ -1,7 +1,6 @@
 // A jointed figure that plays named animations. Its origin is its root bone; its box is that of its pose.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/scene/node.h"
@@ -9,7 +8,7 @@
 namespace zuvo {
 
 // Bones, slots and animations as loaded; nodes share it. Never null: a file that cannot be read gives a
-// skeleton that shows nothing.
+// skeleton that shows nothing. The files are read when the first node is built.
 class SkeletonData;
 using SkeletonDataPtr = std::shared_ptr<const SkeletonData>;
 SkeletonDataPtr loadSkeleton(const std::string& jsonFile, const std::string& atlasFile);
@@ -20,6 +19,7 @@ class Skeleton : public Chainable<Skeleton> {
 public:
     explicit Skeleton(SkeletonDataPtr data);
     Skeleton(const std::string& jsonFile, const std::string& atlasFile);
+    ~Skeleton() override;
 
     // Replaces what the track plays and all that waits on it. A finished animation holds its last pose; an
     // unknown one is logged and ignored.
@@ -33,8 +33,8 @@ public:
     Skeleton& loop(std::string_view animation) { return play(animation, Loop::yes); }
     Skeleton& thenLoop(std::string_view animation) { return then(animation, Loop::yes); }
 
-    Skeleton& clearTracks();  // the pose stays as it is
-    Skeleton& setupPose();
+    Skeleton& clearTracks();                            // the pose stays as it is
+    Skeleton& setupPose();                              // lets go of the pose that a clear has left
     std::string currentAnimation(int track = 0) const;  // empty when there is none
 
     // These two outlive a clear. An unknown slot is ignored.
@@ -44,6 +44,16 @@ public:
 
     Rect bounds() const override;
     std::string name() const override;
+
+protected:
+    void update(Seconds elapsed) override;
+    void draw(Renderer& renderer, const Transform& toTarget) override;
+
+private:
+    struct State;
+
+    SkeletonDataPtr data_;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace zuvo

@@ -3,7 +3,6 @@
 import hashlib
 import importlib
 import traceback
-from pathlib import Path
 
 from builder.content import Content
 from kit.tools import PROJECT, ContentError
@@ -49,5 +48,6 @@ def _run(function, module, content):
 
 def _place_of(error, module):
     """The module's own line that led to the error."""
-    frames = [frame for frame in traceback.extract_tb(error.__traceback__) if frame.filename == module.__file__]
-    return f"{Path(frames[-1].filename).name}:{frames[-1].lineno} ({module.__name__})"
+    frames = traceback.extract_tb(error.__traceback__)
+    lines = [frame.lineno for frame in frames if frame.filename == module.__file__]
+    return f"{module.__file__}:{lines[-1]}"

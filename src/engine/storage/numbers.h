@@ -2,12 +2,14 @@
 // with a number gives 0, and a number beyond the type's range gives the nearest one within it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace zuvo {
 
 // "15 minutes" gives 15, "2.9" gives 2.
 int leadingInt(std::string_view text);
+std::int64_t leadingInt64(std::string_view text);
 
 // "1.0.7" gives 1.0. The result is always finite.
 double leadingDouble(std::string_view text);

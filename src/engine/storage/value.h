@@ -48,9 +48,10 @@ class Value {
 public:
     enum class Type { null, boolean, integer, real, text, array, dictionary };
 
-    // What the readers refuse to build: a tree deeper or larger than this.
+    // What the readers refuse to build: a tree deeper or larger than this, or one from a longer text.
     static constexpr int maxDepth = 64;
     static constexpr std::size_t maxValues = 1'000'000;
+    static constexpr std::size_t maxTextSize = 32 << 20;
 
     Value() = default;
     Value(bool flag) : data_(flag) {}
@@ -61,6 +62,12 @@ public:
     Value(std::string text) : data_(std::move(text)) {}
     Value(Array items) : data_(std::move(items)) {}
     Value(Dictionary members) : data_(std::move(members)) {}
+
+    // Out of line: inlined, they slow every user's build and draw false warnings from GCC 12.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(Value other) noexcept;
+    ~Value();
 
     // The one null that absent members and items refer to.
     static const Value& null();

@@ -1,0 +1,203 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "engine/base/log.h"
+
+namespace zuvo::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+    std::vector<fs::path> assetRoots;
+    std::vector<fs::path> searchPaths;
+    fs::path writableDirectory;
+    std::vector<std::string> missing;
+} state;
+
+fs::path asFolder(const fs::path& path) {
+    std::error_code ignored;
+    const auto folder = fs::absolute(path, ignored).lexically_normal();
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
+std::vector<fs::path> asFolders(std::vector<fs::path> paths) {
+    std::ranges::transform(paths, paths.begin(), asFolder);
+    return paths;
+}
+
+// The system would stop reading a name at a zero byte, after our checks have read all of it.
+std::optional<fs::path> normalised(const fs::path& name) {
+    if (name.empty() || name.native().find('\0') != std::string::npos) return {};
+    auto path = name.lexically_normal();
+    if (*path.begin() == "..") return {};
+    return path;
+}
+
+bool liesIn(const fs::path& path, const fs::path& folder) {
+    return !folder.empty() && std::ranges::mismatch(folder, path).in1 == folder.end();
+}
+
+bool isOurs(const fs::path& path) {
+    return liesIn(path, state.writableDirectory) ||
+           std::ranges::any_of(state.assetRoots, [&](const auto& root) { return liesIn(path, root); });
+}
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::optional<fs::path> findIn(const std::vector<fs::path>& folders, const fs::path& name) {
+    for (const auto& folder : folders) {
+        if (auto path = folder / name; isFile(path)) return path;
+    }
+    return {};
+}
+
+std::optional<fs::path> storedAt(const fs::path& name) {
+    if (const auto path = normalised(name)) return state.writableDirectory / *path;
+    log::error("\"{}\" is no name for a stored file", name.string());
+    return {};
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A rename is durable only once its folder has reached the disk.
+void syncFolder(const fs::path& path) {
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+// The number of the system's error, or 0.
+int replace(const fs::path& target, std::string_view bytes) {
+    auto draft = (target.parent_path() / ".saving-XXXXXX").string();
+    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (file < 0) return errno;
+    const bool done =
+        writeAll(file, bytes) && ::fsync(file) == 0 && ::rename(draft.c_str(), target.c_str()) == 0;
+    const int error = done ? 0 : errno;
+    ::close(file);
+    if (!done) ::unlink(draft.c_str());
+    return error;
+}
+
+}  // namespace
+
+void setUp(std::vector<fs::path> assetRoots, fs::path writableDirectory) {
+    state = {.assetRoots = asFolders(std::move(assetRoots)),
+             .writableDirectory = asFolder(writableDirectory)};
+    std::error_code error;
+    fs::create_directories(state.writableDirectory, error);
+    if (error) log::error("Cannot create the folder {}: {}", writableDirectory.string(), error.message());
+}
+
+void setSearchPaths(std::vector<fs::path> paths) {
+    state.searchPaths = asFolders(std::move(paths));
+}
+
+const fs::path& writableDirectory() {
+    return state.writableDirectory;
+}
+
+std::optional<fs::path> find(std::string_view name) {
+    const auto path = normalised(name);
+    if (!path) return {};
+    if (path->is_absolute()) return isOurs(*path) && isFile(*path) ? path : std::nullopt;
+    if (auto found = findIn(state.searchPaths, *path)) return found;
+    return findIn(state.assetRoots, *path);
+}
+
+bool exists(std::string_view name) {
+    return find(name).has_value();
+}
+
+std::optional<fs::path> require(std::string_view name) {
+    auto path = find(name);
+    if (!path) noteMissing(std::string(name));
+    return path;
+}
+
+std::optional<std::string> read(std::string_view name) {
+    const auto path = require(name);
+    if (!path) return {};
+    std::ifstream file(*path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (size > static_cast<std::streamoff>(maxSize)) {
+        log::error("The file \"{}\" is too large", name);
+        return {};
+    }
+    std::string bytes(std::max<std::streamoff>(size, 0), '\0');
+    if (file.seekg(0).read(bytes.data(), std::ssize(bytes))) return bytes;
+    log::error("Cannot read the file \"{}\"", name);
+    return {};
+}
+
+bool writeAtomically(const fs::path& path, std::string_view bytes) {
+    const auto target = storedAt(path);
+    if (!target) return false;
+    if (const int error = replace(*target, bytes)) {
+        log::error("Cannot write {}: {}", target->string(), std::strerror(error));
+        return false;
+    }
+    syncFolder(target->parent_path());
+    return true;
+}
+
+bool remove(const fs::path& path) {
+    const auto target = storedAt(path);
+    if (!target) return false;
+    if (::unlink(target->c_str()) == 0 || errno == ENOENT) return true;
+    log::error("Cannot remove {}: {}", target->string(), std::strerror(errno));
+    return false;
+}
+
+std::optional<fs::path> keepAside(const fs::path& path) {
+    const auto damaged = storedAt(path);
+    if (!damaged) return {};
+    std::error_code error;
+    fs::path aside = damaged->string() + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) {
+        aside = fmt::format("{}.damaged-{}", damaged->string(), number);
+    }
+    fs::rename(*damaged, aside, error);
+    if (error) {
+        log::error("Cannot keep {} aside: {}", damaged->string(), error.message());
+        return {};
+    }
+    log::info("Kept aside as {}", aside.string());
+    return aside;
+}
+
+void noteMissing(std::string name) {
+    if (std::ranges::find(state.missing, name) != state.missing.end()) return;
+    log::warning("Cannot find \"{}\"", name);
+    state.missing.push_back(std::move(name));
+}
+
+const std::vector<std::string>& missing() {
+    return state.missing;
+}
+
+void forgetMissing() {
+    state.missing.clear();
+}
+
+}  // namespace zuvo::files

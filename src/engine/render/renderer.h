@@ -1,35 +1,103 @@
-// Draws for the nodes, in batches and with premultiplied alpha.
+// Draws for the nodes, in batches and with premultiplied alpha. It lives for one pass over one target.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "engine/render/shaders.h"
 #include "engine/render/texture.h"
 
 namespace zuvo {
+
+class Mesh;
 
 enum class Blend { normal, additive };
 
 // A part of a texture, stretched over a box.
 struct Quad {
     Rect place;   // in the space that the transform starts from
-    Rect source;  // in pixels from the texture's top left; a negative width or height mirrors it
+    Rect source;  // in pixels from the texture's top left; a negative width or height runs back, and mirrors
     Colour colour;
     Blend blend = Blend::normal;
 };
 
+// Which pixels a stencil lets through.
+struct MaskRule {
+    float alphaThreshold = 1;  // those whose alpha is above it; at 1, all that its pictures' boxes cover
+    bool inverted = false;     // all the others
+};
+
 class Renderer {
 public:
+    struct Target {
+        unsigned framebuffer = 0;  // 0 is the window
+        Size pixels;
+        Size units;  // the design units that are stretched over it
+    };
+
+    Renderer(Gpu& gpu, const Target& target);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();  // draws what is still in the batch
+
+    void clear(Colour colour);
     void draw(Texture& texture, const Quad& quad, const Transform& toTarget);
+    void draw(Mesh& mesh, Colour tint, const Transform& toTarget);
     void fill(const Rect& place, Colour colour, const Transform& toTarget = {});
 
     // Whatever `drawInside` draws is cut to the upright box around `place`.
     void clipped(const Rect& place, const Transform& toTarget, const std::function<void()>& drawInside);
+
+    // Whatever `drawInside` draws is cut to what `drawStencil` draws, which itself is not seen. Up to 8 deep.
+    void masked(MaskRule rule, const std::function<void()>& drawStencil,
+                const std::function<void()>& drawInside);
 
     // Whether any of the box can be seen, given the target's edges and the boxes that clip it.
     bool inView(const Rect& place, const Transform& toTarget) const;
 
     // Pixels of the target for one design unit: text is rasterised by it, to be sharp on dense displays.
     float density() const;
+
+private:
+    enum class Filter { nearest, linear, mipmapped };
+
+    // What the quads of one batch have in common.
+    struct Material {
+        Shading shading = Shading::solid;
+        unsigned texture = 0;
+        Filter filter = Filter::linear;
+        bool blended = true;
+
+        bool operator==(const Material&) const = default;
+    };
+
+    // Each mask in force has one bit of the stencil buffer.
+    struct Masks {
+        unsigned taken = 0;
+        unsigned tested = 0;
+        unsigned wanted = 0;   // the values that the tested bits must have
+        unsigned written = 0;  // while a stencil is drawn: its bit
+        std::optional<float> threshold;
+    };
+
+    Filter filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const;
+    void batch(const Material& material, const Quad& quad, Size textureSize, const Transform& toTarget);
+    void flush();
+    void setView(const Rect& view);
+    void setMasks(const Masks& masks);
+    void clearStencilBit(unsigned bit);
+    bool stencilsByBox() const { return masks_.written != 0 && !masks_.threshold; }
+
+    Gpu& gpu_;
+    Target target_;
+    Transform toPixels_;
+    Transform toClipSpace_;
+    Rect view_;
+    Masks masks_;
+    unsigned dirtyStencilBits_ = 0xFF;
+    Material material_;
+    std::vector<Vertex> vertices_;
 };
 
 }  // namespace zuvo

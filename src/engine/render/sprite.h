@@ -21,12 +21,21 @@ public:
     // Mirrors the picture alone, not the children.
     Sprite& flipX(bool mirrored);
     Sprite& flipY(bool mirrored);
-    bool flippedX() const;
+    bool flippedX() const { return flippedX_; }
 
-    std::string name() const override;
+    std::string name() const override { return file_; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toTarget) override;
+
+private:
+    void showPart(const Rect& part);
+
+    std::string file_;
+    std::shared_ptr<Texture> texture_;
+    Rect part_;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
 };
 
 }  // namespace zuvo

@@ -2,26 +2,15 @@
 // so nothing here needs a window before then.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/base/colour.h"
-#include "engine/base/geometry.h"
+#include "engine/render/gpu_object.h"
+#include "engine/render/image.h"
 
 namespace zuvo {
 
-// Pixels in memory: rows from the top, alpha not premultiplied.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<Colour> pixels;
-
-    Colour at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
-    bool savePng(const std::filesystem::path& path) const;
-};
+class Gpu;
 
 class Texture {
 public:
@@ -32,7 +21,27 @@ public:
     // Empties the cache. A node keeps the texture that it uses.
     static void purgeCache();
 
-    Size size() const;
+    Size size() const { return size_; }
+
+private:
+    friend class Canvas;
+    friend class Renderer;
+
+    // Puts it on the GPU unless it is there. False when there is nothing to draw.
+    bool upload(Gpu& gpu);
+    Image takePixels();
+    void allocate(Gpu& gpu, const Colour* pixels);
+
+    // False when it cannot have any.
+    bool makeMipmaps();
+
+    std::string file_;  // empty once it has proved damaged
+    Image waiting_;     // pixels that came from no file, until they are uploaded
+    Size size_;
+    GpuObject object_;
+    Rect inked_;  // from the top left; all outside it is transparent
+    bool opaque_ = false;
+    enum class Mipmaps { notYet, made, never } mipmaps_ = Mipmaps::never;
 };
 
 }  // namespace zuvo

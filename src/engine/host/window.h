@@ -1,0 +1,48 @@
+// The app in a real window: resizable, with the frame stretched over it, at 60 frames a second.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace zuvo {
+
+class Application;
+class Gpu;
+
+// Launches the application and runs it until the window is closed, `requestQuit` is called, or SIGINT or
+// SIGTERM arrives. A `Runtime` must exist. The result is the exit status: not 0 when no window can be opened.
+int runInWindow(Application& application, const std::string& title);
+void requestQuit();
+
+// The window without the loop, so that a benchmark can time single frames. There is one at a time.
+class Window {
+public:
+    explicit Window(const std::string& title);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // When it is not, a log line has said why, and nothing else may be called.
+    bool isOpen() const { return gpu_ != nullptr; }
+
+    // Passes on all that has happened since the last call.
+    void handleEvents(Application& application);
+    bool inBackground() const { return inBackground_; }
+
+    // Draws what the director shows, and puts it on the display.
+    void drawFrame();
+
+    // For timing: no waiting for the display's next refresh, and waiting until all that was drawn is done.
+    void setVerticalSync(bool on);
+    void finishDrawing();
+
+private:
+    void setInBackground(Application& application, bool inBackground);
+    void setTyping(bool typing);
+
+    Gpu* gpu_;
+    bool inBackground_ = false;
+    bool typing_ = true;  // as SDL starts on a desktop
+};
+
+}  // namespace zuvo

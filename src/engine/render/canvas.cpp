@@ -1,0 +1,58 @@
+#include "engine/render/canvas.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/gpu.h"
+#include "engine/render/premultiply.h"
+#include "engine/render/renderer.h"
+
+namespace zuvo {
+
+Canvas::Canvas(Size size) {
+    texture_.size_ = {std::max(std::trunc(size.width), 1.F), std::max(std::trunc(size.height), 1.F)};
+    texture_.inked_ = {{}, texture_.size_};
+}
+
+void Canvas::paint(const std::function<void(Renderer&)>& draw) {
+    Gpu* gpu = bind();
+    if (!gpu) return;
+    Renderer renderer(*gpu, {framebuffer_.id(), texture_.size(), texture_.size()});
+    draw(renderer);
+}
+
+Image Canvas::read() {
+    if (!bind()) return {};
+    Image image{static_cast<int>(texture_.size().width), static_cast<int>(texture_.size().height)};
+    image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (Colour& pixel : image.pixels) pixel = unpremultiplied(pixel);
+    return image;
+}
+
+Gpu* Canvas::bind() {
+    Gpu* gpu = Gpu::current();
+    if (!gpu) return nullptr;
+    if (!framebuffer_) allocate(*gpu);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    return gpu;
+}
+
+void Canvas::allocate(Gpu& gpu) {
+    const Size size = texture_.size();
+    texture_.allocate(gpu, nullptr);
+    stencil_ = gpu.create(GpuObject::Kind::renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_.id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<GLsizei>(size.width),
+                          static_cast<GLsizei>(size.height));
+
+    framebuffer_ = gpu.create(GpuObject::Kind::framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.object_.id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_.id());
+    Renderer(gpu, {framebuffer_.id(), size, size}).clear(colours::clear);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,34 @@
+// A texture that can be drawn on and read back. It starts transparent, and needs no context until it is
+// painted.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/texture.h"
+
+namespace zuvo {
+
+class Renderer;
+
+class Canvas {
+public:
+    explicit Canvas(Size size);  // cut to whole pixels, one for each design unit
+
+    // Adds to what it holds. Not for use while another target is being drawn.
+    void paint(const std::function<void(Renderer&)>& draw);
+
+    // Empty when there is no way to draw.
+    Image read();
+
+    Texture& texture() { return texture_; }
+
+private:
+    Gpu* bind();
+    void allocate(Gpu& gpu);
+
+    Texture texture_;
+    GpuObject framebuffer_;
+    GpuObject stencil_;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,94 @@
+#include "engine/render/gpu.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <utility>
+
+#include "engine/base/geometry.h"
+#include "engine/base/log.h"
+
+namespace zuvo {
+namespace {
+
+// Not a smart pointer: when statics are destroyed the driver has already shut down, and must not be called.
+Gpu* opened = nullptr;
+
+void requestContext() {
+    constexpr std::pair<SDL_GLattr, int> attributes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, 8},
+        {SDL_GL_GREEN_SIZE, 8},
+        {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_ALPHA_SIZE, 8},
+        {SDL_GL_DEPTH_SIZE, 24},
+        {SDL_GL_STENCIL_SIZE, 8},
+        {SDL_GL_MULTISAMPLEBUFFERS, 0},
+    };
+    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+}
+
+}  // namespace
+
+Gpu* Gpu::openWindow(const std::string& title) {
+    close();
+    // Left to itself, SDL ends up with a driver that shows nothing. SDL_VIDEODRIVER still wins over this
+    // list.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    if (!open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+        log::error("No window can be opened: this app needs a display with OpenGL ES 2 ({}).",
+                   SDL_GetError());
+    }
+    return opened;
+}
+
+Gpu* Gpu::current() {
+    if (opened) return opened;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (!open("", SDL_WINDOW_HIDDEN))
+        log::error("Nothing can be drawn without OpenGL ES 2 ({}).", SDL_GetError());
+    return opened;
+}
+
+Gpu* Gpu::open(const std::string& title, unsigned windowFlags) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS,
+                "1");  // or a program with no event loop could not be interrupted
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    auto gpu = std::make_unique<Gpu>();
+    if (gpu->createContext(title, windowFlags)) opened = gpu.release();
+    return opened;
+}
+
+void Gpu::close() {
+    const std::unique_ptr<Gpu> closing(std::exchange(opened, nullptr));
+}
+
+bool Gpu::createContext(const std::string& title, unsigned windowFlags) {
+    requestContext();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(frame::width), static_cast<int>(frame::height),
+                               SDL_WINDOW_OPENGL | windowFlags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return false;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
+    mipmapsAnySize_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return true;
+}
+
+Gpu::~Gpu() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Gpu::emptyBin() {
+    for (const auto& destroy : *bin_) destroy();
+    bin_->clear();
+}
+
+}  // namespace zuvo

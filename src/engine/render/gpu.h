@@ -1,0 +1,49 @@
+// The OpenGL ES 2 context, with the window or the offscreen surface that carries it. There is one at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/gpu_object.h"
+#include "engine/render/shaders.h"
+
+struct SDL_Window;
+
+namespace zuvo {
+
+class Gpu {
+public:
+    // Opens a window on the user's display, in place of an offscreen surface. Null, with one log line, if it
+    // cannot.
+    static Gpu* openWindow(const std::string& title);
+
+    // The window's context, or else an offscreen one that opens now. Null, with a log line, if there is none.
+    static Gpu* current();
+    static void close();
+
+    Gpu() = default;
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+    ~Gpu();
+
+    SDL_Window* window() const { return window_; }
+    Shaders& shaders() { return shaders_; }
+    int largestTexture() const { return largestTexture_; }
+    bool mipmapsAnySize() const { return mipmapsAnySize_; }
+
+    GpuObject create(GpuObject::Kind kind) { return {kind, bin_}; }
+    void emptyBin();
+
+private:
+    static Gpu* open(const std::string& title, unsigned windowFlags);
+    bool createContext(const std::string& title, unsigned windowFlags);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    Shaders shaders_;
+    std::shared_ptr<GpuObject::Bin> bin_ = std::make_shared<GpuObject::Bin>();
+    int largestTexture_ = 0;
+    bool mipmapsAnySize_ = false;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,99 @@
+#include "engine/render/image.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+
+namespace zuvo {
+namespace {
+
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+// Bytes beyond the end read as nothing, so a walk through a damaged file needs no checks of its own.
+std::size_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::size_t value = 0;
+    if (at >= bytes.size()) return value;
+    for (const char byte : bytes.substr(at, count)) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::optional<Size> measurePng(std::string_view bytes) {
+    constexpr std::size_t firstChunk = 8;
+    constexpr std::size_t chunkFrame = 12;  // length, type and checksum
+    if (bytes.size() < firstChunk + chunkFrame || bytes.substr(firstChunk + 4, 4) != "IHDR") return {};
+    for (std::size_t at = firstChunk; at + chunkFrame <= bytes.size();
+         at += chunkFrame + bigEndian(bytes, at, 4)) {
+        if (bytes.substr(at + 4, 4) == "IEND") return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    }
+    return {};
+}
+
+bool startsJpegFrame(std::size_t marker) {
+    return marker >= 0xFFC0 && marker <= 0xFFCF && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
+}
+
+std::optional<Size> measureJpeg(std::string_view bytes) {
+    constexpr std::size_t padding = 0xFFFF;
+    constexpr std::string_view endOfImage = "\xFF\xD9";
+    for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xFF;) {
+        const std::size_t marker = bigEndian(bytes, at, 2);
+        if (startsJpegFrame(marker)) {
+            if (bytes.find(endOfImage, at) == std::string_view::npos) return {};
+            return Size{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        }
+        at += marker == padding ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
+// The surface reads and writes the image's own pixels.
+Surface viewOf(const Image& image) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(image.pixels.data()), image.width,
+                                                      image.height, 32, image.width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32));
+}
+
+std::optional<std::string> encodePng(const Image& image) {
+    if (image.pixels.empty()) return {};
+    std::string bytes(image.pixels.size() * 6 + 4096, '\0');  // room for pixels that do not compress at all
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return {};
+    const bool encoded = IMG_SavePNG_RW(viewOf(image).get(), stream, 0) == 0;
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    if (!encoded) return {};
+    return bytes;
+}
+
+}  // namespace
+
+bool Image::savePng(const std::filesystem::path& path) const {
+    const auto bytes = encodePng(*this);
+    if (!bytes) log::error("There is no picture to save as {}", path.string());
+    return bytes && files::writeAtomically(path, *bytes);
+}
+
+std::optional<Size> measurePicture(std::string_view bytes) {
+    std::optional<Size> size;
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n")) size = measurePng(bytes);
+    if (bytes.starts_with("\xFF\xD8")) size = measureJpeg(bytes);
+    if (size && (size->width == 0 || size->height == 0)) return {};
+    return size;
+}
+
+std::optional<Image> decodePicture(std::string_view bytes) {
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!decoded) return {};
+    const auto count = static_cast<std::size_t>(decoded->w) * static_cast<std::size_t>(decoded->h);
+    Image image{decoded->w, decoded->h, std::vector(count, colours::clear)};
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(image).get(), nullptr) != 0) return {};
+    return image;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,33 @@
+// Pixels in memory, and the PNG and JPEG files that they come from.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/colour.h"
+#include "engine/base/geometry.h"
+
+namespace zuvo {
+
+// Rows from the top, alpha not premultiplied.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Colour> pixels;
+
+    Colour at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
+
+    // A relative path is taken from the writable directory. A failure is logged.
+    bool savePng(const std::filesystem::path& path) const;
+};
+
+// The size of a PNG or JPEG file without decoding it. Nothing for other bytes, or for a file that is cut
+// short.
+std::optional<Size> measurePicture(std::string_view bytes);
+
+// Nothing when the file is damaged. Measure first: this allocates whatever the file claims to need.
+std::optional<Image> decodePicture(std::string_view bytes);
+
+}  // namespace zuvo

@@ -1,0 +1,181 @@
+#include "engine/render/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/render/gpu.h"
+#include "engine/render/mesh.h"
+#include "engine/render/premultiply.h"
+
+namespace zuvo {
+namespace {
+
+void setEnabled(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+bool isWhole(Vec2 point) {
+    return std::abs(point.x - std::round(point.x)) < 0.01F && std::abs(point.y - std::round(point.y)) < 0.01F;
+}
+
+// The fractions of the way along `start` + `length` between which it lies within `low` and `high`.
+std::pair<float, float> fractionsWithin(float start, float length, float low, float high) {
+    const float one = std::clamp((low - start) / length, 0.F, 1.F);
+    const float other = std::clamp((high - start) / length, 0.F, 1.F);
+    return {std::min(one, other), std::max(one, other)};
+}
+
+Rect partOf(const Rect& box, Vec2 from, Vec2 to) {
+    const auto [width, height] = box.size;
+    return {box.origin + Vec2{from.x * width, from.y * height},
+            {(to.x - from.x) * width, (to.y - from.y) * height}};
+}
+
+// A transparent pixel costs as much as any other, and pictures have wide empty margins.
+Quad trimmed(Quad quad, const Rect& inked) {
+    const Rect source = quad.source;
+    const auto [left, right] =
+        fractionsWithin(source.origin.x, source.size.width, inked.left(), inked.right());
+    const auto [top, bottom] =
+        fractionsWithin(source.origin.y, source.size.height, inked.bottom(), inked.top());
+    quad.source = partOf(source, {left, top}, {right, bottom});
+    quad.place = partOf(quad.place, {left, 1 - bottom}, {right, 1 - top});
+    return quad;
+}
+
+}  // namespace
+
+// A texture's first row is its top, a window's is its bottom; so everything but the window is drawn upside
+// down.
+Renderer::Renderer(Gpu& gpu, const Target& target) : gpu_(gpu), target_(target) {
+    const auto [width, height] = target.pixels;
+    toPixels_ = Transform::of({}, 0, {width / target.units.width, height / target.units.height});
+    if (target.framebuffer != 0) toPixels_ = Transform::of({0, height}, 0, {1, -1}) * toPixels_;
+    toClipSpace_ = Transform::of({-1, -1}, 0, {2 / width, 2 / height}) * toPixels_;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    setView({{}, target.units});
+    setMasks({});
+}
+
+Renderer::~Renderer() {
+    flush();
+    gpu_.emptyBin();
+}
+
+void Renderer::clear(Colour colour) {
+    flush();
+    const Colour value = premultiplied(colour);
+    glClearColor(value.red / 255.F, value.green / 255.F, value.blue / 255.F, value.alpha / 255.F);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarget) {
+    if (stencilsByBox()) return fill(quad.place, colours::white, toTarget);
+    if (quad.colour.alpha == 0 || quad.source.size.width == 0 || quad.source.size.height == 0) return;
+    if (!inView(quad.place, toTarget) || !texture.upload(gpu_)) return;
+
+    const bool normal = quad.blend == Blend::normal;
+    const Material material{
+        .shading = normal && quad.colour == colours::white ? Shading::picture : Shading::tintedPicture,
+        .texture = texture.object_.id(),
+        .filter = filterFor(texture, quad, toTarget),
+        .blended = !(normal && texture.opaque_ && quad.colour.alpha == 255),
+    };
+    // A mipmap spreads the edge further than the margin that trimming leaves.
+    const bool trims = material.filter != Filter::mipmapped;
+    batch(material, trims ? trimmed(quad, texture.inked_) : quad, texture.size(), toTarget);
+}
+
+void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {
+    if (mesh.vertexCount() == 0 || tint.alpha == 0 || !inView(mesh.bounds(), toTarget)) return;
+    flush();
+    const Transform toPixels = toPixels_ * toTarget;
+    const float pixelsToAUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+    const Shaders::Settings settings{
+        .toClipSpace = toClipSpace_ * toTarget,
+        .threshold = stencilsByBox() ? 0 : masks_.threshold,
+        .tint = premultiplied(tint),
+        .sharpness = std::max(pixelsToAUnit, 1.F),
+    };
+    mesh.bind(gpu_);
+    gpu_.shaders().use(Shading::shape, settings, nullptr);
+    glEnable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.vertexCount()));
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void Renderer::fill(const Rect& place, Colour colour, const Transform& toTarget) {
+    if (colour.alpha == 0 || !inView(place, toTarget)) return;
+    batch({.blended = colour.alpha != 255}, {.place = place, .colour = colour}, {1, 1}, toTarget);
+}
+
+Renderer::Filter Renderer::filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const {
+    const Transform toPixels = toPixels_ * toTarget;
+    const Size source{std::abs(quad.source.size.width), std::abs(quad.source.size.height)};
+    const Size drawn{std::hypot(toPixels.a, toPixels.b) * std::abs(quad.place.size.width),
+                     std::hypot(toPixels.c, toPixels.d) * std::abs(quad.place.size.height)};
+
+    const bool sameSize =
+        std::abs(drawn.width - source.width) + std::abs(drawn.height - source.height) < 0.01F;
+    const bool onTheGrid = toPixels.b == 0 && toPixels.c == 0 && isWhole(quad.source.origin) &&
+                           isWhole(toPixels.apply(quad.place.origin));
+    if (sameSize && onTheGrid) return Filter::nearest;
+
+    // In a mipmap, a part of a texture would run into its neighbours.
+    const bool small = drawn.width < source.width / 2 && drawn.height < source.height / 2;
+    return small && source == texture.size() && texture.makeMipmaps() ? Filter::mipmapped : Filter::linear;
+}
+
+void Renderer::batch(const Material& material, const Quad& quad, Size textureSize,
+                     const Transform& toTarget) {
+    if (material != material_) flush();
+    material_ = material;
+
+    // Light that hides nothing is added, so both blends share one function and one batch.
+    Colour colour = premultiplied(quad.colour);
+    if (quad.blend == Blend::additive) colour.alpha = 0;
+
+    const auto corner = [&](float right, float up) {
+        const auto& [place, source] = std::tie(quad.place, quad.source);
+        return Vertex{toTarget.apply(place.origin + Vec2{right * place.size.width, up * place.size.height}),
+                      {(source.origin.x + right * source.size.width) / textureSize.width,
+                       (source.origin.y + (1 - up) * source.size.height) / textureSize.height},
+                      colour};
+    };
+    const Vertex lowerLeft = corner(0, 0);
+    const Vertex upperRight = corner(1, 1);
+    vertices_.insert(vertices_.end(),
+                     {lowerLeft, corner(1, 0), upperRight, lowerLeft, upperRight, corner(0, 1)});
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    if (material_.texture != 0) {
+        const GLint plain = material_.filter == Filter::nearest ? GL_NEAREST : GL_LINEAR;
+        glBindTexture(GL_TEXTURE_2D, material_.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        material_.filter == Filter::mipmapped ? GL_LINEAR_MIPMAP_NEAREST : plain);
+    }
+    setEnabled(GL_BLEND, material_.blended);
+    gpu_.shaders().use(material_.shading, {toClipSpace_, masks_.threshold}, vertices_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+bool Renderer::inView(const Rect& place, const Transform& toTarget) const {
+    const Rect box = toTarget.apply(place);
+    return box.left() < view_.right() && box.right() > view_.left() && box.bottom() < view_.top() &&
+           box.top() > view_.bottom();
+}
+
+float Renderer::density() const {
+    return std::max(std::abs(toPixels_.a), std::abs(toPixels_.d));
+}
+
+}  // namespace zuvo

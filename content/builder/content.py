@@ -9,10 +9,10 @@ from kit.tools import ContentError, Recipe
 @dataclass(frozen=True)
 class Instruction:
     text: str
-    at: tuple = (512, 700)
+    at: tuple = (512, 690)
     size: int = 36
     colour: str = "#ffffff"
-    delay: float = 0.5
+    delay: float = 1.5  # by then the HUD's panel is closing
 
 
 class Content:

@@ -6,6 +6,9 @@ from kit import fonts
 from kit.palette import INK
 from kit.svg import element
 
+# How far the baseline lies below the middle of a line, in ems.
+BASELINE_DROP = 0.34
+
 
 def text_width(words, size, bold=True):
     return fonts.measures(fonts.font_for(words, bold)).width(words) * size
@@ -20,7 +23,7 @@ def text(words, x, y, size, fill=INK, width=None, outline=None, outline_width=No
     if width and words:
         size *= min(1, width / text_width(words, size, bold))
     font = fonts.font_for(words, bold)
-    style = {"x": x, "y": y + 0.34 * size, "font_family": font.family, "font_size": size, "text_anchor": anchor,
+    style = {"x": x, "y": y + BASELINE_DROP * size, "font_family": font.family, "font_size": size, "text_anchor": anchor,
              "font_weight": "bold" if font is fonts.BOLD else None, "stroke_linejoin": "round", **style}
     face = element("text", escape(words), fill=fill, **style)
     if not outline:
@@ -34,7 +37,7 @@ def fitted_text(words, x, y, width, height, fill=INK, bold=True, **style):
     measures = fonts.measures(fonts.font_for(words, bold))
     lowest, highest = measures.reach(words)
     size = min(width / measures.width(words), height / (highest - lowest))
-    return text(words, x, y + size * ((lowest + highest) / 2 - 0.34), size, fill, bold=bold, **style)
+    return text(words, x, y + size * ((lowest + highest) / 2 - BASELINE_DROP), size, fill, bold=bold, **style)
 
 
 def wrap(words, size, width, bold=True):

@@ -21,9 +21,11 @@ int main(int argc, char** argv) try {
     ServerBaseUrl = "http://127.0.0.1:8642/pelvoni_kids/";
 
     CLI::App options{"Pelvoni Zuvo, a learning app for children of three to six."};
-    options.add_option("--server", ServerBaseUrl, "The school's server, with its path")->capture_default_str();
+    options.add_option("--server", ServerBaseUrl, "The school's server, with its path")
+        ->capture_default_str();
     options.add_option("--store-page", storePage, "The page that offers a newer version of the app");
-    options.add_option("--assets", assets, "The folder of pictures, sounds and data lists")->capture_default_str();
+    options.add_option("--assets", assets, "The folder of pictures, sounds and data lists")
+        ->capture_default_str();
     options.add_option("--data", data, "The folder for settings and progress")->capture_default_str();
     options.add_flag("--verbose", verbose, "Log what the app is doing");
     options.set_version_flag("--version", projectVersion());
@@ -39,7 +41,8 @@ int main(int argc, char** argv) try {
     if (const char* token = std::getenv("PELVONI_REQUEST_TOKEN")) requestToken = token;
 
     secret_store::useKeyring(true);
-    setHost(std::make_unique<DesktopHost>([] { askQuestion("Do you want to quit?", "Pelvoni Zuvo", requestQuit); }));
+    setHost(std::make_unique<DesktopHost>(
+        [] { askQuestion("Do you want to quit?", "Pelvoni Zuvo", requestQuit); }));
     const Runtime runtime({{assets}, data});
     App_Launcher app;
     return runInWindow(app, App_Launcher::windowTitle);

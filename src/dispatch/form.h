@@ -32,11 +32,13 @@ private:
     static ActivityFactory unpacking(auto create) {
         return [create](const Arguments& given) {
             return [&]<std::size_t... index>(std::index_sequence<index...>) {
-                if (given.size() != sizeof...(index) || !(std::holds_alternative<Parameters>(given[index]) && ...)) {
+                if (given.size() != sizeof...(index) ||
+                    !(std::holds_alternative<Parameters>(given[index]) && ...)) {
                     throw WorksheetUnavailable("its arguments in worksheets.tsv do not fit its class");
                 }
                 return create(std::get<Parameters>(given[index])...);
-            }(std::index_sequence_for<Parameters...>{});
+            }
+            (std::index_sequence_for<Parameters...>{});
         };
     }
 };

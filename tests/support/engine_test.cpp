@@ -24,7 +24,8 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::wait(Seconds duration) {
-    for (long frames = std::lround(duration / frame::interval); frames > 0; --frames) director::step(frame::interval);
+    for (long frames = std::lround(duration / frame::interval); frames > 0; --frames)
+        director::step(frame::interval);
 }
 
 void EngineTest::tap(Vec2 point) {

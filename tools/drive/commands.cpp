@@ -23,9 +23,11 @@ std::vector<T> numbers(const std::string& text, std::size_t fewest, std::size_t 
     std::istringstream words(text);
     for (std::string word; words >> word;) {
         std::istringstream digits(word);
-        if (!(digits >> found.emplace_back()) || !digits.eof()) throw std::invalid_argument("not a number: " + word);
+        if (!(digits >> found.emplace_back()) || !digits.eof())
+            throw std::invalid_argument("not a number: " + word);
     }
-    if (found.size() < fewest || found.size() > most) throw std::invalid_argument("wrong number of arguments");
+    if (found.size() < fewest || found.size() > most)
+        throw std::invalid_argument("wrong number of arguments");
     return found;
 }
 
@@ -78,8 +80,10 @@ Json table() {
                 std::visit([&](const auto& value) { outcome.push_back(Json(value)); }, argument);
             }
         }
-        rows.push_back(
-            {{"number", entry.number}, {"activity", entry.activity}, {"fade", entry.fade}, {"outcomes", outcomes}});
+        rows.push_back({{"number", entry.number},
+                        {"activity", entry.activity},
+                        {"fade", entry.fade},
+                        {"outcomes", outcomes}});
     }
     return rows;
 }
@@ -92,7 +96,8 @@ void shot(const std::string& file) {
 
 void play(Harness& app, const std::string& text) {
     const auto mistakes = numbers<int>(text, 0, 1);
-    if (!playToStars(app, mistakes.empty() ? 0 : mistakes.front())) throw std::runtime_error("no star screen came");
+    if (!playToStars(app, mistakes.empty() ? 0 : mistakes.front()))
+        throw std::runtime_error("no star screen came");
 }
 
 void move(Harness& app, const std::string& kind) {
@@ -132,7 +137,8 @@ std::string answer(Harness& app, const std::string& line) {
     const std::size_t space = text.find(' ');
     Json reply;
     try {
-        reply = carryOut(app, text.substr(0, space), space == std::string::npos ? "" : text.substr(space + 1));
+        reply =
+            carryOut(app, text.substr(0, space), space == std::string::npos ? "" : text.substr(space + 1));
     } catch (const std::exception& fault) {
         reply = {{"error", fault.what()}};
     }

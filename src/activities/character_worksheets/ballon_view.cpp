@@ -13,9 +13,16 @@ namespace {
 constexpr int goal = 5;
 
 // In the order of `KeyColour`.
-constexpr std::array<Colour, 10> balloonColours{{colours::red, colours::yellow, colours::blue, colours::green,
-                                                 colours::orange, {128, 0, 128}, colours::black, colours::white,
-                                                 {255, 192, 203}, {165, 42, 42}}};
+constexpr std::array<Colour, 10> balloonColours{{colours::red,
+                                                 colours::yellow,
+                                                 colours::blue,
+                                                 colours::green,
+                                                 colours::orange,
+                                                 {128, 0, 128},
+                                                 colours::black,
+                                                 colours::white,
+                                                 {255, 192, 203},
+                                                 {165, 42, 42}}};
 
 Colour tintOf(KeyColour colour) {
     return balloonColours.at(static_cast<std::size_t>(colour));
@@ -68,7 +75,8 @@ void ballon_view::showTarget() {
     } else if (variant_.bySize) {
         const bool small = variant_.wantedSize == KeyPrefixVariant::Wanted::small;
         look.wordAt = {247, 480};
-        addTarget(*this, ItemKind::word, {small ? "Select small ballon" : "Select big ballon", 40}, look).z(14);
+        addTarget(*this, ItemKind::word, {small ? "Select small ballon" : "Select big ballon", 40}, look)
+            .z(14);
     } else {
         Node& target = addTarget(*this, entry_.kind(), entry_.target, look).z(14);
         if (variant_.colour && entry_.kind() == ItemKind::picture) target.tint(tintOf(*variant_.colour));
@@ -98,14 +106,16 @@ Colour ballon_view::colourOf(const Balloon& balloon) const {
 Node& ballon_view::addCargo(Balloon& balloon, const Item& item) const {
     if (variant_.byColour || variant_.bySize) return balloon.add<Node>();
     const Vec2 middle = balloon.size().centre();
-    return addItem(balloon, entry_.kind(), item, {middle + Vec2{0, 10}, middle - Vec2{0, 10}, [this](Label& word) {
-                       word.align(Align::centre, VerticalAlign::middle).outline(colours::black, 3);
-                       if (variant_.numberName) word.dimensions({120, 0});
-                   }});
+    return addItem(balloon, entry_.kind(), item,
+                   {middle + Vec2{0, 10}, middle - Vec2{0, 10}, [this](Label& word) {
+                        word.align(Align::centre, VerticalAlign::middle).outline(colours::black, 3);
+                        if (variant_.numberName) word.dimensions({120, 0});
+                    }});
 }
 
 void ballon_view::judge(const Touch& touch) {
-    Balloon* balloon = topmost<Balloon>([&](const Balloon& it) { return !it.popped && it.covers(touch.point); });
+    Balloon* balloon =
+        topmost<Balloon>([&](const Balloon& it) { return !it.popped && it.covers(touch.point); });
     if (!balloon || rightAnswers_ == goal) return;
     tap_sound();
     touch_off();
@@ -127,7 +137,8 @@ void ballon_view::later_action(Balloon& balloon) {
     balloon.run(delay(0.3), moveBy(0.2, {20, 20}), moveBy(0.2, {-20, -20}), swell,
                 scaleTo(0.2, grown).eased(ease::sineIn), swell, scaleTo(0.2, 0), removeSelf());
 
-    const Action farewell = entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.22, 0.2, 0.5);
+    const Action farewell =
+        entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.22, 0.2, 0.5);
     balloon.item->run(farewell);
     run(delay(farewell.duration()), appriciation, member(&Layer::touch_on));
 

@@ -6,7 +6,11 @@ namespace zuvo {
 
 BalloonGun::BalloonGun(Node& scene)
     : scene_(scene),
-      gun_(scene.add<Sprite>("Ballon_1_Top_Main.png").anchor({1, 0}).at({198.516113, 248.224258}).scale(0.7).z(4)),
+      gun_(scene.add<Sprite>("Ballon_1_Top_Main.png")
+               .anchor({1, 0})
+               .at({198.516113, 248.224258})
+               .scale(0.7)
+               .z(4)),
       loadedBall_(gun_.add<Sprite>("Ballon_1_Goala.png").at({70, 219}).scale(2).z(-3)),
       smoke_(gun_.add<Sprite>("gun_smoke_1.png").hide()) {
     gun_.add<Sprite>("Ballon_1_Top_Back.png").at({135, 136}).z(-4);

@@ -1,4 +1,5 @@
-// The toy cannon of the balloon worksheet. Its parts lie among the scenery, so it adds them to the scene itself.
+// The toy cannon of the balloon worksheet. Its parts lie among the scenery, so it adds them to the scene
+// itself.
 #pragma once
 
 #include "engine/render/sprite.h"

@@ -8,7 +8,9 @@
 namespace zuvo {
 
 ActivityData::ActivityData(const std::string& file)
-    : file_(std::make_shared<const Value>(readPropertyList(file).value_or(Value{}))), value_(file_.get()), path_(file) {}
+    : file_(std::make_shared<const Value>(readPropertyList(file).value_or(Value{}))),
+      value_(file_.get()),
+      path_(file) {}
 
 ActivityData::ActivityData(const ActivityData& parent, const Value& value, std::string_view step)
     : file_(parent.file_), value_(&value), path_(fmt::format("{} > {}", parent.path_, step)) {

@@ -29,7 +29,7 @@ public:
     bool flag() const;
     int integerWithin(int lowest, int highest) const;
 
-    std::vector<ActivityData> items() const;      // of an array
+    std::vector<ActivityData> items() const;       // of an array
     std::vector<std::string> memberNames() const;  // of a dictionary, in the file's order
     std::size_t size() const { return value_->size(); }
 

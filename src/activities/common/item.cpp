@@ -23,8 +23,9 @@ Action wobble() {
 }
 
 Action spinAway(float swollen, float settled, Seconds spin) {
-    return sequence(repeat(2, scaleTo(0.2, swollen).eased(ease::backOut), scaleTo(0.2, settled).eased(ease::sineIn)),
-                    rotateBy(spin, 360), scaleTo(0.2, 0), disappear());
+    return sequence(
+        repeat(2, scaleTo(0.2, swollen).eased(ease::backOut), scaleTo(0.2, settled).eased(ease::sineIn)),
+        rotateBy(spin, 360), scaleTo(0.2, 0), disappear());
 }
 
 Action bobbing() {

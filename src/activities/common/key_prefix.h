@@ -10,7 +10,8 @@ namespace zuvo {
 enum class KeyColour { red, yellow, blue, green, orange, purple, black, white, pink, brown };
 
 // The number of a wrong item's colour. Colour tables differ, but all begin with red, yellow, blue, green,
-// orange and purple, from 0. For these six it is one of the other five; for the rest, one of the first `others`.
+// orange and purple, from 0. For these six it is one of the other five; for the rest, one of the first
+// `others`.
 int wrongColourNumber(KeyColour right, int others);
 
 struct KeyPrefixVariant {

@@ -27,7 +27,8 @@ constexpr std::array<IdleGesture, 9> idleGestures{{
 
 }  // namespace
 
-ActivityCharacter::ActivityCharacter(IdleGestures gestures) : ActivityCharacter(chosenCharacter(), gestures) {}
+ActivityCharacter::ActivityCharacter(IdleGestures gestures)
+    : ActivityCharacter(chosenCharacter(), gestures) {}
 
 ActivityCharacter::ActivityCharacter(SkeletonDataPtr data, IdleGestures gestures)
     : Chainable(std::move(data)), gestures_(gestures) {}

@@ -19,7 +19,8 @@ struct InstructionEntry {
 };
 
 std::optional<InstructionEntry> readEntry(const Value& entry) {
-    constexpr std::array members{"Text", "Font_size", "Pos_X", "Pos_Y", "RED", "BLUE", "GREEN", "Visible_delay"};
+    constexpr std::array members{"Text", "Font_size", "Pos_X", "Pos_Y",
+                                 "RED",  "BLUE",      "GREEN", "Visible_delay"};
     if (!std::ranges::all_of(members, [&](const char* name) { return entry.contains(name); })) return {};
     return InstructionEntry{
         .text = entry["Text"].asText(),

@@ -1,6 +1,7 @@
 #include "app/hud/level_completed.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/hud/guide_box.h"
 #include "app/navigation.h"
@@ -45,7 +46,8 @@ LevelCompleted::LevelCompleted() {
 }
 
 void LevelCompleted::addButtons() {
-    const auto addButton = [this](const std::string& name, void (LevelCompleted::*action)(), Vec2 place) -> Button& {
+    const auto addButton = [this](const std::string& name, void (LevelCompleted::*action)(),
+                                  Vec2 place) -> Button& {
         Button& button = add<Button>(name + ".png", name + "2.png", member(action)).at(badgePlace).scale(0);
         buttons_.emplace_back(&button, place);
         return button;
@@ -122,9 +124,10 @@ void LevelCompleted::recordPlay() {
 
 void LevelCompleted::flyStar(int index) {
     const Vec2 swerve{static_cast<int>(rng::arc4random() % 801) - 100, 400};
-    stars_.at(index)->z(10).run(delay((index + 1) * 0.3),
-                                together(bezierTo(2.0, starsStart, swerve, starSlots.at(index)), scaleTo(2.0, 1.2)),
-                                scaleTo(0.1, 1), [this, index] { ConnectStarParticle(index); });
+    stars_.at(index)->z(10).run(
+        delay((index + 1) * 0.3),
+        together(bezierTo(2.0, starsStart, swerve, starSlots.at(index)), scaleTo(2.0, 1.2)), scaleTo(0.1, 1),
+        [this, index] { ConnectStarParticle(index); });
 }
 
 void LevelCompleted::ConnectStarParticle(int index) {

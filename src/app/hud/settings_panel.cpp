@@ -97,7 +97,8 @@ void SettingsPanel::levelAction() {
     enableButtons(false);
     audio::stopAllEffects();
     cancel(&SettingsPanel::closeSetting);
-    levelsButton.run(pulse(), tap_sound, [] { navigation::toSyllabusCheck(AfterSyllabusCheck::topicChooser); });
+    levelsButton.run(pulse(), tap_sound,
+                     [] { navigation::toSyllabusCheck(AfterSyllabusCheck::topicChooser); });
 }
 
 void SettingsPanel::replayAction() {
@@ -124,7 +125,8 @@ void SettingsPanel::helpAction() {
 }
 
 void SettingsPanel::showSoundSetting() {
-    const std::string picture = soundIsOn() ? "Setting_Panal_Speaker_ON.png" : "Setting_Panal_Speaker_OFF.png";
+    const std::string picture =
+        soundIsOn() ? "Setting_Panal_Speaker_ON.png" : "Setting_Panal_Speaker_OFF.png";
     soundButton.pictures(picture, picture);
 }
 

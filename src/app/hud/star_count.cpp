@@ -1,5 +1,7 @@
 #include "app/hud/star_count.h"
 
+#include <utility>
+
 #include "app/hud/level_completed.h"
 #include "app/hud/settings_panel.h"
 #include "app/shared_state/characters.h"
@@ -123,8 +125,8 @@ void StarCount::gesture(std::string_view name) {
 
 void StarCount::idleAnimation() {
     callAnimation(character,
-                  oneOf({"Down", "Full_Happy", "Happy_EB", "Left_Cross_Up", "Right", "Left", "Left_Cross_Down",
-                         "Right_Cross_Up", "Right_Cross_Down", "Happy"}),
+                  oneOf({"Down", "Full_Happy", "Happy_EB", "Left_Cross_Up", "Right", "Left",
+                         "Left_Cross_Down", "Right_Cross_Up", "Right_Cross_Down", "Happy"}),
                   Loop::no);
 }
 

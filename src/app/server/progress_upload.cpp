@@ -31,11 +31,12 @@ void uploadProgress(net::Owner owner, std::function<void(const net::Reply&)> onR
         content = files::read(path).value_or("");
         if (!ProgressFile::isValid(content)) return onReply({});
     }
-    net::send(UploadRequest(content), std::move(owner), [onReply = std::move(onReply)](const net::Reply& reply) {
-        log::debug("Get data from server: {} Response Code {} {}", reply.body, reply.status,
-                   reply.status == net::ok ? "OK" : "failed");
-        onReply(reply);
-    });
+    net::send(UploadRequest(content), std::move(owner),
+              [onReply = std::move(onReply)](const net::Reply& reply) {
+                  log::debug("Get data from server: {} Response Code {} {}", reply.body, reply.status,
+                             reply.status == net::ok ? "OK" : "failed");
+                  onReply(reply);
+              });
 }
 
 }  // namespace zuvo::server

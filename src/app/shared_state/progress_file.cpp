@@ -59,11 +59,13 @@ ProgressFile ProgressFile::read() {
 std::optional<ProgressRecord> ProgressFile::record(int worksheet) const {
     const Value& found = records_[keyOf(worksheet)];
     if (found.isNull()) return std::nullopt;
-    return ProgressRecord{found["TotalPlayed"].asInt(), found["TotalStar"].asInt(), found["Duration"].asInt()};
+    return ProgressRecord{found["TotalPlayed"].asInt(), found["TotalStar"].asInt(),
+                          found["Duration"].asInt()};
 }
 
 bool ProgressFile::hasRecordsOf(const std::vector<int>& worksheets) const {
-    return std::ranges::all_of(worksheets, [this](int worksheet) { return records_.contains(keyOf(worksheet)); });
+    return std::ranges::all_of(worksheets,
+                               [this](int worksheet) { return records_.contains(keyOf(worksheet)); });
 }
 
 void ProgressFile::addPlay(int worksheet, std::optional<int> stars, int seconds) {

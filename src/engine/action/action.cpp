@@ -55,7 +55,8 @@ struct Group {
             const Action& step = (*steps)[i];
             if (i == playing.size()) playing.push_back(step.start(run));
             if (!playing[i]) continue;
-            const bool ends = last || (step.duration() < duration && elapsed + timeTolerance >= step.duration());
+            const bool ends =
+                last || (step.duration() < duration && elapsed + timeTolerance >= step.duration());
             playing[i](ends ? step.duration() : elapsed, ends);
             if (ends) playing[i] = nullptr;
         }
@@ -64,7 +65,8 @@ struct Group {
 
 }  // namespace
 
-Action::Action(Seconds duration, Start start) : duration_(std::max(0.0, duration)), start_(std::move(start)) {}
+Action::Action(Seconds duration, Start start)
+    : duration_(std::max(0.0, duration)), start_(std::move(start)) {}
 
 Action Action::calling(std::function<void()> function) {
     return {0, [function = std::move(function)](Run&) {
@@ -77,7 +79,8 @@ Action Action::calling(std::function<void()> function) {
 Action Action::eased(Ease curve) const {
     if (duration_ == 0 || duration_ == withoutEnd) return *this;
     return {duration_, [inner = *this, curve = std::move(curve)](Run& run) {
-                return [playing = inner.start(run), curve, length = inner.duration()](Seconds elapsed, bool last) {
+                return [playing = inner.start(run), curve, length = inner.duration()](Seconds elapsed,
+                                                                                      bool last) {
                     playing(last ? length : curve(elapsed / length) * length, last);
                 };
             }};

@@ -15,8 +15,8 @@ namespace zuvo {
 class Operation {
 public:
     template <class Function>
-        requires std::is_member_function_pointer_v<Function> || std::same_as<Function, void (*)()>
-    Operation(Function function) {
+    requires std::is_member_function_pointer_v<Function> || std::same_as<Function, void (*)()> Operation(
+        Function function) {
         static_assert(sizeof function <= sizeof bytes_);
         std::memcpy(bytes_.data(), &function, sizeof function);
     }
@@ -38,7 +38,8 @@ public:
     void stopActions();
     bool runsAction() const { return !actions_.empty(); }
 
-    void setTimer(std::optional<Operation> operation, Seconds interval, Repeats repeats, std::function<void()> call);
+    void setTimer(std::optional<Operation> operation, Seconds interval, Repeats repeats,
+                  std::function<void()> call);
     void cancel(Operation operation);
     void cancelTimers();
     bool pending(Operation operation) const;

@@ -57,13 +57,15 @@ Tween turning(Node& node, float from, float to) {
 }
 
 Action instantly(std::function<void(Node&)> change) {
-    return tween(0, [change = std::move(change)](Node& node) { return [&node, change](float) { change(node); }; });
+    return tween(
+        0, [change = std::move(change)](Node& node) { return [&node, change](float) { change(node); }; });
 }
 
 }  // namespace
 
 Action moveTo(Seconds duration, Vec2 position) {
-    return tween(duration, [=](Node& node) { return follow(node, line(position - node.position()), position); });
+    return tween(duration,
+                 [=](Node& node) { return follow(node, line(position - node.position()), position); });
 }
 
 Action moveBy(Seconds duration, Vec2 distance) {
@@ -114,7 +116,8 @@ Action rotateTo(Seconds duration, float degrees) {
 }
 
 Action rotateBy(Seconds duration, float degrees) {
-    return tween(duration, [=](Node& node) { return turning(node, node.rotation(), node.rotation() + degrees); });
+    return tween(duration,
+                 [=](Node& node) { return turning(node, node.rotation(), node.rotation() + degrees); });
 }
 
 Action orbit(Seconds duration, float fromDegrees, float byDegrees) {
@@ -142,7 +145,8 @@ Action fadeOut(Seconds duration) {
 Action blink(Seconds duration, int blinks) {
     return tween(duration, [blinks](Node& node) {
         return [&node, blinks, before = node.visible()](float progress) {
-            node.visible(progress == 1 ? before : std::fmod(progress * static_cast<float>(blinks), 1.0f) > 0.5f);
+            node.visible(progress == 1 ? before
+                                       : std::fmod(progress * static_cast<float>(blinks), 1.0f) > 0.5f);
         };
     });
 }
@@ -158,7 +162,8 @@ Action animate(std::vector<std::string> pictures, Seconds each) {
 
 std::vector<std::string> numbered(const std::string& stem, int first, int last, const std::string& ending) {
     std::vector<std::string> names;
-    for (int number = first; number <= last; ++number) names.push_back(stem + std::to_string(number) + ending);
+    for (int number = first; number <= last; ++number)
+        names.push_back(stem + std::to_string(number) + ending);
     return names;
 }
 

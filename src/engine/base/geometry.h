@@ -77,7 +77,9 @@ struct Transform {
     // Scales, then turns, then moves.
     static Transform of(Vec2 position, float degrees = 0, Vec2 scale = {1, 1});
 
-    constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + offset.x, b * p.x + d * p.y + offset.y}; }
+    constexpr Vec2 apply(Vec2 p) const {
+        return {a * p.x + c * p.y + offset.x, b * p.x + d * p.y + offset.y};
+    }
     Rect apply(const Rect& box) const;  // the upright box around the result
 
     // `inner` first, then this one.

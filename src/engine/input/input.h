@@ -19,7 +19,8 @@ void confineTo(Node& node);
 
 // ---- For widgets
 
-// Every other node that follows the current touch forgets it, as a button does when its list starts to scroll.
+// Every other node that follows the current touch forgets it, as a button does when its list starts to
+// scroll.
 void takeOverTouch(Node& node);
 
 // A node that holds the keyboard.

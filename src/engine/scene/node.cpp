@@ -14,13 +14,15 @@ Node::~Node() = default;
 
 void Node::attach(std::unique_ptr<Node> child) {
     child->parent_ = this;
-    const auto slot = std::ranges::upper_bound(children_, child->z_, {}, [](const auto& node) { return node->z_; });
+    const auto slot =
+        std::ranges::upper_bound(children_, child->z_, {}, [](const auto& node) { return node->z_; });
     children_.insert(slot, std::move(child));
 }
 
 std::unique_ptr<Node> Node::detach() {
     auto& siblings = parent_->children_;
-    const auto slot = std::find_if(siblings.rbegin(), siblings.rend(), [&](auto& n) { return n.get() == this; });
+    const auto slot =
+        std::find_if(siblings.rbegin(), siblings.rend(), [&](auto& n) { return n.get() == this; });
     std::unique_ptr<Node> self = std::move(*slot);
     siblings.erase(std::next(slot).base());
     parent_ = nullptr;
@@ -143,7 +145,8 @@ Colour Node::look() const {
 Transform Node::toParent(Vec2 scale) const {
     const Size own = size();
     const Vec2 pivot{anchor_.x * own.width, anchor_.y * own.height};
-    return Transform::of(placedByCorner_ ? position_ + pivot : position_, rotation_, scale) * Transform::of(-pivot);
+    return Transform::of(placedByCorner_ ? position_ + pivot : position_, rotation_, scale) *
+           Transform::of(-pivot);
 }
 
 Transform Node::toParent() const {

@@ -31,8 +31,8 @@ struct RecordingHost : Host {
 };
 
 struct HarnessSettings {
-    std::vector<std::filesystem::path> assets;  // searched before the sample content
-    std::filesystem::path data;                 // a new temporary folder, unless given
+    std::vector<std::filesystem::path> assets;                // searched before the sample content
+    std::filesystem::path data;                               // a new temporary folder, unless given
     std::string server = "http://127.0.0.1:1/pelvoni_kids/";  // nothing answers there
     std::uint32_t seed = 1;
     std::string version = projectVersion();

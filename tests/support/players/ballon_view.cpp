@@ -9,7 +9,8 @@ void popBalloon(Harness& app, Answer answer) {
     const auto balloons = app.nodes<Balloon>();
     for (const Balloon* balloon : balloons) {
         const Vec2 point = balloon->frameBox().centre();
-        if (balloon->popped || balloon->right != (answer == Answer::right) || !isReachable(app, point)) continue;
+        if (balloon->popped || balloon->right != (answer == Answer::right) || !isReachable(app, point))
+            continue;
         if (liesOnTop(*balloon, balloons, point)) return app.tap(point);
     }
 }

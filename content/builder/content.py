@@ -9,10 +9,10 @@ from kit.tools import ContentError, Recipe
 @dataclass(frozen=True)
 class Instruction:
     text: str
-    at: tuple = (512, 700)
+    at: tuple = (512, 690)
     size: int = 36
     colour: str = "#ffffff"
-    delay: float = 0.5
+    delay: float = 1.5  # by then the HUD's panel is closing
 
 
 class Content:
@@ -32,7 +32,7 @@ class Content:
         if name in self.recipes:
             raise ContentError(f'"{name}" is already made by {self._authors_of(name)}')
         if not isinstance(recipe, Recipe):
-            raise ContentError(f'"{name}" needs a recipe, such as a Picture, and not a {type(recipe).__name__}')
+            raise ContentError(f'"{name}" needs a recipe, such as a Picture, not a {type(recipe).__name__}')
         if "/" in name or name.startswith("."):
             raise ContentError(f'"{name}" is not a plain file name')
         self.recipes[name] = recipe

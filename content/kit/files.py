@@ -4,7 +4,7 @@ import json
 import plistlib
 from dataclasses import dataclass
 
-from kit.svg import group, viewport
+from kit.svg import group, place, viewport
 from kit.tools import ContentError, Recipe, run
 
 
@@ -40,6 +40,11 @@ def picture(width, height, *art):
 def backdrop(*art):
     """A picture of the whole frame."""
     return picture(1024, 768, *art)
+
+
+def cut_out(middle, width, height, *art):
+    """The part of `art` about `middle`: for drawing a sprite in the coordinates of its whole screen."""
+    return picture(width, height, place(art, width / 2 - middle[0], height / 2 - middle[1]))
 
 
 def plist(value):

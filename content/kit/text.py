@@ -6,13 +6,16 @@ from kit import fonts
 from kit.palette import INK
 from kit.svg import element
 
+# How far the baseline lies below the middle of a line, in ems.
+BASELINE_DROP = 0.34
+
 
 def text_width(words, size, bold=True):
     return fonts.measures(fonts.font_for(words, bold)).width(words) * size
 
 
-def text(words, x, y, size, fill=INK, width=None, outline=None, outline_width=None, bold=True, anchor="middle",
-         **style):
+def text(words, x, y, size, fill=INK, width=None, outline=None, outline_width=None, bold=True,
+         anchor="middle", **style):
     """One line with its middle at (x, y), made smaller if it would be wider than `width`.
 
     Lines of one size and y share a baseline. `anchor` may also be "start" or "end".
@@ -20,8 +23,9 @@ def text(words, x, y, size, fill=INK, width=None, outline=None, outline_width=No
     if width and words:
         size *= min(1, width / text_width(words, size, bold))
     font = fonts.font_for(words, bold)
-    style = {"x": x, "y": y + 0.34 * size, "font_family": font.family, "font_size": size, "text_anchor": anchor,
-             "font_weight": "bold" if font is fonts.BOLD else None, "stroke_linejoin": "round", **style}
+    style = {"x": x, "y": y + BASELINE_DROP * size, "font_family": font.family, "font_size": size,
+             "font_weight": "bold" if font is fonts.BOLD else None, "text_anchor": anchor,
+             "stroke_linejoin": "round", **style}
     face = element("text", escape(words), fill=fill, **style)
     if not outline:
         return face
@@ -34,7 +38,7 @@ def fitted_text(words, x, y, width, height, fill=INK, bold=True, **style):
     measures = fonts.measures(fonts.font_for(words, bold))
     lowest, highest = measures.reach(words)
     size = min(width / measures.width(words), height / (highest - lowest))
-    return text(words, x, y + size * ((lowest + highest) / 2 - 0.34), size, fill, bold=bold, **style)
+    return text(words, x, y + size * ((lowest + highest) / 2 - BASELINE_DROP), size, fill, bold=bold, **style)
 
 
 def wrap(words, size, width, bold=True):
@@ -50,5 +54,7 @@ def wrap(words, size, width, bold=True):
 def paragraph(words, x, y, size, width, fill=INK, bold=True, **style):
     """Text wrapped to `width`, with its middle at (x, y)."""
     lines = wrap(words, size, width, bold)
-    return "".join(text(line, x, y + (index - (len(lines) - 1) / 2) * size * 1.25, size, fill, width, bold=bold,
-                        **style) for index, line in enumerate(lines))
+    step = size * 1.25
+    top = y - step * (len(lines) - 1) / 2
+    return "".join(text(line, x, top + index * step, size, fill, width, bold=bold, **style)
+                   for index, line in enumerate(lines))

@@ -1,0 +1,53 @@
+"""The HUD: its sliding panel, the panel's tab and buttons, and the cloud that the guide rides."""
+
+from kit.files import picture
+from kit.palette import BLUE, CORAL, GOLD, GREEN, NIGHT, ORANGE, PURPLE, SKY, STONE, TEAL, WHITE, mix
+from kit.svg import circle, group, line, path, place, rect
+from kit.widgets import round_button
+
+_PANEL = mix(PURPLE, NIGHT, 0.35)
+
+_BUTTONS = {
+    "Home": ("home", CORAL),
+    "Levels": ("levels", BLUE),
+    "Replay": ("replay", ORANGE),
+    "Speaker_ON": ("sound", TEAL),
+    "Speaker_OFF": ("mute", STONE),
+    "Hint": ("hint", GOLD),
+}
+
+
+def _panel():
+    """Closed, its middle is 52 above the frame. It is dark because the subject map writes on it in white."""
+    return picture(623, 104, rect(0, 0, 623, 104, WHITE, 52), rect(4, 4, 615, 96, _PANEL, 48))
+
+
+def _tab(pointing):
+    """Hangs from the panel, whose edge is 10 below the picture's top. `pointing` is -1 for up, 1 for down."""
+    return picture(112, 56,
+                   path("M0 9H112Q102 10 102 22C102 46 90 56 72 56H40C22 56 10 46 10 22Q10 10 0 9Z", WHITE),
+                   path("M14 5H98V22C98 43 88 52 72 52H40C24 52 14 43 14 22Z", _PANEL),
+                   place(line([(-16, -7), (0, 7), (16, -7)], WHITE, 9), 56, 29, (1, pointing)))
+
+
+def _guide_cloud():
+    """The guide stands on the bottom edge, and some screens draw this again over it: so it is low."""
+    puffs = [(x, 17 + 3 * (index % 2)) for index, x in enumerate(range(46, 320, 29))]
+
+    def bank(colour, grown):
+        return group(rect(8 - grown, 120 - grown, 324 + 2 * grown, 26 + 2 * grown, colour, 13 + grown),
+                     [circle(x, 146 - radius, radius + grown, colour) for x, radius in puffs])
+
+    return picture(340, 150, place([bank(SKY, 3), bank(WHITE, 0)], 0, 1))
+
+
+def describe(content):
+    for name, (symbol, colour) in _BUTTONS.items():
+        content.add(f"Setting_Panal_{name}.png", round_button(symbol, colour, 84))
+    content.add_all({
+        "Setting_Panal_panel.png": _panel(),
+        "Setting_Panal_Done.png": round_button("tick", GREEN, 112),
+        "Setting_Up.png": _tab(-1),
+        "Setting_Down.png": _tab(1),
+        "CharacterBox.png": _guide_cloud(),
+    })

@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include <utility>
 
@@ -28,6 +32,17 @@ void requestContext() {
         {SDL_GL_MULTISAMPLEBUFFERS, 0},
     };
     for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+}
+
+// Once the driver is unloaded, the leak checker takes what its statics held for leaks of ours.
+void keepDriverLoadedForLeakChecker() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto keep = [](dl_phdr_info* library, std::size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(keep, nullptr);
+#endif
 }
 
 }  // namespace
@@ -81,6 +96,7 @@ bool Gpu::createContext(const std::string& title, unsigned windowFlags) {
 }
 
 Gpu::~Gpu() {
+    keepDriverLoadedForLeakChecker();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,0 +1,89 @@
+#include "engine/render/drawing_test.h"
+#include "engine/render/progress_bar.h"
+#include "engine/render/renderer.h"
+
+namespace zuvo {
+namespace {
+
+using namespace colours;
+using Sprites = DrawingTest;
+
+TEST_F(Sprites, DrawByZThenInTheOrderAdded) {
+    addSquare(layer(), {100, 100}, red).z(1);
+    addSquare(layer(), {150, 100}, green);
+    auto& last = addSquare(layer(), {200, 100}, blue);
+    addSquare(last, {100, 50}, yellow).z(-1);
+    expectFrame({{149, 100, red}, {150, 100, blue}, {249, 100, blue}, {250, 100, yellow}, {300, 100, black}});
+}
+
+TEST_F(Sprites, TintAndOpacityBlendAndSpareTheChildren) {
+    writePicture("veil.png", 100, 100, {255, 200, 0, 128});
+    addSquare(layer(), {100, 100}, blue).scale(6, 1);
+    auto& faded = addSquare(layer(), {100, 100}, red).opacity(51);
+    addSquare(faded, {50, 150}, white);
+    layer().add<Sprite>("veil.png").at({200, 100});
+    layer().add<Sprite>("veil.png").at({300, 100}).tint(green).opacity(128);
+    expectFrame(
+        {{100, 100, {51, 0, 204}}, {100, 200, white}, {200, 100, {128, 100, 127}}, {300, 100, {0, 50, 191}}});
+}
+
+TEST_F(Sprites, FlipTurnAndShowParts) {
+    writeQuarters("quarters.png");
+    layer().add<Sprite>("quarters.png").at({100, 100});
+    layer().add<Sprite>("quarters.png").at({300, 100}).flipX(true);
+    layer().add<Sprite>("quarters.png").at({500, 100}).flipY(true);
+    layer().add<Sprite>("quarters.png").at({700, 100}).rotation(90);
+    const auto& part =
+        layer().add<Sprite>("quarters.png", Rect{{40, 0}, {60, 20}}).at({100, 300}).flipX(true);
+
+    EXPECT_EQ(part.size(), Size(60, 20));
+    expectFrame({{75, 125, red}, {125, 125, green}, {75, 75, blue}, {125, 75, black}});
+    expectFrame({{325, 125, red}, {325, 75, blue}, {475, 75, red}, {475, 125, blue}, {725, 125, red}});
+    expectFrame({{70, 300, green}, {119, 300, green}, {120, 300, red}, {130, 300, black}, {100, 310, black}});
+}
+
+TEST_F(Sprites, EmptyMarginsDoNotShiftThePicture) {
+    Image image{100, 100, std::vector(100 * 100, clear)};
+    image.pixels[20 * 100 + 10] = red;
+    ASSERT_TRUE(image.savePng(assets.path() / "speck.png"));
+    layer().add<Sprite>("speck.png").at({50, 50});
+    layer().add<Sprite>("speck.png").at({250, 50}).flipX(true).flipY(true);
+    expectFrame({{10, 79, red}, {11, 79, black}, {10, 80, black}, {289, 20, red}, {288, 20, black}});
+}
+
+TEST_F(Sprites, FineDetailAveragesWhenShownSmall) {
+    Image stripes{400, 400};
+    for (int index = 0; index < 400 * 400; ++index) stripes.pixels.push_back(index % 2 ? white : black);
+    ASSERT_TRUE(stripes.savePng(assets.path() / "stripes.png"));
+    layer().add<Sprite>("stripes.png").at({100, 100}).scale(0.2);
+    expectFrame({{100, 100, {128, 128, 128}}, {101, 100, {128, 128, 128}}});
+}
+
+TEST_F(Sprites, AdditiveLightAddsUp) {
+    struct Glow : Node {
+        void draw(Renderer& renderer, const Transform& toTarget) override {
+            const auto texture = Texture::of({1, 1, {white}});  // gone before its batch is drawn
+            renderer.draw(*texture, {frame::box, {{}, {1, 1}}, {200, 200, 0, 128}, Blend::additive},
+                          toTarget);
+        }
+    };
+    addSquare(layer(), {100, 100}, {100, 0, 255});
+    layer().add<Glow>();
+    expectFrame({{100, 100, {200, 100, 255}}});
+}
+
+TEST_F(Sprites, AProgressBarUncoversItsPictureFromTheMidpoint) {
+    writeQuarters("bar.png");
+    auto& road = layer().add<ProgressBar>("bar.png", Vec2{0, 0.5}, Vec2{1, 0}).at({100, 100});
+    auto& pot = layer().add<ProgressBar>("bar.png", Vec2{0.5, 0}, Vec2{0, 1}).at({300, 100});
+    expectFrame({{50, 125, black}, {275, 50, black}});
+
+    road.percentage(60);
+    pot.percentage(30);
+    expectFrame({{50, 125, red}, {109, 125, green}, {110, 125, black}, {275, 79, blue}, {275, 80, black}});
+    EXPECT_EQ(road.percentage(133).percentage(), 100);
+    expectFrame({{149, 125, green}});
+}
+
+}  // namespace
+}  // namespace zuvo

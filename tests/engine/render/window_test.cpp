@@ -1,0 +1,79 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/host/application.h"
+#include "support/engine_test.h"
+
+namespace zuvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RealWindow : public EngineTest, public Application {
+protected:
+    RealWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    ~RealWindow() override { unsetenv("SDL_VIDEODRIVER"); }
+
+    void launch() override { atLaunch(); }
+    void enterBackground() override { heard.emplace_back("background"); }
+    void enterForeground() override { heard.emplace_back("foreground"); }
+
+    static void send(SDL_Event event) { SDL_PushEvent(&event); }
+
+    std::function<void()> atLaunch;
+    std::vector<std::string> heard;
+};
+
+TEST_F(RealWindow, HearsEachTouchOnceInTheFramesCoordinates) {
+    std::vector<Vec2> touches;
+    layer().listen({.began = [&](const Touch& touch) { touches.push_back(touch.point); }});
+    layer().onBackKey([this] { heard.emplace_back("back"); });
+    atLaunch = [] {
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 512, 192);
+        for (const Uint32 mouse : {0U, SDL_TOUCH_MOUSEID}) {
+            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                send(
+                    {.button = {.type = type, .which = mouse, .button = SDL_BUTTON_LEFT, .x = 100, .y = 48}});
+            }
+        }
+        send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .x = 0.25, .y = 0.75}});
+        send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    };
+    layer().after(0.05, requestQuit);
+    EXPECT_EQ(runInWindow(*this, "Test"), 0);
+    EXPECT_THAT(touches, ElementsAre(Vec2(200, 576), Vec2(256, 192)));
+    EXPECT_THAT(heard, ElementsAre("back"));
+}
+
+TEST_F(RealWindow, MinimisedItStandsStillUntilASignalEndsIt) {
+    layer().everyFrame([this] { heard.emplace_back("frame"); });
+    std::jthread signaller;
+    atLaunch = [&] {
+        for (const Uint8 change : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED,
+                                   SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED}) {
+            send({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+        }
+        signaller = std::jthread([] {
+            SDL_Delay(100);
+            std::raise(SIGTERM);
+        });
+    };
+    EXPECT_EQ(runInWindow(*this, "Test"), 0);
+    EXPECT_THAT(heard, ElementsAre("background", "foreground", "background"));
+}
+
+TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
+    setenv("SDL_VIDEODRIVER", "none", 1);
+    atLaunch = [] { FAIL(); };
+    EXPECT_NE(runInWindow(*this, "Test"), 0);
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("needs a display")));
+}
+
+}  // namespace
+}  // namespace zuvo

@@ -10,12 +10,13 @@ from kit.tools import PROJECT, ContentError
 SOURCES = PROJECT / "content"
 AREAS = ("app", "menus", "dispatch", "activities")
 WORKSHEET_TABLE = PROJECT / "src" / "dispatch" / "worksheets.tsv"
+LETTER_TABLES = PROJECT / "src" / "activities" / "letter_tracing" / "letters.txt"
 
 
 def fingerprint_of_sources():
     """Changes whenever anything that a module may read changes."""
     digest = hashlib.sha256()
-    for path in [*sorted(SOURCES.rglob("*")), WORKSHEET_TABLE]:
+    for path in [*sorted(SOURCES.rglob("*")), WORKSHEET_TABLE, LETTER_TABLES]:
         if path.is_file() and path.suffix not in (".pyc", ".md"):
             digest.update(path.relative_to(PROJECT).as_posix().encode() + b"\0" + path.read_bytes())
     return digest.hexdigest()

@@ -30,13 +30,14 @@ struct Stage {
 
 Stage stage;
 
+}  // namespace
+
 void changeScene() {
+    if (!stage.next) return;
     ScenePtr old = std::exchange(stage.running, std::move(stage.next));
     stage.fade = {.duration = stage.nextFade};
     if (stage.fade.underWay()) stage.fade.leaving = std::move(old);
 }
-
-}  // namespace
 
 void replaceScene(ScenePtr scene, Seconds fade) {
     stage.next = std::move(scene);
@@ -60,7 +61,7 @@ void step(Seconds elapsed) {
 
     stage.fade.elapsed += elapsed;
     if (stage.fade.elapsed >= stage.fade.duration / 2) stage.fade.leaving.reset();
-    if (stage.next) changeScene();
+    changeScene();
     audio::update();
 }
 

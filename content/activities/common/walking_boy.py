@@ -1,0 +1,14 @@
+"""The boy who walks about under the clouds."""
+
+from rig import travel
+from rig.children import BOY
+from rig.person import Person
+
+
+def describe(content):
+    boy = Person("Cricket_view_Boy", BOY).learn_gestures("Idle", "Idle_EB", "Happy", "Full_Happy", "Sad")
+    walk = travel.cycle(travel.stride, 0.46)
+    # The sides are the boy's own as he faces us: his right is the screen's left.
+    boy.learn("walk_Left_Side", walk)
+    boy.learn("walk_Right_Side", travel.facing_left(walk))
+    content.add_all(boy.files())

@@ -53,12 +53,12 @@ TEST_F(Labels, ALetterStandsInTheMiddleOfItsBoxWithOutlineAndShadowAroundIt) {
 }
 
 TEST_F(Labels, AGlowFadesAwayFromTheLetter) {
-    add("I", 100).glow(colours::magenta);
+    add("H", 100).glow(colours::magenta);
     const int edge = static_cast<int>(inkOf(colours::white).right());
     const Image image = snapshot();
     const int middle = image.height / 2;
-    EXPECT_GT(image.at(512 + 7, middle).red, 100);
-    EXPECT_EQ(image.at(512 + 7, middle).green, 0);
+    EXPECT_GT(image.at(edge + 2, middle).red, 100);
+    EXPECT_EQ(image.at(edge + 2, middle).green, 0);
     EXPECT_EQ(image.at(edge + 12, middle), colours::black);
 }
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/render/draw_node.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rounded_brush.h"
 
 namespace zuvo {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* font = "fallback.ttf";
 constexpr Colour green{67, 170, 80};
 constexpr Colour orange{240, 120, 50};
+constexpr Colour rust{216, 94, 39};
 constexpr Colour cream{255, 250, 235};
 constexpr Colour brown{84, 58, 42};
 constexpr Colour sunny{255, 196, 61};
@@ -26,37 +28,31 @@ constexpr float widestText = 700;
 // A round key that sinks while it is held.
 class Key : public Button {
 public:
-    Key(const std::string& caption, Colour colour, Handler handler)
-        : colour_(colour), caption_(add<Label>(caption, font, 40)) {
+    Key(const std::string& caption, Colour colour, Handler handler) : face_(add<DrawNode>()) {
+        const Rect shape{{}, {buttonSize.width, buttonSize.height - depth}};
+        const float radius = shape.size.height / 2;
+        add<DrawNode>().fillRoundedRect(shape, radius, colour * Colour{190, 190, 190}).z(-1);
+        face_.fillRoundedRect(shape, radius, colour).at({0, depth});
+        face_.add<Label>(caption, font, 40).at(shape.centre());
         setSize(buttonSize);
         onPress(std::move(handler));
-        caption_.at(face().centre());
+        wantUpdates();
     }
 
 protected:
-    void draw(Renderer& renderer, const Transform& toTarget) override {
-        const float radius = face().size.height / 2;
-        brush_.fill(renderer, {{}, face().size}, radius, colour_ * Colour{190, 190, 190}, toTarget);
-        brush_.fill(renderer, face(), radius, colour_, toTarget);
-        caption_.at(face().centre());
-    }
+    void update(Seconds /*elapsed*/) override { face_.at({0, held() ? 0 : depth}); }
 
 private:
-    Rect face() const {
-        constexpr float depth = 6;
-        return {{0, held() ? 0 : depth}, {buttonSize.width, buttonSize.height - depth}};
-    }
+    static constexpr float depth = 6;
 
-    Colour colour_;
-    Label& caption_;
-    RoundedBrush brush_;
+    DrawNode& face_;
 };
 
 // The title, the text and room for a row of keys, in a frame just large enough.
 class Card : public Node {
 public:
     explicit Card(const Message& message) {
-        Label& title = addParagraph(message.title, 38, 110).colour(orange * Colour{230, 200, 200});
+        Label& title = addParagraph(message.title, 38, 110).colour(rust);
         Label& text = addParagraph(message.text, 30, 380).colour(brown);
 
         const float width =
@@ -67,6 +63,7 @@ public:
         }
         setSize({width, y + padding});
         anchor({0.5, 0.5}).at(frame::centre);
+        addPaper();
     }
 
     void addKey(const std::string& caption, Colour colour, float fromMiddle, Button::Handler handler) {
@@ -74,15 +71,15 @@ public:
             .at({size().width / 2 + fromMiddle, padding - 6 + buttonSize.height / 2});
     }
 
-protected:
-    void draw(Renderer& renderer, const Transform& toTarget) override {
-        const Size inner{size().width - 16, size().height - 16};
-        brush_.fill(renderer, {{0, -8}, size()}, 44, colours::black.withAlpha(60), toTarget);
-        brush_.fill(renderer, bounds(), 44, sunny, toTarget);
-        brush_.fill(renderer, Rect::around(size().centre(), inner), 36, cream, toTarget);
+private:
+    void addPaper() {
+        add<DrawNode>()
+            .fillRoundedRect({{0, -8}, size()}, 44, colours::black.withAlpha(60))
+            .fillRoundedRect(bounds(), 44, sunny)
+            .fillRoundedRect({{8, 8}, {size().width - 16, size().height - 16}}, 36, cream)
+            .z(-1);
     }
 
-private:
     // A long text wraps, and shrinks if it must: the keys have to stay in the frame.
     Label& addParagraph(const std::string& text, float fontSize, float tallest) {
         Label& label = add<Label>(text, font, fontSize).align(Align::centre);
@@ -91,8 +88,6 @@ private:
             label.fontSize(label.fontSize() * 0.85F);
         return label;
     }
-
-    RoundedBrush brush_;
 };
 
 // Those that wait their turn are hidden children of the overlay.

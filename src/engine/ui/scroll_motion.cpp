@@ -74,10 +74,10 @@ void ScrollMotion::travel(Seconds elapsed) {
 }
 
 void ScrollMotion::coast(float elapsed) {
+    if (std::abs(speed_) < slowest) speed_ = 0;
     offset_ += speed_ * elapsed;
     const float beyond = offset_ - within(offset_);
     speed_ *= std::exp(-(beyond == 0 ? friction : frictionBeyondEnd) * elapsed);
-    if (std::abs(speed_) < slowest) speed_ = 0;
     offset_ = within(offset_) + (std::abs(beyond) < 0.5F ? 0 : beyond * std::exp(-spring * elapsed));
 }
 

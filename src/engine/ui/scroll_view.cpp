@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 
 namespace zuvo {
 namespace {
 
 constexpr float shortestDrag = 12;  // a child's finger wobbles in a tap
 constexpr float wheelStep = 80;
-constexpr float barThickness = 6;
-constexpr float barInset = 5;
+constexpr float barRadius = 3;
+constexpr float barInset = 8;
 constexpr float barEndMargin = 20;
 constexpr float shortestBar = 30;
 
@@ -39,7 +40,8 @@ bool inScrollView(const Node& node) {
 
 }  // namespace
 
-ScrollView::ScrollView(Axis axis, Size viewport) : axis_(axis), content_(add<Content>()) {
+ScrollView::ScrollView(Axis axis, Size viewport)
+    : axis_(axis), content_(add<Content>()), bar_(add<DrawNode>()) {
     setSize(viewport);
     anchor({0.5, 0.5});
     innerSize(viewport);
@@ -51,6 +53,9 @@ ScrollView& ScrollView::innerSize(Size inner) {
                       std::max(inner.height - size().height, 0.0F)};
     content_.setSize({size().width + hidden.x, size().height + hidden.y});
     motion_.setRange(std::abs(along(hidden)));
+
+    const Vec2 barEnd = axis_ == Axis::horizontal ? Vec2{barLength(), 0} : Vec2{0, -barLength()};
+    bar_.clear().segment({}, barEnd, barRadius, colours::white).visible(motion_.range() > 0);
     placeContent();
     return *this;
 }
@@ -72,6 +77,7 @@ float ScrollView::along(Vec2 vector) const {
 void ScrollView::placeContent() {
     const float atTop = size().height - innerSize().height;
     content_.at(axis_ == Axis::horizontal ? Vec2{-scrolled(), atTop} : Vec2{0, atTop + scrolled()});
+    if (bar_.visible()) placeBar();
 }
 
 void ScrollView::update(Seconds elapsed) {
@@ -110,21 +116,27 @@ bool ScrollView::wheelTurned(Vec2 /*framePoint*/, Vec2 notches) {
     return true;
 }
 
-Rect ScrollView::scrollBar() const {
-    const float viewport = std::abs(along({size().width, size().height}));
-    const float track = viewport - 2 * barEndMargin;
-    const float length = std::max(track * viewport / (viewport + motion_.range()), shortestBar);
-    const float start =
-        barEndMargin + (track - length) * std::clamp(scrolled() / motion_.range(), 0.0F, 1.0F);
-    if (axis_ == Axis::horizontal) return {{start, barInset}, {length, barThickness}};
-    return {{size().width - barInset - barThickness, viewport - start - length}, {barThickness, length}};
+float ScrollView::barTrack() const {
+    return (axis_ == Axis::horizontal ? size().width : size().height) - 2 * barEndMargin;
+}
+
+float ScrollView::barLength() const {
+    const float share =
+        axis_ == Axis::horizontal ? size().width / innerSize().width : size().height / innerSize().height;
+    return std::max(shortestBar, barTrack() * share);
+}
+
+void ScrollView::placeBar() {
+    const float progress = std::clamp(scrolled() / motion_.range(), 0.0F, 1.0F);
+    const float start = barEndMargin + (barTrack() - barLength()) * progress;
+    bar_.at(axis_ == Axis::horizontal ? Vec2{start, barInset}
+                                      : Vec2{size().width - barInset, size().height - start});
 }
 
 void ScrollView::drawWithChildren(Renderer& renderer, const Transform& toTarget) {
     if (!renderer.inView(bounds(), toTarget)) return;
     if (background_) renderer.draw(*background_, {bounds(), {{}, background_->size()}, look()}, toTarget);
     renderer.clipped(bounds(), toTarget, [&] { Node::drawWithChildren(renderer, toTarget); });
-    if (motion_.range() > 0) brush_.fill(renderer, scrollBar(), barThickness / 2, colours::white, toTarget);
 }
 
 }  // namespace zuvo

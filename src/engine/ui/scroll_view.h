@@ -3,8 +3,8 @@
 // Strips may lie in a list: each takes the drags along its own axis, and a drag cancels a button's press.
 #pragma once
 
-#include "engine/scene/node.h"
-#include "engine/ui/rounded_brush.h"
+#include "engine/render/draw_node.h"
+#include "engine/render/texture.h"
 #include "engine/ui/scroll_motion.h"
 
 namespace zuvo {
@@ -46,14 +46,16 @@ private:
     float along(Vec2 vector) const;  // towards the end: to the right, or downwards
     bool wantsDrag(Vec2 drag) const;
     void placeContent();
-    Rect scrollBar() const;
+    float barTrack() const;
+    float barLength() const;
+    void placeBar();
 
     Axis axis_;
     Node& content_;
+    DrawNode& bar_;
     ScrollMotion motion_;
     bool dragging_ = false;
     std::shared_ptr<Texture> background_;
-    RoundedBrush brush_;
 };
 
 }  // namespace zuvo

@@ -14,7 +14,8 @@ from kit.tools import PROJECT, ContentError
 def parse_arguments():
     cores = int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count() or 1)
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--output", type=Path, default=PROJECT / "build" / "content", help="the folder to fill")
+    parser.add_argument("--output", type=Path, default=PROJECT / "build" / "content",
+                        help="the folder to fill")
     parser.add_argument("--jobs", "-j", type=int, default=cores, help="files to make at a time")
     parser.add_argument("--only", metavar="TEXT", help="make only the files of modules whose name holds TEXT")
     return parser.parse_args()

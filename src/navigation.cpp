@@ -1,1 +1,73 @@
-// Every hand-over from one screen to another.
+#include "app/navigation.h"
+
+#include "app/shared_state/shared_state.h"
+#include "dispatch/replace_level_screen.h"
+#include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "engine/ui/message_box.h"
+
+namespace zuvo::navigation {
+
+using director::replaceScene;
+
+// ---- The account
+
+void toLogin() {
+    replaceScene(makeScene<Layer>());
+}
+
+void toCharacterSelection() {
+    replaceScene(makeScene<Layer>());
+}
+
+void toOutOfDate() {
+    replaceScene(makeScene<Layer>());
+}
+
+void toSyllabusCheck(AfterSyllabusCheck) {
+    replaceScene(makeScene<Layer>());
+}
+
+// ---- The menus
+
+void toSubjectMap() {
+    replaceScene(makeScene<Layer>());
+}
+
+void toTopicChooser() {
+    replaceScene(makeScene<Layer>());
+}
+
+void toWorksheetMap() {
+    replaceScene(makeScene<Layer>());
+}
+
+void toReportTopicChooser() {
+    replaceScene(makeScene<Layer>());
+}
+
+std::unique_ptr<Layer> certificate() {
+    return std::make_unique<Layer>();
+}
+
+// ---- The worksheets
+
+void toDispatcher(int number) {
+    replaceScene(ReplaceLevelScreen::createScene(number));
+}
+
+void toWorksheetIfTimeLeft(int number) {
+    parent_Timer < 1 ? toSubjectMap() : toDispatcher(number);
+}
+
+void toActivity(const std::function<ScenePtr()>& build, Seconds fade) {
+    try {
+        replaceScene(build(), fade);
+    } catch (const WorksheetUnavailable& fault) {
+        log::warning("Worksheet {} is not available: {}", worksheetId, fault.what());
+        showMessage("This worksheet is not available.", "Note");
+        selectedLevel.empty() ? toSubjectMap() : toWorksheetMap();
+    }
+}
+
+}  // namespace zuvo::navigation

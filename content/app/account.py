@@ -53,7 +53,7 @@ def _notice():
         panel(182, 110, 660, 490, CREAM, BLUE, 52, 14),
         thing("wrapped-gift", 512, 240, 170), thing("sparkles", 365, 235, 76), thing("balloon", 660, 225, 96),
         text("A new version is here!", 512, 380, 52, CORAL),
-        paragraph("This version of Pelvoni Zuvo is out of date. Please ask a grown-up to download the new one.",
+        paragraph("Pelvoni Zuvo is out of date. Please ask a grown-up to download the new version.",
                   512, 480, 29, 540, INK, bold=False),
         symbol("down", 512, 660, 90, CORAL))
 

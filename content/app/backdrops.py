@@ -22,7 +22,8 @@ def _valley():
     return _liftable(
         rect(0, -_LIFT, 1024, _LIFT + 1, SKY), sky(SKY, CREAM, height=700),
         sun(925, 175, 46),
-        cloud(90, 330, 230, opacity=0.6), cloud(930, 420, 260, opacity=0.6), cloud(520, 250, 170, opacity=0.4),
+        cloud(90, 330, 230, opacity=0.6), cloud(930, 420, 260, opacity=0.6),
+        cloud(520, 250, 170, opacity=0.4),
         hill(585, far, 42, 2.3, 0.05, bottom=_BOTTOM),
         [pine(x, y, height, mix(TEAL, MIST, 0.45)) for x, y, height in ((230, 640, 80), (275, 655, 64),
                                                                        (770, 625, 84), (815, 625, 62))],
@@ -42,6 +43,11 @@ def _grass():
         thing("mushroom", 182, 738, 44), thing("lady-beetle", 842, 744, 32, rotate=-50))
 
 
+def _haze():
+    """It clears towards the bottom, where its edge would show when the login screen lifts."""
+    return backdrop(rect(0, 0, 1024, 768, gradient((WHITE, 0.3), (WHITE, 0.4), (WHITE, 0))))
+
+
 def _splash():
     """The syllabus refresh writes "Loading" on the bank of cloud."""
     puffs = [(0, 560, 110), (150, 540, 90), (290, 580, 90), (420, 590, 80), (560, 585, 85), (720, 580, 90),
@@ -49,7 +55,7 @@ def _splash():
     bank = [circle(x, y, radius, WHITE) for x, y, radius in puffs] + [rect(0, 580, 1024, 188, WHITE)]
     return backdrop(
         sky(), sun(110, 110, 50), cloud(900, 90, 170, opacity=0.8),
-        [sparkle(x, y, 11, opacity=0.9) for x, y in ((260, 70), (60, 300), (760, 50), (975, 300), (690, 100))],
+        [sparkle(x, y, 11) for x, y in ((260, 70), (60, 300), (760, 50), (975, 300), (690, 100))],
         rainbow(512, 560, 450, 21),
         thing("butterfly", 880, 215, 60, rotate=20),
         group(place(bank, 60, -22), place(bank, -70, -16), opacity=0.5), bank,
@@ -67,8 +73,7 @@ def describe(content):
         "main_screen_Grass.png": _grass(),
         # Narrow enough, at its scale of 0.6, to be out of sight where it starts again.
         "mainscreen_Cloud.png": picture(280, 144, cloud(140, 72, 276)),
-        # A haze: it clears towards the bottom, where its edge shows when the login screen lifts.
-        "Transparent_Bg.png": backdrop(rect(0, 0, 1024, 768, gradient((WHITE, 0.3), (WHITE, 0.4), (WHITE, 0)))),
+        "Transparent_Bg.png": _haze(),
         "black_screen.png": backdrop(rect(0, 0, 1024, 768, "#1d1a3f", opacity=0.8)),
         "splashScreen.png": _splash(),
     })

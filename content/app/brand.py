@@ -20,13 +20,16 @@ def _letters():
         yield letter, _COLOURS[index % len(_COLOURS)], x, x * x / 3600, x / 32
 
 
+def _plump(letter, colour, grown, drop):
+    return text(letter, 0, drop, _SIZE, colour, outline=colour, outline_width=grown)
+
+
 def wordmark(x, y, scale=1):
     """About 660 x 130 at scale 1."""
     shadows, rims, faces = [], [], []
     for letter, colour, *spot, tilt in _letters():
-        shadows.append(place(text(letter, 0, 9, _SIZE, INK, outline=INK, outline_width=13), *spot, rotate=tilt))
-        rims.append(place(text(letter, 0, 2, _SIZE, WHITE, outline=WHITE, outline_width=13), *spot, rotate=tilt))
-        face = [text(letter, 0, drop, _SIZE, paint, outline=paint, outline_width=2)
-                for drop, paint in ((4, darker(colour, 0.25)), (0, colour))]
+        shadows.append(place(_plump(letter, INK, 13, drop=9), *spot, rotate=tilt))
+        rims.append(place(_plump(letter, WHITE, 13, drop=2), *spot, rotate=tilt))
+        face = _plump(letter, darker(colour, 0.25), 2, drop=4) + _plump(letter, colour, 2, drop=0)
         faces.append(place(face, *spot, rotate=tilt))
     return place([group(shadows, opacity=0.16), rims, faces], x, y, scale)

@@ -9,7 +9,8 @@ from kit.text import BASELINE_DROP, text, text_width
 
 _NAMES = {
     BOLD: ("BD_Cartoon_Shout.ttf", "COOPBL_0.TTF", "CooperBlackStd.otf", "EraserDust.ttf", "GOTHICB_0.TTF",
-           "GROBOLD.ttf", "KGBrokenVesselsSketch.ttf", "Marker Felt.ttf", "cars.ttf", "debussy.ttf", "karman.ttf"),
+           "GROBOLD.ttf", "KGBrokenVesselsSketch.ttf", "Marker Felt.ttf", "cars.ttf", "debussy.ttf",
+           "karman.ttf"),
     REGULAR: ("arial.ttf", "fallback.ttf"),
     DEVANAGARI: ("Kruti_Dev_010.ttf", "fallback_devanagari.ttf"),
 }

@@ -27,12 +27,12 @@ def _tab(pointing):
     return picture(112, 56,
                    path("M0 9H112Q102 10 102 22C102 46 90 56 72 56H40C22 56 10 46 10 22Q10 10 0 9Z", WHITE),
                    path("M14 5H98V22C98 43 88 52 72 52H40C24 52 14 43 14 22Z", _PANEL),
-                   line([(40, 29 - 7 * pointing), (56, 29 + 7 * pointing), (72, 29 - 7 * pointing)], WHITE, 9))
+                   place(line([(-16, -7), (0, 7), (16, -7)], WHITE, 9), 56, 29, (1, pointing)))
 
 
 def _guide_cloud():
     """The guide stands on the bottom edge, and some screens draw this again over it: so it is low."""
-    puffs = [(60, 24), (100, 27), (142, 23), (182, 25), (222, 21), (262, 22), (298, 24)]
+    puffs = [(x, 17 + 3 * (index % 2)) for index, x in enumerate(range(46, 320, 29))]
 
     def bank(colour, grown):
         return group(rect(8 - grown, 120 - grown, 324 + 2 * grown, 26 + 2 * grown, colour, 13 + grown),

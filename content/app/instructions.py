@@ -13,5 +13,5 @@ def _entry(instruction):
 
 
 def finish(content):
-    entries = {key: {"Instruction_1": _entry(instruction)} for key, instruction in content.instructions.items()}
+    entries = {key: {"Instruction_1": _entry(given)} for key, given in content.instructions.items()}
     content.add("instructions.plist", plist(entries))

@@ -1,8 +1,8 @@
 """The star screen, and the character choice, which borrows its stage."""
 
 from kit.files import cut_out, picture
-from kit.palette import (BLUE, CORAL, CREAM, FOREST, GOLD, GRASS, GREEN, LIME, MIST, NIGHT, ORANGE, PINK, PURPLE,
-                         RAINBOW, SKY, WATER, WHITE, YELLOW, darker, lighter, mix)
+from kit.palette import (BLUE, CORAL, CREAM, FOREST, GOLD, GRASS, GREEN, LIME, MIST, NIGHT, ORANGE, PINK,
+                         PURPLE, SKY, WATER, WHITE, YELLOW, darker, lighter, mix)
 from kit.scenery import bush, cloud, flowers, hill, rays, scatter, sky, sparkle
 from kit.svg import circle, clip, ellipse, group, path, place, polar, polygon, radial, rect, star, stroke
 from kit.text import text
@@ -28,12 +28,13 @@ def _night():
     colours = (YELLOW, WHITE, PINK, WHITE, SKY)
     stars = [(sparkle if index % 2 else star)(x, y, 6 + index * 7 % 9, colours[index % 5], opacity=0.8)
              for index, (x, y) in enumerate(scatter(90, 0, 0, 1224, 768, seed=3))]
-    return picture(1224, 768, sky(NIGHT, PURPLE, 1224), stars)
+    return picture(1224, 768, sky(NIGHT, mix(BLUE, WATER), 1224), stars)
 
 
 def _stage():
-    """The children's feet come between 24 and 104 above its bottom edge."""
-    view = [sky(mix(WATER, SKY), MIST, 760, 560), cloud(95, 190, 130, opacity=0.8), cloud(690, 160, 110, opacity=0.8),
+    """The children stand on the meadow in its lowest quarter."""
+    view = [sky(mix(WATER, SKY), MIST, 760, 560),
+            cloud(95, 190, 130, opacity=0.8), cloud(690, 160, 110, opacity=0.8),
             hill(440, lighter(LIME), 22, 1.5, 0.1, 760), bush(45, 480, 130), bush(725, 485, 120),
             hill(478, LIME, 10, 1, 0.6, 760), hill(560, mix(LIME, GRASS), 10, 1.2, 0.1, 760),
             flowers(3, 30, 545, 70, 45), flowers(3, 660, 545, 70, 45, seed=2)]
@@ -46,8 +47,8 @@ def _ribbon(colour, half, sag, thickness):
     top, bottom = -thickness / 2, thickness / 2
     tail = polygon([(half - 30, top + 26), (half + 52, top + 12), (half + 30, 12), (half + 58, bottom + 6),
                     (half - 30, bottom + 20)], darker(colour), 4)
-    band = path(f"M{-half} {top}Q0 {top + 2 * sag} {half} {top}V{bottom}Q0 {bottom + 2 * sag} {-half} {bottom}Z",
-                colour, stroke=colour, stroke_width=10, stroke_linejoin="round")
+    edge = f"M{-half} {top}q{half} {2 * sag} {2 * half} 0V{bottom}q{-half} {2 * sag} {-2 * half} 0Z"
+    band = path(edge, colour, stroke=colour, stroke_width=10, stroke_linejoin="round")
     seams = [stroke(f"M{8 - half} {y}Q0 {y + 2 * sag} {half - 8} {y}", lighter(colour, 0.5), 2.5,
                     stroke_dasharray="8 9") for y in (top + 5, bottom - 3)]
     return group(tail, place(tail, flip=True), band, seams)

@@ -32,7 +32,7 @@ class Content:
         if name in self.recipes:
             raise ContentError(f'"{name}" is already made by {self._authors_of(name)}')
         if not isinstance(recipe, Recipe):
-            raise ContentError(f'"{name}" needs a recipe, such as a Picture, and not a {type(recipe).__name__}')
+            raise ContentError(f'"{name}" needs a recipe, such as a Picture, not a {type(recipe).__name__}')
         if "/" in name or name.startswith("."):
             raise ContentError(f'"{name}" is not a plain file name')
         self.recipes[name] = recipe

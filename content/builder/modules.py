@@ -3,7 +3,6 @@
 import hashlib
 import importlib
 import traceback
-from pathlib import Path
 
 from builder.content import Content
 from kit.tools import PROJECT, ContentError
@@ -11,12 +10,13 @@ from kit.tools import PROJECT, ContentError
 SOURCES = PROJECT / "content"
 AREAS = ("app", "menus", "dispatch", "activities")
 WORKSHEET_TABLE = PROJECT / "src" / "dispatch" / "worksheets.tsv"
+LETTER_TABLES = PROJECT / "src" / "activities" / "letter_tracing" / "letters.txt"
 
 
 def fingerprint_of_sources():
     """Changes whenever anything that a module may read changes."""
     digest = hashlib.sha256()
-    for path in [*sorted(SOURCES.rglob("*")), WORKSHEET_TABLE]:
+    for path in [*sorted(SOURCES.rglob("*")), WORKSHEET_TABLE, LETTER_TABLES]:
         if path.is_file() and path.suffix not in (".pyc", ".md"):
             digest.update(path.relative_to(PROJECT).as_posix().encode() + b"\0" + path.read_bytes())
     return digest.hexdigest()
@@ -49,5 +49,6 @@ def _run(function, module, content):
 
 def _place_of(error, module):
     """The module's own line that led to the error."""
-    frames = [frame for frame in traceback.extract_tb(error.__traceback__) if frame.filename == module.__file__]
-    return f"{Path(frames[-1].filename).name}:{frames[-1].lineno} ({module.__name__})"
+    frames = traceback.extract_tb(error.__traceback__)
+    lines = [frame.lineno for frame in frames if frame.filename == module.__file__]
+    return f"{module.__file__}:{lines[-1]}"

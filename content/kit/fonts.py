@@ -15,7 +15,8 @@ class Font(Recipe):
     package: str
 
     def render(self, name):
-        paths = run("fc-list", "--format=%{file}\n", f"{self.family}:style={self.style}").decode().splitlines()
+        pattern = f"{self.family}:style={self.style}"
+        paths = run("fc-list", "--format=%{file}\n", pattern).decode().splitlines()
         if not paths:
             raise ContentError(f"the font {self.family} is missing: install the package {self.package}")
         return Path(min(paths, key=len)).read_bytes()
@@ -27,7 +28,7 @@ DEVANAGARI = Font("Lohit Devanagari", "Regular", "fonts-lohit-deva")
 
 
 class Measures:
-    """Reads a TrueType file's own tables. Lengths are in ems; shaping is left out, so widths are close only."""
+    """Reads a TrueType file's tables. Lengths are in ems; without shaping, widths are only close."""
 
     def __init__(self, data):
         self._data = data

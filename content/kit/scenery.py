@@ -46,11 +46,12 @@ def hills(y=480, colours=(lighter(LIME), LIME, GRASS), width=1024, bottom=768):
 def tree(x, y, height=240, leaves=GREEN, fruit=None):
     crown = circle(0, -178, 62, leaves) + circle(-50, -128, 48, leaves) + circle(50, -128, 48, leaves)
     crown += ellipse(0, -120, 50, 36, leaves)
-    art = [ellipse(0, 0, 52, 9, FOREST, opacity=0.25), path("M-17 0Q-9-50-11-110H11Q9-50 17 0Z", BROWN), crown,
-           clip(ellipse(30, -72, 120, 44, darker(leaves, 0.12)), crown),
+    art = [ellipse(0, 0, 52, 9, FOREST, opacity=0.25), path("M-17 0Q-9-50-11-110H11Q9-50 17 0Z", BROWN),
+           crown, clip(ellipse(30, -72, 120, 44, darker(leaves, 0.12)), crown),
            ellipse(-20, -204, 24, 15, lighter(leaves, 0.25))]
     if fruit:
-        art += [circle(*spot, 9, fruit) for spot in ((-52, -134), (-10, -166), (30, -192), (54, -128), (8, -118))]
+        spots = ((-52, -134), (-10, -166), (30, -192), (54, -128), (8, -118))
+        art += [circle(*spot, 9, fruit) for spot in spots]
     return place(art, x, y, height / 240)
 
 
@@ -68,7 +69,8 @@ def bush(x, y, width=140, leaves=GREEN):
 
 def flower(x, y, height=50, petals=PINK):
     art = [stroke("M0 0V-32", FOREST, 3.5), path("M0-6Q4-20 16-18Q14-6 0-6", FOREST),
-           [circle(*polar(0, -35, 9, angle), 7, petals) for angle in range(0, 360, 72)], circle(0, -35, 5.5, GOLD)]
+           [circle(*polar(0, -35, 9, angle), 7, petals) for angle in range(0, 360, 72)],
+           circle(0, -35, 5.5, GOLD)]
     return place(art, x, y, height / 50)
 
 
@@ -106,8 +108,9 @@ def sparkle(x, y, radius, fill=WHITE, **style):
 def rays(x, y, radius, fill=WHITE, count=12, **style):
     """A sunburst."""
     step = 360 / count
-    return group((polygon([(x, y), polar(x, y, radius, index * step - step / 4),
-                           polar(x, y, radius, index * step + step / 4)], fill) for index in range(count)), **style)
+    beams = [[(x, y), polar(x, y, radius, (index - 0.25) * step), polar(x, y, radius, (index + 0.25) * step)]
+             for index in range(count)]
+    return group([polygon(beam, fill) for beam in beams], **style)
 
 
 def meadow(horizon=480, width=1024):

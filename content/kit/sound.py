@@ -16,8 +16,8 @@ def _encode(samples, peak):
     """Scales the samples so that the loudest reaches `peak`. The fixed serial keeps the bytes the same."""
     gain = peak * 32767 / (max(map(abs, samples)) or 1)
     raw = array("h", [int(sample * gain) for sample in samples]).tobytes()
-    return run("oggenc", "--quiet", "--raw", "--raw-chan=1", f"--raw-rate={RATE}", "--quality=3", "--serial=1", "-",
-               feed=raw)
+    return run("oggenc", "--quiet", "--raw", "--raw-chan=1", f"--raw-rate={RATE}", "--quality=3",
+               "--serial=1", "-", feed=raw)
 
 
 @dataclass(frozen=True)
@@ -30,8 +30,8 @@ class Voice(Recipe):
     pitch: int = 62
 
     def render(self, name):
-        wave = run("espeak-ng", "--stdout", "-z", "-v", f"{self.language}+f3", "-s", self.speed, "-p", self.pitch,
-                   feed=self.words.encode())
+        wave = run("espeak-ng", "--stdout", "-z", "-v", f"{self.language}+f3", "-s", self.speed,
+                   "-p", self.pitch, feed=self.words.encode())
         samples = array("h", wave[_WAV_HEADER:])
         if not any(samples):
             raise ContentError(f'espeak-ng says nothing for "{self.words}"')

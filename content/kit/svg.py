@@ -1,6 +1,6 @@
 """Shapes, groups and paints. Art is a string of SVG, so `+` lays one piece over another.
 
-The origin is the top left and y runs down. Further keywords become attributes: `stroke_width=3`, `opacity=0.5`.
+The origin is the top left and y runs down. Further keywords become attributes, as in `stroke_width=3`.
 """
 
 import hashlib
@@ -30,7 +30,8 @@ class Gradient:
 
     def __init__(self, tag, stops, **geometry):
         stops = [(stop, 1) if isinstance(stop, str) else stop for stop in stops]
-        inside = "".join(element("stop", offset=index / (len(stops) - 1), stop_color=colour, stop_opacity=alpha)
+        last = len(stops) - 1
+        inside = "".join(element("stop", offset=index / last, stop_color=colour, stop_opacity=alpha)
                          for index, (colour, alpha) in enumerate(stops))
         self.id = _id_of(element(tag, inside, **geometry))
         self.definition = element(tag, inside, id=self.id, **geometry)

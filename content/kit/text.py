@@ -14,8 +14,8 @@ def text_width(words, size, bold=True):
     return fonts.measures(fonts.font_for(words, bold)).width(words) * size
 
 
-def text(words, x, y, size, fill=INK, width=None, outline=None, outline_width=None, bold=True, anchor="middle",
-         **style):
+def text(words, x, y, size, fill=INK, width=None, outline=None, outline_width=None, bold=True,
+         anchor="middle", **style):
     """One line with its middle at (x, y), made smaller if it would be wider than `width`.
 
     Lines of one size and y share a baseline. `anchor` may also be "start" or "end".
@@ -23,8 +23,9 @@ def text(words, x, y, size, fill=INK, width=None, outline=None, outline_width=No
     if width and words:
         size *= min(1, width / text_width(words, size, bold))
     font = fonts.font_for(words, bold)
-    style = {"x": x, "y": y + BASELINE_DROP * size, "font_family": font.family, "font_size": size, "text_anchor": anchor,
-             "font_weight": "bold" if font is fonts.BOLD else None, "stroke_linejoin": "round", **style}
+    style = {"x": x, "y": y + BASELINE_DROP * size, "font_family": font.family, "font_size": size,
+             "font_weight": "bold" if font is fonts.BOLD else None, "text_anchor": anchor,
+             "stroke_linejoin": "round", **style}
     face = element("text", escape(words), fill=fill, **style)
     if not outline:
         return face
@@ -53,5 +54,7 @@ def wrap(words, size, width, bold=True):
 def paragraph(words, x, y, size, width, fill=INK, bold=True, **style):
     """Text wrapped to `width`, with its middle at (x, y)."""
     lines = wrap(words, size, width, bold)
-    return "".join(text(line, x, y + (index - (len(lines) - 1) / 2) * size * 1.25, size, fill, width, bold=bold,
-                        **style) for index, line in enumerate(lines))
+    step = size * 1.25
+    top = y - step * (len(lines) - 1) / 2
+    return "".join(text(line, x, top + index * step, size, fill, width, bold=bold, **style)
+                   for index, line in enumerate(lines))

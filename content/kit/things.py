@@ -43,7 +43,8 @@ def silhouette(source, x, y, size, colour=INK, **placing):
 def sticker(source, x, y, size, edge=6, colour=WHITE, **placing):
     """A thing with a rim `edge` pixels wide, which lifts it off a busy scene."""
     art = _art_of(source)
-    rim = group(tinted(art, colour), stroke=colour, stroke_width=2 * edge * SIDE / size, stroke_linejoin="round")
+    rim = group(tinted(art, colour), stroke=colour, stroke_width=2 * edge * SIDE / size,
+                stroke_linejoin="round")
     return _fit(rim + art, x, y, size, **placing)
 
 

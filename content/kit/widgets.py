@@ -12,10 +12,11 @@ _ARROW = stroke("M-28 0H26M4-25L29 0L4 25", WHITE, 15)
 
 # White, in a square of 100 about the origin.
 _SYMBOLS = {
-    "home": polygon([(0, -32), (34, -1), (23, -1), (23, 28), (12, 28), (12, 5), (-12, 5), (-12, 28), (-23, 28),
-                     (-23, -1), (-34, -1)], WHITE, 4),
+    "home": polygon([(0, -32), (34, -1), (23, -1), (23, 28), (12, 28), (12, 5), (-12, 5), (-12, 28),
+                     (-23, 28), (-23, -1), (-34, -1)], WHITE, 4),
     "levels": group(rect(x, y, 28, 28, WHITE, 8) for x in (-32, 4) for y in (-32, 4)),
-    "replay": stroke("M26 12A28 28 0 1 1 17-21", WHITE, 13) + polygon([(30, -34), (33, -7), (6, -10)], WHITE, 3),
+    "replay": (stroke("M26 12A28 28 0 1 1 17-21", WHITE, 13)
+               + polygon([(30, -34), (33, -7), (6, -10)], WHITE, 3)),
     "next": _ARROW,
     "back": place(_ARROW, flip=True),
     "up": place(_ARROW, rotate=-90),
@@ -49,8 +50,8 @@ def panel(x, y, width, height, fill=CREAM, rim=ORANGE, radius=32, rim_width=10):
     depth = rim_width * 0.7
     return group(rect(x, y + depth, width, height - depth, darker(rim), radius),
                  rect(x, y, width, height - depth, rim, radius),
-                 rect(x + rim_width, y + rim_width, width - 2 * rim_width, height - depth - 2 * rim_width, fill,
-                      max(radius - rim_width, 0)))
+                 rect(x + rim_width, y + rim_width, width - 2 * rim_width, height - depth - 2 * rim_width,
+                      fill, max(radius - rim_width, 0)))
 
 
 def disc(x, y, size, colour):
@@ -61,7 +62,8 @@ def disc(x, y, size, colour):
 
 
 def round_button(name, colour=ORANGE, size=96):
-    return picture(size, size, disc(size / 2, size / 2, size, colour), symbol(name, size / 2, size * 0.475, size * 0.6))
+    return picture(size, size, disc(size / 2, size / 2, size, colour),
+                   symbol(name, size / 2, size * 0.475, size * 0.6))
 
 
 def word_button(words, width, height, colour=GREEN, symbol_name=None):

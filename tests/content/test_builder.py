@@ -39,7 +39,8 @@ class Building(unittest.TestCase):
         (self.folder / "foreign").write_text("left alone")
         (self.folder / "lost").unlink()
         self.build(same=TextFile("1"), changed=TextFile("2"), lost=TextFile("1"))
-        self.assertEqual(self.files(), {"same": "left alone", "foreign": "left alone", "changed": "2", "lost": "1"})
+        self.assertEqual(self.files(),
+                         {"same": "left alone", "foreign": "left alone", "changed": "2", "lost": "1"})
 
     def test_a_copy_is_up_to_date_until_a_source_or_a_file_changes(self):
         self.build(a=TextFile("1"))
@@ -69,7 +70,8 @@ class Describing(unittest.TestCase):
         self.content.author = "second"
         self.content.share("common", TextFile("1"))
         add, share = self.content.add, self.content.share
-        for give, name, text in ((add, "own", "1"), (share, "own", "1"), (add, "common", "1"), (share, "common", "2")):
+        clashes = ((add, "own", "1"), (share, "own", "1"), (add, "common", "1"), (share, "common", "2"))
+        for give, name, text in clashes:
             with self.subTest(give=give.__name__, name=name), self.assertRaisesRegex(ContentError, "first"):
                 give(name, TextFile(text))
         self.assertEqual(list(self.content.recipes_of("second")), ["common"])
@@ -115,5 +117,6 @@ class Kit(unittest.TestCase):
     def test_errors_name_their_cause(self):
         with self.assertRaisesRegex(ContentError, 'no "red-aple".*red-apple'):
             thing("red-aple", 0, 0, 32)
-        with mock.patch.dict("os.environ", PATH="/nowhere"), self.assertRaisesRegex(ContentError, "librsvg2-bin"):
+        self.enterContext(mock.patch.dict("os.environ", PATH="/nowhere"))
+        with self.assertRaisesRegex(ContentError, "librsvg2-bin"):
             picture(8, 8).render("a.png")

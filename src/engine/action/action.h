@@ -70,6 +70,9 @@ Action blink(Seconds duration, int blinks);  // ends as visible as it began
 Action animate(std::vector<std::string> pictures, Seconds each);
 Action progressTo(Seconds duration, float percentage);
 
+// The pictures of an animation: "smoke_1.png" to "smoke_7.png" are `numbered("smoke_", 1, 7, ".png")`.
+std::vector<std::string> numbered(const std::string& stem, int first, int last, const std::string& ending);
+
 // Steps without duration.
 Action place(Vec2 position);
 Action appear();

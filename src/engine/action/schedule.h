@@ -11,14 +11,14 @@
 
 namespace zuvo {
 
-// Tells one member function from another: a timer is known by its operation.
+// Tells one named function from another: a timer is known by its operation.
 class Operation {
 public:
-    template <class Member>
-        requires std::is_member_function_pointer_v<Member>
-    Operation(Member member) {
-        static_assert(sizeof member <= sizeof bytes_);
-        std::memcpy(bytes_.data(), &member, sizeof member);
+    template <class Function>
+        requires std::is_member_function_pointer_v<Function> || std::same_as<Function, void (*)()>
+    Operation(Function function) {
+        static_assert(sizeof function <= sizeof bytes_);
+        std::memcpy(bytes_.data(), &function, sizeof function);
     }
 
     bool operator==(const Operation&) const = default;

@@ -156,6 +156,12 @@ Action animate(std::vector<std::string> pictures, Seconds each) {
     return sequence(std::move(steps));
 }
 
+std::vector<std::string> numbered(const std::string& stem, int first, int last, const std::string& ending) {
+    std::vector<std::string> names;
+    for (int number = first; number <= last; ++number) names.push_back(stem + std::to_string(number) + ending);
+    return names;
+}
+
 Action progressTo(Seconds duration, float percentage) {
     return tween(duration, [percentage](Node& node) {
         auto& bar = dynamic_cast<ProgressBar&>(node);

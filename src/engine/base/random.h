@@ -2,12 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace zuvo {
 
 // The shared engine: a whole number from `low` to `high`, both included, and a real in [low, high).
 int random_int(int low, int high);
 float random_real(float low, float high);
+
+// One of the choices, by the shared engine.
+template <class T>
+T oneOf(std::initializer_list<T> choices) {
+    return choices.begin()[random_int(0, static_cast<int>(choices.size()) - 1)];
+}
 
 namespace rng {
 

@@ -30,15 +30,16 @@ struct Stage {
 
 Stage stage;
 
+}  // namespace
+
 void changeScene() {
+    if (!stage.next) return;
     ScenePtr old = std::exchange(stage.running, std::move(stage.next));
     stage.fade = {.duration = stage.nextFade};
     if (!old || !stage.fade.underWay()) return;
     old->endLifetimes();  // or a late reply could still steer the app from a screen that was left
     stage.fade.leaving = std::move(old);
 }
-
-}  // namespace
 
 void replaceScene(ScenePtr scene, Seconds fade) {
     stage.next = std::move(scene);
@@ -62,7 +63,7 @@ void step(Seconds elapsed) {
 
     stage.fade.elapsed += elapsed;
     if (stage.fade.elapsed >= stage.fade.duration / 2) stage.fade.leaving.reset();
-    if (stage.next) changeScene();
+    changeScene();
     audio::update();
 }
 

@@ -9,6 +9,9 @@ namespace zuvo::director {
 // scene runs at once, while the picture passes from the old one through black.
 void replaceScene(ScenePtr scene, Seconds fade = 0);
 
+// Makes the requested change now. Only between frames.
+void changeScene();
+
 Scene* runningScene();
 
 // Above every scene, and outlives them all. While it has children, they alone take touches, whatever the

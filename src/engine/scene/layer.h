@@ -26,6 +26,8 @@ public:
     // while it is off.
     void setListening(bool on) { listening_ = on; }
     bool listening() const { return listening_; }
+    void touch_on() { setListening(true); }
+    void touch_off() { setListening(false); }
 
     void onBackKey(std::function<void()> handler) { backHandler_ = std::move(handler); }
 

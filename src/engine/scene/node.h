@@ -48,6 +48,16 @@ public:
     std::vector<Node*> children() const;        // in drawing order
     Node* childWithTag(int tag) const;
 
+    // Of the children of one class that `wanted` accepts, the one that is drawn last.
+    template <class Kind>
+    Kind* topmost(auto wanted) const {
+        for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+            auto* candidate = dynamic_cast<Kind*>(child->get());
+            if (candidate && wanted(*candidate)) return candidate;
+        }
+        return nullptr;
+    }
+
     // This node and all below it, in drawing order.
     std::vector<Node*> subtree();
 
@@ -112,7 +122,7 @@ public:
     void stopActions() { schedule_.stopActions(); }
     bool runsAction() const { return schedule_.runsAction(); }
 
-    // ---- Timers. One for a member function is known by it: setting it again restarts it, and it can be
+    // ---- Timers. One for a named function is known by it: setting it again restarts it, and it can be
     // cancelled. One for a lambda stands alone.
 
     template <class Call>
@@ -120,13 +130,15 @@ public:
         every(wait, std::move(call), {.count = 1});
     }
 
-    template <class Self>
-    void every(Seconds interval, void (Self::*operation)(), Repeats repeats = {}) {
-        schedule_.setTimer(operation, interval, repeats, member(operation));
-    }
-
-    void every(Seconds interval, std::function<void()> call, Repeats repeats = {}) {
-        schedule_.setTimer(std::nullopt, interval, repeats, std::move(call));
+    template <class Call>
+    void every(Seconds interval, Call call, Repeats repeats = {}) {
+        if constexpr (std::is_member_function_pointer_v<Call>) {
+            schedule_.setTimer(call, interval, repeats, member(call));
+        } else if constexpr (std::is_pointer_v<Call>) {
+            schedule_.setTimer(call, interval, repeats, call);
+        } else {
+            schedule_.setTimer(std::nullopt, interval, repeats, std::move(call));
+        }
     }
 
     template <class Call>

@@ -3,16 +3,17 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/text/text_style.h"
 
 namespace zuvo {
 
-enum class Align { left, centre, right };
-enum class VerticalAlign { top, middle, bottom };
+struct TextLayout;
 
 class Label : public Chainable<Label> {
 public:
     // `font` is a TrueType file or a system font's name; one that ends in ".fnt" is a bitmap font.
     Label(std::string text, std::string font, float fontSize);
+    ~Label() override;
 
     Label& text(std::string text);
     Label& fontSize(float size);
@@ -28,12 +29,28 @@ public:
     Label& shadow(Colour colour, Vec2 offset);
     Label& glow(Colour colour);
 
-    const std::string& text() const;
-    float fontSize() const;
-    Colour colour() const;
+    const std::string& text() const { return text_; }
+    float fontSize() const { return style_.fontSize; }
+    Colour colour() const { return style_.colour; }
 
     Size size() const override;
     std::string name() const override { return text(); }
+
+protected:
+    void draw(Renderer& renderer, const Transform& toTarget) override;
+
+private:
+    struct Painted;
+
+    const TextLayout& layout() const;
+    Label& layOutAgain();
+    Label& paintAgain();
+
+    std::string text_;
+    std::string font_;
+    TextStyle style_;
+    mutable std::unique_ptr<TextLayout> layout_;  // made when first measured
+    std::unique_ptr<Painted> painted_;            // made when first seen
 };
 
 }  // namespace zuvo

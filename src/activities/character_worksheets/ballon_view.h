@@ -1,0 +1,49 @@
+// Pop the balloon: every three seconds a balloon rises with a picture, a word, a colour or a size. The child
+// taps those that match the target, and a toy cannon pops them. Five end the worksheet.
+#pragma once
+
+#include "activities/character_worksheets/balloon_gun.h"
+#include "activities/character_worksheets/item_entry.h"
+#include "app/hud/activity_feedback.h"
+#include "app/hud/star_count.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+class Balloon : public Sprite {
+public:
+    explicit Balloon(const Item& item);
+
+    const bool right;
+    Node* item = nullptr;  // an empty node, when only its colour or size counts
+    bool popped = false;
+};
+
+class ballon_view : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key);
+    ballon_view(KeyPrefixVariant variant, ItemEntry entry);
+
+private:
+    void addScenery();
+    void showTarget();
+
+    void create_ballon();
+    Colour colourOf(const Balloon& balloon) const;
+    Node& addCargo(Balloon& balloon, const Item& item) const;
+
+    void judge(const Touch& touch);
+    void later_action(Balloon& balloon);
+    void refuse(Balloon& balloon);
+
+    const KeyPrefixVariant variant_;
+    const ItemEntry entry_;
+    StarCount& hud_;
+    Particles& burst_;
+    BalloonGun gun_;
+    HintVoice* hint_ = nullptr;
+    int balloonsMade_ = 0;
+    int rightAnswers_ = 0;
+};
+
+}  // namespace zuvo

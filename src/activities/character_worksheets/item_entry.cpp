@@ -1,0 +1,51 @@
+#include "activities/character_worksheets/item_entry.h"
+
+#include <algorithm>
+
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+constexpr int lastFavourite = 4;
+
+bool isRedrawn(int index) {
+    return index % 3 == 1;
+}
+
+bool canBePicked(int index, int maxImage) {
+    return (index <= maxImage && !isRedrawn(index)) || (index <= lastFavourite && maxImage >= 1);
+}
+
+}  // namespace
+
+ItemEntry readItemEntry(const ActivityData& data, const KeyPrefixVariant& variant) {
+    ItemEntry entry{.whichType = data["which_type"].integer()};
+    const ActivityData names = data["image_name"];
+    const ActivityData scales = data["scale"];
+    const ActivityData tags = data["tag"];
+
+    const int count = static_cast<int>(std::min({names.size(), scales.size(), tags.size()}));
+    entry.maxImage = data["max_image"].integerWithin(0, count);
+    data["max_image"].require(entry.maxImage < count || isRedrawn(count), "lies beyond the items");
+
+    bool anyRight = false;
+    for (int index = 0; index < count; ++index) {
+        entry.items.push_back({names[index].text(), scales[index].real(), tags[index].integer()});
+        anyRight |= entry.items.back().right() && canBePicked(index, entry.maxImage);
+    }
+    tags.require(anyRight, "marks no item that can be drawn as right");
+
+    entry.target = {data["Final_ans"][0].text(), data["Final_ans"][1].real()};
+    entry.rightSound = data["Sound"].text();
+    if (variant.phonics) entry.hintSound = data["hint_sound"].text();
+    return entry;
+}
+
+const Item& ItemPickRule(const ItemEntry& entry) {
+    const int index = random_int(0, entry.maxImage);
+    if (!isRedrawn(index)) return entry.items.at(index);
+    return entry.items.at(random_int(0, std::min(lastFavourite, static_cast<int>(entry.items.size()) - 1)));
+}
+
+}  // namespace zuvo

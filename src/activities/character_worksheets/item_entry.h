@@ -1,0 +1,27 @@
+// The entry that balloons, footballs and boats read from their data lists, and the draw of the next item.
+#pragma once
+
+#include "activities/common/activity_data.h"
+#include "activities/common/item.h"
+#include "activities/common/key_prefix.h"
+
+namespace zuvo {
+
+struct ItemEntry {
+    int whichType = 0;  // 0: pictures; 1: words; what others mean is each game's affair
+    int maxImage = 0;   // the highest index of a first draw
+    std::vector<Item> items;
+    Item target;
+    std::string rightSound;
+    std::string hintSound;  // of a phonics key
+
+    ItemKind kind() const { return whichType == 1 ? ItemKind::word : ItemKind::picture; }
+};
+
+// Refuses an entry in which `ItemPickRule` could never give a right item.
+ItemEntry readItemEntry(const ActivityData& entry, const KeyPrefixVariant& variant);
+
+// Any item up to `maxImage`, but the draws 1, 4, 7... give way to one of the first five.
+const Item& ItemPickRule(const ItemEntry& entry);
+
+}  // namespace zuvo

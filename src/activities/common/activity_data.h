@@ -1,0 +1,57 @@
+// The one checked reader of the activities' data lists. An activity reads its entry into a plain struct
+// before it builds a node; whatever is missing, of the wrong kind or could never be finished throws
+// `WorksheetUnavailable`, which names the file, the key and the field, and leads the child back to the map.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/activity_key.h"
+#include "engine/storage/value.h"
+
+namespace zuvo {
+
+// A place in a data list: `ActivityData("ballon_pop.plist")[key]["Final_ans"][0].text()`.
+class ActivityData {
+public:
+    explicit ActivityData(const std::string& file);
+
+    ActivityData operator[](std::string_view member) const;
+    ActivityData operator[](std::size_t index) const;
+    bool has(std::string_view member) const { return value_->contains(member); }
+
+    // Texts, numbers and flags convert into each other.
+    std::string text() const;
+    int integer() const;
+    float real() const;
+    bool flag() const;
+    int integerWithin(int lowest, int highest) const;
+
+    std::vector<ActivityData> items() const;      // of an array
+    std::vector<std::string> memberNames() const;  // of a dictionary, in the file's order
+    std::size_t size() const { return value_->size(); }
+
+    // For an activity's own rules: `entry["tag"].require(anyRight, "marks no item as right")`.
+    void require(bool sound, std::string_view otherwise) const;
+
+private:
+    ActivityData(const ActivityData& parent, const Value& value, std::string_view step);
+    const Value& plain() const;
+
+    std::shared_ptr<const Value> file_;
+    const Value* value_;
+    std::string path_;
+};
+
+// The entries of all keys of a list, so that a bad later key stops the worksheet before it begins.
+template <class Reader>
+auto readEntries(const std::string& file, const ActivityKeyList& keys, Reader read) {
+    const ActivityData data(file);
+    std::vector<decltype(read(data))> entries;
+    for (const ActivityKey& key : keys) entries.push_back(read(data[key]));
+    return entries;
+}
+
+}  // namespace zuvo

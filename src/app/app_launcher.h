@@ -1,0 +1,20 @@
+// The app as the engine sees it: what happens at launch, and on the way to the background and back.
+#pragma once
+
+#include "engine/host/application.h"
+
+namespace zuvo {
+
+class App_Launcher final : public Application {
+public:
+    static constexpr const char* windowTitle = "PelvoniZuvo";
+
+    App_Launcher();
+    ~App_Launcher() override;
+
+    void launch() override;
+    void enterBackground() override;
+    void enterForeground() override;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,62 @@
+#include "app/hud/activity_character.h"
+
+#include <array>
+
+#include "app/shared_state/characters.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+struct IdleGesture {
+    const char* gesture;
+    const char* rest;
+};
+
+constexpr std::array<IdleGesture, 9> idleGestures{{
+    {"Down", "Idle"},
+    {"Left", "Idle_EB"},
+    {"Tap_5_Dance", "Idle"},
+    {"Happy", "Idle_EB"},
+    {"Left_Cross_Down", "Idle"},
+    {"Left_Cross_Up", "Idle_EB"},
+    {"Right_Cross_Up", "Idle"},
+    {"Full_Happy", "Idle"},
+    {"Tap_2_Hi", "Idle"},
+}};
+
+}  // namespace
+
+ActivityCharacter::ActivityCharacter(IdleGestures gestures) : ActivityCharacter(chosenCharacter(), gestures) {}
+
+ActivityCharacter::ActivityCharacter(SkeletonDataPtr data, IdleGestures gestures)
+    : Chainable(std::move(data)), gestures_(gestures) {}
+
+void ActivityCharacter::idleEvery(Seconds interval) {
+    every(interval, &ActivityCharacter::idle_animation);
+}
+
+void ActivityCharacter::stopIdling() {
+    cancel(&ActivityCharacter::idle_animation);
+}
+
+void ActivityCharacter::idle_animation() {
+    const auto [gesture, rest] = idleGestures.at(random_int(0, gestures_ == IdleGestures::all ? 8 : 7));
+    clearTracks().play(gesture).thenLoop(rest);
+}
+
+void ActivityCharacter::happy_animation() {
+    react("Tap_11_Clap", "Tap_1_jump");
+}
+
+void ActivityCharacter::sad_animation() {
+    react("Tap_3_No", "Tap_4_Angry");
+}
+
+void ActivityCharacter::react(std::string_view onOdd, std::string_view onEven) {
+    const bool odd = rng::odd();
+    clearTracks().play(odd ? onOdd : onEven).thenLoop(odd ? "Idle_EB" : "Idle");
+    idleEvery(random_int(5, 6));
+}
+
+}  // namespace zuvo

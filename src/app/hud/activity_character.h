@@ -1,0 +1,31 @@
+// The child's companion inside an activity: it fidgets while it waits, cheers a right answer and shakes its
+// head at a wrong one.
+#pragma once
+
+#include "engine/skeleton/skeleton.h"
+
+namespace zuvo {
+
+enum class IdleGestures { all, withoutWave };
+
+class ActivityCharacter : public Chainable<ActivityCharacter, Skeleton> {
+public:
+    explicit ActivityCharacter(IdleGestures gestures = IdleGestures::all);  // the chosen character
+    ActivityCharacter(SkeletonDataPtr data, IdleGestures gestures);
+
+    // An idle gesture at every interval from now on.
+    void idleEvery(Seconds interval);
+    void stopIdling();
+    void idle_animation();
+
+    // Each puts the next idle gesture off by five or six seconds.
+    void happy_animation();
+    void sad_animation();
+
+private:
+    void react(std::string_view onOdd, std::string_view onEven);
+
+    IdleGestures gestures_;
+};
+
+}  // namespace zuvo

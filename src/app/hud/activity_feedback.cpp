@@ -1,0 +1,77 @@
+#include "app/hud/activity_feedback.h"
+
+#include <array>
+
+#include "app/shared_state/shared_state.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+
+namespace zuvo {
+namespace {
+
+constexpr std::array praises{"perfect.ogg",   "Vary_Good.ogg", "Well_Done.ogg", "amzing.ogg",
+                             "Excellent.ogg", "GOOD_JOB.ogg",  "owsome.ogg"};
+constexpr int perfect = 0;
+constexpr int wellDone = 2;
+
+constexpr std::array regrets{"No.ogg", "ohono.ogg", "wrong_ans123.ogg", "girl-oops-try-again.ogg"};
+
+bool isCounted(WrongSound variant) {
+    using enum WrongSound;
+    return variant == counted || variant == countedOneInFour || variant == countedOneInSix;
+}
+
+bool isHeard(WrongSound variant) {
+    switch (variant) {
+        case WrongSound::everyOther: return rng::odd();
+        case WrongSound::countedOneInFour: return rng::arc4random() % 4 == 0;
+        case WrongSound::countedOneInSix: return rng::arc4random() % 6 == 0;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+void praise(Praise variant) {
+    if (variant == Praise::alone) audio::stopAllEffects();
+    const int drawn = random_int(0, variant == Praise::firstThree ? 2 : 6);
+    audio::play(praises.at(variant == Praise::withoutWellDone && drawn == wellDone ? perfect : drawn));
+}
+
+void appriciation() {
+    praise(Praise::any);
+}
+
+void wrong_appriciation(WrongSound variant) {
+    if (isCounted(variant)) ++_errors;
+    if (variant == WrongSound::alone || variant == WrongSound::aloneOfFour) audio::stopAllEffects();
+    if (isHeard(variant)) audio::play(regrets.at(random_int(0, variant == WrongSound::aloneOfFour ? 3 : 2)));
+}
+
+void last_appriciation(Particles& celebration) {
+    audio::play(praises[wellDone]);
+    celebration.restart();
+}
+
+void sound_play(Node& activity, const std::string& instruction, Seconds wait) {
+    activity.after(wait, [instruction] { audio::play(instruction); });
+}
+
+void Touch_Enable() {
+    input::setEnabled(true);
+}
+
+void Touch_Disable() {
+    input::setEnabled(false);
+}
+
+HintVoice::HintVoice(std::string file, Seconds interval) : file_(std::move(file)) {
+    every(interval, &HintVoice::play_hint_sound);
+}
+
+void HintVoice::play_hint_sound() {
+    audio::play(file_);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,17 @@
+// The activity's written instruction. Its text, place, colour and timing come from "instructions.plist",
+// under `classStringName`; without a sound entry there, it stays empty.
+#pragma once
+
+#include "engine/text/label.h"
+
+namespace zuvo {
+
+class InstructionLabel : public Label {
+public:
+    InstructionLabel();
+
+    void instructionText();  // fills the label, and shows it for a few seconds
+    void showAgain();
+};
+
+}  // namespace zuvo

@@ -1,0 +1,52 @@
+// The star screen. It waits hidden inside the HUD and counts the seconds of play; shown, it turns the wrong
+// answers into stars, records and uploads the play, and offers Home, Levels, Next and Replay.
+#pragma once
+
+#include <array>
+
+#include "engine/scene/layer.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+
+namespace zuvo {
+
+class LevelCompleted : public Layer {
+public:
+    static constexpr int mostStars = 5;
+    static int starsFor(int errors);
+
+    LevelCompleted();
+
+    void callStarScreen();
+    int stars() const { return earnedStars; }  // 0 until it shows
+
+private:
+    void addButtons();
+    void addBadge();
+    void addStars();
+    void addCharacters();
+
+    void timeCounter();
+    void sendStar();
+    void recordPlay();
+    void flyStar(int index);
+    void ConnectStarParticle(int index);
+    void sendData();
+    void allButtonAction();
+
+    void homeAction();
+    void levelAction();
+    void nextAction();
+    void replayAction();
+
+    std::vector<std::pair<Button*, Vec2>> buttons_;  // each with the place that it moves out to
+    Sprite* rays_ = nullptr;
+    Sprite* counterBadge = nullptr;
+    std::array<Sprite*, mostStars> stars_{};
+    Sprite* shadow_ = nullptr;
+    Skeleton* character_ = nullptr;
+    int earnedStars = 0;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,131 @@
+#include "app/hud/settings_panel.h"
+
+#include "app/hud/instruction_label.h"
+#include "app/navigation.h"
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+#include "engine/audio/audio.h"
+
+namespace zuvo {
+namespace {
+
+constexpr Seconds briefLook = 2.0;
+constexpr Seconds longLook = 5.7;
+constexpr float handleReach = 70;  // from the panel's middle
+
+}  // namespace
+
+Action pulse(float scale) {
+    return sequence(scaleTo(0.1, scale), scaleTo(0.1, 1));
+}
+
+SettingsPanel::SettingsPanel(InstructionLabel& instruction)
+    : Sprite("Setting_Panal_panel.png"),
+      instruction_(instruction),
+      settingsToggle(addButton("Setting_Up.png", 311, &SettingsPanel::settingAction)),
+      homeButton(addButton("Setting_Panal_Home.png", 88, &SettingsPanel::homeAction)),
+      levelsButton(addButton("Setting_Panal_Levels.png", 199, &SettingsPanel::levelAction)),
+      replayButton(addButton("Setting_Panal_Replay.png", 311, &SettingsPanel::replayAction)),
+      soundButton(addButton("Setting_Panal_Speaker_ON.png", 423, &SettingsPanel::soundAction)),
+      hintButton(addButton("Setting_Panal_Hint.png", 535, &SettingsPanel::helpAction)) {
+    at({200, 700}).anchor({0, 0.5});
+    settingsToggle.at({311, size().height / 2 - handleReach});
+    showSoundSetting();
+    after(briefLook, &SettingsPanel::closeSetting);
+}
+
+Button& SettingsPanel::addButton(const std::string& picture, float x, void (SettingsPanel::*action)()) {
+    return add<Button>(picture, member(action)).at({x, size().height / 2}).z(100);
+}
+
+void SettingsPanel::moveToBottom() {
+    panelTravel = -110;
+    settingsToggle.at({255, size().height / 2 + handleReach}).rotation(-180);
+    at({200, 70});
+}
+
+void SettingsPanel::flyAway() {
+    stopActions();
+    run(moveBy(0.5, {0, position().y > 512 ? 1000 : -1000}));
+}
+
+void SettingsPanel::settingAction() {
+    if (settingsToggle.runsAction()) return;
+    tap_sound();
+    settingsOpen ? SettingOFF() : SettingON();
+}
+
+void SettingsPanel::SettingON() {
+    settingsOpen = true;
+    after(longLook, &SettingsPanel::closeSetting);
+    settingsToggle.stopActions();
+    settingsToggle.pictures("Setting_Up.png", "Setting_Up.png").run(pulse(1.1));
+    stopActions();
+    at({200, panelTravel > 0 ? 820 : -40});
+    run(moveBy(0.5, {0, -panelTravel}).eased(ease::backOut), [this] { enableButtons(true); });
+}
+
+void SettingsPanel::SettingOFF() {
+    settingsOpen = false;
+    cancel(&SettingsPanel::closeSetting);
+    settingsToggle.stopActions();
+    settingsToggle.pictures("Setting_Down.png", "Setting_Down.png").run(pulse(1.1));
+    enableButtons(false);
+    run(moveBy(0.5, {0, panelTravel}).eased(ease::backOut), member(&SettingsPanel::idleEffect));
+}
+
+void SettingsPanel::closeSetting() {
+    if (settingsOpen) SettingOFF();
+}
+
+void SettingsPanel::idleEffect() {
+    run(forever(jumpBy(1.0, {0, 0}, -10, 2), delay(2.0)));
+}
+
+void SettingsPanel::enableButtons(bool enabled) {
+    for (Button* button : {&homeButton, &levelsButton, &replayButton, &hintButton}) button->enabled(enabled);
+}
+
+void SettingsPanel::homeAction() {
+    enableButtons(false);
+    tap_sound();
+    cancel(&SettingsPanel::closeSetting);
+    homeButton.run(pulse(), [] { navigation::toSyllabusCheck(AfterSyllabusCheck::subjectMap); });
+}
+
+void SettingsPanel::levelAction() {
+    enableButtons(false);
+    audio::stopAllEffects();
+    cancel(&SettingsPanel::closeSetting);
+    levelsButton.run(pulse(), tap_sound, [] { navigation::toSyllabusCheck(AfterSyllabusCheck::topicChooser); });
+}
+
+void SettingsPanel::replayAction() {
+    tap_sound();
+    cancel(&SettingsPanel::closeSetting);
+    replayButton.run(pulse(), [] { navigation::toWorksheetIfTimeLeft(worksheetId); });
+}
+
+void SettingsPanel::soundAction() {
+    if (soundButton.runsAction()) return;
+    tap_sound();
+    after(briefLook, &SettingsPanel::closeSetting);
+    soundButton.run(pulse());
+    switchSound(!soundIsOn());
+    showSoundSetting();
+}
+
+void SettingsPanel::helpAction() {
+    if (instruction_.runsAction()) return;
+    tap_sound();
+    after(briefLook, &SettingsPanel::closeSetting);
+    hintButton.run(pulse());
+    instruction_.showAgain();
+}
+
+void SettingsPanel::showSoundSetting() {
+    const std::string picture = soundIsOn() ? "Setting_Panal_Speaker_ON.png" : "Setting_Panal_Speaker_OFF.png";
+    soundButton.pictures(picture, picture);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,49 @@
+// The HUD's pull-down panel: Home, Levels, Replay, Sound and Hint. It shows for the first two seconds of
+// an activity, then withdraws and leaves only its handle in sight.
+#pragma once
+
+#include "engine/ui/button.h"
+
+namespace zuvo {
+
+class InstructionLabel;
+
+class SettingsPanel : public Sprite {
+public:
+    explicit SettingsPanel(InstructionLabel& instruction);
+
+    void moveToBottom();  // it then opens upwards
+    void flyAway();
+
+private:
+    Button& addButton(const std::string& picture, float x, void (SettingsPanel::*action)());
+
+    void settingAction();
+    void SettingON();
+    void SettingOFF();
+    void closeSetting();
+    void idleEffect();
+    void enableButtons(bool enabled);
+
+    void homeAction();
+    void levelAction();
+    void replayAction();
+    void soundAction();
+    void helpAction();
+    void showSoundSetting();
+
+    InstructionLabel& instruction_;
+    Button& settingsToggle;
+    Button& homeButton;
+    Button& levelsButton;
+    Button& replayButton;
+    Button& soundButton;
+    Button& hintButton;
+    int panelTravel = 120;  // upwards, when it closes
+    bool settingsOpen = true;
+};
+
+// The little bounce of a pressed button.
+Action pulse(float scale = 0.9f);
+
+}  // namespace zuvo

@@ -1,0 +1,54 @@
+// Every hand-over from one screen to another. Screens call these, and so never include each other;
+// src/navigation.cpp alone knows them all.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+// Thrown while an activity reads its data, before it builds anything. It says which file, key and field.
+class WorksheetUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the dispatcher opens for the numbers that are no worksheet.
+namespace menuNumber {
+constexpr int subjectMap = -1;
+constexpr int topicChooser = -2;
+constexpr int reportTopicChooser = -3;
+}  // namespace menuNumber
+
+// Where the syllabus check leads on to.
+enum class AfterSyllabusCheck { topicChooser = 1, subjectMap = 2 };
+
+namespace navigation {
+
+void toLogin();
+void toCharacterSelection();
+void toOutOfDate();
+void toSyllabusCheck(AfterSyllabusCheck target);
+
+void toSubjectMap();
+void toTopicChooser();
+void toWorksheetMap();
+void toReportTopicChooser();
+
+// Through the splash, to a worksheet or one of `menuNumber`.
+void toDispatcher(int number);
+
+// The same while there is play time left; the subject map when there is none.
+void toWorksheetIfTimeLeft(int number);
+
+// Straight to the scene that `build` gives, such as the next key of a key list. If it throws
+// `WorksheetUnavailable`, the child is told so and led back to the map.
+void toActivity(const std::function<ScenePtr()>& build, Seconds fade = 0);
+
+// The chosen subtopic's certificate, as the star screen shows it.
+std::unique_ptr<Layer> certificate();
+
+}  // namespace navigation
+}  // namespace zuvo

@@ -1,0 +1,54 @@
+// What the signed-in child has played: a record for each finished worksheet, in a property list that is
+// also sent to the school's server.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/value.h"
+
+namespace zuvo {
+
+// Sums over all finished plays of one worksheet.
+struct ProgressRecord {
+    int TotalPlayed = 0;
+    int TotalStar = 0;  // 0 for free play
+    int Duration = 0;   // seconds
+
+    bool operator==(const ProgressRecord&) const = default;
+};
+
+class ProgressFile {
+public:
+    static std::string name();
+    static std::filesystem::path path();
+    static bool isValid(std::string_view bytes);
+
+    // A missing file reads as empty. So does a damaged one, which is first kept aside under another name.
+    static ProgressFile read();
+
+    // Whether a sound file was there to read.
+    bool existed() const { return state_ == State::sound; }
+
+    // A damaged file that could not be kept aside: it is neither replaced nor uploaded.
+    bool obstructed() const { return state_ == State::obstructed; }
+
+    std::optional<ProgressRecord> record(int worksheet) const;
+    bool hasRecordsOf(const std::vector<int>& worksheets) const;
+
+    // Without `stars` the play was free play.
+    void addPlay(int worksheet, std::optional<int> stars, int seconds);
+
+    // A failure leaves the old file whole, and is logged.
+    bool write() const;
+
+private:
+    enum class State { absent, sound, obstructed };
+
+    Value records_ = Dictionary{};
+    State state_ = State::absent;
+};
+
+}  // namespace zuvo

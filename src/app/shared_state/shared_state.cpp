@@ -1,0 +1,33 @@
+#include "app/shared_state/shared_state.h"
+
+#include "app/shared_state/preference_keys.h"
+
+namespace zuvo {
+
+int worksheetId;
+std::string classStringName;
+int _errors;
+bool isInfiniteWorksheet;
+int timesec;
+std::string Connection_Str;
+int subjectNo;
+std::vector<int> selectedLevel;
+int currentWorksheet;
+bool isRevision;
+bool isforAchivement;
+int parent_Timer;
+
+void setTimeLeft(int seconds) {
+    parent_Timer = seconds;
+    preferences::setInt(pref::RemainTimeLimit, seconds);
+}
+
+void resetSharedState() {
+    worksheetId = _errors = timesec = subjectNo = currentWorksheet = parent_Timer = 0;
+    isInfiniteWorksheet = isRevision = isforAchivement = false;
+    classStringName = "BLANK";
+    Connection_Str.clear();
+    selectedLevel.clear();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,36 @@
+// What the screens and activities share for the life of the app. All of it lives on the main thread.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zuvo {
+
+// ---- The running worksheet
+
+extern int worksheetId;              // as last given to the dispatcher; negative for a menu
+extern std::string classStringName;  // the activity's key in "instructions.plist"
+extern int _errors;                  // wrong answers, which cost stars
+extern bool isInfiniteWorksheet;     // free play: ended by the Done button, recorded without stars
+extern int timesec;                  // seconds since the activity began
+
+// ---- The child's place in the syllabus
+
+extern std::string Connection_Str;      // the syllabus as the server last sent it
+extern int subjectNo;                   // the chosen subject's id
+extern std::vector<int> selectedLevel;  // the chosen subtopic's worksheets, in order
+extern int currentWorksheet;            // the place in `selectedLevel` of the last one opened, from 0
+extern bool isRevision;                 // only what is due for revision is offered
+extern bool isforAchivement;            // the child is on the report path
+
+// ---- The play-time budget
+
+extern int parent_Timer;  // seconds left
+
+// Sets `parent_Timer` and its preference, without saving.
+void setTimeLeft(int seconds);
+
+// Back to how a new process starts.
+void resetSharedState();
+
+}  // namespace zuvo

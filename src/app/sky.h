@@ -1,0 +1,13 @@
+// The sky, clouds and grass behind the account screens and the menus.
+#pragma once
+
+#include "engine/scene/layer.h"
+
+namespace zuvo {
+
+class Sky : public Layer {
+public:
+    Sky();
+};
+
+}  // namespace zuvo

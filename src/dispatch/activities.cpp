@@ -1,0 +1,38 @@
+#include "dispatch/activities.h"
+
+#include <map>
+
+#include "activities/character_worksheets/ballon_view.h"
+#include "dispatch/form.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+// One line joins a class to the table. It compiles only if the class's `createScene` has that form.
+const std::map<std::string, ActivityFactory> activities{
+    {"ballon_view", form::Key::of<ballon_view>()},
+};
+
+}  // namespace
+
+const Arguments& drawArguments(const WorksheetEntry& entry) {
+    const auto& outcomes = entry.outcomes;
+    switch (entry.draw) {
+        case ArgumentDraw::randomInt: return outcomes.at(random_int(1, static_cast<int>(outcomes.size())) - 1);
+        case ArgumentDraw::arc4random: return outcomes.at(rng::arc4random() % outcomes.size());
+        case ArgumentDraw::none: break;
+    }
+    return outcomes.front();
+}
+
+bool isBuilt(const std::string& activity) {
+    return activities.contains(activity);
+}
+
+ScenePtr createActivity(const std::string& activity, const Arguments& arguments) {
+    if (!isBuilt(activity)) throw WorksheetUnavailable("there is no activity " + activity + " yet");
+    return activities.at(activity)(arguments);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,53 @@
+// The forms of `createScene`, and how a row's arguments reach one.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "app/navigation.h"
+#include "dispatch/worksheet_table.h"
+
+namespace zuvo {
+
+using ActivityFactory = std::function<ScenePtr(const Arguments&)>;
+
+// A form's parameters, as they stand in the table. A key list arrives with the index of its first key.
+template <class... Parameters>
+struct Form {
+    template <class Activity>
+    static ActivityFactory of() {
+        if constexpr ((std::same_as<Parameters, ActivityKeyList> || ...)) {
+            ScenePtr (*create)(const ActivityKeyList&, std::size_t) = &Activity::createScene;
+            return unpacking([create](const ActivityKeyList& keys) { return create(keys, 0); });
+        } else {
+            ScenePtr (*create)(Passed<Parameters>...) = &Activity::createScene;
+            return unpacking(create);
+        }
+    }
+
+private:
+    template <class T>
+    using Passed = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+
+    static ActivityFactory unpacking(auto create) {
+        return [create](const Arguments& given) {
+            return [&]<std::size_t... index>(std::index_sequence<index...>) {
+                if (given.size() != sizeof...(index) || !(std::holds_alternative<Parameters>(given[index]) && ...)) {
+                    throw WorksheetUnavailable("its arguments in worksheets.tsv do not fit its class");
+                }
+                return create(std::get<Parameters>(given[index])...);
+            }(std::index_sequence_for<Parameters...>{});
+        };
+    }
+};
+
+namespace form {
+using Nothing = Form<>;
+using Key = Form<ActivityKey>;
+using KeyAndNumber = Form<ActivityKey, int>;
+using Number = Form<int>;
+using NumberKeyAndFlag = Form<int, ActivityKey, bool>;
+using KeyList = Form<ActivityKeyList>;
+}  // namespace form
+
+}  // namespace zuvo

@@ -1,0 +1,45 @@
+#include "dispatch/replace_level_screen.h"
+
+#include "app/navigation.h"
+#include "app/shared_state/shared_state.h"
+#include "dispatch/activities.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace zuvo {
+
+ScenePtr ReplaceLevelScreen::createScene(int number) {
+    return makeScene<ReplaceLevelScreen>(number);
+}
+
+ReplaceLevelScreen::ReplaceLevelScreen(int number) : worksheetNumber(number) {
+    isInfiniteWorksheet = false;
+    worksheetId = number;
+    Texture::purgeCache();
+    add<Sprite>("splashScreen.png").at(frame::centre);
+    log::debug("Which Level You Selected == {}", number);
+    input::setEnabled(true);
+    after(0.5, &ReplaceLevelScreen::MainReplaceSceneCall);
+}
+
+void ReplaceLevelScreen::MainReplaceSceneCall() {
+    // Some activities never switch input on, and the screen that we left had the rest of its last frame to
+    // switch it off again.
+    input::setEnabled(true);
+    switch (worksheetNumber) {
+        case menuNumber::subjectMap: return navigation::toSubjectMap();
+        case menuNumber::topicChooser: return navigation::toTopicChooser();
+        case menuNumber::reportTopicChooser: return navigation::toReportTopicChooser();
+    }
+    const WorksheetEntry* entry = WorksheetTable::find(worksheetNumber);
+    navigation::toActivity(
+        [entry] {
+            if (!entry) throw WorksheetUnavailable("worksheets.tsv has no row for it");
+            return createActivity(entry->activity, drawArguments(*entry));
+        },
+        entry && entry->fade ? 0.1 : 0);
+}
+
+}  // namespace zuvo

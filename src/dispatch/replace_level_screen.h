@@ -1,0 +1,20 @@
+// The splash through which every worksheet opens. After half a second it hands over to the activity that
+// the worksheet table names for its number, or to one of three menus.
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+class ReplaceLevelScreen : public Layer {
+public:
+    static ScenePtr createScene(int number);
+    explicit ReplaceLevelScreen(int number);
+
+private:
+    void MainReplaceSceneCall();
+
+    int worksheetNumber;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,52 @@
+#include "support/app_test.h"
+
+#include "dispatch/worksheet_table.h"
+#include "engine/base/log.h"
+#include "engine/storage/property_list.h"
+
+namespace zuvo {
+
+AppTest::AppTest() : Harness({.assets = {ownAssets.path()}}) {
+    log::redirect([this](log::Level level, std::string_view line) {
+        logLines.emplace_back(line);
+        if (level >= log::Level::warning) complaints.emplace_back(line);
+    });
+}
+
+AppTest::~AppTest() {
+    log::redirect({});
+}
+
+void AppTest::writeData(const std::string& file, const Value& root) {
+    ASSERT_TRUE(writePropertyList(ownAssets.path() / file, root));
+}
+
+Value AppTest::sampleEntry(const std::string& file, const std::string& key) {
+    return readPropertyList(std::string(CONTENT_DIR "/") + file).value()[key];
+}
+
+int AppTest::worksheetOf(std::string_view activity, const std::string& key) {
+    for (const WorksheetEntry& entry : WorksheetTable::entries()) {
+        const Arguments& arguments = entry.outcomes.front();
+        const bool fixed = entry.draw == ArgumentDraw::none && !arguments.empty();
+        if (entry.activity == activity && fixed && arguments.front() == Argument{key}) return entry.number;
+    }
+    throw std::invalid_argument("no worksheet has the key " + key);
+}
+
+bool AppTest::isUnavailable(int worksheet) {
+    open(worksheet);
+    const bool told = shownMessage() == Message{"This worksheet is not available.", "Note"};
+    dismissMessage();
+    return told;
+}
+
+int AppTest::play(int worksheet, int mistakes) {
+    open(worksheet);
+    EXPECT_TRUE(playToStars(*this, mistakes)) << "worksheet " << worksheet << " stops in " << scene();
+    wait(1.5);
+    EXPECT_THAT(files::missing(), testing::IsEmpty()) << "in worksheet " << worksheet;
+    return stars();
+}
+
+}  // namespace zuvo

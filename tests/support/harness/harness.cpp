@@ -1,0 +1,151 @@
+#include "support/harness/harness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/hud/level_completed.h"
+#include "app/navigation.h"
+#include "app/server/settings.h"
+#include "app/shared_state/preference_keys.h"
+#include "app/shared_state/shared_state.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/net/net.h"
+#include "engine/storage/files.h"
+
+namespace zuvo {
+
+Harness::Harness(HarnessSettings given) : settings(std::move(given)) {
+    if (settings.data.empty()) settings.data = temporaryData_.path();
+    launch();
+}
+
+Harness::~Harness() = default;
+
+void Harness::launch() {
+    std::vector<std::filesystem::path> assets = settings.assets;
+    assets.emplace_back(CONTENT_DIR);
+    auto device = std::make_unique<RecordingHost>();
+    device->version = settings.version;
+    setHost(std::move(device));
+    ServerBaseUrl = settings.server;
+    rng::seed(settings.seed);
+
+    runtime_.emplace(Runtime::Settings{assets, settings.data, audio::Output::record});
+    app_.emplace().launch();
+    director::step(0);
+}
+
+void Harness::relaunch() {
+    app_.reset();
+    runtime_.reset();
+    timesPlayed_.clear();
+    launch();
+}
+
+void Harness::open(const std::vector<int>& worksheets) {
+    if (preferences::getText(pref::classname_data).empty()) {
+        preferences::setText(pref::UserId, "1");
+        preferences::setText(pref::Selected_Character, "Boy");
+        setTimeLeft(3600);
+    }
+    files::forgetMissing();
+    hear();
+    timesPlayed_.clear();
+
+    selectedLevel = worksheets;
+    navigation::toDispatcher(worksheets.at(0));
+    director::changeScene();
+    const auto splash = director::runningScene()->lifetime();
+    const Scene* const splashScene = director::runningScene();
+    waitUntil([&] { return splash.expired() || director::runningScene() != splashScene; });
+}
+
+void Harness::step() {
+    net::waitUntilIdle();
+    director::step(frame::interval);
+    ++frames_;
+}
+
+void Harness::wait(Seconds duration) {
+    for (long left = std::lround(duration / frame::interval); left > 0; --left) step();
+}
+
+bool Harness::waitUntil(const std::function<bool()>& done, Seconds limit) {
+    for (const Seconds end = now() + limit; !done(); step()) {
+        if (now() >= end) return false;
+    }
+    return true;
+}
+
+bool Harness::waitForScene(std::string_view name, Seconds limit) {
+    return waitUntil([&] { return scene() == name; }, limit);
+}
+
+void Harness::tap(Vec2 point) {
+    input::fingerDown(point);
+    input::fingerUp(point);
+}
+
+void Harness::drag(Vec2 from, Vec2 to, float stride) {
+    input::fingerDown(from);
+    slide(from, to, stride);
+    input::fingerUp(to);
+}
+
+void Harness::slide(Vec2 from, Vec2 to, float stride) {
+    const int moves = static_cast<int>(std::ceil((to - from).length() / stride));
+    for (int move = 1; move <= moves; ++move) {
+        input::fingerMoved(from + (to - from) * move / moves);
+        step();
+    }
+}
+
+void Harness::sendToBackground() {
+    zuvo::sendToBackground(*app_);
+}
+
+void Harness::bringToForeground() {
+    app_->enterForeground();
+}
+
+std::string Harness::scene() const {
+    return director::runningScene()->screenName();
+}
+
+int Harness::stars() const {
+    const auto starScreens = nodes<LevelCompleted>();
+    return starScreens.empty() ? 0 : starScreens.front()->stars();
+}
+
+std::vector<Node*> Harness::shown(std::string_view name) const {
+    std::vector<Node*> found = director::runningScene()->subtree();
+    std::erase_if(found, [&](const Node* node) { return node->name() != name || !node->shown(); });
+    return found;
+}
+
+Node& Harness::node(std::string_view name) const {
+    const std::vector<Node*> found = shown(name);
+    if (found.empty()) throw std::runtime_error(scene() + " does not show \"" + std::string(name) + '"');
+    return *found.back();
+}
+
+void Harness::hear() {
+    for (std::string& sound : audio::takePlayed()) {
+        ++timesPlayed_[sound];
+        untakenSounds_.push_back(std::move(sound));
+    }
+}
+
+int Harness::timesPlayed(const std::string& sound) {
+    hear();
+    return timesPlayed_[sound];
+}
+
+std::vector<std::string> Harness::takeSounds() {
+    hear();
+    return std::exchange(untakenSounds_, {});
+}
+
+}  // namespace zuvo

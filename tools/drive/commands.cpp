@@ -1,0 +1,142 @@
+#include "commands.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/shared_state/shared_state.h"
+#include "dispatch/worksheet_table.h"
+#include "engine/input/input.h"
+#include "engine/render/snapshot.h"
+#include "engine/storage/files.h"
+#include "engine/ui/message_box.h"
+#include "support/harness/player.h"
+
+namespace zuvo {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The words of `text` as numbers: at least `fewest` and at most `most`.
+template <class T>
+std::vector<T> numbers(const std::string& text, std::size_t fewest, std::size_t most) {
+    std::vector<T> found;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        std::istringstream digits(word);
+        if (!(digits >> found.emplace_back()) || !digits.eof()) throw std::invalid_argument("not a number: " + word);
+    }
+    if (found.size() < fewest || found.size() > most) throw std::invalid_argument("wrong number of arguments");
+    return found;
+}
+
+Vec2 point(const std::string& text) {
+    const auto coordinates = numbers<float>(text, 2, 2);
+    return {coordinates[0], coordinates[1]};
+}
+
+Seconds duration(const std::string& text) {
+    const Seconds seconds = numbers<Seconds>(text, 1, 1).front();
+    if (seconds < 0 || seconds > 1e6) throw std::invalid_argument("not a time to wait: " + text);
+    return seconds;
+}
+
+Json state(const Harness& app) {
+    const auto message = shownMessage();
+    return {{"scene", app.scene()},
+            {"worksheet", worksheetId},
+            {"errors", _errors},
+            {"stars", app.stars()},
+            {"input", input::enabled()},
+            {"timeLeft", parent_Timer},
+            {"message", message ? Json{{"title", message->title}, {"text", message->text}} : Json{}},
+            {"missing", files::missing()}};
+}
+
+Json nodes(const Harness& app) {
+    Json list = Json::array();
+    for (const Node* node : app.nodes()) {
+        const Vec2 place = node->parent() ? node->parent()->toFrame(node->position()) : node->position();
+        const Rect box = node->frameBox();
+        list.push_back({{"name", node->name()},
+                        {"x", place.x},
+                        {"y", place.y},
+                        {"box", {box.left(), box.bottom(), box.right(), box.top()}},
+                        {"shown", node->shown()},
+                        {"opacity", node->opacity()},
+                        {"tag", node->tag()}});
+    }
+    return list;
+}
+
+Json table() {
+    Json rows = Json::array();
+    for (const WorksheetEntry& entry : WorksheetTable::entries()) {
+        Json outcomes = Json::array();
+        for (const Arguments& arguments : entry.outcomes) {
+            Json& outcome = outcomes.emplace_back(Json::array());
+            for (const Argument& argument : arguments) {
+                std::visit([&](const auto& value) { outcome.push_back(Json(value)); }, argument);
+            }
+        }
+        rows.push_back(
+            {{"number", entry.number}, {"activity", entry.activity}, {"fade", entry.fade}, {"outcomes", outcomes}});
+    }
+    return rows;
+}
+
+void shot(const std::string& file) {
+    if (file.empty() || !snapshot().savePng(std::filesystem::absolute(file))) {
+        throw std::runtime_error("cannot write the picture \"" + file + '"');
+    }
+}
+
+void play(Harness& app, const std::string& text) {
+    const auto mistakes = numbers<int>(text, 0, 1);
+    if (!playToStars(app, mistakes.empty() ? 0 : mistakes.front())) throw std::runtime_error("no star screen came");
+}
+
+void move(Harness& app, const std::string& kind) {
+    if (kind != "right" && kind != "wrong") throw std::invalid_argument("an answer is right or wrong");
+    if (!players().contains(app.scene())) throw std::runtime_error(app.scene() + " has no player");
+    players().at(app.scene()).move(app, kind == "right" ? Answer::right : Answer::wrong);
+}
+
+Json carryOut(Harness& app, const std::string& command, const std::string& rest) {
+    if (command == "nodes") return nodes(app);
+    if (command == "sounds") return app.takeSounds();
+    if (command == "table") return table();
+
+    const std::map<std::string, std::function<void()>> actions{
+        {"open", [&] { app.open(numbers<int>(rest, 1, SIZE_MAX)); }},
+        {"wait", [&] { app.wait(duration(rest)); }},
+        {"down", [&] { input::fingerDown(point(rest)); }},
+        {"move", [&] { input::fingerMoved(point(rest)); }},
+        {"up", [&] { input::fingerUp(point(rest)); }},
+        {"tap", [&] { app.tap(point(rest)); }},
+        {"type", [&] { input::text(rest); }},
+        {"back", input::back},
+        {"dismiss", dismissMessage},
+        {"shot", [&] { shot(rest); }},
+        {"play", [&] { play(app, rest); }},
+        {"answer", [&] { move(app, rest); }},
+    };
+    if (!actions.contains(command)) throw std::invalid_argument("unknown command \"" + command + '"');
+    actions.at(command)();
+    return state(app);
+}
+
+}  // namespace
+
+std::string answer(Harness& app, const std::string& line) {
+    const std::string text = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+    const std::size_t space = text.find(' ');
+    Json reply;
+    try {
+        reply = carryOut(app, text.substr(0, space), space == std::string::npos ? "" : text.substr(space + 1));
+    } catch (const std::exception& fault) {
+        reply = {{"error", fault.what()}};
+    }
+    return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace zuvo

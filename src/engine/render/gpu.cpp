@@ -11,28 +11,13 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/log.h"
+#include "engine/render/context_attributes.h"
 
 namespace zuvo {
 namespace {
 
 // Not a smart pointer: when statics are destroyed the driver has already shut down, and must not be called.
 Gpu* opened = nullptr;
-
-void requestContext() {
-    constexpr std::pair<SDL_GLattr, int> attributes[] = {
-        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
-        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
-        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
-        {SDL_GL_RED_SIZE, 8},
-        {SDL_GL_GREEN_SIZE, 8},
-        {SDL_GL_BLUE_SIZE, 8},
-        {SDL_GL_ALPHA_SIZE, 8},
-        {SDL_GL_DEPTH_SIZE, 24},
-        {SDL_GL_STENCIL_SIZE, 8},
-        {SDL_GL_MULTISAMPLEBUFFERS, 0},
-    };
-    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
-}
 
 // Once the driver is unloaded, the leak checker takes what its statics held for leaks of ours.
 void keepDriverLoadedForLeakChecker() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/net/net.h"
 #include "engine/render/renderer.h"
 
@@ -35,6 +36,7 @@ Stage stage;
 void changeScene() {
     if (!stage.next) return;
     ScenePtr old = std::exchange(stage.running, std::move(stage.next));
+    log::debug("Now showing {}", stage.running->screenName());
     stage.fade = {.duration = stage.nextFade};
     if (!old || !stage.fade.underWay()) return;
     old->endLifetimes();  // or a late reply could still steer the app from a screen that was left

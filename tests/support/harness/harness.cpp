@@ -32,7 +32,7 @@ void Harness::launch() {
     ServerBaseUrl = settings.server;
     rng::seed(settings.seed);
 
-    runtime_.emplace(Runtime::Settings{assets, settings.data, audio::Output::record});
+    runtime_.emplace(Runtime::Settings{assets, settings.data, settings.sound});
     app_.emplace().launch();
     director::step(0);
 }

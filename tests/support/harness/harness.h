@@ -36,6 +36,7 @@ struct HarnessSettings {
     std::string server = "http://127.0.0.1:1/pelvoni_kids/";  // nothing answers there
     std::uint32_t seed = 1;
     std::string version = projectVersion();
+    audio::Output sound = audio::Output::record;
 };
 
 class Harness {

@@ -1,0 +1,91 @@
+#include <climits>
+
+#include "app/hud/hud_test.h"
+#include "engine/storage/property_list.h"
+
+namespace zuvo {
+
+using StarScreen = HudTest;
+
+TEST_F(StarScreen, WrongAnswersCostStarsAndPlaysAddUp) {
+    for (const auto& [errors, expected] :
+         {std::pair{0, 5}, {1, 4}, {2, 4}, {3, 3}, {4, 3}, {6, 2}, {7, 1}, {-1, 1}}) {
+        begin();
+        wait(8.5);
+        finish(errors);
+        EXPECT_EQ(stars(), expected) << errors;
+        EXPECT_EQ(std::ssize(shown("LC_Star.png")), expected) << errors;
+    }
+    EXPECT_EQ(record(), (ProgressRecord{.TotalPlayed = 8, .TotalStar = 23, .Duration = 80}));
+    EXPECT_EQ(record(second), std::nullopt);
+}
+
+TEST_F(StarScreen, TheBudgetRunsOnlyDuringPlayInTheForeground) {
+    begin();
+    wait(10.5);
+    sendToBackground();
+    wait(60);
+    bringToForeground();
+    finish();
+    wait(60);
+    EXPECT_EQ(parent_Timer, 3600 - 12);
+
+    relaunch();
+    EXPECT_EQ(parent_Timer, 3600 - 12);
+}
+
+TEST_F(StarScreen, NextGoesOnUntilTheLastWorksheet) {
+    begin();
+    finish();
+    EXPECT_EQ(shown("1").size(), 1);
+    tap("Button_Next.png");
+    EXPECT_EQ(worksheetId, second);
+
+    begin(second, {second - 2, second - 3, second});
+    finish();
+    EXPECT_EQ(shown("3").size(), 1);
+    EXPECT_EQ(node("Button_Next.png").opacity(), 150);
+    tap("Button_Next.png");
+    wait(1);
+    EXPECT_EQ(scene(), "BareActivity");
+}
+
+TEST_F(StarScreen, WithTheBudgetSpentNextAndReplayLeadToTheSubjectMap) {
+    for (const char* button : {"Button_Next.png", "Button_Replay.png"}) {
+        begin();
+        setTimeLeft(1);
+        finish();
+        EXPECT_EQ(parent_Timer, 0);
+        tap(button);
+        wait(frame::interval);
+        EXPECT_EQ(scene(), "MainLevelScreen") << button;
+    }
+}
+
+TEST_F(StarScreen, OtherRecordsStayAsTheyWereAndHugeFiguresDoNotOverflow) {
+    begin();
+    const Dictionary other{{"TotalStar", "7"}, {"Note", "kept"}};
+    const Dictionary huge{{"TotalPlayed", "2"}, {"TotalStar", INT_MAX}};
+    writePropertyList(ProgressFile::path(), Dictionary{{"Worksheet8", other}, {"Worksheet5091", huge}});
+    finish();
+
+    const Value file = readPropertyList(ProgressFile::path().string()).value();
+    EXPECT_EQ(file["Worksheet8"], other);
+    EXPECT_EQ(file["Worksheet5091"]["ID"], Value(first));
+    EXPECT_EQ(record(), (ProgressRecord{.TotalPlayed = 3, .TotalStar = INT_MAX, .Duration = 2}));
+}
+
+TEST_F(StarScreen, ADamagedProgressFileIsKeptAside) {
+    for (const std::string damaged : {"<plist><dict><key>Worksheet1", "<plist><array/></plist>", ""}) {
+        begin();
+        files::writeAtomically(ProgressFile::path(), damaged);
+        finish();
+
+        const std::string aside = ProgressFile::path().string() + ".damaged";
+        EXPECT_EQ(files::read(aside), damaged);
+        EXPECT_EQ(record()->TotalPlayed, 1);
+        files::remove(aside);
+    }
+}
+
+}  // namespace zuvo

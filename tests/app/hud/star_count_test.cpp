@@ -1,0 +1,162 @@
+#include "app/hud/activity_character.h"
+#include "app/hud/activity_feedback.h"
+#include "app/hud/hud_test.h"
+#include "app/shared_state/sound.h"
+
+namespace zuvo {
+
+using Hud = HudTest;
+
+TEST_F(Hud, ThePanelClosesByItselfAndItsHandleOpensItAgain) {
+    begin();
+    const Node& panel = node("Setting_Panal_panel.png");
+    EXPECT_EQ(panel.position().y, 700);
+    wait(2.5);
+    EXPECT_EQ(panel.position().y, 820);
+
+    tap("Setting_Down.png");
+    tap("Setting_Up.png");  // a double tap is one
+    wait(5.6);
+    EXPECT_EQ(panel.position().y, 700);
+    wait(0.6);
+    EXPECT_EQ(panel.position().y, 820);
+    EXPECT_EQ(screen<BareActivity>().touches, 0);
+}
+
+TEST_F(Hud, AtTheBottomThePanelOpensUpwards) {
+    begin().Boottom_Left_Pannal();
+    wait(2.5);
+    EXPECT_EQ(node("Setting_Panal_panel.png").position().y, -40);
+    tap("Setting_Down.png");
+    wait(0.5);
+    EXPECT_EQ(node("Setting_Panal_panel.png").position().y, 70);
+}
+
+TEST_F(Hud, ThePanelsButtonsLeadWhereTheySay) {
+    for (const auto& [button, destination] : {std::pair{"Setting_Panal_Home.png", "TopicLoadingScreen"},
+                                              {"Setting_Panal_Levels.png", "TopicLoadingScreen"},
+                                              {"Setting_Panal_Replay.png", "ReplaceLevelScreen"}}) {
+        begin();
+        tap(button);
+        wait(0.2);
+        EXPECT_EQ(scene(), destination) << button;
+        EXPECT_EQ(timesPlayed("Tap Button.ogg"), 1) << button;
+    }
+}
+
+TEST_F(Hud, TheSoundButtonSilencesTheAppBeyondTheNextLaunch) {
+    begin();
+    tap("Setting_Panal_Speaker_ON.png");
+    EXPECT_EQ(audio::musicVolume() + audio::effectsVolume(), 0);
+
+    relaunch();
+    begin();
+    EXPECT_FALSE(soundIsOn());
+    tap("Setting_Panal_Speaker_OFF.png");
+    EXPECT_FLOAT_EQ(audio::musicVolume(), 0.6);
+    EXPECT_EQ(audio::effectsVolume(), 1);
+}
+
+TEST_F(Hud, TheInstructionShowsForAWhileAndAgainOnHint) {
+    const Dictionary entry{
+        {"Text", "Tap {} %s"}, {"Font_size", 30}, {"Pos_X", 300},        {"Pos_Y", "200.5"}, {"RED", 1},
+        {"BLUE", 258},         {"GREEN", 3},      {"Visible_delay", 1.0}};
+    writeData("instructions.plist", Dictionary{{"BLANK", Dictionary{{"Instruction_1", entry}}}});
+    begin();
+    wait(2.05);
+    const Node& label = node("Tap {} %s");
+    EXPECT_EQ(label.position(), Vec2(300, 200.5));
+    EXPECT_EQ(label.tint(), Colour(1, 2, 3));
+    EXPECT_EQ(label.opacity(), 255);
+    wait(3.5);
+    EXPECT_EQ(label.opacity(), 0);
+
+    tap("Setting_Down.png");
+    wait(0.6);
+    tap("Setting_Panal_Hint.png");
+    wait(2);
+    EXPECT_TRUE(label.shown() && label.opacity() == 255);
+    wait(4);
+    EXPECT_EQ(label.opacity(), 0);
+}
+
+TEST_F(Hud, AnIncompleteInstructionIsLeftOut) {
+    const Dictionary entry{{"Text", "Tap"}};
+    writeData("instructions.plist", Dictionary{{"BLANK", Dictionary{{"Instruction_1", entry}}}});
+    const StarCount& hud = begin();
+    wait(3);
+    EXPECT_EQ(hud.instructionLabel.text(), "");
+    EXPECT_THAT(complaints, testing::Contains(testing::HasSubstr("Instruction_1")));
+}
+
+TEST_F(Hud, CompletionHappensOnceAndTheActivityHearsNoMoreTouches) {
+    StarCount& hud = begin();
+    hud.call_level_complete();
+    Touch_Enable();  // as a timer of the activity's would
+    tap(frame::centre);
+    wait(5);
+    hud.call_level_complete();
+    for (const Vec2 point : {Vec2{20, 20}, {1000, 740}, {330, 300}}) tap(point);
+    wait(10);
+
+    EXPECT_EQ(screen<BareActivity>().touches, 0);
+    EXPECT_EQ(record()->TotalPlayed, 1);
+    EXPECT_TRUE(input::enabled());
+}
+
+TEST_F(Hud, DoneEndsFreePlayWithFiveStarsShownAndNoneRecorded) {
+    begin();
+    finish();
+    begin().freePlay();
+    _errors = 9;
+    tap("Setting_Panal_Done.png");
+    wait(4.1);
+    EXPECT_EQ(stars(), 0);
+    wait(0.2);
+    EXPECT_EQ(stars(), 5);
+    wait(2);
+    EXPECT_EQ(record(), (ProgressRecord{.TotalPlayed = 2, .TotalStar = 0, .Duration = 6}));
+    EXPECT_FALSE(isInfiniteWorksheet);
+}
+
+TEST_F(Hud, BothChildrenKnowEveryGesture) {
+    for (const char* child : {"Boy", "Girl"}) {
+        StarCount& hud = begin();
+        auto& character = hud.add<ActivityCharacter>(
+            loadSkeleton(child + std::string(".json"), child + std::string(".atlas")), IdleGestures::all);
+        character.idleEvery(1);
+        for (int round = 0; round < 30; ++round) {
+            round % 2 ? character.happy_animation() : character.sad_animation();
+            hud.ClapAnimation(0), hud.sadAnimation(1), hud.NoAnimation(2);
+            wait(13);
+        }
+        finish();
+        EXPECT_THAT(files::missing(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Hud, OnlyTheCountingWrongSoundsCountAndSomeAreHeardOnlyNowAndThen) {
+    struct Case {
+        WrongSound variant;
+        int errors;
+        double heard;
+        std::size_t voices;
+    };
+    using enum WrongSound;
+    constexpr int answers = 1200;
+    for (const Case& expected : {Case{any, 0, 1, 3},
+                                 {aloneOfFour, 0, 1, 4},
+                                 {everyOther, 0, 0.5, 3},
+                                 {counted, answers, 1, 3},
+                                 {countedOneInFour, answers, 0.25, 3},
+                                 {countedOneInSix, answers, 1.0 / 6, 3}}) {
+        _errors = 0;
+        for (int answer = 0; answer < answers; ++answer) wrong_appriciation(expected.variant);
+        const auto sounds = takeSounds();
+        EXPECT_EQ(_errors, expected.errors);
+        EXPECT_NEAR(static_cast<double>(sounds.size()) / answers, expected.heard, 0.04);
+        EXPECT_EQ(std::set(sounds.begin(), sounds.end()).size(), expected.voices);
+    }
+}
+
+}  // namespace zuvo

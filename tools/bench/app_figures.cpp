@@ -1,0 +1,100 @@
+#include "app_figures.h"
+
+#include <numeric>
+
+#include "app/navigation.h"
+#include "app/shared_state/shared_state.h"
+#include "engine/input/input.h"
+#include "engine/ui/message_box.h"
+#include "measure.h"
+#include "support/harness/demo_pupil.h"
+#include "support/harness/player.h"
+
+namespace zuvo::bench {
+namespace {
+
+void raiseTo(double& worst, double figure) {
+    worst = std::max(worst, figure);
+}
+
+}  // namespace
+
+AppUnderTest::AppUnderTest(Window& window) : window_(window), app_({.sound = audio::Output::device}) {}
+
+void AppUnderTest::drawFrame() {
+    window_.drawFrame();
+    window_.finishDrawing();
+}
+
+// The first frame may decode pictures that have just appeared.
+double AppUnderTest::steadyFrame() {
+    std::vector<double> frames(5);
+    for (double& frame : frames) frame = millisecondsOf([this] { drawFrame(); });
+    return median(frames);
+}
+
+MemoryFigures AppUnderTest::weigh() {
+    enrolDemoPupil();
+    const std::vector numbers(worksheetsWithContent().begin(), worksheetsWithContent().end());
+    MemoryFigures memory;
+    for (std::size_t played = 1; played <= 500; ++played) {
+        // The same worksheet comes before both weighings, so that they differ by what has piled up alone.
+        app_.open({numbers[played == 20 || played == 500 ? 0 : played * 7919 % numbers.size()], 0});
+        app_.wait(8);
+        drawFrame();
+        playToStars(app_);
+        app_.wait(4);
+        drawFrame();
+        raiseTo(memory.most, residentMegabytes());
+        if (played == 20) memory.after20 = residentMegabytes();
+    }
+    memory.after500 = residentMegabytes();
+    return memory;
+}
+
+void AppUnderTest::time(const std::function<void()>& open, Seconds longest) {
+    double opening = millisecondsOf(open);
+    app_.wait(0.1);  // through a fade, which begins with the old picture
+    opening += millisecondsOf([this] { drawFrame(); });
+    const std::string name = app_.scene();
+    ScreenFigures& figures = screens_[name];
+    raiseTo(figures.opening, opening);
+
+    const auto player = players().find(name);
+    std::vector<double> logic;
+    for (Seconds end = app_.now() + longest; app_.now() < end && app_.scene() == name;) {
+        logic.push_back(millisecondsOf([this] { app_.wait(frame::interval); }));
+        if (logic.size() % 60 != 0) continue;
+        raiseTo(figures.drawing, steadyFrame());
+        if (app_.stars() > 0) end = std::min(end, app_.now() + 4);
+        if (player != players().end() && app_.stars() == 0 && input::enabled())
+            player->second.move(app_, Answer::right);
+    }
+    if (logic.empty()) return;
+    raiseTo(figures.logic,
+            std::accumulate(logic.begin(), logic.end(), 0.0) / static_cast<double>(logic.size()));
+    raiseTo(figures.logicPeak, quantile(logic, 0.99));
+}
+
+std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
+    for (void (*open)() : {navigation::toLogin, navigation::toCharacterSelection, navigation::toOutOfDate,
+                           navigation::toSubjectMap, navigation::toTopicChooser, navigation::toWorksheetMap,
+                           navigation::toReportTopicChooser}) {
+        enrolDemoPupil();
+        subjectNo = 1;
+        selectedLevel.assign(50, 3);
+        time(open, 5);
+    }
+
+    for (const auto& [activity, numbers] : worksheetsWithContentByClass()) {
+        for (const int number : {numbers.front(), numbers[numbers.size() / 2], numbers.back()}) {
+            selectedLevel = {number, 0};
+            navigation::toDispatcher(number);
+            app_.wait(0.5);
+            time([this] { app_.wait(frame::interval); }, 60);
+        }
+    }
+    return screens_;
+}
+
+}  // namespace zuvo::bench

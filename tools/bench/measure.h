@@ -1,0 +1,36 @@
+// A stopwatch, a median and the process's memory, for the bare window and the app alike.
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+namespace zuvo::bench {
+
+inline double millisecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The figure below which that share of the samples lies.
+inline double quantile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+inline double median(std::vector<double> samples) {
+    return quantile(std::move(samples), 0.5);
+}
+
+inline double residentMegabytes() {
+    double all = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> all >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+}  // namespace zuvo::bench

@@ -5,22 +5,24 @@ import vocabulary
 from activities.common.item_sets import PICTURES, RIGHT_TAG, Fit, item_set
 from kit import scenery
 from kit.files import picture, plist
-from kit.palette import BROWN, CREAM, FOREST, INK, MIST, PINK, SKY, WHITE, WOOD, darker, mix
+from kit.palette import BROWN, CREAM, FOREST, INK, MIST, PINK, PURPLE, SKY, WHITE, WOOD, darker, mix
 from kit.sound import Note, effect, melody
 from kit.svg import circle, clip, ellipse, group, rect
 from kit.text import text
 from kit.things import thing
-from vocabulary import Kind
+from vocabulary import Kind, Thing
 
 ACTIVITY = "cloud_worksheet"
 
 # Five right clouds end the worksheet; a sixth spares the child a hunt for the last one.
 _CLOUDS = "RW" * 6
+_BOARD_SCALE = 0.38
 
 
 def _cloud():
     """Plump in the middle, where its item is, and no larger than the places in the sky allow."""
-    puffs = ((26, 56, 23), (106, 56, 23), (46, 33, 26), (80, 31, 28), (46, 66, 23), (66, 65, 25), (87, 66, 23))
+    puffs = ((26, 56, 23), (106, 56, 23), (46, 33, 26), (80, 31, 28),
+             (46, 67, 24), (66, 66, 25), (87, 67, 24))
 
     def body(colour, grown=0):
         return group(circle(x, y, radius + grown, colour) for x, y, radius in puffs)
@@ -40,30 +42,39 @@ def _signboard():
 
 
 def _poster(content, lesson):
-    """Where different things are right, one of them would be a misleading target: this names them all."""
+    """Where different items are right, one of them would be a misleading target: this names them all."""
+    examples = vocabulary.right_options(lesson)[:3]
     if lesson.kind is Kind.COLOUR:
-        blots = ((200, 150, 105), (112, 110, 46), (292, 200, 50), (280, 76, 36), (124, 226, 34), (346, 110, 14))
+        blots = ((200, 150, 105), (112, 110, 46), (292, 200, 50), (280, 76, 36), (124, 226, 34))
         art = [circle(*blot, lesson.subject.paint) for blot in blots]
+    elif isinstance(examples[0], Thing):
+        places = ((100, 215), (300, 215), (200, 90))
+        art = [thing(vocabulary.source_of(example), *place, 170) for example, place in zip(examples, places)]
     else:
-        places = ((200, 90), (100, 215), (300, 215))
-        art = [thing(vocabulary.source_of(member), *place, 170)
-               for member, place in zip(vocabulary.right_options(lesson), places)]
+        art = text(" ".join(examples), 200, 160, 170, darker(PURPLE), width=390)
     return content.share(f"poster_{lesson.word.replace(' ', '-')}.png",
                          picture(400, 400, art, text(lesson.word, 200, 345, 84, INK, width=396)))
+
+
+def _target(content, lesson, items):
+    """What the board shows: its "whichtype", its picture or word, and that one's size."""
+    if len(items.right) > 1:
+        return PICTURES, _poster(content, lesson), _BOARD_SCALE
+    if lesson.kind is Kind.HINDI_LETTER:  # the clouds' white letter is not tinted here
+        return PICTURES, vocabulary.picture_file(content, lesson.word), _BOARD_SCALE
+    fit = Fit(_BOARD_SCALE, 138, 44 if " " in lesson.word else 110, wraps=True)
+    return items.which_type, items.target, items.size(fit, items.target)
 
 
 def _entry(content, key):
     lesson = vocabulary.lesson_of(key, ACTIVITY)
     items = item_set(content, key, ACTIVITY, wrong=_CLOUDS.count("W"))
     names, tags = items.laid_out(_CLOUDS)
-    wraps = lesson.kind is Kind.NUMBER_NAME
-    on_cloud = Fit(0.2, 116, 28 if wraps else 66, wraps)
-    on_board = Fit(0.38, 138, 44 if wraps or " " in lesson.word else 110, wraps=True)
-    varied = items.which_type == PICTURES and len(items.right) > 1
-    return {"image_name": names, "scale": [items.size(on_cloud, *names)] * len(names),
+    fit = Fit(0.2, 116, 26, wraps=True) if lesson.kind is Kind.NUMBER_NAME else Fit(0.2, 120, 62)
+    target_type, target, target_size = _target(content, lesson, items)
+    return {"image_name": names, "scale": [items.size(fit, *names)] * len(names),
             "tag": [int(tag == RIGHT_TAG) for tag in tags],
-            "Final_ans": _poster(content, lesson) if varied else items.target,
-            "Final_scale": items.size(on_board, items.target), "whichtype": items.which_type,
+            "Final_ans": target, "Final_scale": target_size, "whichtype": target_type,
             "sound": items.sound, "whichtype_image": items.which_type, "hint_sound": items.sound}
 
 

@@ -2,15 +2,15 @@
 
 import table
 import vocabulary
-from activities.common.item_sets import Fit, item_set
+from activities.common.item_sets import item_set
 from activities.common.open_sky import DEEP_SKY
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import (CORAL, CREAM, GOLD, GRASS, GREEN, LIME, PEACH, PINK, SAND, TEAL, WHITE, WOOD,
+from kit.palette import (BLUE, CORAL, CREAM, GOLD, GRASS, GREEN, LIME, PEACH, PINK, SAND, TEAL, WHITE, WOOD,
                          YELLOW, darker, lighter, mix)
 from kit.sound import voice
 from kit.svg import circle, ellipse, group, line, path, place, polygon, radial, rect, stroke
-from vocabulary import Kind
+from kit.text import paragraph
 
 ACTIVITY = "bannyhole_worksheet"
 
@@ -30,7 +30,7 @@ def _roof():
     def tiles(y, shift, colour):
         return [circle(x + shift, y, 24, colour) for x in range(0, 1072, 48)]
 
-    return [rect(812, 78, 54, 60, darker(CORAL), 4), rect(804, 68, 70, 18, CREAM, 7),
+    return [rect(892, 78, 54, 60, darker(CORAL), 4), rect(884, 68, 70, 18, CREAM, 7),
             tiles(_EAVES - 14, 0, darker(_WALL, 0.12)), tiles(_EAVES - 22, 0, darker(CORAL, 0.12)),
             rect(0, 122, 1024, 20, CORAL), tiles(_EAVES - 44, 24, CORAL), rect(0, 108, 1024, 16, darker(CORAL))]
 
@@ -74,25 +74,28 @@ def _open_window():
                    place(shutter, 88, 84), place(shutter, 88, 84, flip=True))
 
 
+def _lettered(content, words):
+    """Even words are pictures here. A label would be only as easy to hit as it is wide, and on the sign its
+    random colour could be too pale to read."""
+    if words.isdecimal() or len(words) == 1:
+        return vocabulary.picture_file(content, words)
+    size = 112 if " " in words else 240
+    return content.share(f"spelt_{words.replace(' ', '-')}.png",
+                         picture(400, 400, paragraph(words, 200, 196, size, 396, darker(BLUE, 0.35))))
+
+
 def _entry(content, key):
-    # An item's own box is all that a finger can hit, and a picture of an "i" is far wider than the letter.
-    kind = vocabulary.lesson_of(key, ACTIVITY).kind
-    spelt = kind in (Kind.WORD, Kind.NUMBER_NAME)
-    items = item_set(content, key, ACTIVITY, wrong=2, texts=None if spelt else vocabulary.picture_file)
+    items = item_set(content, key, ACTIVITY, wrong=2, texts=_lettered)
     # With three items, five pop-ups in nine show the first, which is the right one.
     names, _ = items.laid_out("RWW")
-    wraps = kind is Kind.NUMBER_NAME
-    size = items.size(Fit(0.3, 113, 40 if wraps else 76, wraps))
     return {"which_type": items.which_type, "max_item": len(names), "sound": items.sound,
             "image_name": {f"image_{number}": name for number, name in enumerate(names, 1)},
-            "scale": {f"scale_{number}": size for number in range(1, len(names) + 1)},
-            "Final_ans": {"imagename": items.target,
-                          "imagescale": items.size(Fit(0.37, 180, 84), items.target)},
-            "hint_sound": items.sound}
+            "scale": {f"scale_{number}": 0.3 for number in range(1, len(names) + 1)},
+            "Final_ans": {"imagename": items.target, "imagescale": 0.39}, "hint_sound": items.sound}
 
 
 def describe(content):
-    sky = [scenery.sky(DEEP_SKY, height=260), scenery.cloud(330, 66, 130), scenery.cloud(950, 52, 110)]
+    sky = [scenery.sky(DEEP_SKY, height=260), scenery.cloud(950, 36, 100)]
     content.add_all({
         "Bunny_Hole_background.jpg": backdrop(sky, _wall(), _roof(), _porch(), _garden()),
         "Bunny_Hole_Window_close.png": _closed_window(),
@@ -102,5 +105,5 @@ def describe(content):
     })
     entries = {key: _entry(content, key) for key in table.keys(ACTIVITY)}
     content.add("banny_hole.plist", plist(entries))
-    content.instruct(ACTIVITY, "Tap the right answers in the windows", at=(600, 680))
+    content.instruct(ACTIVITY, "Tap the right windows", at=(512, 697), size=32)
     content.serve(ACTIVITY, keys=entries)

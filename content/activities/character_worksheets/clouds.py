@@ -2,7 +2,7 @@
 
 import table
 import vocabulary
-from activities.common.item_sets import PICTURES, RIGHT_TAG, Fit, item_set
+from activities.common.item_sets import PICTURES, RIGHT_TAG, WORDS, Fit, item_set
 from kit import scenery
 from kit.files import picture, plist
 from kit.palette import BROWN, CREAM, FOREST, INK, MIST, PINK, PURPLE, SKY, WHITE, WOOD, darker, mix
@@ -61,7 +61,7 @@ def _target(content, lesson, items):
     if len(items.right) > 1:
         return PICTURES, _poster(content, lesson), _BOARD_SCALE
     if lesson.kind is Kind.HINDI_LETTER:  # the clouds' white letter is not tinted here
-        return PICTURES, vocabulary.picture_file(content, lesson.word), _BOARD_SCALE
+        return WORDS, lesson.word, 110.0
     fit = Fit(_BOARD_SCALE, 138, 44 if " " in lesson.word else 110, wraps=True)
     return items.which_type, items.target, items.size(fit, items.target)
 

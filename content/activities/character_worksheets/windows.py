@@ -6,8 +6,8 @@ from activities.common.item_sets import item_set
 from activities.common.open_sky import DEEP_SKY
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import (BLUE, CORAL, CREAM, GOLD, GRASS, GREEN, LIME, PEACH, PINK, SAND, TEAL, WHITE, WOOD,
-                         YELLOW, darker, lighter, mix)
+from kit.palette import (BLUE, CORAL, CREAM, GOLD, GRASS, GREEN, LIME, PEACH, PINK, SAND, TEAL, WHITE,
+                         WOOD, YELLOW, darker, lighter, mix)
 from kit.sound import voice
 from kit.svg import circle, ellipse, group, line, path, place, polygon, radial, rect, stroke
 from kit.text import paragraph
@@ -32,7 +32,8 @@ def _roof():
 
     return [rect(892, 78, 54, 60, darker(CORAL), 4), rect(884, 68, 70, 18, CREAM, 7),
             tiles(_EAVES - 14, 0, darker(_WALL, 0.12)), tiles(_EAVES - 22, 0, darker(CORAL, 0.12)),
-            rect(0, 122, 1024, 20, CORAL), tiles(_EAVES - 44, 24, CORAL), rect(0, 108, 1024, 16, darker(CORAL))]
+            rect(0, 122, 1024, 20, CORAL), tiles(_EAVES - 44, 24, CORAL),
+            rect(0, 108, 1024, 16, darker(CORAL))]
 
 
 def _porch():
@@ -62,7 +63,8 @@ def _closed_window():
     heart = path("M0 11C-20-2-9-17 0-6C9-17 20-2 0 11Z", PINK)
     shutter = group(rect(-33, -70, 66, 140, TEAL, 10), place(heart, 0, -36, 1.25),
                     [stroke(f"M-20 {y}H20", darker(TEAL, 0.16), 5) for y in (0, 16, 32, 48)])
-    return _window(rect(24, 14, 128, 136, darker(TEAL, 0.35)), place(shutter, 54, 82), place(shutter, 122, 82),
+    return _window(rect(24, 14, 128, 136, darker(TEAL, 0.35)),
+                   place(shutter, 54, 82), place(shutter, 122, 82),
                    circle(81, 86, 4, GOLD), circle(95, 86, 4, GOLD))
 
 

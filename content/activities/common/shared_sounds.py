@@ -9,4 +9,5 @@ def _footstep(start, pitch):
 
 def describe(content):
     content.add("can you find right answer.ogg", voice("Can you find the right answer?"))
-    content.add("foot step on road.ogg", effect(_footstep(0, "G3"), _footstep(0.33, "E3"), peak=0.3, loop=0.66))
+    steps = _footstep(0, "G3") + _footstep(0.33, "E3")
+    content.add("foot step on road.ogg", effect(steps, peak=0.3, loop=0.66))

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/entrance.h"
 #include "activities/common/flying_birds.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
@@ -50,7 +51,7 @@ bannyhole_worksheet::bannyhole_worksheet(KeyPrefixVariant variant, WindowEntry e
     listen({.began = member(&bannyhole_worksheet::judge)});
     Touch_Disable();
     after(15.0, Touch_Enable);
-    boy_.loop("Side_Fly").run(moveTo(3.0, {-10, 554}), member(&bannyhole_worksheet::jump_animation));
+    flyAcross(boy_, {-10, 554}, member(&bannyhole_worksheet::jump_animation));
     sound_play(*this, "select the right answer popping up from the window.ogg");
 }
 
@@ -80,8 +81,7 @@ void bannyhole_worksheet::tintLetter(Node& item) const {
 }
 
 void bannyhole_worksheet::jump_animation() {
-    boy_.run(together(moveTo(1.0, {78, -20}), scaleTo(1.0, 0.3)));
-    boy_.clearTracks().play("Idle_Land").then("All_Around").then("Side_Idle");
+    land(boy_, {78, -20}, {0.3, 0.3}).then("Side_Idle");
     after(2.5, &bannyhole_worksheet::boy_side_action);
 }
 

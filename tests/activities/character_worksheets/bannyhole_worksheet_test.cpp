@@ -116,6 +116,18 @@ TEST_F(Windows, ALastAnswerJustBeforeTheWindowClosesEndsThePlay) {
     EXPECT_EQ(stars(), 5);
 }
 
+TEST_F(Windows, AnAnswerOnTheWayHomeDoesNotLeaveInputOff) {
+    open(numberOf("cube"));
+    const Node& item = next(Answer::wrong);
+    tap("Setting_Down.png");
+    wait(0.7);
+    tap("Setting_Panal_Home.png");
+    tap(item);
+    ASSERT_EQ(_errors, 1);
+    ASSERT_TRUE(waitUntil([this] { return scene() != "bannyhole_worksheet"; }, 1));
+    EXPECT_TRUE(input::enabled());
+}
+
 TEST_F(Windows, ASceneLeftRunningStaysTheSameSize) {
     open(numberOf("cube"));
     wait(18);

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "activities/character_worksheets/ballon_view.h"
+#include "activities/character_worksheets/bannyhole_worksheet.h"
+#include "activities/character_worksheets/cloud_worksheet.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -12,6 +14,8 @@ namespace {
 // One line joins a class to the table. It compiles only if the class's `createScene` has that form.
 const std::map<std::string, ActivityFactory> activities{
     {"ballon_view", form::Key::of<ballon_view>()},
+    {"bannyhole_worksheet", form::Key::of<bannyhole_worksheet>()},
+    {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ enum class WrongSound {
     alone,        // the same, after stopping all effects
     aloneOfFour,  // one of four, after stopping all effects
     everyOther,   // one answer in two is heard
+    oneInSix,
 
     // These add to `_errors` themselves, so their activity must not.
     counted,

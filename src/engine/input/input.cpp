@@ -102,7 +102,7 @@ void offer(const Touch& touch) {
         if (!inReach(*node, touch.point) || !onStage(*node)) continue;
         const TouchClaim claim = node->touchBegan(touch);
         if (!state.press) return;  // the handler has switched the input off
-        if (claim != TouchClaim::none) state.press->followers.emplace_back(*node);
+        if (claim != TouchClaim::none && !follows(*node)) state.press->followers.emplace_back(*node);
         if (claim == TouchClaim::swallow) swallower = node;
     }
 }

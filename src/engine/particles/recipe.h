@@ -1,4 +1,4 @@
-// What a particle file says. docs/skeletons_and_particles.md lists its keys.
+// What a particle file says. docs/content_formats.md lists its keys.
 #pragma once
 
 #include <memory>

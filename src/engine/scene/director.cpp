@@ -36,7 +36,9 @@ void changeScene() {
     if (!stage.next) return;
     ScenePtr old = std::exchange(stage.running, std::move(stage.next));
     stage.fade = {.duration = stage.nextFade};
-    if (stage.fade.underWay()) stage.fade.leaving = std::move(old);
+    if (!old || !stage.fade.underWay()) return;
+    old->endLifetimes();  // or a late reply could still steer the app from a screen that was left
+    stage.fade.leaving = std::move(old);
 }
 
 void replaceScene(ScenePtr scene, Seconds fade) {

@@ -83,6 +83,10 @@ std::weak_ptr<const void> Node::lifetime() const {
     return alive_;
 }
 
+void Node::endLifetimes() {
+    for (Node* node : subtree()) node->alive_.reset();
+}
+
 Node& Node::at(Vec2 position) {
     position_ = position;
     return *this;

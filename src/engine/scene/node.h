@@ -63,6 +63,7 @@ public:
 
     // Expires with the node. Replies and looping sounds hold it, and end when it is gone.
     std::weak_ptr<const void> lifetime() const;
+    void endLifetimes();  // its own and those below it, for a tree that is kept only to be drawn
 
     // ---- Place and look. `Chainable` repeats each setter for the classes below.
 

@@ -1,5 +1,5 @@
 // What a skeleton's two files say: bones, slots and animations, with every name resolved to an index.
-// docs/skeletons_and_particles.md describes the files.
+// docs/content_formats.md describes the files.
 #pragma once
 
 #include <map>

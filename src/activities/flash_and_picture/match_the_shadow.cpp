@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "activities/common/hint_hand.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
@@ -109,8 +110,7 @@ void Match_The_Shadow::RandomShedow(const std::vector<Vec2>& slots) {
 }
 
 void Match_The_Shadow::demonstrate(const ShadowItem& item) {
-    Sprite& hand = add<Sprite>("tuvina_Hand.png").anchor({0.75, 1.0}).rotation(-50).z(50);
-    hand.at(item.object.position())
+    add<HintHand>().at(item.object.position()).z(50)
         .opacity(0)
         .run(fadeIn(0.5), delay(2.0), moveTo(1.5, item.shadow.position()), delay(0.5), fadeOut(0.5),
              Touch_Enable);

@@ -3,8 +3,8 @@
 import vocabulary
 from kit import scenery
 from kit.files import picture
-from kit.palette import (BLUE, CORAL, CREAM, GRASS, INK, LILAC, LIME, MIST, PURPLE, SAND, SKY, TEAL, WATER, WHITE,
-                         YELLOW, lighter)
+from kit.palette import (BLUE, CORAL, GRASS, INK, LILAC, LIME, MIST, ORANGE, PURPLE, SAND, SKY, STONE, TEAL,
+                         WATER, WHITE, YELLOW, lighter)
 from kit.sound import voice
 from kit.svg import circle, clip, rect
 from kit.text import text, text_width
@@ -13,16 +13,16 @@ from vocabulary import Kind
 
 WIDTH, HEIGHT = 360, 300
 
-# The sky's top and bottom, the far and the near ground, and the frame.
-_MEADOW = (SKY, MIST, LIME, GRASS, CORAL)
-_SEA = (SKY, MIST, lighter(WATER), WATER, BLUE)
-_SNOW = (lighter(BLUE, 0.2), LILAC, MIST, WHITE, PURPLE)
-_BEACH = (SKY, CREAM, WATER, SAND, CORAL)
-_SHOWER = (lighter(INK, 0.55), MIST, LIME, GRASS, TEAL)
+# The sky's top and bottom, the far and the near ground, and the frame. A deep sky shows a piece's edges.
+_MEADOW = (BLUE, SKY, LIME, GRASS, CORAL)
+_SEA = (ORANGE, SAND, WATER, BLUE, TEAL)
+_SNOW = (PURPLE, LILAC, MIST, WHITE, BLUE)
+_BEACH = (BLUE, SKY, WATER, SAND, CORAL)
+_SHOWER = (lighter(INK, 0.4), STONE, LIME, GRASS, TEAL)
 _SETTINGS = {"sea animal": _SEA, "winter": _SNOW, "sweater": _SNOW, "gloves": _SNOW, "summer": _BEACH,
              "rainy season": _SHOWER}
 _SEASONS = {"winter": "sweater, snowman, snowflake", "summer": "ice cream, sun, watermelon",
-            "rainy season": "frog, umbrella, rain"}
+            "rainy season": "frog, umbrella, snail"}
 
 
 def _landscape(setting, sunny):
@@ -35,7 +35,7 @@ def _landscape(setting, sunny):
 def _corners(setting):
     if setting is _MEADOW:
         return [scenery.flower(38, 278, 56), scenery.bush(322, 282, 66), scenery.flower(300, 284, 34, YELLOW)]
-    return [circle(x, y, radius, WHITE, opacity=0.7) for x, y, radius in ((40, 256, 10), (62, 274, 6), (324, 266, 8))]
+    return [circle(*bubble, WHITE, opacity=0.7) for bubble in ((40, 256, 10), (62, 274, 6), (324, 266, 8))]
 
 
 def _caption(words, x):
@@ -61,10 +61,11 @@ def _subject(lesson):
 def picture_file(content, lesson):
     """Of a thing, a shape, a season or two opposites."""
     setting = _SETTINGS.get(lesson.word) or _SETTINGS.get(getattr(lesson.subject, "category", ""), _MEADOW)
-    sunny = setting in (_MEADOW, _SEA) and lesson.word != "sun"
+    sunny = setting in (_MEADOW, _SEA) and lesson.word not in ("sun", "sky")
+    corners = lesson.kind is not Kind.OPPOSITE and _corners(setting)
     inside = rect(8, 8, WIDTH - 16, HEIGHT - 16, WHITE, 16)
     art = [rect(0, 0, WIDTH, HEIGHT, setting[-1], 22),
-           clip([_landscape(setting, sunny), _corners(setting), _subject(lesson)], inside)]
+           clip([_landscape(setting, sunny), corners, _subject(lesson)], inside)]
     name = getattr(lesson.subject, "name", lesson.word).replace(" ", "-")
     return content.share(f"jigsaw_{name}.png", picture(WIDTH, HEIGHT, art))
 
@@ -72,7 +73,8 @@ def picture_file(content, lesson):
 def _places(middle, count):
     rows = 1 if count == 2 else 2
     columns = count // rows
-    return [(middle[0] + WIDTH * ((column + 0.5) / columns - 0.5), middle[1] - HEIGHT * ((row + 0.5) / rows - 0.5))
+    return [(middle[0] + WIDTH * ((column + 0.5) / columns - 0.5),
+             middle[1] - HEIGHT * ((row + 0.5) / rows - 0.5))
             for row in range(rows) for column in range(columns)]
 
 
@@ -80,7 +82,8 @@ def record(file, middle, slots):
     """A piece for each start slot, of a picture that lies about `middle`, in the app's coordinates."""
 
     def axes(prefix, points):
-        return {f"{prefix}{axis}": {f"pos{axis}{number}": round(point[index]) for number, point in enumerate(points, 1)}
+        return {f"{prefix}{axis}": {f"pos{axis}{number}": round(point[index])
+                                    for number, point in enumerate(points, 1)}
                 for index, axis in enumerate("xy")}
 
     return {"image_name": file, "max_part": len(slots), **axes("Position", _places(middle, len(slots))),

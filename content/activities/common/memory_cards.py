@@ -7,6 +7,7 @@ from kit.sound import voice
 from kit.svg import circle
 
 _TEXT_COLOURS = ("RED", "BLUE", "GREEN", "PURPLE", "ORANGE", "PINK")
+_DOT_ROWS = ((1,), (2,), (1, 2), (2, 2), (2, 1, 2), (3, 3), (2, 3, 2), (3, 2, 3), (3, 3, 3), (3, 4, 3))
 
 
 def picture_card(file):
@@ -23,7 +24,7 @@ def card_of(content, option, font_size=76):
 
 def dots_card(content, count):
     """Up to ten dots, in rows short enough to be counted at a glance."""
-    rows = ((1,), (2,), (1, 2), (2, 2), (2, 1, 2), (3, 3), (2, 3, 2), (3, 2, 3), (3, 3, 3), (3, 4, 3))[count - 1]
+    rows = _DOT_ROWS[count - 1]
     dots = [circle(56 + 27 * (column - (length - 1) / 2), 56 + 30 * (row - (len(rows) - 1) / 2), 11.5, CORAL)
             for row, length in enumerate(rows) for column in range(length)]
     return picture_card(content.share(f"memory_dots_{count}.png", picture(112, 112, dots)))

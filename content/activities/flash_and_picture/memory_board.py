@@ -6,8 +6,8 @@ from activities.common.memory_cards import card_of, dots_card, record
 from activities.common.open_sky import DEEP_SKY
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, LIME, ORANGE, PINK, PURPLE, SAND, TEAL, WHITE,
-                         YELLOW, darker, lighter)
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, LIME, ORANGE, PINK, PURPLE, SAND, TEAL,
+                         WHITE, YELLOW, darker, lighter)
 from kit.svg import circle, clip, gradient, rect, star
 from kit.widgets import panel, symbol
 
@@ -37,10 +37,10 @@ def _back(colour):
 
 
 def _bar():
-    track = [panel(0, 8, 480, 50, darker(SAND, 0.25), WHITE, 25, 6), star(482, 33, 33, BROWN),
+    track = [panel(45, 9, 435, 50, darker(SAND, 0.25), WHITE, 25, 6), star(482, 33, 33, BROWN),
              star(482, 33, 29, YELLOW)]
     return {"FlipCard_progress_bg.png": picture(520, 64, track),
-            "FlipCard_progress.png": picture(490, 32, rect(0, 0, 430, 30, gradient(LIME, FOREST), 15))}
+            "FlipCard_progress.png": picture(400, 30, rect(0, 0, 400, 30, gradient(LIME, FOREST), 15))}
 
 
 def _pairs(content, key):

@@ -18,7 +18,7 @@ _THINGS = {
     "Game_9": "drum, flute, keyboard, guitar",
     "Game_10": "apple, mango, banana",
     "Game_11": "papaya, chikoo, grapes, banana",
-    "Game_12": "dog, cow, fish, rabbit",
+    "Game_12": "dog, cow, fish, turtle",
     "Game_13": "parrot, sparrow, peacock, swan",
     "Game_14": "carrot, cabbage, peas, brinjal",
     "Game_15": "bus, cycle, aeroplane, train",
@@ -26,13 +26,13 @@ _THINGS = {
     "Game_19": "elephant, horse, monkey, giraffe, rabbit",
     "Game_20": "tiger, goat, camel, kangaroo, turtle",
     "Game_21": "hen, duck, peacock, owl, flamingo",
-    "Game_22": "parrot, crow, swan, penguin, ostrich",
-    "Game_23": "cauliflower, capsicum, carrot, onion, lady finger",
+    "Game_22": "parrot, eagle, swan, penguin, ostrich",
+    "Game_23": "cauliflower, brinjal, carrot, onion, lady finger",
     "Game_24": "lotus, rose, sunflower, hibiscus",
     "Game_25": "car, cycle, aeroplane, boat, train",
     "Game_26": "van, scooter, helicopter, ship, rocket",
-    "Game_30": "butterfly, ladybug, ant, grasshopper, spider",
-    "Game_31": "tall tree, short tree, giraffe, rabbit",
+    "Game_30": "butterfly, ladybug, ant, grasshopper",
+    "Game_31": "tall tree, short tree, giraffe, turtle",
     "Game_32": "full glass, jug, teapot, bucket",
     "IN_OUT": "ball in box, ball out of box",
 }
@@ -49,7 +49,8 @@ _SHADOW_SLOTS = {
 
 def _valley():
     greens = (lighter(LIME, 0.65), lighter(LIME, 0.45), lighter(LIME, 0.2))
-    return backdrop(scenery.sky(MIST, CREAM), rect(0, 0, 1024, 260, gradient(DEEP_SKY, (DEEP_SKY, 0.8), (DEEP_SKY, 0))),
+    overhead = gradient(DEEP_SKY, (DEEP_SKY, 0.8), (DEEP_SKY, 0))
+    return backdrop(scenery.sky(MIST, CREAM), rect(0, 0, 1024, 260, overhead),
                     scenery.sun(935, 100, 44), scenery.hills(400, greens), scenery.hill(630, GRASS, 14),
                     scenery.tree(20, 620, 230, fruit=RED), scenery.tree(1010, 625, 190, fruit=PINK),
                     scenery.flower(36, 740, 64), scenery.flower(988, 744, 64))

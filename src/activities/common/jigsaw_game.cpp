@@ -23,8 +23,10 @@ JigsawGame::JigsawGame(Node& board, const JigsawRecord& record, const Look& look
       picture_(board.add<Sprite>(record.picture).at(look.pictureAt).opacity(50)) {
     for (const Rect& part : cutPicture(picture_.size(), record.pieceCount())) {
         const std::size_t index = pieces_.size();
-        Sprite& target = board.add<Sprite>(record.picture, part).at(record.places[index]).scale(0).z(5).hide();
-        Sprite& loose = board.add<Sprite>(record.picture, part).at(record.slots.at(look.slotOrder.at(index) - 1));
+        Sprite& target =
+            board.add<Sprite>(record.picture, part).at(record.places[index]).scale(0).z(5).hide();
+        Sprite& loose =
+            board.add<Sprite>(record.picture, part).at(record.slots.at(look.slotOrder.at(index) - 1));
         loose.scale(0).run(delay(0.2 * static_cast<double>(index + 1)), scaleTo(0.5, 1).eased(ease::backOut));
         pieces_.push_back({target, loose});
     }

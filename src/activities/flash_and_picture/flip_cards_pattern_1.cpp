@@ -13,16 +13,15 @@ namespace zuvo {
 namespace {
 
 const std::map<int, CardGrid> gridsByPairCount{
-    {2, {2, {432, 450}, {155, -140}}},  {3, {3, {360, 450}, {155, -140}}}, {4, {4, {287, 450}, {148, -140}}},
-    {5, {5, {220, 450}, {148, -140}}},  {6, {4, {360, 568}, {148, -140}}}, {8, {4, {287, 568}, {148, -140}}},
-    {9, {6, {140, 520}, {148, -140}}},  {10, {5, {210, 568}, {148, -140}}},
-    {12, {6, {140, 568}, {148, -140}}},
+    {2, {2, {432, 450}, {155, -140}}}, {3, {3, {360, 450}, {155, -140}}},  {4, {4, {287, 450}, {148, -140}}},
+    {5, {5, {220, 450}, {148, -140}}}, {6, {4, {360, 568}, {148, -140}}},  {8, {4, {287, 568}, {148, -140}}},
+    {9, {6, {140, 520}, {148, -140}}}, {10, {5, {210, 568}, {148, -140}}}, {12, {6, {140, 568}, {148, -140}}},
 };
 
 Colour textColour(const CardEntry& entry) {
     static const std::map<std::string, Colour> named{
-        {"RED", colours::red},       {"BLUE", colours::blue},     {"PINK", colours::magenta},
-        {"GREEN", {22, 150, 105}},   {"YELLOW", colours::yellow}, {"ORANGE", colours::orange},
+        {"RED", colours::red},     {"BLUE", colours::blue},     {"PINK", colours::magenta},
+        {"GREEN", {22, 150, 105}}, {"YELLOW", colours::yellow}, {"ORANGE", colours::orange},
         {"PURPLE", {128, 0, 128}},
     };
     const auto found = named.find(entry.colourWord.value_or(""));

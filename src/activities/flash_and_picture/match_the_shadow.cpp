@@ -71,8 +71,12 @@ void Match_The_Shadow::Background_Create() {
         .scale(0.5)
         .run(forever(moveBy(15, {1300, 0}), place({-200, 716})));
     for (const Vec2 start : {Vec2{1198, 711}, Vec2{1202, 672}, Vec2{1156, 691}}) {
-        add<Skeleton>("Birds.json", "Birds.atlas").at(start).scale(0.1).loop("Fly_EB").run(
-            forever(scaleTo(0, 0.1), moveBy(12, {-1300, 0}), scaleTo(0, -0.1, 0.1), moveBy(12, {1300, 0})));
+        add<Skeleton>("Birds.json", "Birds.atlas")
+            .at(start)
+            .scale(0.1)
+            .loop("Fly_EB")
+            .run(forever(scaleTo(0, 0.1), moveBy(12, {-1300, 0}), scaleTo(0, -0.1, 0.1),
+                         moveBy(12, {1300, 0})));
     }
     add<Sprite>("04_Shadow_Matching_Panal.png").at({512, 80});
 }
@@ -83,7 +87,9 @@ void Match_The_Shadow::addItem(const ShadowEntry::Item& item) {
         return add<Sprite>(item.word ? "Apple.png" : picture.file).scale(picture.scale).visible(!item.word);
     };
     const auto word = [&](Colour colour) -> Label& {
-        return add<Label>(item.word.value_or(""), "GROBOLD.ttf", 80).colour(colour).visible(item.word.has_value());
+        return add<Label>(item.word.value_or(""), "GROBOLD.ttf", 80)
+            .colour(colour)
+            .visible(item.word.has_value());
     };
     items_.push_back({
         .shadow = sprite(item.shadow).tint(colours::black).opacity(150).z(5).tag(101 + index),
@@ -110,7 +116,9 @@ void Match_The_Shadow::RandomShedow(const std::vector<Vec2>& slots) {
 }
 
 void Match_The_Shadow::demonstrate(const ShadowItem& item) {
-    add<HintHand>().at(item.object.position()).z(50)
+    add<HintHand>()
+        .at(item.object.position())
+        .z(50)
         .opacity(0)
         .run(fadeIn(0.5), delay(2.0), moveTo(1.5, item.shadow.position()), delay(0.5), fadeOut(0.5),
              Touch_Enable);

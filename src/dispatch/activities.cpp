@@ -3,6 +3,8 @@
 #include <map>
 
 #include "activities/character_worksheets/ballon_view.h"
+#include "activities/flash_and_picture/flash_card.h"
+#include "activities/flash_and_picture/flashcard_alphabet.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -12,6 +14,8 @@ namespace {
 // One line joins a class to the table. It compiles only if the class's `createScene` has that form.
 const std::map<std::string, ActivityFactory> activities{
     {"ballon_view", form::Key::of<ballon_view>()},
+    {"Flash_Card", form::Key::of<Flash_Card>()},
+    {"flashcard_alphabet", form::Key::of<flashcard_alphabet>()},
 };
 
 }  // namespace

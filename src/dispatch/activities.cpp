@@ -3,6 +3,8 @@
 #include <map>
 
 #include "activities/character_worksheets/ballon_view.h"
+#include "activities/flash_and_picture/flash_card.h"
+#include "activities/flash_and_picture/flashcard_alphabet.h"
 #include "activities/flash_and_picture/flip_cards_pattern_1.h"
 #include "activities/flash_and_picture/jigsaw_puzzle.h"
 #include "activities/flash_and_picture/match_the_shadow.h"
@@ -15,6 +17,8 @@ namespace {
 // One line joins a class to the table. It compiles only if the class's `createScene` has that form.
 const std::map<std::string, ActivityFactory> activities{
     {"ballon_view", form::Key::of<ballon_view>()},
+    {"Flash_Card", form::Key::of<Flash_Card>()},
+    {"flashcard_alphabet", form::Key::of<flashcard_alphabet>()},
     {"FlipCards_Pattern_1", form::Key::of<FlipCards_Pattern_1>()},
     {"Jigsaw_Puzzle", form::Key::of<Jigsaw_Puzzle>()},
     {"Match_The_Shadow", form::Key::of<Match_The_Shadow>()},

@@ -6,7 +6,7 @@ from kit.files import picture
 from kit.palette import (BLUE, CORAL, GRASS, INK, LILAC, LIME, MIST, ORANGE, PURPLE, SAND, SKY, STONE, TEAL,
                          WATER, WHITE, YELLOW, lighter)
 from kit.sound import voice
-from kit.svg import circle, clip, rect
+from kit.svg import circle, clip, rect, stroke
 from kit.text import text, text_width
 from kit.things import sticker
 from vocabulary import Kind
@@ -32,9 +32,11 @@ def _landscape(setting, sunny):
             scenery.hills(205, (far, near), WIDTH, HEIGHT)]
 
 
-def _corners(setting):
+def _trimmings(setting):
     if setting is _MEADOW:
         return [scenery.flower(38, 278, 56), scenery.bush(322, 282, 66), scenery.flower(300, 284, 34, YELLOW)]
+    if setting is _SHOWER:
+        return [stroke(f"M{x} {y}l-5 14", SKY, 4) for x, y in scenery.scatter(30, 14, 70, WIDTH - 28, 120)]
     return [circle(*bubble, WHITE, opacity=0.7) for bubble in ((40, 256, 10), (62, 274, 6), (324, 266, 8))]
 
 
@@ -62,10 +64,10 @@ def picture_file(content, lesson):
     """Of a thing, a shape, a season or two opposites."""
     setting = _SETTINGS.get(lesson.word) or _SETTINGS.get(getattr(lesson.subject, "category", ""), _MEADOW)
     sunny = setting in (_MEADOW, _SEA) and lesson.word not in ("sun", "sky")
-    corners = lesson.kind is not Kind.OPPOSITE and _corners(setting)
+    trimmings = lesson.kind is not Kind.OPPOSITE and _trimmings(setting)
     inside = rect(8, 8, WIDTH - 16, HEIGHT - 16, WHITE, 16)
     art = [rect(0, 0, WIDTH, HEIGHT, setting[-1], 22),
-           clip([_landscape(setting, sunny), corners, _subject(lesson)], inside)]
+           clip([_landscape(setting, sunny), trimmings, _subject(lesson)], inside)]
     name = getattr(lesson.subject, "name", lesson.word).replace(" ", "-")
     return content.share(f"jigsaw_{name}.png", picture(WIDTH, HEIGHT, art))
 

@@ -75,6 +75,16 @@ class Skeleton:
         data = {"bones": list(self._bones.values()), "slots": slots, "animations": animations}
         return {f"{self.name}.json": json_file(data), **files}
 
+    def still(self):
+        """The setup pose as art about the origin, for a picture in which the figure does not move."""
+        return group(self._in_place(slot.parts[slot.shown].art, slot.bone)
+                     for slot in self._slots if slot.shown and slot.opacity)
+
+    def _in_place(self, art, bone_name):
+        bone = _DEFAULTS | self._bones[bone_name]
+        art = place(art, bone["x"], -bone["y"], (bone["scaleX"], bone["scaleY"]), bone["rotation"])
+        return self._in_place(art, bone["parent"]) if "parent" in bone else art
+
     def _slot_data(self, slot, regions):
         used = {slot.shown}.union(*(animation.pictures(slot.name) for animation in self.animations.values()))
         for name in used - {None}:

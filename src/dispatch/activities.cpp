@@ -5,6 +5,11 @@
 #include "activities/character_worksheets/ballon_view.h"
 #include "activities/character_worksheets/bannyhole_worksheet.h"
 #include "activities/character_worksheets/cloud_worksheet.h"
+#include "activities/flash_and_picture/flash_card.h"
+#include "activities/flash_and_picture/flashcard_alphabet.h"
+#include "activities/flash_and_picture/flip_cards_pattern_1.h"
+#include "activities/flash_and_picture/jigsaw_puzzle.h"
+#include "activities/flash_and_picture/match_the_shadow.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -16,6 +21,11 @@ const std::map<std::string, ActivityFactory> activities{
     {"ballon_view", form::Key::of<ballon_view>()},
     {"bannyhole_worksheet", form::Key::of<bannyhole_worksheet>()},
     {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
+    {"Flash_Card", form::Key::of<Flash_Card>()},
+    {"flashcard_alphabet", form::Key::of<flashcard_alphabet>()},
+    {"FlipCards_Pattern_1", form::Key::of<FlipCards_Pattern_1>()},
+    {"Jigsaw_Puzzle", form::Key::of<Jigsaw_Puzzle>()},
+    {"Match_The_Shadow", form::Key::of<Match_The_Shadow>()},
 };
 
 }  // namespace

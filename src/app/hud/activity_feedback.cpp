@@ -26,6 +26,7 @@ bool isHeard(WrongSound variant) {
     switch (variant) {
         case WrongSound::everyOther: return rng::odd();
         case WrongSound::countedOneInFour: return rng::arc4random() % 4 == 0;
+        case WrongSound::oneInSix:
         case WrongSound::countedOneInSix: return rng::arc4random() % 6 == 0;
         default: return true;
     }

@@ -22,6 +22,7 @@ enum class WrongSound {
     anyOfFour,    // one of four
     aloneOfFour,  // one of four, after stopping all effects
     everyOther,   // one answer in two is heard
+    oneInSix,
 
     // These add to `_errors` themselves, so their activity must not.
     counted,

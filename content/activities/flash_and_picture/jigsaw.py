@@ -1,0 +1,45 @@
+"""The plain jigsaw: a tablet in a playroom, with the loose pieces around it."""
+
+import table
+import vocabulary
+from activities.common import jigsaws
+from kit import scenery
+from kit.files import backdrop, plist
+from kit.palette import BLUE, PURPLE, RAINBOW, WHITE, WOOD, darker, lighter, mix
+from kit.svg import gradient, polygon, rect, stroke
+
+ACTIVITY = "Jigsaw_Puzzle"
+MIDDLE = (533, 309)
+
+_SLOTS = {
+    2: ((826, 309), (240, 309)),
+    4: ((826, 224), (240, 394), (826, 394), (240, 224)),
+    6: ((816, 140), (250, 301), (250, 462), (250, 140), (816, 462), (816, 301)),
+}
+
+
+def _playroom():
+    wall = mix(BLUE, PURPLE, 0.45)
+    stars = [scenery.sparkle(x, y, 9, WHITE, opacity=0.35) for x, y in scenery.scatter(26, 0, 130, 1024, 420)]
+    flags = [polygon([(x, -4), (x + 52, -4), (x + 26, 36)], lighter(RAINBOW[index % 6], 0.2), 3)
+             for index, x in enumerate(range(6, 1024, 64))]
+    boards = [stroke(f"M0 {y}H1024", darker(WOOD, 0.08), 3) for y in (660, 712)]
+    return backdrop(rect(0, 0, 1024, 600, gradient(wall, lighter(wall, 0.55))), stars, flags,
+                    rect(0, 600, 1024, 168, lighter(WOOD, 0.25)), boards, rect(0, 588, 1024, 22, WHITE))
+
+
+def _piece_count(worksheet):
+    """The worksheets grow harder as their numbers rise."""
+    return 2 if worksheet < 130 else 4 if worksheet < 1700 else 6
+
+
+def describe(content):
+    entries = {}
+    for row in table.rows(ACTIVITY):
+        for key in row.keys:
+            file = jigsaws.picture_file(content, vocabulary.lesson_of(key, ACTIVITY))
+            entries.setdefault(key, jigsaws.record(file, MIDDLE, _SLOTS[_piece_count(row.number)]))
+    content.add("03_Puzzale_1_background.jpg", _playroom())
+    content.add("JigsawPuzzel.plist", plist(entries))
+    content.instruct("JigsawPuzzel", "Put the picture together", at=(540, 680))
+    content.serve(ACTIVITY, keys=entries)

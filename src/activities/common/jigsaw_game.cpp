@@ -1,0 +1,64 @@
+#include "activities/common/jigsaw_game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+
+namespace zuvo {
+namespace {
+
+constexpr float reach = 45;  // from a piece's centre to its place, on each axis
+
+bool isNearItsPlace(const JigsawPiece& piece) {
+    const Vec2 gap = piece.loose.position() - piece.target.position();
+    return std::abs(gap.x) <= reach && std::abs(gap.y) <= reach;
+}
+
+}  // namespace
+
+JigsawGame::JigsawGame(Node& board, const JigsawRecord& record, const Look& look, Reactions reactions)
+    : reactions_(std::move(reactions)),
+      picture_(board.add<Sprite>(record.picture).at(look.pictureAt).opacity(50)) {
+    for (const Rect& part : cutPicture(picture_.size(), record.pieceCount())) {
+        const std::size_t index = pieces_.size();
+        Sprite& target =
+            board.add<Sprite>(record.picture, part).at(record.places[index]).scale(0).z(5).hide();
+        Sprite& loose =
+            board.add<Sprite>(record.picture, part).at(record.slots.at(look.slotOrder.at(index) - 1));
+        loose.scale(0).run(delay(0.2 * static_cast<double>(index + 1)), scaleTo(0.5, 1).eased(ease::backOut));
+        pieces_.push_back({target, loose});
+    }
+}
+
+void JigsawGame::grab(const Touch& touch) {
+    abandon();
+    const auto piece = std::ranges::find_if(
+        pieces_, [&](const JigsawPiece& it) { return it.loose.visible() && it.loose.covers(touch.point); });
+    if (piece == pieces_.end()) return;
+    tap_sound();
+    drag_.pickUp(piece->loose, touch);
+}
+
+void JigsawGame::drop() {
+    const auto dropped = drag_.release();
+    if (!dropped) return;
+    const JigsawPiece& piece =
+        *std::ranges::find_if(pieces_, [&](const JigsawPiece& it) { return &it.loose == &dropped->node; });
+    if (isNearItsPlace(piece)) return putIn(piece);
+    ++_errors;
+    dropped->returnHome();
+    reactions_.miss();
+}
+
+void JigsawGame::putIn(const JigsawPiece& piece) {
+    piece.loose.hide();
+    piece.target.show().run(scaleTo(1.0, 1).eased(ease::backOut));
+    reactions_.success(piece.target.position());
+    if (++placed_ < pieces_.size()) return;
+    picture_.z(20).run(delay(1.0), fadeTo(0.2, 255), scaleTo(0.2, 1.1), scaleTo(0.2, 1));
+    reactions_.lastSuccess();
+}
+
+}  // namespace zuvo

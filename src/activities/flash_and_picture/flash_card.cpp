@@ -1,0 +1,134 @@
+#include "activities/flash_and_picture/flash_card.h"
+
+#include <map>
+
+#include "app/hud/star_count.h"
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+#include "engine/audio/audio.h"
+#include "engine/text/label.h"
+
+namespace zuvo {
+namespace {
+
+// An action page lists the pictures of its stages first, then their labels in the same order.
+constexpr int stages = 3;
+
+std::optional<Colour> tintOf(const ActivityKey& key, Colour dataColour) {
+    const std::map<ActivityKey, Colour> tints{
+        {"FC_COLOR_RED", colours::red},       {"FC_COLOR_GREEN", colours::green},
+        {"FC_COLOR_BLUE", colours::blue},     {"FC_COLOR_YELLOW", colours::yellow},
+        {"FC_COLOR_ORANGE", colours::orange}, {"FC_COLOR_PURPAL", dataColour},
+        {"FC_COLOR_BLACK", dataColour},       {"FC_COLOR_PINK", dataColour},
+        {"FC_COLOR_BROWN", dataColour}};
+    if (!tints.contains(key)) return {};
+    return tints.at(key);
+}
+
+Action pop(float scale, float swell) {
+    return sequence(scaleTo(0.2, scale + swell), scaleTo(0.2, scale));
+}
+
+Action spinTo(float scale) {
+    return together(scaleTo(0.5, scale), rotateBy(0.5, 360));
+}
+
+}  // namespace
+
+ScenePtr Flash_Card::createScene(const ActivityKey& key) {
+    classStringName = "Flash_Card";
+    return makeScene<Flash_Card>(key, Get_IMGData(key));
+}
+
+Flash_Card::Flash_Card(const ActivityKey& key, FlashCardPage page)
+    : page_(std::move(page)), burst_(add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()) {
+    StarCount& hud = add<StarCount>().z(500).Quib_LeftSide(660).freePlay();
+    hud.character.at(page_.characterPosition).scale(page_.characterScale);
+
+    for (const auto& item : page_.background) {
+        add<Sprite>(item.picture).at(item.position).anchor(item.anchor).scale(item.scale);
+    }
+    for (const auto& object : page_.objects) {
+        nodes_.push_back(&addObject(object).at(object.position).scale(object.scale).z(object.zOrder));
+    }
+    applyColourKey(key);
+    if (page_.isAction && !nodes_.empty()) offerFirstStage();
+
+    listen({.began = member(&Flash_Card::react)});
+    after(1.5, &Flash_Card::Start_Vocal);
+}
+
+Node& Flash_Card::addObject(const FlashCardPage::Object& object) {
+    if (!object.isLable) return add<Sprite>(object.name);
+    return add<Label>(object.name, "CooperBlackStd.otf", object.fontSize)
+        .colour(object.colour)
+        .outline(colours::black, 2);
+}
+
+void Flash_Card::applyColourKey(const ActivityKey& key) {
+    const std::optional<Colour> tint = tintOf(key, page_.dataColour);
+    if (Node* first = pictureAt(0); first && tint) first->tint(*tint);
+    if (key != "FC_COLOR_MIX_1") return;
+    for (const std::size_t index : {1, 2, 3}) {
+        if (Node* picture = pictureAt(index)) picture->hide();
+    }
+}
+
+void Flash_Card::offerFirstStage() {
+    hand_ = &add<Sprite>("tuvina_Hand.png").anchor({0, 1}).rotation(-50).z(50);
+    hand_->at(nodes_.front()->position()).run(forever(fadeOut(1.5), delay(0.5), fadeIn(1.5)));
+    for (std::size_t later = 1; later < stages; ++later) {
+        if (Node* picture = pictureAt(later)) picture->scale(0);
+    }
+}
+
+void Flash_Card::Start_Vocal() {
+    audio::play("Lets learn from flash card.ogg");
+}
+
+void Flash_Card::react(const Touch& touch) {
+    for (std::size_t index = 0; index < nodes_.size(); ++index) {
+        const FlashCardPage::Object& object = page_.objects[index];
+        Node& node = *nodes_[index];
+        if (!object.isTouchable || !node.box().contains(touch.point) || node.runsAction()) continue;
+
+        tap_sound();
+        burst_.at(node.position()).restart();
+        audio::play(object.sound);
+        if (object.isLable) {
+            node.run(pop(1, 0.1));
+        } else if (page_.isAction) {
+            turnStage(index);
+        } else {
+            node.run(pop(object.scale, 0.05));
+        }
+        return;
+    }
+}
+
+void Flash_Card::turnStage(std::size_t index) {
+    const auto scaleOf = [this](std::size_t object) { return page_.objects[object].scale; };
+    hand_->at({4444, 5555});
+    if (++stageTaps_ >= stages) {
+        _errors = 0;
+        nodes_[index]->run(pop(scaleOf(index), 0.1), delay(0.4));
+        return;
+    }
+
+    nodes_[index]->run(pop(scaleOf(index), 0.1), delay(0.3), spinTo(0));
+    if (Node* label = labelAt(index + stages)) {
+        label->run(pop(scaleOf(index + stages), 0.1), delay(0.3), scaleTo(0.5, 0));
+    }
+    if (Node* next = pictureAt(index + 1)) next->run(delay(0.8), spinTo(scaleOf(index + 1)));
+    if (Node* nextLabel = labelAt(index + 1 + stages)) nextLabel->run(delay(0.8), scaleTo(0.5, 1));
+}
+
+Node* Flash_Card::pictureAt(std::size_t index) const {
+    return index < nodes_.size() && !page_.objects[index].isLable ? nodes_[index] : nullptr;
+}
+
+Node* Flash_Card::labelAt(std::size_t index) const {
+    return index < nodes_.size() && page_.objects[index].isLable ? nodes_[index] : nullptr;
+}
+
+}  // namespace zuvo

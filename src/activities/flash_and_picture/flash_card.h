@@ -1,0 +1,38 @@
+// A page of a talking picture book: each picture and word pops and speaks when it is tapped. On an action
+// page the taps turn one picture into the next. There is no goal; the Done button ends it.
+#pragma once
+
+#include "activities/flash_and_picture/flash_card_page.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+class Flash_Card : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key);
+    Flash_Card(const ActivityKey& key, FlashCardPage page);
+
+private:
+    Node& addObject(const FlashCardPage::Object& object);
+    void applyColourKey(const ActivityKey& key);
+    void offerFirstStage();
+    void Start_Vocal();
+
+    void react(const Touch& touch);
+    void turnStage(std::size_t index);
+
+    // The node of the object at this index, if the page has one of that kind there.
+    Node* pictureAt(std::size_t index) const;
+    Node* labelAt(std::size_t index) const;
+
+    const FlashCardPage page_;
+    std::vector<Node*> nodes_;  // one for each of the page's objects
+    Particles& burst_;
+    Sprite* hand_ = nullptr;
+    int stageTaps_ = 0;
+};
+
+}  // namespace zuvo

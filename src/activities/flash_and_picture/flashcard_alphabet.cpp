@@ -1,0 +1,122 @@
+#include "activities/flash_and_picture/flashcard_alphabet.h"
+
+#include <array>
+
+#include "activities/common/activity_data.h"
+#include "app/hud/star_count.h"
+#include "app/shared_state/preference_keys.h"
+#include "app/shared_state/shared_state.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/text/label.h"
+
+namespace zuvo {
+namespace {
+
+using Card = flashcard_alphabet::Card;
+
+constexpr int hoppingTag = 10;
+constexpr int turningTag = 20;
+
+constexpr std::array<Colour, 6> labelColours{
+    {{52, 93, 23}, {126, 6, 6}, colours::orange, colours::blue, {210, 82, 225}, colours::red}};
+
+Card readCard(const ActivityData& data) {
+    return {static_cast<Card::Type>(data["whichtype"].integer()), data["ImageName"].text(),
+            data["scale"].real(), data["Imagesound"].text()};
+}
+
+SkeletonDataPtr chosenPresenter() {
+    const bool boy = preferences::getText(pref::Selected_Character) == "Boy";
+    const std::string name = boy ? "Boy_Flash_Card_View" : "Girl_Flash_Card_View";
+    return loadSkeleton(name + ".json", name + ".atlas");
+}
+
+Action springIn(Seconds wait, Vec2 position) {
+    return sequence(delay(wait), appear(), moveTo(1, position).eased(ease::elasticOut(5)));
+}
+
+Action turningOver() {
+    return forever(delay(random_int(2, 4)), orbit(2, 0, 180), delay(1), orbit(2, 180, -180));
+}
+
+Action hoppingAbout() {
+    const auto hopTo = [](int x) { return jumpTo(0.5, {x, 376}, 50, 1); };
+    return forever(delay(random_int(2, 4)), hopTo(220), hopTo(290), hopTo(360), hopTo(290), rotateTo(0.5, 5),
+                   rotateTo(0.5, -5), rotateTo(0.5, 0));
+}
+
+}  // namespace
+
+ScenePtr flashcard_alphabet::createScene(const ActivityKey& key) {
+    classStringName = "flashcard_alphabet";
+    const ActivityData data = ActivityData("flashcard.plist")[key];
+    return makeScene<flashcard_alphabet>(readCard(data["Image1"]), readCard(data["Image2"]));
+}
+
+flashcard_alphabet::flashcard_alphabet(Card hopping, Card turning)
+    : hopping_(std::move(hopping)),
+      turning_(std::move(turning)),
+      presenter_(add<Skeleton>(chosenPresenter()).at({544, -10}).z(2).play("Speech_3")),
+      tablet_(add<Layer>().z(5).scale(0)),
+      burst_(add<Particles>("toolComplete.plist").at({217, 361}).z(20).stop()) {
+    add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter().freePlay();
+    add<Sprite>("Flash_Card_3_background.jpg").at(frame::centre).z(1);
+    creat_layer();
+
+    listen({.began = member(&flashcard_alphabet::react)});
+    input::setEnabled(true);
+    after(0.1, &flashcard_alphabet::sound_play);
+    after(2.0, &flashcard_alphabet::call_boy_anim);
+}
+
+void flashcard_alphabet::creat_layer() {
+    tablet_.run(delay(13), scaleTo(1, 1).eased(ease::backOut));
+    tablet_.add<Sprite>("black_screen.png").at(frame::centre).z(1);
+    tablet_.add<Sprite>("Flash_Card_3_Ipad.png").at({508, 343}).z(2);
+
+    if (Node* card = addCard(hopping_)) {
+        card->at({-290, 369}).tag(hoppingTag).run(springIn(14, {290, 369}), hoppingAbout());
+        if (auto* label = dynamic_cast<Label*>(card)) {
+            label->outline({random_int(0, 255), random_int(0, 255), random_int(0, 255), random_int(0, 255)}, 5);
+        }
+    }
+    if (Node* card = addCard(turning_)) {
+        card->at({1500, 396}).tag(turningTag).run(springIn(15, {736, 389}), turningOver());
+    }
+}
+
+Node* flashcard_alphabet::addCard(const Card& card) {
+    if (card.type == Card::Type::picture) return &tablet_.add<Sprite>(card.name).scale(card.scale).z(3).hide();
+    if (card.type != Card::Type::label) return nullptr;
+    const Colour colour = labelColours.at(random_int(1, labelColours.size()) - 1);
+    return &tablet_.add<Label>(card.name, "cars.ttf", card.scale).colour(colour).z(3).hide();
+}
+
+void flashcard_alphabet::call_boy_anim() {
+    presenter_.clearTracks().play("Tap");
+}
+
+void flashcard_alphabet::sound_play() {
+    audio::play("Lets learn from flash card.ogg");
+}
+
+void flashcard_alphabet::react(const Touch& touch) {
+    for (const int tag : {hoppingTag, turningTag}) {
+        const Node* card = tablet_.childWithTag(tag);
+        if (card && card->visible() && card->box().contains(touch.point)) {
+            return speak(*card, tag == hoppingTag ? hopping_ : turning_);
+        }
+    }
+}
+
+void flashcard_alphabet::speak(const Node& node, const Card& card) {
+    burst_.at(node.position()).restart();
+    audio::stopAllEffects();
+    audio::play(card.sound);
+    touch_off();
+    after(2.0, &Layer::touch_on);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,43 @@
+// The companion brings out a tablet with two cards on it, each a picture or a word. One hops, the other turns
+// over, and each speaks when it is tapped. There is no goal; the Done button ends it.
+#pragma once
+
+#include "app/activity_key.h"
+#include "engine/particles/particles.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton.h"
+
+namespace zuvo {
+
+class flashcard_alphabet : public Layer {
+public:
+    struct Card {
+        enum class Type { label = 0, picture = 1 };  // a card of any other type is never shown
+
+        Type type;
+        std::string name;  // the label's text, or the picture's file
+        float scale;       // of a label, its font size
+        std::string sound;
+    };
+
+    static ScenePtr createScene(const ActivityKey& key);
+    flashcard_alphabet(Card hopping, Card turning);
+
+private:
+    void creat_layer();
+    Node* addCard(const Card& card);
+    void call_boy_anim();
+    void sound_play();
+
+    void react(const Touch& touch);
+    void speak(const Node& node, const Card& card);
+
+    const Card hopping_;
+    const Card turning_;
+    Skeleton& presenter_;
+    Layer& tablet_;
+    Particles& burst_;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,112 @@
+#include "activities/flash_and_picture/flip_cards_pattern_1.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <map>
+
+#include "app/hud/activity_feedback.h"
+#include "app/shared_state/shared_state.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+const std::map<int, CardGrid> gridsByPairCount{
+    {2, {2, {432, 450}, {155, -140}}}, {3, {3, {360, 450}, {155, -140}}},  {4, {4, {287, 450}, {148, -140}}},
+    {5, {5, {220, 450}, {148, -140}}}, {6, {4, {360, 568}, {148, -140}}},  {8, {4, {287, 568}, {148, -140}}},
+    {9, {6, {140, 520}, {148, -140}}}, {10, {5, {210, 568}, {148, -140}}}, {12, {6, {140, 568}, {148, -140}}},
+};
+
+Colour textColour(const CardEntry& entry) {
+    static const std::map<std::string, Colour> named{
+        {"RED", colours::red},     {"BLUE", colours::blue},     {"PINK", colours::magenta},
+        {"GREEN", {22, 150, 105}}, {"YELLOW", colours::yellow}, {"ORANGE", colours::orange},
+        {"PURPLE", {128, 0, 128}},
+    };
+    const auto found = named.find(entry.colourWord.value_or(""));
+    return found == named.end() ? colours::black : found->second;
+}
+
+float fittedScale(const CardEntry&, const Sprite& face) {
+    return StarCount::rescaleImage(face, 115, 115);
+}
+
+std::unique_ptr<Label> labelOf(const CardEntry& entry) {
+    auto label = std::make_unique<Label>(entry.text.value_or(""), "arial.ttf", std::trunc(entry.size));
+    label->colour(textColour(entry));
+    return label;
+}
+
+MemoryCardGame::Look lookOn(const CardGrid& grid) {
+    return {.grid = grid,
+            .back = fmt::format("FlipCard_back_icon_{}.png", random_int(1, 6)),
+            .backZ = 10,
+            .plate = "FlipCard_blank_icon.png",
+            .faceScale = fittedScale,
+            .label = labelOf};
+}
+
+}  // namespace
+
+ScenePtr FlipCards_Pattern_1::createScene(const ActivityKey& key) {
+    classStringName = "Tijori_Worksheet_MatchCard";
+    const ActivityData data = ActivityData("Flip_The_Cards.plist")[key];
+    const MemoryCardRecord record = readMemoryCardRecord(data);
+    data.require(gridsByPairCount.contains(record.pairCount()), "has a number of pairs that fits no layout");
+    for (const CardEntry& card : record.cards) {
+        data.require(!card.text || card.colourWord, "has a text card without a colour");
+    }
+    return makeScene<FlipCards_Pattern_1>(record, gridsByPairCount.at(record.pairCount()));
+}
+
+FlipCards_Pattern_1::FlipCards_Pattern_1(MemoryCardRecord record, const CardGrid& grid)
+    : hud_(add<StarCount>().z(100).hideCharacter()),
+      game_(*this, std::move(record), lookOn(grid), reactions()),
+      bar_(add<ProgressBar>("FlipCard_progress.png", Vec2{0, 0}, Vec2{1, 0}).at({479, 43})),
+      stepSparkle_(add<Particles>("sparkles (1).plist").at({495, 42}).z(50).stop()),
+      fullSparkle_(add<Particles>("sparkles (1).plist").at({707, 42}).z(50).stop()) {
+    add<Sprite>("Flip_card_BG.jpg").at(frame::centre);
+    add<Sprite>("FlipCard_progress_bg.png").at({485, 43}).z(10);
+    bar_.z(10);  // last among its equals, and so over its background
+
+    listen({.began = [this](const Touch& touch) { game_.turnCardAt(touch.point); }});
+    Touch_Enable();
+    sound_play(*this, "Flip the card and match with correct answer.ogg", 1.5);
+}
+
+MemoryCardGame::Reactions FlipCards_Pattern_1::reactions() {
+    return {.gate = member(&Layer::setListening),
+            .success = member(&FlipCards_Pattern_1::advanceBar),
+            .lastSuccess = [this] { hud_.call_star(2.0); },
+            .sparkle = appriciation,
+            .leave = member(&FlipCards_Pattern_1::dimAndStay)};
+}
+
+void FlipCards_Pattern_1::dimAndStay(MemoryCard& first, MemoryCard& second) {
+    first.face->opacity(160);
+    first.label->opacity(160);
+    second.face->opacity(150);
+    second.label->opacity(160);
+    touch_on();
+}
+
+void FlipCards_Pattern_1::advanceBar() {
+    const int share = 100 / game_.record().pairCount();
+    bar_.run(delay(1.6), member(&FlipCards_Pattern_1::progressParticle),
+             progressTo(0.6, bar_.percentage() + static_cast<float>(share)),
+             member(&FlipCards_Pattern_1::progresComplete));
+}
+
+void FlipCards_Pattern_1::progressParticle() {
+    stepSparkle_.restart();
+}
+
+// Whole shares need not add up to 100.
+void FlipCards_Pattern_1::progresComplete() {
+    if (bar_.percentage() <= 95) return;
+    bar_.percentage(100);
+    fullSparkle_.restart();
+}
+
+}  // namespace zuvo

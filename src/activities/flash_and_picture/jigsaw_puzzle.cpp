@@ -1,0 +1,49 @@
+#include "activities/flash_and_picture/jigsaw_puzzle.h"
+
+#include "app/hud/activity_feedback.h"
+#include "app/shared_state/shared_state.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+std::vector<int> scatterOrder() {
+    return rng::odd() ? std::vector{2, 1, 4, 3, 6, 5} : std::vector{1, 2, 4, 3, 5, 6};
+}
+
+}  // namespace
+
+ScenePtr Jigsaw_Puzzle::createScene(const ActivityKey& key) {
+    classStringName = "JigsawPuzzel";
+    return makeScene<Jigsaw_Puzzle>(readJigsawRecord(ActivityData("JigsawPuzzel.plist")[key]));
+}
+
+Jigsaw_Puzzle::Jigsaw_Puzzle(const JigsawRecord& record)
+    : hud_(add<StarCount>().z(500).Quib_LeftSide(660).hideCharacter()),
+      board_(addBoard()),
+      game_(board_, record, {.pictureAt = {533, 309}, .slotOrder = scatterOrder()},
+            {.success = member(&Jigsaw_Puzzle::celebrate),
+             .lastSuccess = [this] { hud_.call_level_complete(); },
+             .miss = [] { wrong_appriciation(); }}),
+      sparkle_(board_.add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()) {
+    listen({.began = [this](const Touch& touch) { game_.grab(touch); },
+            .moved = [this](const Touch& touch) { game_.move(touch); },
+            .ended = [this](const Touch&) { game_.drop(); }});
+    sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg", 0);
+    Touch_Disable();
+    after(1.0, Touch_Enable);
+}
+
+Layer& Jigsaw_Puzzle::addBoard() {
+    add<Sprite>("03_Puzzale_1_background.jpg").at(frame::centre);
+    Layer& board = add<Layer>();
+    board.add<Sprite>("Flash_Card_3_Ipad.png").at({510, 297});
+    return board;
+}
+
+void Jigsaw_Puzzle::celebrate(Vec2 place) {
+    sparkle_.at(place).restart();
+    appriciation();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,187 @@
+#include "activities/flash_and_picture/match_the_shadow.h"
+
+#include <array>
+#include <utility>
+
+#include "activities/common/hint_hand.h"
+#include "app/hud/activity_feedback.h"
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+constexpr int restingZ = 10;
+constexpr int heldZ = 100;
+
+constexpr std::array<Colour, 5> wordColours{
+    {{226, 56, 52}, {32, 118, 214}, {34, 139, 72}, {134, 78, 204}, {236, 108, 22}}};
+
+std::vector<Vec2> dealt(const std::vector<Vec2>& slots) {
+    std::vector<bool> used(slots.size());
+    std::vector<Vec2> order;
+    while (order.size() < slots.size()) {
+        const std::size_t slot = rng::arc4random() % slots.size();
+        if (!used[slot]) order.push_back(slots[slot]);
+        used[slot] = true;
+    }
+    return order;
+}
+
+Action snapInto(Vec2 place, float scale) {
+    return sequence(together(moveTo(0.5, place).eased(ease::backOut), scaleTo(0.5, scale + 0.1f)),
+                    scaleTo(0.2, scale));
+}
+
+Action returnTo(Vec2 home, float scale) {
+    return sequence(together(moveTo(1.0, home), scaleTo(1.0, scale)).eased(ease::backOut),
+                    fadeTo(0.1, ShadowItem::free));
+}
+
+}  // namespace
+
+ScenePtr Match_The_Shadow::createScene(const ActivityKey& key) {
+    classStringName = "MatchTheShedow";
+    return makeScene<Match_The_Shadow>(readShadowEntry(ActivityData("MatchShedow.plist")[key]));
+}
+
+Match_The_Shadow::Match_The_Shadow(const ShadowEntry& entry)
+    : hud_(add<StarCount>().z(100).Quib_LeftSide(660).hideCharacter()),
+      sparkle_(add<Particles>("sparkles.plist").at({5120000, 384}).z(15)),
+      drag_(heldZ) {
+    Background_Create();
+    for (const ShadowEntry::Item& item : entry.items) addItem(item);
+    RandomImage(entry.panelSlots);
+    RandomShedow(entry.shadowSlots);
+
+    listen({.began = member(&Match_The_Shadow::search),
+            .moved = member(&Match_The_Shadow::carry),
+            .ended = member(&Match_The_Shadow::drop)});
+    Touch_Disable();
+    demonstrate(items_.front());
+    sound_play(*this, "Match the object with its shadow.ogg", 1.5);
+}
+
+void Match_The_Shadow::Background_Create() {
+    add<Sprite>("04_Shadow_Matching_Sent.png").at(frame::centre);
+    add<Sprite>("car_rep_step1_cloud1.png")
+        .at({-200, 716})
+        .scale(0.5)
+        .run(forever(moveBy(15, {1300, 0}), place({-200, 716})));
+    for (const Vec2 start : {Vec2{1198, 711}, Vec2{1202, 672}, Vec2{1156, 691}}) {
+        add<Skeleton>("Birds.json", "Birds.atlas")
+            .at(start)
+            .scale(0.1)
+            .loop("Fly_EB")
+            .run(forever(scaleTo(0, 0.1), moveBy(12, {-1300, 0}), scaleTo(0, -0.1, 0.1),
+                         moveBy(12, {1300, 0})));
+    }
+    add<Sprite>("04_Shadow_Matching_Panal.png").at({512, 80});
+}
+
+void Match_The_Shadow::addItem(const ShadowEntry::Item& item) {
+    const int index = static_cast<int>(items_.size());
+    const auto sprite = [&](const ShadowEntry::Picture& picture) -> Sprite& {
+        return add<Sprite>(item.word ? "Apple.png" : picture.file).scale(picture.scale).visible(!item.word);
+    };
+    const auto word = [&](Colour colour) -> Label& {
+        return add<Label>(item.word.value_or(""), "GROBOLD.ttf", 80)
+            .colour(colour)
+            .visible(item.word.has_value());
+    };
+    items_.push_back({
+        .shadow = sprite(item.shadow).tint(colours::black).opacity(150).z(5).tag(101 + index),
+        .shadowWord = word(colours::black).opacity(150).tag(201 + index),
+        .object = sprite(item.object).z(restingZ).tag(301 + index),
+        .objectWord = word(wordColours[rng::arc4random() % wordColours.size()]).tag(401 + index),
+    });
+}
+
+void Match_The_Shadow::RandomImage(const std::vector<Vec2>& slots) {
+    for (auto item = items_.begin(); const Vec2 slot : dealt(slots)) {
+        item->object.at(slot);
+        item->objectWord.at(slot);
+        ++item;
+    }
+}
+
+void Match_The_Shadow::RandomShedow(const std::vector<Vec2>& slots) {
+    for (auto item = items_.begin(); const Vec2 slot : dealt(slots)) {
+        item->shadow.at(slot);
+        item->shadowWord.at(slot);
+        ++item;
+    }
+}
+
+void Match_The_Shadow::demonstrate(const ShadowItem& item) {
+    add<HintHand>()
+        .at(item.object.position())
+        .z(50)
+        .opacity(0)
+        .run(fadeIn(0.5), delay(2.0), moveTo(1.5, item.shadow.position()), delay(0.5), fadeOut(0.5),
+             Touch_Enable);
+}
+
+void Match_The_Shadow::search(const Touch& touch) {
+    if (held_) return;
+    for (const ShadowItem& item : items_) {
+        item.object.z(restingZ);
+        if (item.object.covers(touch.point) && item.object.opacity() == ShadowItem::free) {
+            return pickUp(item, touch);
+        }
+    }
+}
+
+void Match_The_Shadow::pickUp(const ShadowItem& item, const Touch& touch) {
+    tap_sound();
+    held_ = &item;
+    restingScale_ = item.object.scale();
+    drag_.pickUp(item.object, touch);
+    item.object.stopActions();
+    item.object.run(scaleTo(0.2, item.shadow.scale() + 0.1f), scaleTo(0.2, item.shadow.scale()));
+    item.objectWord.stopActions();
+    item.objectWord.z(heldZ).run(scaleTo(0.2, 0.9), scaleTo(0.2, 1));
+    audio::play("save_sfx.ogg");
+}
+
+void Match_The_Shadow::carry(const Touch& touch) {
+    if (!held_) return;
+    drag_.follow(touch);
+    held_->objectWord.at(held_->object.position());
+}
+
+void Match_The_Shadow::drop(const Touch&) {
+    const auto dropped = drag_.release();
+    if (!dropped) return;
+    const ShadowItem& item = *std::exchange(held_, nullptr);
+    item.object.stopActions();
+    item.object.opacity(ShadowItem::dropped);
+    if (item.shadow.box().contains(item.object.position())) return settle(item);
+    sendBack(item, dropped->home);
+}
+
+void Match_The_Shadow::settle(const ShadowItem& item) {
+    const Vec2 place = item.shadow.position();
+    item.object.z(6).run(snapInto(place, item.shadow.scale()));
+    item.objectWord.z(6).run(snapInto(place, item.shadowWord.scale()));
+    item.shadow.run(delay(0.5), disappear());
+    item.shadowWord.run(delay(0.5), disappear());
+    sparkle_.at(place).restart();
+    after(0.1, appriciation);
+
+    if (++matched_ < items_.size()) return;
+    add<Particles>("fullscreen_star.plist").at(frame::centre).z(15);
+    hud_.call_star(1.0);
+}
+
+void Match_The_Shadow::sendBack(const ShadowItem& item, Vec2 home) {
+    ++_errors;
+    item.object.z(4).run(returnTo(home, restingScale_));
+    item.objectWord.stopActions();
+    item.objectWord.z(4).run(returnTo(home, 1));
+    after(0.1, [] { wrong_appriciation(WrongSound::oneInSix); });
+}
+
+}  // namespace zuvo

@@ -1,0 +1,56 @@
+// Shadow matching: pictures or words lie on a panel, and their shadows in the scene above. After a hand has
+// shown how, the child drags each onto its own shadow.
+#pragma once
+
+#include "activities/common/drag.h"
+#include "activities/flash_and_picture/shadow_entry.h"
+#include "app/hud/star_count.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+// Either the sprites or the words are shown. Hidden or not, the sprites are the touch and drop areas.
+struct ShadowItem {
+    Sprite& shadow;
+    Label& shadowWord;
+    Sprite& object;
+    Label& objectWord;
+
+    // An object's opacity says whether it can be picked up.
+    static constexpr int free = 255;
+    static constexpr int dropped = 254;
+};
+
+class Match_The_Shadow : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key);
+    explicit Match_The_Shadow(const ShadowEntry& entry);
+
+    const std::vector<ShadowItem>& items() const { return items_; }
+
+private:
+    void Background_Create();
+    void addItem(const ShadowEntry::Item& item);
+    void RandomImage(const std::vector<Vec2>& slots);
+    void RandomShedow(const std::vector<Vec2>& slots);
+    void demonstrate(const ShadowItem& item);
+
+    void search(const Touch& touch);
+    void pickUp(const ShadowItem& item, const Touch& touch);
+    void carry(const Touch& touch);
+    void drop(const Touch& touch);
+    void settle(const ShadowItem& item);
+    void sendBack(const ShadowItem& item, Vec2 home);
+
+    StarCount& hud_;
+    Particles& sparkle_;
+    std::vector<ShadowItem> items_;
+    Drag drag_;
+    const ShadowItem* held_ = nullptr;
+    float restingScale_ = 1;  // of the held object, before it took its shadow's size
+    std::size_t matched_ = 0;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,29 @@
+#include "activities/flash_and_picture/flip_cards_pattern_1.h"
+
+#include "support/harness/player.h"
+
+namespace zuvo {
+namespace {
+
+bool canBeTurned(const MemoryCard& card) {
+    return card.state == MemoryCard::State::faceDown && card.back.scaleX() == 1;
+}
+
+void turnTwoCards(Harness& app, Answer answer) {
+    const auto& board = app.screen<FlipCards_Pattern_1>();
+    if (!board.listening()) return;
+    const MemoryCardGame& game = board.game();
+    for (const MemoryCard& first : game.cards()) {
+        for (const MemoryCard& second : game.cards()) {
+            if (&first == &second || !canBeTurned(first) || !canBeTurned(second)) continue;
+            if (game.record().matches(first.entry, second.entry) != (answer == Answer::right)) continue;
+            app.tap(first.back);
+            return app.tap(second.back);
+        }
+    }
+}
+
+const bool joined = addPlayer("FlipCards_Pattern_1", {turnTwoCards});
+
+}  // namespace
+}  // namespace zuvo

@@ -14,7 +14,8 @@ from vocabulary.drawings.parts import SKIN
 _COUNTERS = things("apple, fish, balloon, chick, strawberry, ladybug, star, orange, butterfly, ball")
 
 # From the index finger to the little one: where it leaves the palm, and its tip when raised.
-_FINGERS = (((-33, -30), (-48, -122)), ((-10, -34), (-14, -138)), ((13, -32), (21, -128)), ((34, -24), (52, -100)))
+_FINGERS = (((-33, -30), (-48, -122)), ((-10, -34), (-14, -138)), ((13, -32), (21, -128)),
+            ((34, -24), (52, -100)))
 
 
 def _hand(raised):
@@ -100,7 +101,8 @@ def hand_page(content, number):
 
 def _blocks(places, colour):
     return picture(300, 300, rect(0, 0, 300, 300, MIST, 26),
-                   [rect(x - 13, y - 13, 26, 26, colour, 4, stroke=darker(colour), stroke_width=2) for x, y in places])
+                   [rect(x - 13, y - 13, 26, 26, colour, 4, stroke=darker(colour), stroke_width=2)
+                    for x, y in places])
 
 
 def tens_and_units_page(content, number):

@@ -27,9 +27,9 @@ _SETTINGS = {
                              "shorts 340 570 165, ice cream 600 555 200, watermelon 860 570 165"),
     "animals around us": (scenes.farm, "cow 350 350 210, horse 610 340 220, buffalo 860 350 210, "
                                        "dog 340 595 160, cat 600 605 135, goat 860 590 170"),
-    "road transport": (scenes.highway, "bus 310 370 185, truck 510 375 175, van 705 385 160, car 900 390 150, "
-                                       "auto rickshaw 310 590 150, taxi 510 590 150, scooter 705 595 140, "
-                                       "cycle 900 595 140"),
+    "road transport": (scenes.highway, "bus 310 370 185, truck 510 375 175, van 705 385 160, "
+                                       "car 900 390 150, auto rickshaw 310 590 150, taxi 510 590 150, "
+                                       "scooter 705 595 140, cycle 900 595 140"),
     "underground vegetables": (scenes.soil, "potato 310 545 170, carrot 505 470 200, onion 700 500 180, "
                                             "radish 895 470 200"),
     "salad vegetables": (scenes.kitchen, "tomato 450 255 140, cucumber 770 255 140, carrot 450 472 170, "

@@ -27,14 +27,15 @@ def _hand(raised):
     down = [finger([(x, y - 8), (x - 1, y + 24)]) for (x, y), _ in _FINGERS[raised:]]
     thumb = raised < 5 and finger([(-38, 26), (4, 14)])
     palm = rect(-47, -40, 94, 100, SKIN, 30)
-    return group(rect(-30, 40, 60, 40, SKIN), group(palm, stroke=darker(SKIN, 0.25), stroke_width=5), up, palm,
-                 down, thumb, rect(-38, 66, 76, 26, BLUE, 9))
+    return group(rect(-30, 40, 60, 40, SKIN), group(palm, stroke=darker(SKIN, 0.25), stroke_width=5), up,
+                 palm, down, thumb, rect(-38, 66, 76, 26, BLUE, 9))
 
 
 def hands(count):
     if count <= 5:
         return picture(390, 290, place(_hand(count), 200, 182, 1.15))
-    return picture(390, 290, place(_hand(5), 82, 175, 0.98, flip=True), place(_hand(count - 5), 308, 175, 0.98))
+    return picture(390, 290, place(_hand(5), 82, 175, 0.98, flip=True),
+                   place(_hand(count - 5), 308, 175, 0.98))
 
 
 def counters(count):

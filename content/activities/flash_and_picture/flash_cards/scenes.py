@@ -2,11 +2,10 @@
 
 from functools import cache
 
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, GREEN, LILAC, LIME, MIST, NIGHT,
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, LILAC, LIME, MIST, NIGHT,
                          PEACH, PINK, PURPLE, RAINBOW, RED, SAND, SKY, STONE, TEAL, WATER, WHITE,
                          WOOD, YELLOW, darker, lighter, mix)
-from kit.scenery import (bush, cloud, flower, flowers, hill, meadow, pine, scatter, sky, sparkle, sun, tree,
-                         tuft)
+from kit.scenery import bush, cloud, flower, flowers, hill, meadow, pine, scatter, sky, sparkle, tree, tuft
 from kit.svg import circle, ellipse, group, line, path, place, polygon, rect, star, stroke
 from kit.things import thing
 from kit.widgets import panel

@@ -41,7 +41,9 @@ ScenePtr Flash_Card::createScene(const ActivityKey& key) {
 }
 
 Flash_Card::Flash_Card(const ActivityKey& key, FlashCardPage page)
-    : page_(std::move(page)), burst_(add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()) {
+    : page_(std::move(page)),
+      burst_(add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()),
+      hand_(add<Sprite>("tuvina_Hand.png").at({44444, 55655}).anchor({0, 1}).rotation(-50)) {
     StarCount& hud = add<StarCount>().z(500).Quib_LeftSide(660).freePlay();
     hud.character.at(page_.characterPosition).scale(page_.characterScale);
 
@@ -75,8 +77,7 @@ void Flash_Card::applyColourKey(const ActivityKey& key) {
 }
 
 void Flash_Card::offerFirstStage() {
-    hand_ = &add<Sprite>("tuvina_Hand.png").anchor({0, 1}).rotation(-50).z(50);
-    hand_->at(nodes_.front()->position()).run(forever(fadeOut(1.5), delay(0.5), fadeIn(1.5)));
+    hand_.at(nodes_.front()->position()).z(50).run(forever(fadeOut(1.5), delay(0.5), fadeIn(1.5)));
     for (std::size_t later = 1; later < stages; ++later) {
         if (Node* picture = pictureAt(later)) picture->scale(0);
     }
@@ -108,7 +109,7 @@ void Flash_Card::react(const Touch& touch) {
 
 void Flash_Card::turnStage(std::size_t index) {
     const auto scaleOf = [this](std::size_t object) { return page_.objects[object].scale; };
-    hand_->at({4444, 5555});
+    hand_.at({4444, 5555});
     if (++stageTaps_ >= stages) {
         _errors = 0;
         nodes_[index]->run(pop(scaleOf(index), 0.1), delay(0.4));

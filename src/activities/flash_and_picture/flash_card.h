@@ -31,7 +31,7 @@ private:
     const FlashCardPage page_;
     std::vector<Node*> nodes_;  // one for each of the page's objects
     Particles& burst_;
-    Sprite* hand_ = nullptr;
+    Sprite& hand_;
     int stageTaps_ = 0;
 };
 

@@ -1,5 +1,4 @@
 #include "app/shared_state/preference_keys.h"
-#include "engine/text/label.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -12,8 +11,9 @@ class FlashPages : public AppTest {
 protected:
     // A picture of 150 x 150, which says "N.ogg" when it is the page's object N.
     static Dictionary picture(int x, bool touchable = true) {
-        return {{"isLable", false}, {"Name", "Apple.png"},      {"PosX", x},      {"PosY", 300}, {"Scale", 1.0},
-                {"Zorder", x},      {"isTouchable", touchable}, {"ActionType", 0}};
+        return {
+            {"isLable", false}, {"Name", "Apple.png"},      {"PosX", x},      {"PosY", 300}, {"Scale", 1.0},
+            {"Zorder", x},      {"isTouchable", touchable}, {"ActionType", 0}};
     }
 
     static Dictionary label(int x, double scale) {
@@ -101,7 +101,8 @@ class TabletCards : public AppTest {
 protected:
     void openCards(int firstType) {
         const auto card = [](int type, const char* name, double scale, const char* sound) {
-            return Dictionary{{"whichtype", type}, {"ImageName", name}, {"scale", scale}, {"Imagesound", sound}};
+            return Dictionary{
+                {"whichtype", type}, {"ImageName", name}, {"scale", scale}, {"Imagesound", sound}};
         };
         const Dictionary cards{{"Image1", card(firstType, "a very long word indeed", 90, "word.ogg")},
                                {"Image2", card(1, "Apple.png", 1, "picture.ogg")}};
@@ -139,7 +140,8 @@ TEST_F(TabletCards, ACardOfAnUnknownTypeLeavesTheOtherWorking) {
 TEST_F(TabletCards, TheGirlPresentsUnlessTheBoyIsChosen) {
     openCards(0);
     EXPECT_EQ(shown("Boy_Flash_Card_View.json").size(), 1);
-    preferences::setText(pref::Selected_Character, "Girl");
+    preferences::setText(pref::classname_data, "Nursery");
+    preferences::setText(pref::Selected_Character, "");
     openCards(0);
     EXPECT_EQ(shown("Girl_Flash_Card_View.json").size(), 1);
 }
@@ -147,7 +149,8 @@ TEST_F(TabletCards, TheGirlPresentsUnlessTheBoyIsChosen) {
 using FlashCards = AppTest;
 
 TEST_F(FlashCards, DoneShowsFiveStarsAndRecordsNone) {
-    for (const int worksheet : {worksheetOf("Flash_Card", "FC_APPLE"), worksheetOf("flashcard_alphabet", "Dog")}) {
+    for (const int worksheet :
+         {worksheetOf("Flash_Card", "FC_APPLE"), worksheetOf("flashcard_alphabet", "Dog")}) {
         EXPECT_EQ(play(worksheet), 5);
         const ProgressRecord record = ProgressFile::read().record(worksheet).value();
         EXPECT_EQ(record.TotalPlayed, 1);

@@ -15,9 +15,9 @@ from vocabulary import thing
 _SPOTS = {"head": (70, -705), "eyes": (72, -575), "ear": (168, -562), "nose": (4, -541), "mouth": (28, -512),
           "tongue": (4, -486), "arm": (138, -378), "hand": (220, -332), "leg": (42, -170)}
 
-_FACE = {"eyes": (312, 270), "ear": (900, 270), "nose": (312, 530), "mouth": (900, 440), "tongue": (850, 595)}
+_FACE = {"eyes": (312, 260), "ear": (908, 300), "nose": (908, 570), "mouth": (295, 500), "tongue": (400, 598)}
 _BODY = {"head": (400, 228), "ear": (290, 318), "nose": (335, 455), "hand": (400, 600),
-         "eyes": (830, 228), "mouth": (920, 340), "arm": (900, 490), "leg": (790, 600)}
+         "eyes": (830, 228), "mouth": (920, 370), "arm": (900, 520), "leg": (790, 600)}
 
 
 def _chart(page, origin, scale, callouts, radius):

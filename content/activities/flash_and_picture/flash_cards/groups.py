@@ -16,8 +16,8 @@ _SETTINGS = {
                                         "table 680 570 190, chair 885 555 200"),
     "kitchen": (scenes.kitchen, "cup 370 262 125, plate 610 252 150, spoon 850 258 130, "
                                 "pan 370 475 165, teapot 610 475 170, jug 850 472 170"),
-    "bathroom": (scenes.bathroom, "shower 390 255 160, soap 610 272 105, toothbrush 755 266 115, "
-                                  "toothpaste 918 272 115, bathtub 450 525 290, bucket 810 570 180"),
+    "bathroom": (scenes.bathroom, "shower 390 255 160, soap 575 272 105, toothbrush 725 266 115, "
+                                  "toothpaste 905 272 115, bathtub 450 525 290, bucket 810 570 180"),
     "rainy season": (scenes.rainy_day, "rain 340 270 190, umbrella 600 320 230, rainbow 865 280 190, "
                                        "boot 350 580 160, frog 610 570 140, snail 870 600 140"),
     "rainy day creatures": (scenes.rainy_day, "frog 350 540 230, snail 610 500 230, earthworm 870 560 210"),
@@ -27,16 +27,21 @@ _SETTINGS = {
                              "shorts 340 570 165, ice cream 600 555 200, watermelon 860 570 165"),
     "animals around us": (scenes.farm, "cow 350 350 210, horse 610 340 220, buffalo 860 350 210, "
                                        "dog 340 595 160, cat 600 605 135, goat 860 590 170"),
-    "road transport": (scenes.highway, "bus 310 370 185, truck 510 375 175, van 705 385 160, car 900 390 150, "
-                                       "auto rickshaw 310 590 150, taxi 510 590 150, scooter 705 595 140, "
-                                       "cycle 900 595 140"),
+    "road transport": (scenes.highway, "bus 310 370 185, truck 510 375 175, van 705 385 160, "
+                                       "car 900 390 150, auto rickshaw 310 590 150, taxi 510 590 150, "
+                                       "scooter 705 595 140, cycle 900 595 140"),
+    "underground vegetables": (scenes.soil, "potato 310 545 170, carrot 505 470 200, onion 700 500 180, "
+                                            "radish 895 470 200"),
+    "salad vegetables": (scenes.kitchen, "tomato 450 255 140, cucumber 770 255 140, carrot 450 472 170, "
+                                         "radish 770 472 170"),
+    "milk products": (scenes.kitchen, "butter 450 262 150, cheese 770 258 140, milk 450 474 160, "
+                                      "ice cream 770 472 165"),
     "private vehicles": (scenes.street, "car 360 510 260, scooter 630 530 210, cycle 875 530 210"),
-    "air transport": (scenes.high_sky, "aeroplane 350 320 250, helicopter 610 500 240, hot-air balloon 860 330 260"),
+    "air transport": (scenes.high_sky, "aeroplane 350 320 250, helicopter 610 500 240, "
+                                       "hot-air balloon 860 330 260"),
 }
 _LINES = {"family": scenes.garden, "musical instruments": scenes.playroom, "parts of a plant": scenes.garden,
-          "underground vegetables": scenes.vegetable_patch, "salad vegetables": scenes.vegetable_patch,
-          "milk products": scenes.farm, "wood": scenes.forest, "landforms": scenes.high_sky,
-          "public vehicles": scenes.street}
+          "wood": scenes.forest, "landforms": scenes.high_sky, "public vehicles": scenes.street}
 _TITLES = {"wood": "things made of wood", "organs": "inside my body", "more organs": "inside my body"}
 
 
@@ -87,6 +92,6 @@ def opposites_page(content, lesson):
             page.thing(first, x, 385, 330, page.voice(side.word))
         else:
             page.named_thing(first, x, 275, 180)
-            for other, other_x in zip(others, columns(len(others[:2]), width - 40, x)):
+            for other, other_x in zip(others, columns(min(len(others), 2), width - 40, x)):
                 page.named_thing(other, other_x, 490, 115)
     return page

@@ -14,7 +14,8 @@ from vocabulary.drawings.parts import SKIN
 _COUNTERS = things("apple, fish, balloon, chick, strawberry, ladybug, star, orange, butterfly, ball")
 
 # From the index finger to the little one: where it leaves the palm, and its tip when raised.
-_FINGERS = (((-33, -30), (-48, -122)), ((-10, -34), (-14, -138)), ((13, -32), (21, -128)), ((34, -24), (52, -100)))
+_FINGERS = (((-33, -30), (-48, -122)), ((-10, -34), (-14, -138)), ((13, -32), (21, -128)),
+            ((34, -24), (52, -100)))
 
 
 def _hand(raised):
@@ -26,14 +27,15 @@ def _hand(raised):
     down = [finger([(x, y - 8), (x - 1, y + 24)]) for (x, y), _ in _FINGERS[raised:]]
     thumb = raised < 5 and finger([(-38, 26), (4, 14)])
     palm = rect(-47, -40, 94, 100, SKIN, 30)
-    return group(rect(-30, 40, 60, 40, SKIN), group(palm, stroke=darker(SKIN, 0.25), stroke_width=5), up, palm,
-                 down, thumb, rect(-38, 66, 76, 26, BLUE, 9))
+    return group(rect(-30, 40, 60, 40, SKIN), group(palm, stroke=darker(SKIN, 0.25), stroke_width=5), up,
+                 palm, down, thumb, rect(-38, 66, 76, 26, BLUE, 9))
 
 
 def hands(count):
     if count <= 5:
         return picture(390, 290, place(_hand(count), 200, 182, 1.15))
-    return picture(390, 290, place(_hand(5), 82, 175, 0.98, flip=True), place(_hand(count - 5), 308, 175, 0.98))
+    return picture(390, 290, place(_hand(5), 82, 175, 0.98, flip=True),
+                   place(_hand(count - 5), 308, 175, 0.98))
 
 
 def counters(count):
@@ -100,7 +102,8 @@ def hand_page(content, number):
 
 def _blocks(places, colour):
     return picture(300, 300, rect(0, 0, 300, 300, MIST, 26),
-                   [rect(x - 13, y - 13, 26, 26, colour, 4, stroke=darker(colour), stroke_width=2) for x, y in places])
+                   [rect(x - 13, y - 13, 26, 26, colour, 4, stroke=darker(colour), stroke_width=2)
+                    for x, y in places])
 
 
 def tens_and_units_page(content, number):

@@ -2,14 +2,15 @@
 
 from functools import cache
 
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, GREEN, INK, LILAC, LIME, MIST, NIGHT,
-                         ORANGE, PEACH, PINK, PURPLE, RAINBOW, RED, SAND, SKY, STONE, TEAL, WATER, WHITE,
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, LILAC, LIME, MIST, NIGHT,
+                         PEACH, PINK, PURPLE, RAINBOW, RED, SAND, SKY, STONE, TEAL, WATER, WHITE,
                          WOOD, YELLOW, darker, lighter, mix)
-from kit.scenery import (bush, cloud, flower, flowers, hill, meadow, pine, scatter, sky, sparkle, sun, tree,
-                         tuft)
+from kit.scenery import bush, cloud, flower, flowers, hill, meadow, pine, scatter, sky, sparkle, tree, tuft
 from kit.svg import circle, ellipse, group, line, path, place, polygon, rect, star, stroke
 from kit.things import thing
 from kit.widgets import panel
+
+_EARTH = mix(BROWN, WOOD, 0.35)
 
 
 def card(width, height, colour):
@@ -47,17 +48,25 @@ def farm():
 @cache
 def forest():
     far = mix(TEAL, MIST, 0.55)
-    return group(sky(), hill(420, lighter(far), 30), [tree(x, 540, 250 + x % 70, far) for x in range(60, 1024, 150)],
+    return group(sky(), hill(420, lighter(far), 30),
+                 [tree(x, 540, 250 + x % 70, far) for x in range(60, 1024, 150)],
                  hill(530, LIME, 12), hill(620, GRASS, 14, 1, 0.5), tree(40, 640, 440, FOREST),
                  tree(1000, 660, 450, FOREST), bush(900, 690, 170), flowers(14, 0, 640, 1024, 90))
 
 
 @cache
 def vegetable_patch():
-    soil = mix(BROWN, WOOD, 0.35)
     furrows = [stroke(f"M0 {y}Q512 {y - 22} 1024 {y}", BROWN, 9, opacity=0.45) for y in range(560, 768, 56)]
-    return group(meadow(380), _fence(500), hill(496, GRASS, 0), hill(525, soil, 6, 3), furrows,
+    return group(meadow(380), _fence(500), hill(496, GRASS, 0), hill(525, _EARTH, 6, 3), furrows,
                  [tuft(x, 524, 30, FOREST) for x in range(30, 1024, 86)])
+
+
+@cache
+def soil():
+    """Cut open, to show what grows in it."""
+    pebbles = [ellipse(x, y, 6 + x % 9, 6, WOOD, opacity=0.4) for x, y in scatter(34, 0, 430, 1024, 300)]
+    return group(meadow(280), _fence(370), hill(366, GRASS, 0), hill(400, _EARTH, 5, 4),
+                 hill(640, BROWN, 16), pebbles, [tuft(x, 398, 34, FOREST) for x in range(20, 1024, 72)])
 
 
 def _houses(y):
@@ -105,15 +114,15 @@ def rainy_day():
     grey = mix(STONE, BLUE, 0.3)
     drops = [line([(x, y), (x - 7, y + 22)], WHITE, 4, opacity=0.6) for x, y in scatter(70, 0, 90, 1024, 500)]
     return group(sky(grey, MIST), hill(450, LIME, 24), hill(530, GRASS, 18, 1, 0.5), drops,
-                 [cloud(x, 30, 290, lighter(grey, 0.45)) for x in range(60, 1100, 225)],
+                 [circle(x, x % 7 * 5, 76, lighter(grey, 0.45)) for x in range(0, 1100, 104)],
                  [ellipse(x, y, 125, 22, lighter(WATER)) for x, y in ((350, 660), (610, 625), (870, 670))])
 
 
 @cache
 def snowy_day():
     ice = mix(SKY, LILAC)
-    return group(sky(mix(BLUE, LILAC, 0.6)), hill(430, lighter(ice, 0.5), 36),
-                 [pine(x, 500, height, mix(TEAL, MIST, 0.35)) for x, height in ((50, 230), (160, 170), (990, 240))],
+    pines = [pine(x, 500, height, mix(TEAL, MIST, 0.35)) for x, height in ((50, 230), (160, 170), (990, 240))]
+    return group(sky(mix(BLUE, LILAC, 0.6)), hill(430, lighter(ice, 0.5), 36), pines,
                  hill(510, WHITE, 20, 1, 0.5), hill(715, mix(ice, BLUE, 0.4), 8),
                  [circle(x, y, 5, WHITE, opacity=0.8) for x, y in scatter(50, 0, 0, 1024, 480)])
 
@@ -122,7 +131,7 @@ def snowy_day():
 def beach():
     return group(sky(), cloud(300, 190, 150), cloud(930, 240, 170), hill(390, WATER, 4, 8),
                  hill(470, WHITE, 10, 3), hill(484, SAND, 10, 3), hill(715, WOOD, 8),
-                 thing("palm-tree", 80, 370, 300), thing("spiral-shell", 985, 670, 44))
+                 thing("palm-tree", 80, 370, 300))
 
 
 def _room(wall, pattern, *furniture, floor=WOOD):
@@ -177,7 +186,8 @@ def playroom():
 @cache
 def bedroom():
     stars = [sparkle(x, y, 12, opacity=0.5) for x, y in scatter(30, 0, 30, 1024, 480)]
-    return _room(mix(LILAC, BLUE, 0.25), stars, _window(105, 320, NIGHT, PINK), _shelf(290, 322, 420), _rug(PINK))
+    return _room(mix(LILAC, BLUE, 0.25), stars, _window(105, 320, NIGHT, PINK), _shelf(290, 322, 420),
+                 _rug(PINK))
 
 
 @cache
@@ -187,7 +197,8 @@ def living_room():
 
 @cache
 def kitchen():
-    doors = [rect(x, 590, 176, 110, lighter(TEAL), 12) + circle(x + 88, 672, 7, WHITE) for x in range(240, 1000, 194)]
+    doors = [rect(x, 590, 176, 110, lighter(TEAL), 12) + circle(x + 88, 672, 7, WHITE)
+             for x in range(240, 1000, 194)]
     return _room(mix(YELLOW, PEACH, 0.6), _tiles(180), _window(105, 320), _shelf(250, 322, 720),
                  rect(222, 560, 802, 152, TEAL), doors, rect(208, 548, 830, 26, CREAM, 10))
 
@@ -195,7 +206,8 @@ def kitchen():
 @cache
 def bathroom():
     bubbles = [circle(x, y, 8 + x % 11, WHITE, opacity=0.45) for x, y in scatter(10, 20, 200, 330, 250)]
-    return _room(mix(WATER, MIST, 0.5), _tiles(0), bubbles, _shelf(545, 322, 455), floor=mix(BLUE, LILAC, 0.45))
+    return _room(mix(WATER, MIST, 0.5), _tiles(0), bubbles, _shelf(505, 322, 490),
+                 floor=mix(BLUE, LILAC, 0.45))
 
 
 @cache

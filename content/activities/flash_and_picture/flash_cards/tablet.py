@@ -32,7 +32,7 @@ def _tablet():
 
 def _room():
     toys = [thing(name, x, y, size) for name, x, y, size in (
-        ("teddy-bear", 220, 600, 150), ("abacus", 900, 520, 150), ("books", 810, 640, 110),
+        ("teddy-bear", 220, 600, 150), ("abacus", 900, 535, 150), ("books", 810, 640, 110),
         ("framed-picture", 880, 280, 150))]
     return backdrop(scenes.classroom(), toys)
 
@@ -58,7 +58,8 @@ def _things_card(members):
     places = {1: [(180, 186)], 2: [(105, 130), (255, 245)], 3: [(180, 108), (102, 266), (258, 266)],
               4: [(x, y) for y in (108, 266) for x in (102, 258)]}[len(members)]
     size = {1: 290, 2: 170}.get(len(members), 140)
-    return _picture_card([thing(vocabulary.source_of(member), x, y, size) for member, (x, y) in zip(members, places)])
+    return _picture_card([thing(vocabulary.source_of(member), x, y, size)
+                          for member, (x, y) in zip(members, places)])
 
 
 def _cards(content, key):

@@ -98,7 +98,8 @@ FACTS = dict(row.strip().split(": ") for row in """
 
 
 def _spotlight():
-    glints = [sparkle(*polar(280, 280, 250, angle), size) for angle, size in ((-62, 20), (-44, 11), (50, 16), (72, 10))]
+    glints = [sparkle(*polar(280, 280, 250, angle), size)
+              for angle, size in ((-62, 20), (-44, 11), (50, 16), (72, 10))]
     return picture(560, 560, circle(280, 280, 280, radial((WHITE, 0.85), (WHITE, 0.6), (WHITE, 0))), glints,
                    ellipse(280, 462, 160, 18, INK, opacity=0.14))
 
@@ -127,7 +128,7 @@ def colour_page(content, colour):
     page.board(TEAL)
     page.picture(_splash(), MIDDLE, 345, page.voice(colour.word))
     examples = colour.things[:4]
-    for example, (x, y) in zip(examples, ((320, 330), (890, 330), (440, 575), (770, 575))):
+    for example, (x, y) in zip(examples, ((325, 330), (885, 330), (440, 575), (770, 575))):
         page.named_thing(example, x, y, 140)
     page.title(colour.word, colour.paint, rim=TEAL)
     return page
@@ -159,7 +160,8 @@ def glasses_page(content):
 
 def growing_page(content):
     soil = path("M3 31Q16 19 29 31Z", BROWN)
-    leaves = [leaf(16, y, length, side * 58) for y, length in ((22, 12), (15.5, 11), (10, 8)) for side in (-1, 1)]
+    leaves = [leaf(16, y, length, side * 58)
+              for y, length in ((22, 12), (15.5, 11), (10, 8)) for side in (-1, 1)]
     stages = {
         "seed": group(soil, place(path("M0-6C5-2 5 4 0 4C-5 4-5-2 0-6Z", WOOD), 16, 21.5, 1.2, 20)),
         "sprout": group(stalk("M16 27V17"), leaf(16, 18, 9, -55), leaf(16, 18, 9, 55), soil),

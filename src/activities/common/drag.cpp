@@ -1,0 +1,26 @@
+#include "activities/common/drag.h"
+
+namespace zuvo {
+
+void Drag::pickUp(Node& node, const Touch& touch) {
+    abandon();
+    held_.emplace(Dropped{node, node.position(), node.z()});
+    offset_ = grip_ == Grip::centred ? Vec2{} : node.parent()->toLocal(touch.point) - node.position();
+    node.z(liftedZ_);
+}
+
+void Drag::follow(const Touch& touch) {
+    if (Node* node = held()) node->at(node->parent()->toLocal(touch.point) - offset_);
+}
+
+std::optional<Dropped> Drag::release() {
+    std::optional<Dropped> dropped = held_;
+    held_.reset();
+    return dropped;
+}
+
+void Drag::abandon() {
+    if (const auto dropped = release()) dropped->returnHome();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,45 @@
+// Drag and return: the one thing that the finger carries, and the way back to where it was picked up.
+// The activity decides what may be picked up, and judges the drop.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+
+namespace zuvo {
+
+// A node that the finger has let go.
+struct Dropped {
+    Node& node;
+    Vec2 home;  // its position and z before it was picked up
+    int homeZ;
+
+    void returnHome() const { node.at(home).z(homeZ); }
+};
+
+enum class Grip {
+    whereTouched,  // the node keeps its distance from the finger
+    centred,       // with the first move, the node's position comes under the finger
+};
+
+class Drag {
+public:
+    explicit Drag(int liftedZ, Grip grip = Grip::whereTouched) : liftedZ_(liftedZ), grip_(grip) {}
+
+    // A node that is still held, because its touch never ended, goes home first. The node must stay in the
+    // scene for as long as it is held.
+    void pickUp(Node& node, const Touch& touch);
+    void follow(const Touch& touch);
+    std::optional<Dropped> release();  // nothing, when nothing is held
+    void abandon();                    // whatever is held goes home unjudged
+
+    Node* held() const { return held_ ? &held_->node : nullptr; }
+
+private:
+    const int liftedZ_;
+    const Grip grip_;
+    std::optional<Dropped> held_;
+    Vec2 offset_;
+};
+
+}  // namespace zuvo

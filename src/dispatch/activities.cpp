@@ -3,6 +3,9 @@
 #include <map>
 
 #include "activities/character_worksheets/ballon_view.h"
+#include "activities/character_worksheets/house_squirrel_collect_object.h"
+#include "activities/character_worksheets/squirrel_collect_object.h"
+#include "activities/letter_tracing/letter_tracing.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -12,6 +15,9 @@ namespace {
 // One line joins a class to the table. It compiles only if the class's `createScene` has that form.
 const std::map<std::string, ActivityFactory> activities{
     {"ballon_view", form::Key::of<ballon_view>()},
+    {"house_squirrel_collect_object", form::Key::of<house_squirrel_collect_object>()},
+    {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
+    {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "activities/character_worksheets/squirrel_game.h"
 
 #include <array>
+#include <utility>
 
 #include "activities/common/flying_birds.h"
 #include "app/drifting_clouds.h"

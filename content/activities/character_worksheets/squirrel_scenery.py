@@ -62,9 +62,10 @@ def _trunk_on_its_hill():
     trunk = path("M930 440Q982 400 984 300Q900 306 792 286Q778 274 796 270L984 268Q994 160 960 60H1040V450Z",
                  BROWN)
     bark = stroke("M1004 130V190M1012 250V320M998 360Q996 390 982 412M880 284L930 286", darker(BROWN, 0.25), 5)
-    return [hill, scenery.hill(700, mix(GRASS, GREEN, 0.25), 14, 1.2, 0.3), trunk, bark,
-            _foliage(GREEN, (940, 40, 60), (1020, 60, 70)), scenery.bush(1000, 462, 130),
-            scenery.flowers(5, 20, 728, 230, 30), scenery.flowers(6, 420, 436, 440, 10, seed=2)]
+    distance = [scenery.tree(90, 516, 190, fruit=RED), scenery.pine(210, 492, 140), scenery.bush(300, 474, 90)]
+    return [distance, hill, scenery.hill(700, mix(GRASS, GREEN, 0.25), 14, 1.2, 0.3), trunk, bark,
+            _foliage(GREEN, (940, 40, 60), (1020, 60, 70)), scenery.bush(985, 464, 140),
+            scenery.flowers(5, 20, 728, 230, 30), scenery.flowers(6, 420, 448, 440, 6, seed=2)]
 
 
 def tree():

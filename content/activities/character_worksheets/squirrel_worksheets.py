@@ -5,6 +5,7 @@ import random
 import table
 from activities.character_worksheets import squirrel_scenery
 from activities.common.item_sets import item_set
+from activities.common.rimmed import rimmed_thing
 from kit.files import picture, plist
 from kit.palette import BROWN, CREAM, INK, WOOD, darker
 from kit.sound import voice
@@ -31,7 +32,7 @@ def _acorn(content, words):
 
 
 def _entry(content, key, activity, scale, target_scale):
-    items = item_set(content, key, activity, wrong=5, texts=_acorn)
+    items = item_set(content, key, activity, wrong=5, things=rimmed_thing, texts=_acorn)
     names, _ = items.laid_out(random.Random(key).choice(PATTERNS))
     return {"which_type": items.which_type, "max_image": len(names), "image_name": names,
             "scale": [scale] * len(names), "Final_ans": [items.target, target_scale],

@@ -13,7 +13,9 @@ const SquirrelSetting house{
 
     .squirrelAt = {526, 556},
     .squirrelZ = 3,
-    .waiting = {{490, 600}, {490, 580}, [](Label& word) { word.align(Align::centre, VerticalAlign::bottom); }},
+    .waiting = {{490, 600},
+                {490, 580},
+                [](Label& word) { word.align(Align::centre, VerticalAlign::bottom); }},
     .hidesWaiting = false,
     .hopTo = {490, 636},
     .flight = [](Vec2 spot, ItemKind) { return jumpTo(1.0, spot, 50, 2); },
@@ -30,11 +32,21 @@ const SquirrelSetting house{
     .takesNewest = true,
 
     .basketAt = {917, 90},
-    .target = {{920, 75}, {950, 70}, [](Label& word) { word.dimensions({160, 0}); }},
+    .target = {{920, 75},
+               {950, 70},
+               [](Label& word) {
+                   word.dimensions({160, 0});
+               }},
     .burstAt = {903, 164},
     .handTo = {908, 167},
-    .rimPoint = [] { return Vec2{random_int(840, 980), 166}; },
-    .sink = [] { return moveTo(0.3, {random_int(860, 950), random_int(80, 150)}); },
+    .rimPoint =
+        [] {
+            return Vec2{random_int(840, 980), 166};
+        },
+    .sink =
+        [] {
+            return moveTo(0.3, {random_int(860, 950), random_int(80, 150)});
+        },
     .namesTheItem = true,
     .endsAtOnce = true,
 

@@ -27,7 +27,11 @@ const SquirrelSetting tree{
 
     .squirrelAt = {881, 495},
     .squirrelZ = 5,
-    .waiting = {{850, 552}, {850, 552}, [](Label& word) { word.align(Align::centre).dimensions({80, 0}); }},
+    .waiting = {{850, 552},
+                {850, 552},
+                [](Label& word) {
+                    word.align(Align::centre).dimensions({80, 0});
+                }},
     .hidesWaiting = true,
     .hopTo = {850, 572},
     .flight = flight,
@@ -47,7 +51,10 @@ const SquirrelSetting tree{
     .target = {{109, 120}, {165, 110}, styleTarget},
     .burstAt = {119, 195},
     .handTo = {119, 177},
-    .rimPoint = [] { return Vec2{random_int(62, 172), 262}; },
+    .rimPoint =
+        [] {
+            return Vec2{random_int(62, 172), 262};
+        },
     .sink = sink,
     .namesTheItem = false,
     .endsAtOnce = false,

@@ -3,7 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "activities/common/entrance.h"
 #include "activities/common/flying_birds.h"
+#include "activities/common/ink.h"
 #include "app/drifting_clouds.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
@@ -14,15 +16,6 @@ namespace zuvo {
 namespace {
 
 constexpr int groundZ = 8;  // between the basket's back and its front
-
-constexpr std::array<Colour, 8> inks{{{255, 0, 0},
-                                      {0, 0, 255},
-                                      {153, 0, 76},
-                                      {51, 51, 0},
-                                      {102, 0, 0},
-                                      {0, 51, 102},
-                                      {0, 100, 0},
-                                      {75, 0, 130}}};
 
 }  // namespace
 
@@ -61,7 +54,9 @@ SquirrelGame::SquirrelGame(const SquirrelSetting& setting, KeyPrefixVariant vari
 }
 
 void SquirrelGame::addSky() {
-    add<DriftingClouds>("car_rep_step1_cloud1.png").z(2);
+    const std::vector<CloudPath> paths{
+        {{-136, 710}, 20, -136}, {{-336, 730}, 25, -336}, {{-536, 730}, 30, -536, 50}};
+    add<DriftingClouds>("car_rep_step1_cloud1.png", 1, paths).z(2);
     add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 610}, {1224, 645}, {1274, 680}}}).z(2);
 }
 
@@ -84,7 +79,7 @@ void SquirrelGame::showTarget() {
 }
 
 void SquirrelGame::colour(Node& item) const {
-    const Colour ink = inks.at(random_int(1, inks.size()) - 1);
+    const Colour ink = anyInk();
     if (auto* word = dynamic_cast<Label*>(&item)) {
         word->colour(ink);
     } else if (variant_.hindi) {
@@ -95,13 +90,12 @@ void SquirrelGame::colour(Node& item) const {
 void SquirrelGame::flyIn() {
     const bool leftwards = setting_.flyTo.x < setting_.flyFrom.x;
     character_ = &add<ActivityCharacter>(IdleGestures::withoutWave);
-    character_->at(setting_.flyFrom).scale(leftwards ? -0.4f : 0.4f, 0.4f).z(10).loop("Side_Fly");
-    character_->run(moveTo(3.0, setting_.flyTo), member(&SquirrelGame::jump_animation));
+    character_->at(setting_.flyFrom).scale(leftwards ? -0.4f : 0.4f, 0.4f).z(10);
+    flyAcross(*character_, setting_.flyTo, member(&SquirrelGame::jump_animation));
 }
 
 void SquirrelGame::jump_animation() {
-    character_->run(moveTo(1.0, setting_.landAt));
-    character_->clearTracks().play("Idle_Land").then("All_Around").then("Idle");
+    land(*character_, setting_.landAt, {character_->scaleX(), character_->scaleY()}).then("Idle");
     character_->idleEvery(random_int(5, 6));
 }
 
@@ -176,7 +170,8 @@ void SquirrelGame::collect(Node& item) {
 
     item.opacity(SquirrelEntry::usedTag).stopActions();
     const Action hop = jumpTo(0.3, setting_.rimPoint(), 20, 1);
-    const Action stow = sequence(hop, [&item] { item.z(groundZ); }, setting_.sink());
+    const Action stow = sequence(
+        hop, [&item] { item.z(groundZ); }, setting_.sink());
     if (setting_.namesTheItem) {
         audio::play(entry_.rightSound);
         item.run(stow, appriciation);

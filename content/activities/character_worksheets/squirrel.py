@@ -17,7 +17,8 @@ def _tail():
 
 
 def _body():
-    shape = path("M-10-230C80-230 112-120 106-66C100-10 50 0 0 0C-70 0-96-40-90-100C-84-170-60-230-10-230Z", FUR)
+    shape = path("M-10-230C80-230 112-120 106-66C100-10 50 0 0 0"
+                 "C-70 0-96-40-90-100C-84-170-60-230-10-230Z", FUR)
     return part(-116, -234, 114, 6, ellipse(-66, -12, 46, 15, SHADE), shape,
                 clip(ellipse(-44, -96, 58, 88, CREAM), shape), circle(52, -62, 56, darker(ORANGE, 0.18)),
                 ellipse(18, -12, 58, 16, SHADE))
@@ -40,7 +41,8 @@ def _eyes():
     places = (-38, 38)
     return {"open": part(-56, -22, 56, 22, [ellipse(x, 0, 15, 19, INK) + circle(x - 4, -7, 6, WHITE)
                                             for x in places]),
-            "shut": part(-58, -12, 58, 12, [stroke(f"M{x - 14} 4Q{x}-12 {x + 14} 4", INK, 7) for x in places])}
+            "shut": part(-58, -12, 58, 12, [stroke(f"M{x - 14} 4Q{x}-12 {x + 14} 4", INK, 7)
+                                            for x in places])}
 
 
 def _arm(colour):

@@ -2,15 +2,17 @@
 
 from kit import scenery
 from kit.files import cut_out, picture
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, GREEN, LIME, MIST, PINK, RED, SAND, SKY,
-                         TEAL, WHITE, WOOD, YELLOW, darker, lighter, mix)
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, GREEN, LIME, MIST, PINK, RED, SAND,
+                         SKY, TEAL, WHITE, WOOD, YELLOW, darker, lighter, mix)
 from kit.svg import circle, clip, ellipse, path, polygon, rect, stroke
 
 
 def _window(x):
-    blooms = [scenery.flower(x + offset, 462, 40, colour) for offset, colour in ((-28, PINK), (0, RED), (28, PINK))]
+    blooms = [scenery.flower(x + offset, 462, 40, colour)
+              for offset, colour in ((-28, PINK), (0, RED), (28, PINK))]
     return [rect(x - 44, 366, 88, 88, WHITE, 14), rect(x - 36, 374, 72, 72, SKY, 8),
-            stroke(f"M{x} 372V448M{x - 38} 410H{x + 38}", WHITE, 6), blooms, rect(x - 50, 450, 100, 20, WOOD, 8)]
+            stroke(f"M{x} 372V448M{x - 38} 410H{x + 38}", WHITE, 6), blooms,
+            rect(x - 50, 450, 100, 20, WOOD, 8)]
 
 
 def _roof():
@@ -62,9 +64,11 @@ def _trunk_on_its_hill():
     trunk = path("M930 440Q982 400 984 300Q900 306 792 286Q778 274 796 270L984 268Q994 160 960 60H1040V450Z",
                  BROWN)
     bark = stroke("M1004 130V190M1012 250V320M998 360Q996 390 982 412M880 284L930 286", darker(BROWN, 0.25), 5)
-    distance = [scenery.tree(90, 516, 190, fruit=RED), scenery.pine(210, 492, 140), scenery.bush(300, 474, 90)]
-    return [distance, hill, scenery.hill(700, mix(GRASS, GREEN, 0.25), 14, 1.2, 0.3), trunk, bark,
-            _foliage(GREEN, (940, 40, 60), (1020, 60, 70)), scenery.bush(985, 464, 140),
+    distance = [scenery.tree(90, 516, 190, fruit=RED), scenery.pine(210, 492, 140),
+                scenery.bush(300, 474, 90)]
+    return [distance, hill, scenery.hill(700, mix(GRASS, GREEN, 0.25), 14, 1.2, 0.3),
+            trunk, bark, _foliage(GREEN, (940, 40, 60), (1020, 60, 70)),
+            scenery.bush(985, 464, 140),
             scenery.flowers(5, 20, 728, 230, 30), scenery.flowers(6, 420, 448, 440, 6, seed=2)]
 
 

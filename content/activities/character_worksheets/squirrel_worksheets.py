@@ -23,8 +23,8 @@ PATTERNS = ("RWWRWRRWWR", "RWRWWRWRWR", "RRWWRWWRWR", "RWRRWWWRWR")
 
 def _acorn(content, words):
     """All are alike, so only what is written tells them apart. Named by code points, as "a" is not "A"."""
-    nut = path("M24 110H336C346 300 280 376 180 392C80 376 14 300 24 110Z", CREAM, stroke=WOOD, stroke_width=14,
-               stroke_linejoin="round")
+    nut = path("M24 110H336C346 300 280 376 180 392C80 376 14 300 24 110Z", CREAM, stroke=WOOD,
+               stroke_width=14, stroke_linejoin="round")
     cap = [stroke("M180 40Q182 18 204 12", darker(BROWN), 22),
            path("M22 116Q-6 112 6 84Q50 30 180 30T354 84Q366 112 338 116Q180 96 22 116Z", BROWN)]
     art = picture(360, 400, nut, cap, text(words, 180, 222, 250, INK, width=250))

@@ -63,7 +63,8 @@ def _trunk_on_its_hill():
     hill = path("M0 520C160 500 220 448 420 440S800 400 1024 392V768H0Z", GRASS)
     trunk = path("M930 440Q982 400 984 300Q900 306 792 286Q778 274 796 270L984 268Q994 160 960 60H1040V450Z",
                  BROWN)
-    bark = stroke("M1004 130V190M1012 250V320M998 360Q996 390 982 412M880 284L930 286", darker(BROWN, 0.25), 5)
+    bark = stroke("M1004 130V190M1012 250V320M998 360Q996 390 982 412M880 284L930 286",
+                  darker(BROWN, 0.25), 5)
     distance = [scenery.tree(90, 516, 190, fruit=RED), scenery.pine(210, 492, 140),
                 scenery.bush(300, 474, 90)]
     return [distance, hill, scenery.hill(700, mix(GRASS, GREEN, 0.25), 14, 1.2, 0.3),

@@ -7,8 +7,9 @@ namespace zuvo {
 
 struct CloudPath {
     Vec2 start;
-    Seconds crossing;  // to x 1500
-    float restartX;    // where each later crossing begins
+    Seconds crossing;       // to x 1500
+    float restartX;         // where each later crossing begins
+    float restartDrop = 0;  // how much lower; it climbs back as it crosses
 };
 
 class DriftingClouds : public Chainable<DriftingClouds> {

@@ -10,6 +10,9 @@
 #include "activities/flash_and_picture/flip_cards_pattern_1.h"
 #include "activities/flash_and_picture/jigsaw_puzzle.h"
 #include "activities/flash_and_picture/match_the_shadow.h"
+#include "activities/character_worksheets/house_squirrel_collect_object.h"
+#include "activities/character_worksheets/squirrel_collect_object.h"
+#include "activities/letter_tracing/letter_tracing.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -26,6 +29,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"FlipCards_Pattern_1", form::Key::of<FlipCards_Pattern_1>()},
     {"Jigsaw_Puzzle", form::Key::of<Jigsaw_Puzzle>()},
     {"Match_The_Shadow", form::Key::of<Match_The_Shadow>()},
+    {"house_squirrel_collect_object", form::Key::of<house_squirrel_collect_object>()},
+    {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
+    {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
 };
 
 }  // namespace

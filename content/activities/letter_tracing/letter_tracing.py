@@ -4,7 +4,7 @@ import table
 from activities.letter_tracing import backgrounds, guides
 from activities.letter_tracing.character_pictures import pictures_of
 from activities.letter_tracing.characters import read_characters
-from kit.palette import INK
+from kit.palette import RED
 
 STROKE_LABELS = 14
 
@@ -22,5 +22,5 @@ def describe(content):
         "tracing_three_line_bg.jpg": backgrounds.exercise_book(),
     })
     for key, what in (("Letter_Tracing", "letter"), ("Number_Tracing", "number")):
-        content.instruct(key, f"Trace the {what} with your finger", at=(512, 85), colour=INK)
+        content.instruct(key, f"Trace the {what} with your finger", at=(512, 85), colour=RED)
     content.serve("Letter_Tracing", keys=table.keys("Letter_Tracing"))

@@ -43,7 +43,8 @@ Letter_Tracing::Letter_Tracing(CharacterLayout layout, int bgType)
       pen_(add<Sprite>("TracingDot.png").at(frame::centre + layout_.slots().front().offset).hide()),
       hand_(add<Sprite>("Tracing Hand.png").anchor({0.1, 0.9}).scale(0.5).z(47).hide()),
       puff_(add<Particles>("drier.plist").at({512000, 384}).z(1000).hide()) {
-    hud_.character.at({935, -20}).scale(0.45);
+    // At its usual size the mascot would stand in front of a third digit.
+    hud_.character.at({935, -20}).scale(layout_.slots().size() < 3 ? 0.45f : 0.3f);
 
     const Colour paint = paints.at(random_int(0, paints.size() - 1));
     pen_.tint(paint);

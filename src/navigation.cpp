@@ -1,5 +1,9 @@
 #include "app/navigation.h"
 
+#include "app/account/character_selection.h"
+#include "app/account/login_page.h"
+#include "app/account/out_of_date.h"
+#include "app/account/topic_loading_screen.h"
 #include "app/shared_state/shared_state.h"
 #include "dispatch/replace_level_screen.h"
 #include "engine/base/log.h"
@@ -13,19 +17,19 @@ using director::replaceScene;
 // ---- The account
 
 void toLogin() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(Login_Page::createScene());
 }
 
 void toCharacterSelection() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(Character_Selection::createScene());
 }
 
 void toOutOfDate() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(Out_Of_Date::createScene());
 }
 
-void toSyllabusCheck(AfterSyllabusCheck) {
-    replaceScene(makeScene<Layer>());
+void toSyllabusCheck(AfterSyllabusCheck target) {
+    replaceScene(TopicLoadingScreen::createScene(target));
 }
 
 // ---- The menus

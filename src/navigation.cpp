@@ -9,6 +9,11 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/ui/message_box.h"
+#include "menus/achivement_screen.h"
+#include "menus/achivement_subject_screen.h"
+#include "menus/level_screen_ice_land.h"
+#include "menus/main_level_screen.h"
+#include "menus/topic_choosers.h"
 
 namespace zuvo::navigation {
 
@@ -35,23 +40,31 @@ void toSyllabusCheck(AfterSyllabusCheck target) {
 // ---- The menus
 
 void toSubjectMap() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(MainLevelScreen::createScene());
 }
 
 void toTopicChooser() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(TopicLevelScreen::createScene());
 }
 
 void toWorksheetMap() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(LevelScreen_IceLand::createScene());
+}
+
+void toReportSubjectChooser() {
+    replaceScene(AchivementSubjectScreen::createScene());
 }
 
 void toReportTopicChooser() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(AchivementLevelScreen::createScene());
+}
+
+void toCertificate() {
+    replaceScene(AchivementScreen::createScene());
 }
 
 std::unique_ptr<Layer> certificate() {
-    return std::make_unique<Layer>();
+    return std::make_unique<AchivementScreen>();
 }
 
 // ---- The worksheets

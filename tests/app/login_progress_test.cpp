@@ -91,8 +91,9 @@ TEST_F(LoginProgress, WhatIsPlayedOfflineReachesTheSchoolWithTheNextLogin) {
     settings.server = HarnessSettings{}.server;
     relaunch();
     ASSERT_TRUE(waitForScene("MainLevelScreen", 2));
-    EXPECT_EQ(play(3), 5);
-    wait(3);
+    open({3, 4});
+    ASSERT_TRUE(playToStars(*this, 0));
+    wait(5);
     tap("Button_Home.png");
     ASSERT_TRUE(waitForScene("MainLevelScreen", 2));
     EXPECT_EQ(shownMessage(), std::nullopt);

@@ -24,13 +24,16 @@ protected:
 
 TEST_F(ParentPassword, PlayUsesUpTheBudgetAndTheParentRefillsIt) {
     setTimeLeft(3);
-    play(3);
+    open({3, 4});
+    ASSERT_TRUE(playToStars(*this, 0));
     EXPECT_EQ(parent_Timer, 0);
-    wait(3);
+    wait(5);
     tap("Button_Replay.png");
     ASSERT_TRUE(waitForScene("MainLevelScreen", 1));
 
-    openPopup();
+    wait(3);
+    tap("Map_01.json");
+    wait(0.5);
     enterParentPassword(pupil.parentPassword);
     EXPECT_EQ(takeMessage(), success);
     EXPECT_FALSE(popupInSight());

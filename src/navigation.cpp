@@ -1,10 +1,19 @@
 #include "app/navigation.h"
 
+#include "app/account/character_selection.h"
+#include "app/account/login_page.h"
+#include "app/account/out_of_date.h"
+#include "app/account/topic_loading_screen.h"
 #include "app/shared_state/shared_state.h"
 #include "dispatch/replace_level_screen.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/ui/message_box.h"
+#include "menus/achivement_screen.h"
+#include "menus/achivement_subject_screen.h"
+#include "menus/level_screen_ice_land.h"
+#include "menus/main_level_screen.h"
+#include "menus/topic_choosers.h"
 
 namespace zuvo::navigation {
 
@@ -13,41 +22,49 @@ using director::replaceScene;
 // ---- The account
 
 void toLogin() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(Login_Page::createScene());
 }
 
 void toCharacterSelection() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(Character_Selection::createScene());
 }
 
 void toOutOfDate() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(Out_Of_Date::createScene());
 }
 
-void toSyllabusCheck(AfterSyllabusCheck) {
-    replaceScene(makeScene<Layer>());
+void toSyllabusCheck(AfterSyllabusCheck target) {
+    replaceScene(TopicLoadingScreen::createScene(target));
 }
 
 // ---- The menus
 
 void toSubjectMap() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(MainLevelScreen::createScene());
 }
 
 void toTopicChooser() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(TopicLevelScreen::createScene());
 }
 
 void toWorksheetMap() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(LevelScreen_IceLand::createScene());
+}
+
+void toReportSubjectChooser() {
+    replaceScene(AchivementSubjectScreen::createScene());
 }
 
 void toReportTopicChooser() {
-    replaceScene(makeScene<Layer>());
+    replaceScene(AchivementLevelScreen::createScene());
+}
+
+void toCertificate() {
+    replaceScene(AchivementScreen::createScene());
 }
 
 std::unique_ptr<Layer> certificate() {
-    return std::make_unique<Layer>();
+    return std::make_unique<AchivementScreen>();
 }
 
 // ---- The worksheets

@@ -35,7 +35,9 @@ void toSyllabusCheck(AfterSyllabusCheck target);
 void toSubjectMap();
 void toTopicChooser();
 void toWorksheetMap();
+void toReportSubjectChooser();
 void toReportTopicChooser();
+void toCertificate();
 
 // Through the splash, to a worksheet or one of `menuNumber`.
 void toDispatcher(int number);

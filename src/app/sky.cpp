@@ -8,7 +8,7 @@ namespace zuvo {
 Sky::Sky() {
     add<Sprite>("main_level_screen_background.png").at(frame::centre);
     add<DriftingClouds>("mainscreen_Cloud.png", 0.6);
-    add<Sprite>("main_screen_Grass.png").at(frame::centre);
+    grass_ = &add<Sprite>("main_screen_Grass.png").at(frame::centre);
 }
 
 }  // namespace zuvo

@@ -8,6 +8,11 @@ namespace zuvo {
 class Sky : public Layer {
 public:
     Sky();
+
+    Node& grass() const { return *grass_; }
+
+private:
+    Node* grass_ = nullptr;
 };
 
 }  // namespace zuvo

@@ -1,0 +1,54 @@
+// Signs a child in. One press of the button runs a chain, each link started by the one before it: login,
+// syllabus, progress up and down, the school's logo, the child's photo, and last the version gate.
+#pragma once
+
+#include "engine/net/net.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_field.h"
+
+namespace zuvo {
+
+class Login_Page : public Layer {
+public:
+    static ScenePtr createScene();
+    Login_Page();
+
+private:
+    void addForm();
+    void addOverlay();
+    void textFieldEvent();
+    void liftAboveKeyboard();
+    void passwordFieldEvent();
+
+    void LoginAction();
+    void checkIsLogin();
+    void Send_Request();
+    void onHttpRequestCompleted(const net::Reply& reply);
+    void onFileTaskSuccess(const net::Reply& reply);
+
+    void sendData();
+    void setResponseCallback(const net::Reply& reply);
+    void downloadStudentData();
+    void onTaskError2();
+    void downloadSchoolLogo();
+    void downloadStudentLogo();
+    void Open_Level();
+
+    using Step = void (Login_Page::*)();
+    void download(net::Download task, Step onSuccess, Step onFailure);
+
+    // A field's text counts once it has given up the keyboard.
+    std::string userName_;
+    std::string password_;
+
+    float installedVersion_;
+    float serverVersion_ = 0;
+
+    Button* loginButton_ = nullptr;
+    TextField* userField_ = nullptr;
+    TextField* passwordField_ = nullptr;
+    Node* overlay_ = nullptr;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,44 @@
+#include "app/server/downloads.h"
+
+#include "app/server/settings.h"
+#include "app/shared_state/preference_keys.h"
+#include "app/shared_state/progress_file.h"
+#include "app/shared_state/safe_name.h"
+#include "engine/base/log.h"
+#include "engine/render/texture.h"
+#include "engine/storage/files.h"
+
+namespace zuvo::server {
+namespace {
+
+void logProgress(std::size_t /*received*/, std::size_t expected) {
+    log::debug("totalMBExpected ::: {:f} MB", static_cast<double>(expected) / 1'000'000);
+}
+
+net::Download preparePicture(std::string_view urlKey, std::string_view nameKey, std::string_view pathKey) {
+    const auto target = files::writableDirectory() / (safeName(preferences::getText(nameKey)) + "_logo.jpg");
+    preferences::setText(pathKey, target.string());
+    preferences::save();
+    files::remove(target);
+    Texture::purgeCache();
+    return {.url = preferences::getText(urlKey), .target = target, .onProgress = logProgress};
+}
+
+}  // namespace
+
+net::Download progressDownload() {
+    return {.url = ServerBaseUrl + "uploads/" + net::encodeSegment(ProgressFile::name()),
+            .target = ProgressFile::path(),
+            .accept = ProgressFile::isValid,
+            .onProgress = logProgress};
+}
+
+net::Download prepareLogoDownload() {
+    return preparePicture(pref::SchoolLogo, pref::SchoolName, pref::schoolLogoPicFile);
+}
+
+net::Download preparePhotoDownload() {
+    return preparePicture(pref::profilePic, pref::studentName, pref::profilePicFile);
+}
+
+}  // namespace zuvo::server

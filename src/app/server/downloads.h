@@ -1,0 +1,17 @@
+// The three files that a login fetches into the writable directory. The caller adds what follows their
+// success and their failure.
+#pragma once
+
+#include "engine/net/net.h"
+
+namespace zuvo::server {
+
+// The server's copy of the progress file. Only a valid one replaces the local file.
+net::Download progressDownload();
+
+// These two note where the picture will be, and delete the one that is there: it may be the photo of another
+// child with the same first name.
+net::Download prepareLogoDownload();
+net::Download preparePhotoDownload();
+
+}  // namespace zuvo::server

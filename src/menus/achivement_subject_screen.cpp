@@ -1,0 +1,75 @@
+#include "menus/achivement_subject_screen.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/navigation.h"
+#include "app/shared_state/preference_keys.h"
+#include "app/shared_state/shared_state.h"
+#include "engine/input/input.h"
+#include "engine/ui/scroll_view.h"
+#include "menus/furniture.h"
+#include "menus/island.h"
+
+namespace zuvo {
+namespace {
+
+constexpr const char* font = "BD_Cartoon_Shout.ttf";
+constexpr std::array islandScales{0.45F, 0.5F, 0.3F};  // from the top; later boxes show no island
+
+std::vector<Subject> LoadData() {
+    std::vector<Subject> subjects = readSubjects(Syllabus(Connection_Str).subjectList());
+    std::ranges::stable_sort(subjects, {}, &Subject::id);
+    return subjects;
+}
+
+void onButtonClick(Button& box, const Subject& subject) {
+    input::setEnabled(false);
+    box.run(chosenPulse(), [] { navigation::toDispatcher(menuNumber::reportTopicChooser); });
+    subjectNo = subject.id;
+    preferences::setText(pref::SelectdedSubject, subject.name);
+}
+
+Button& addSubjectBox(Node& list, const Subject& subject, std::size_t place) {
+    auto& box = list.add<Button>("Subject_Box.png");
+    box.onPress([&box, subject] { onButtonClick(box, subject); });
+    auto& name =
+        box.add<Label>(subject.name, font, 23).colour(colours::black).at({500, box.size().height / 2});
+    shrinkToWidth(name, 200);
+    if (place < islandScales.size() && Island::existsFor(subject.id)) {
+        auto& island =
+            box.add<Island>(subject.id, "Animation_f2").at({150, 50}).scale(islandScales.at(place));
+        island.spell(subject.name, Island::Capitals::blank);
+    }
+    return box;
+}
+
+}  // namespace
+
+ScenePtr AchivementSubjectScreen::createScene() {
+    return makeScene<AchivementSubjectScreen>();
+}
+
+AchivementSubjectScreen::AchivementSubjectScreen() {
+    setUpChooser(*this, 419);
+    auto& title = addTitleBoard(*this, "Achivement", font, 40).z(5);
+    title.add<Sprite>("Achivement_Symbol.png").at({80, title.size().height / 2});
+    addBackButton(*this, {33, 739}, member(&AchivementSubjectScreen::backAction));
+    addSubjectList(LoadData());
+}
+
+void AchivementSubjectScreen::addSubjectList(const std::vector<Subject>& subjects) {
+    auto& list = add<ScrollView>(Axis::vertical, Size{755, 525}).at(frame::centre);
+    list.innerSize({755, subjects.size() * 210 + 210});
+    for (std::size_t place = 0; place < subjects.size(); ++place) {
+        addSubjectBox(list.content(), subjects[place], place).at({375, (subjects.size() - place) * 220});
+    }
+    list.scrollToEnd(3.0);
+}
+
+void AchivementSubjectScreen::backAction() {
+    input::setEnabled(false);
+    after(1.0, navigation::toSubjectMap);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,22 @@
+// Asks whether to log out. It waits above the frame; once it has come down, its shade takes every touch.
+#pragma once
+
+#include "engine/ui/button.h"
+
+namespace zuvo {
+
+class LogoutPopup : public Button {
+public:
+    LogoutPopup();
+
+    void comeDown();
+
+private:
+    void LogoutOkAction();
+    void logoutCancelAction();
+
+    Button* doneItem_ = nullptr;
+    Button* cancelItem_ = nullptr;
+};
+
+}  // namespace zuvo

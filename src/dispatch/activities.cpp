@@ -3,6 +3,9 @@
 #include <map>
 
 #include "activities/character_worksheets/ballon_view.h"
+#include "activities/character_worksheets/boat_view.h"
+#include "activities/character_worksheets/football_worksheet.h"
+#include "activities/character_worksheets/football_worksheet_blank.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -12,6 +15,9 @@ namespace {
 // One line joins a class to the table. It compiles only if the class's `createScene` has that form.
 const std::map<std::string, ActivityFactory> activities{
     {"ballon_view", form::Key::of<ballon_view>()},
+    {"boat_view", form::Key::of<boat_view>()},
+    {"football_worksheet", form::Key::of<football_worksheet>()},
+    {"football_worksheet_blank", form::KeyList::of<football_worksheet_blank>()},
 };
 
 }  // namespace

@@ -16,9 +16,10 @@ ACTIVITY = "ballon_view"
 
 
 def _meadow():
-    return backdrop(scenery.sky(DEEP_SKY), scenery.rainbow(760, 520, 270, 16, opacity=0.9), scenery.hills(470),
-                    scenery.pine(960, 520, 110), scenery.tree(880, 545, 90), scenery.bush(560, 560, 90),
-                    ellipse(250, 648, 150, 16, FOREST, opacity=0.25), scenery.flowers(14, 170, 680, 840, 80))
+    return backdrop(scenery.sky(DEEP_SKY), scenery.rainbow(760, 520, 270, 16, opacity=0.9),
+                    scenery.hills(470), scenery.pine(960, 520, 110), scenery.tree(880, 545, 90),
+                    scenery.bush(560, 560, 90), ellipse(250, 648, 150, 16, FOREST, opacity=0.25),
+                    scenery.flowers(14, 170, 680, 840, 80))
 
 
 def _branch():
@@ -30,10 +31,10 @@ def _branch():
 
 def _balloon():
     """White, to be tinted; the greys become its shading."""
-    body = path("M88 4C140 4 172 48 172 102C172 158 126 204 88 210C50 204 4 158 4 102C4 48 36 4 88 4Z", "#e2e2e2")
-    return [stroke("M88 216Q80 224 88 229T87 238", "#777777", 3), path("M88 202L100 222H76Z", "#cfcfcf"), body,
-            clip(ellipse(80, 92, 82, 100, WHITE), body),
-            body.replace('fill="#e2e2e2"', 'fill="none" stroke="#a8a8a8" stroke-width="3"')]
+    shape = "M88 4C140 4 172 48 172 102C172 158 126 204 88 210C50 204 4 158 4 102C4 48 36 4 88 4Z"
+    body = path(shape, "#e2e2e2")
+    return [stroke("M88 216Q80 224 88 229T87 238", "#777777", 3), path("M88 202L100 222H76Z", "#cfcfcf"),
+            body, clip(ellipse(80, 92, 82, 100, WHITE), body), stroke(shape, "#a8a8a8", 3)]
 
 
 def _cart_side():
@@ -50,7 +51,7 @@ def _arm():
 
 
 def _crank():
-    spokes = [stroke("M50 50L{} {}".format(*polar(50, 50, 42, angle)), BROWN, 9) for angle in range(0, 360, 60)]
+    spokes = [place(stroke("M0 0V42", BROWN, 9), 50, 50, rotate=angle) for angle in range(0, 360, 60)]
     return picture(100, 100, spokes, circle(50, 50, 28, None, stroke=WOOD, stroke_width=10))
 
 

@@ -35,7 +35,8 @@ def _size_sign(content, word):
     balls = {"big": (120, 150, 1), "small": (316, 180, 0.62)}
     x, y, scale = balls[word]
     art = [[place(_ball(), *spot) for spot in balls.values()],
-           circle(x, y, 92 * scale + 16, None, stroke=YELLOW, stroke_width=14), text(word, 200, 330, 120, YELLOW)]
+           circle(x, y, 92 * scale + 16, None, stroke=YELLOW, stroke_width=14),
+           text(word, 200, 330, 120, YELLOW)]
     return content.add(f"football_{word}.png", picture(400, 400, art))
 
 
@@ -72,7 +73,8 @@ def describe(content):
         "Foot_boll_temp.png": picture(BALL, BALL, place(_ball(STONE), BALL / 2, BALL / 2)),
         "football_target.png": picture(400, 400, place(_ball(), 200, 200, 2)),
         "Select the right football and make a goal.ogg": voice("Select the right football, and make a goal."),
-        "hit the right football and complete the word.ogg": voice("Hit the right football, and complete the word."),
+        "hit the right football and complete the word.ogg":
+            voice("Hit the right football, and complete the word."),
     })
     entries = {key: picked_entry(_items(content, key), ON_BALL, ON_BOARD) for key in table.keys(ACTIVITY)}
     content.add("football_pop.plist", plist(entries))

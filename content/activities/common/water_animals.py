@@ -9,12 +9,13 @@ from rig.skeleton import Skeleton, part
 def _eye(radius):
     box = (-radius - 2, -radius - 2, radius + 2, radius + 2)
     glint = circle(-radius / 4, -radius / 3, radius / 3, WHITE)
-    return {"open": part(*box, circle(0, 0, radius, INK), glint),
-            "shut": part(*box, stroke(f"M{-radius * 0.8} 0Q0 {radius * 0.8} {radius * 0.8} 0", INK, radius / 2))}
+    lid = stroke(f"M{-radius * 0.8} 0Q0 {radius * 0.8} {radius * 0.8} 0", INK, radius / 2)
+    return {"open": part(*box, circle(0, 0, radius, INK), glint), "shut": part(*box, lid)}
 
 
 def _paddling():
-    return Animation(2.4).bob("body", 0, 3, 2).sway("head", 8).sway("wing", 12, 2).pulse("ripple", 1.15, 1.1, 2)
+    paddling = Animation(2.4).bob("body", 0, 3, 2).sway("head", 8).sway("wing", 12, 2)
+    return paddling.pulse("ripple", 1.15, 1.1, 2)
 
 
 def _duck():
@@ -25,7 +26,8 @@ def _duck():
     duck.limb("head", "body", (20, 30), part(-20, -38, 38, 6, ellipse(23, -12, 13, 5.5, ORANGE),
                                              circle(0, -16, 19, YELLOW), circle(2, -9, 4, PINK)))
     duck.limb("eye", "head", (7, 20), _eye(3.5))
-    duck.limb("wing", "body", (8, 16), part(-38, -10, 6, 14, path("M2-4Q-14-10-34-6Q-26 14-6 10Q6 6 2-4Z", GOLD)))
+    wing = path("M2-4Q-14-10-34-6Q-26 14-6 10Q6 6 2-4Z", GOLD)
+    duck.limb("wing", "body", (8, 16), part(-38, -10, 6, 14, wing))
     duck.animations = {"Idle": _paddling(), "Idle_EB": _paddling().blink("eye", 1.4)}
     return duck
 
@@ -39,7 +41,8 @@ def _fish(name, colour, trim):
     shape = ellipse(0, 0, 100, 66, colour)
     stripes = [stroke(f"M{x}-70Q{x + 26} 0 {x} 70", lighter(colour, 0.75), 16) for x in (-16, 40)]
     fish.bone("body")
-    fish.limb("tail", "body", (84, 0), part(-6, -62, 84, 62, path("M0 0Q40-66 80-56Q56 0 80 56Q40 66 0 0Z", trim)))
+    tail = path("M0 0Q40-66 80-56Q56 0 80 56Q40 66 0 0Z", trim)
+    fish.limb("tail", "body", (84, 0), part(-6, -62, 84, 62, tail))
     fish.slot("body", "body", part(-102, -98, 102, 68, path("M-36-56Q0-112 56-84L50-44Z", trim), shape,
                                    clip(stripes, shape), stroke("M-88 18Q-74 32-58 24", INK, 6)))
     fish.limb("eye", "body", (-56, 14), _eye(13))

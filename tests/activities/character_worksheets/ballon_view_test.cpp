@@ -37,7 +37,8 @@ TEST_F(Balloons, AfterTheFifthNothingIsJudgedAndTheStarsComeInSixSeconds) {
     openKey("Eyes");
     answerRight(5);
     wait(2);
-    for (const Balloon* balloon : nodes<Balloon>()) tap(*balloon);
+    ASSERT_TRUE(screen().listening());
+    tap(nodes<Balloon>().back()->at({700, 300}));
     EXPECT_EQ(timesPlayed("Tap Button.ogg"), 5);
     wait(3.9);
     EXPECT_EQ(stars(), 0);

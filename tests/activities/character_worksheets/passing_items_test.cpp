@@ -98,7 +98,7 @@ TEST_P(PassingItems, APhonicsTargetIsHeardAndNotSeenUntilTheGoal) {
 
 INSTANTIATE_TEST_SUITE_P(
     , PassingItems,
-    ::testing::Values(Game{"ballon_view", "ballon_pop.plist", "Number_6", "Ballon_1_ballon.png"},
+    ::testing::Values(Game{"ballon_view", "ballon_pop.plist", "Number_5", "Ballon_1_ballon.png"},
                       Game{"football_worksheet", "football_pop.plist", "Number_7", "Foot_boll.png"},
                       Game{"boat_view", "boatview.plist", "Number_6", "Bot_view_bot_down.png"}),
     ::testing::PrintToStringParamName());

@@ -81,8 +81,8 @@ TEST_P(PassingItems, ASceneLeftRunningStaysTheSameSize) {
 
 TEST_P(PassingItems, APhonicsTargetIsHeardAndNotSeenUntilTheGoal) {
     const std::string key = "phonics_test";
+    open(worksheet());
     writeData(GetParam().file, Dictionary{{key, words({255})}});
-    open(3);
     navigation::toActivity([&] { return createActivity(GetParam().activity, {key}); });
     wait(1);
     const int before = timesPlayed("hint.ogg");

@@ -42,7 +42,7 @@ def _size_sign(content, word):
 
 def _lettering(content, words):
     lines = words.split()
-    size = min(150, 370 / max(text_width(each, 1) for each in lines))
+    size = min(300 if len(words) == 1 else 150, 370 / max(text_width(each, 1) for each in lines))
     art = [text(each, 200, 200 + 1.1 * size * (index - (len(lines) - 1) / 2), size, RED, outline=WHITE)
            for index, each in enumerate(lines)]
     return content.share(f"football_word_{words.encode().hex()}.png", picture(400, 400, art))

@@ -13,6 +13,9 @@
 #include "activities/character_worksheets/house_squirrel_collect_object.h"
 #include "activities/character_worksheets/squirrel_collect_object.h"
 #include "activities/letter_tracing/letter_tracing.h"
+#include "activities/character_worksheets/boat_view.h"
+#include "activities/character_worksheets/football_worksheet.h"
+#include "activities/character_worksheets/football_worksheet_blank.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -32,6 +35,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"house_squirrel_collect_object", form::Key::of<house_squirrel_collect_object>()},
     {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
+    {"boat_view", form::Key::of<boat_view>()},
+    {"football_worksheet", form::Key::of<football_worksheet>()},
+    {"football_worksheet_blank", form::KeyList::of<football_worksheet_blank>()},
 };
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <map>
 
 #include "activities/character_worksheets/ballon_view.h"
+#include "activities/flash_and_picture/animal_jigso.h"
+#include "activities/flash_and_picture/hidden_object.h"
+#include "activities/flash_and_picture/question_answer.h"
+#include "activities/flash_and_picture/select_answer.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -11,7 +15,11 @@ namespace {
 
 // One line joins a class to the table. It compiles only if the class's `createScene` has that form.
 const std::map<std::string, ActivityFactory> activities{
+    {"animal_jigso", form::Key::of<animal_jigso>()},
     {"ballon_view", form::Key::of<ballon_view>()},
+    {"hidden_object", form::Key::of<hidden_object>()},
+    {"Question_Answer", form::Key::of<Question_Answer>()},
+    {"select_answer", form::KeyList::of<select_answer>()},
 };
 
 }  // namespace

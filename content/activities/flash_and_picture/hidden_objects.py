@@ -25,12 +25,12 @@ _TOYS = vocabulary.things("ball, kite, robot, drum, teddy bear, yo-yo, car, boat
 
 
 def _window():
-    pane = path("M396 392V230A116 110 0 0 1 628 230V392Z", WHITE)
+    pane = rect(396, 140, 232, 252, WHITE)
     view = [scenery.sky(height=420), scenery.sun(570, 190, 24), scenery.cloud(450, 215, 90),
             scenery.hills(320, bottom=420)]
     curtains = [path(f"M{x} 128h{side * 84}Q{x + side * 70} 220 {x + side * 14} 270Q{x} 272 {x} 260Z", CORAL)
                 for x, side in ((372, 1), (652, -1))]
-    return [path("M384 400V230A128 122 0 0 1 640 230V400Z", WHITE), clip(view, pane), curtains,
+    return [rect(384, 128, 256, 272, WHITE), clip(view, pane), curtains,
             stroke("M360 126H664", WOOD, 12)]
 
 

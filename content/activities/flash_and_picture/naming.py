@@ -31,9 +31,9 @@ def _garden():
 
 def _board(x, rim):
     """The dashes show where the word goes."""
-    legs = [rect(x + side * 100 - 10, 130, 20, 420, WOOD, 8) for side in (-1, 1)]
+    posts = [rect(x + side * 100 - 10, 130, 20, 60, WOOD) for side in (-1, 1)]
     slot = rect(x - 130, 88, 260, 68, WHITE, 20, stroke=lighter(rim), stroke_width=4, stroke_dasharray="13 9")
-    return [legs, panel(x - 158, 176, 316, 364, CREAM, rim), panel(x - 148, 70, 296, 110, WHITE, rim, 34), slot]
+    return [posts, panel(x - 158, 176, 316, 364, CREAM, rim), panel(x - 148, 70, 296, 110, WHITE, rim, 34), slot]
 
 
 def _background():

@@ -20,7 +20,7 @@ ACTIVITY = "Question_Answer"
 _X, _Y = 577, 420  # the middle of the board
 _ROOM = (560, 336)  # on it
 _BOX = (116, 108)
-_COUNTED = vocabulary.things("apple, ladybug, star, strawberry, balloon, orange, chick")
+_COUNTED = vocabulary.things("apple, ladybug, tomato, strawberry, balloon, orange, ball")
 _PARTS = vocabulary.things("root, leaf, flower, plant fruit")
 _PART_AT = {"root": (0, 116), "leaf": (-62, 20), "flower": (0, -112), "fruit": (72, -12)}
 

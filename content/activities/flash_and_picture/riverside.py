@@ -55,6 +55,13 @@ def _bands():
     }
 
 
+def _title_board():
+    """The title begins 94 from its left edge, and a little below its middle."""
+    glass = [stroke("M58 68L76 88", WHITE, 10),
+             circle(46, 55, 19, lighter(WATER, 0.5), stroke=WHITE, stroke_width=6)]
+    return picture(700, 118, panel(0, 20, 636, 96, darker(BROWN, 0.1), WOOD, 36, 8), place(glass, 0, 3))
+
+
 def _props():
     row = [scenery.pine(30 + 62 * index, 110, 70 + 22 * (index % 3), lighter(FOREST, 0.3)) for index in range(5)]
     road = path("M250 0Q180 70 220 130Q250 200 10 300H330Q400 200 320 120Q280 70 320 0Z", SAND)
@@ -72,7 +79,7 @@ def _props():
         "right_stone.png": picture(150, 80, _stone(60, 72, 110), _stone(118, 74, 56)),
         "River_Stone.png": picture(110, 64, ellipse(55, 50, 54, 12, WHITE, opacity=0.6), _stone(55, 48, 80)),
         "cloud.png": picture(150, 90, scenery.cloud(75, 45, 146)),
-        "MainSubTitle_animal.png": picture(580, 100, panel(0, 4, 580, 96, darker(BROWN, 0.1), WOOD, 36, 8)),
+        "MainSubTitle_animal.png": _title_board(),
     }
 
 

@@ -7,6 +7,8 @@
 #include "activities/flash_and_picture/hidden_object.h"
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
+#include "activities/character_worksheets/bannyhole_worksheet.h"
+#include "activities/character_worksheets/cloud_worksheet.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -20,6 +22,8 @@ const std::map<std::string, ActivityFactory> activities{
     {"hidden_object", form::Key::of<hidden_object>()},
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
+    {"bannyhole_worksheet", form::Key::of<bannyhole_worksheet>()},
+    {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
 };
 
 }  // namespace

@@ -18,8 +18,8 @@ Node& addTarget(Node& parent, ItemKind kind, const Item& item, const ItemLook& l
     return target.scale(0).run(scaleTo(1.0, grown));
 }
 
-Action wobble() {
-    return sequence(repeat(2, rotateTo(0.1, -15), rotateTo(0.1, 15)), rotateTo(0.1, 0));
+Action wobble(float degrees) {
+    return sequence(repeat(2, rotateTo(0.1, -degrees), rotateTo(0.1, degrees)), rotateTo(0.1, 0));
 }
 
 Action spinAway(float swollen, float settled, Seconds spin) {

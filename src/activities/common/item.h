@@ -30,7 +30,7 @@ Node& addItem(Node& parent, ItemKind kind, const Item& item, const ItemLook& loo
 Node& addTarget(Node& parent, ItemKind kind, const Item& item, const ItemLook& look);
 
 // The shake of a wrong item.
-Action wobble();
+Action wobble(float degrees = 15);
 
 // A right item's farewell: it throbs twice between two scales, spins once, and is gone.
 Action spinAway(float swollen, float settled, Seconds spin);

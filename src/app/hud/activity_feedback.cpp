@@ -46,7 +46,8 @@ void appriciation() {
 void wrong_appriciation(WrongSound variant) {
     if (isCounted(variant)) ++_errors;
     if (variant == WrongSound::alone || variant == WrongSound::aloneOfFour) audio::stopAllEffects();
-    if (isHeard(variant)) audio::play(regrets.at(random_int(0, variant == WrongSound::aloneOfFour ? 3 : 2)));
+    const bool ofFour = variant == WrongSound::anyOfFour || variant == WrongSound::aloneOfFour;
+    if (isHeard(variant)) audio::play(regrets.at(random_int(0, ofFour ? 3 : 2)));
 }
 
 void last_appriciation(Particles& celebration) {

@@ -19,6 +19,7 @@ enum class Praise {
 enum class WrongSound {
     any,          // one of three voices
     alone,        // the same, after stopping all effects
+    anyOfFour,    // one of four
     aloneOfFour,  // one of four, after stopping all effects
     everyOther,   // one answer in two is heard
 

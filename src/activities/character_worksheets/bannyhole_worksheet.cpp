@@ -1,0 +1,161 @@
+#include "activities/character_worksheets/bannyhole_worksheet.h"
+
+#include <utility>
+
+#include "activities/common/entrance.h"
+#include "activities/common/flying_birds.h"
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+constexpr int goal = 5;
+constexpr const char* closedWindow = "Bunny_Hole_Window_close.png";
+
+// clang-format off
+constexpr std::array<Colour, 8> letterTints{{{255, 0, 0}, {0, 0, 255},  {153, 0, 76}, {51, 51, 0},
+                                             {102, 0, 0}, {0, 51, 102}, {0, 100, 0},  {75, 0, 130}}};
+// clang-format on
+
+Colour anyColour() {
+    return {random_int(0, 255), random_int(0, 255), random_int(0, 255)};
+}
+
+void letterTarget(Label& word) {
+    word.colour(anyColour());
+    const Colour edge = anyColour();
+    word.outline(edge.withAlpha(random_int(0, 255)), 5);
+}
+
+}  // namespace
+
+ScenePtr bannyhole_worksheet::createScene(const ActivityKey& key) {
+    classStringName = "bannyhole_worksheet";
+    const KeyPrefixVariant variant(key);
+    const ActivityData data = ActivityData("banny_hole.plist")[key];
+    return makeScene<bannyhole_worksheet>(variant, readWindowEntry(data, variant));
+}
+
+bannyhole_worksheet::bannyhole_worksheet(KeyPrefixVariant variant, WindowEntry entry)
+    : variant_(variant),
+      entry_(std::move(entry)),
+      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+      burst_(add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
+      celebration_(add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5).stop()),
+      boy_(add<ActivityCharacter>().at({1012, 554}).scale(-0.3, 0.3).z(6)) {
+    addScenery();
+    showTarget();
+
+    listen({.began = member(&bannyhole_worksheet::judge)});
+    Touch_Disable();
+    after(15.0, Touch_Enable);
+    flyAcross(boy_, {-10, 554}, member(&bannyhole_worksheet::jump_animation));
+    sound_play(*this, "select the right answer popping up from the window.ogg");
+}
+
+void bannyhole_worksheet::addScenery() {
+    add<Sprite>("Bunny_Hole_background.jpg").at(frame::centre).z(1);
+    add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 700}, {1224, 675}, {1274, 720}}}).z(2);
+    for (const double y : {489.83, 301.14}) {
+        for (const double x : {83.71, 280.38, 730.64, 936.3}) {
+            windows_.push_back(&add<Sprite>(closedWindow).at({x, y}).z(3));
+        }
+    }
+}
+
+void bannyhole_worksheet::showTarget() {
+    if (variant_.phonics) {
+        hint_ = &add<HintVoice>(entry_.hintSound, 10.0);
+        return;
+    }
+    Node& target = addItem(*this, entry_.kind, entry_.target, {{505, 438}, {511, 415}, letterTarget}).z(4);
+    tintLetter(target);
+    const Action grow = scaleTo(1.0, target.scale());
+    target.scale(0).run(entry_.kind == ItemKind::picture ? grow.eased(ease::backOut) : grow);
+}
+
+void bannyhole_worksheet::tintLetter(Node& item) const {
+    if (variant_.hindi && entry_.kind == ItemKind::picture) item.tint(letterTints.at(random_int(0, 7)));
+}
+
+void bannyhole_worksheet::jump_animation() {
+    land(boy_, {78, -20}, {0.3, 0.3}).then("Side_Idle");
+    after(2.5, &bannyhole_worksheet::boy_side_action);
+}
+
+void bannyhole_worksheet::boy_side_action() {
+    boy_.clearTracks().timeScale(0.7).play("Side_Walk_1").thenLoop("Side_Walk_2");
+    boy_.run(moveTo(5.0, {489, -20}));
+    footsteps_ = audio::loop("foot step on road.ogg", lifetime());
+    after(5.1, &bannyhole_worksheet::boy_back_action);
+}
+
+void bannyhole_worksheet::boy_back_action() {
+    boy_.clearTracks().play("Back_Walk_1").thenLoop("Back_Walk_2");
+    boy_.run(together(moveTo(3.0, {499, 150}), scaleTo(3.0, 0.25)));
+    boy_.idleEvery(random_int(5, 6));
+    after(3.5, &bannyhole_worksheet::boy_front_action);
+}
+
+void bannyhole_worksheet::boy_front_action() {
+    audio::stop(footsteps_);
+    boy_.clearTracks().play("All_Around").thenLoop("Idle");
+    every(3.1, &bannyhole_worksheet::create_image);
+}
+
+void bannyhole_worksheet::create_image() {
+    Sprite& window = windows_.at(random_int(0, 7))->picture("Bunny_Hole_Window_Open.png");
+    const Item& item = entry_.drawItem();
+    const auto letter = [this](Label& word) {
+        word.colour({0, 0, 255}).align(Align::centre, VerticalAlign::middle);
+        if (variant_.numberName) word.dimensions({115, 0});
+    };
+    popUp_ = &addItem(*this, entry_.kind, item, {window.position(), window.position(), letter});
+    tintLetter(popUp_->z(4).tag(++popUpsMade_).opacity(item.tag));
+
+    const Action grow = scaleTo(0.5, popUp_->scale());
+    popUp_->scale(0).run(grow, delay(2.0), [this, &window] { windowclose(window); });
+}
+
+void bannyhole_worksheet::windowclose(Sprite& window) {
+    std::exchange(popUp_, nullptr)->remove();
+    window.picture(closedWindow);
+}
+
+void bannyhole_worksheet::judge(const Touch& touch) {
+    if (rightAnswers_ == goal || !popUp_ || !popUp_->covers(touch.point)) return;
+    tap_sound();
+    Touch_Disable();
+    after(2.0, Touch_Enable);
+    popUp_->opacity() == WindowEntry::rightTag ? accept(*popUp_) : refuse(*popUp_);
+}
+
+void bannyhole_worksheet::accept(Node& item) {
+    audio::play(entry_.rightSound);
+    burst_.at(item.position()).restart();
+    const Action farewell = sequence(jumpBy(1.0, {0, 10}, 10, 2), rotateBy(0.2, 360), scaleTo(0.2, 0));
+    item.run(farewell);
+    after(1.0, [] { praise(Praise::alone); });
+    boy_.happy_animation();
+
+    // Not a step of the item's own: its window may close, and take it away, before the farewell ends.
+    if (++rightAnswers_ == goal) after(farewell.duration(), &bannyhole_worksheet::check_complete);
+}
+
+void bannyhole_worksheet::refuse(Node& item) {
+    ++_errors;
+    boy_.sad_animation();
+    item.run(wobble());
+    after(1.0, [] { wrong_appriciation(WrongSound::alone); });
+}
+
+void bannyhole_worksheet::check_complete() {
+    if (hint_) hint_->stop();
+    cancel(&bannyhole_worksheet::create_image);
+    celebration_.restart();
+    hud_.call_level_complete();
+}
+
+}  // namespace zuvo

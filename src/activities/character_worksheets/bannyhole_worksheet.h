@@ -1,0 +1,54 @@
+// Peekaboo at the windows: pictures or words pop up, one at a time, in the eight windows of a house. The
+// child taps those that match the sign over the door, where the companion stands. Five end the worksheet.
+#pragma once
+
+#include "activities/character_worksheets/window_entry.h"
+#include "app/hud/activity_character.h"
+#include "app/hud/activity_feedback.h"
+#include "app/hud/star_count.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+class bannyhole_worksheet : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key);
+    bannyhole_worksheet(KeyPrefixVariant variant, WindowEntry entry);
+
+    // The item in the open window, or null while all are closed.
+    const Node* popUp() const { return popUp_; }
+
+private:
+    void addScenery();
+    void showTarget();
+    void tintLetter(Node& item) const;
+
+    void jump_animation();
+    void boy_side_action();
+    void boy_back_action();
+    void boy_front_action();
+
+    void create_image();
+    void windowclose(Sprite& window);
+
+    void judge(const Touch& touch);
+    void accept(Node& item);
+    void refuse(Node& item);
+    void check_complete();
+
+    const KeyPrefixVariant variant_;
+    const WindowEntry entry_;
+    StarCount& hud_;
+    Particles& burst_;
+    Particles& celebration_;
+    ActivityCharacter& boy_;
+    audio::EffectId footsteps_ = 0;
+    HintVoice* hint_ = nullptr;
+    std::vector<Sprite*> windows_;
+    Node* popUp_ = nullptr;
+    int popUpsMade_ = 0;
+    int rightAnswers_ = 0;
+};
+
+}  // namespace zuvo

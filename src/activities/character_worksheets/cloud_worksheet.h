@@ -1,0 +1,53 @@
+// Tap the cloud: twelve clouds hang in the sky, each with a picture or a word. The child taps one that
+// matches the board, a boy walks under it, and it rains its item down to him. Five end the worksheet.
+#pragma once
+
+#include "activities/character_worksheets/cloud_entry.h"
+#include "activities/character_worksheets/walking_boy.h"
+#include "app/hud/activity_feedback.h"
+#include "app/hud/star_count.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+class Cloud : public Sprite {
+public:
+    Cloud(int dataTag, Node& carried);
+
+    bool right() const { return tag() == CloudEntry::rightTag; }
+
+    // A cloud that was touched rests for two seconds, so that one mistake does not count twice.
+    void rest();
+    bool resting() const { return opacity() != 255; }
+
+    Node& item;  // not a child: it keeps still while the cloud breathes, and outlives it
+};
+
+class cloud_worksheet : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key);
+    cloud_worksheet(KeyPrefixVariant variant, CloudEntry entry);
+
+private:
+    void addClouds();
+    Node& addCargo(const Item& item, Vec2 slot);
+    void addBoard();
+
+    void select(const Touch& touch);
+    void judge(const Touch&);
+    void later_action(Cloud& cloud);
+    void refuse(Cloud& cloud);
+
+    const KeyPrefixVariant variant_;
+    const CloudEntry entry_;
+    StarCount& hud_;
+    Particles& rain_;
+    Particles& burst_;
+    WalkingBoy* boy_ = nullptr;
+    HintVoice* hint_ = nullptr;
+    std::vector<Cloud*> clouds_;  // those that have not rained, in the entry's order
+    Cloud* selected_ = nullptr;
+    int rightAnswers_ = 0;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,22 @@
+// The boy under the clouds: he waits and fidgets, walks to the cloud that is about to rain, and hangs his
+// head at a wrong one.
+#pragma once
+
+#include "engine/skeleton/skeleton.h"
+
+namespace zuvo {
+
+class WalkingBoy : public Chainable<WalkingBoy, Skeleton> {
+public:
+    WalkingBoy();
+
+    void walkTo(float x, Action onArrival);
+    void lookSad(Action afterwards);
+
+private:
+    void fidgetNowAndThen();
+    void idle_animation();
+    void call_animation();
+};
+
+}  // namespace zuvo

@@ -1,0 +1,41 @@
+#include "activities/character_worksheets/window_entry.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+constexpr int mostItems = 49;
+constexpr int rightObjects = 4;
+
+}  // namespace
+
+const Item& WindowEntry::drawItem() const {
+    const int count = static_cast<int>(items.size());
+    const bool favoured = random_int(1, count) % 3 == 0;
+    return items.at(random_int(1, favoured ? favourites : count) - 1);
+}
+
+WindowEntry readWindowEntry(const ActivityData& data, const KeyPrefixVariant& variant) {
+    WindowEntry entry{.kind = data["which_type"].integer() == 0 ? ItemKind::picture : ItemKind::word};
+    const int count = data["max_item"].integerWithin(1, mostItems);
+    if (variant.object) entry.favourites = std::min(rightObjects, count);
+
+    const int lastRight = entry.kind == ItemKind::picture ? entry.favourites : 1;
+    for (int number = 1; number <= count; ++number) {
+        entry.items.push_back({data["image_name"][fmt::format("image_{}", number)].text(),
+                               data["scale"][fmt::format("scale_{}", number)].real(),
+                               number <= lastRight ? WindowEntry::rightTag : WindowEntry::wrongTag});
+    }
+
+    entry.target = {data["Final_ans"]["imagename"].text(), data["Final_ans"]["imagescale"].real()};
+    entry.rightSound = data["sound"].text();
+    if (variant.phonics) entry.hintSound = data["hint_sound"].text();
+    return entry;
+}
+
+}  // namespace zuvo

@@ -9,6 +9,9 @@
 #include "activities/flash_and_picture/select_answer.h"
 #include "activities/character_worksheets/bannyhole_worksheet.h"
 #include "activities/character_worksheets/cloud_worksheet.h"
+#include "activities/character_worksheets/boat_view.h"
+#include "activities/character_worksheets/football_worksheet.h"
+#include "activities/character_worksheets/football_worksheet_blank.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -24,6 +27,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"select_answer", form::KeyList::of<select_answer>()},
     {"bannyhole_worksheet", form::Key::of<bannyhole_worksheet>()},
     {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
+    {"boat_view", form::Key::of<boat_view>()},
+    {"football_worksheet", form::Key::of<football_worksheet>()},
+    {"football_worksheet_blank", form::KeyList::of<football_worksheet_blank>()},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@ from activities.common.item_sets import Fit, item_set, picked_entry
 from activities.common.open_sky import DEEP_SKY
 from kit import scenery
 from kit.files import backdrop, cut_out, picture, plist
-from kit.palette import (BROWN, CORAL, CREAM, FOREST, GOLD, GREEN, RED, TEAL, WHITE, WOOD, YELLOW, darker,
+from kit.palette import (BROWN, CORAL, CREAM, FOREST, GOLD, RED, TEAL, WHITE, WOOD, YELLOW, darker,
                          lighter)
 from kit.sound import Note, effect, voice
 from kit.svg import circle, clip, ellipse, path, place, polar, rect, star, stroke
@@ -16,15 +16,22 @@ ACTIVITY = "ballon_view"
 
 
 def _meadow():
-    return backdrop(scenery.sky(DEEP_SKY), scenery.rainbow(760, 520, 270, 16, opacity=0.45), scenery.hills(470),
+    return backdrop(scenery.sky(DEEP_SKY), scenery.rainbow(760, 520, 270, 16, opacity=0.9), scenery.hills(470),
                     scenery.pine(960, 520, 110), scenery.tree(880, 545, 90), scenery.bush(560, 560, 90),
                     ellipse(250, 648, 150, 16, FOREST, opacity=0.25), scenery.flowers(14, 170, 680, 840, 80))
 
 
+def _branch():
+    leaf = path("M0 0Q22-20 48 0Q22 20 0 0Z", FOREST)
+    spots = ((100, 108, -60), (112, 108, 50), (134, 100, -55), (144, 98, 40), (160, 90, -20))
+    return picture(220, 160, stroke("M70 110Q120 112 162 90", BROWN, 7),
+                   [place(leaf, x, y, rotate=angle) for x, y, angle in spots])
+
+
 def _balloon():
-    """White, to be tinted; the greys become its shading. 176 x 250."""
+    """White, to be tinted; the greys become its shading."""
     body = path("M88 4C140 4 172 48 172 102C172 158 126 204 88 210C50 204 4 158 4 102C4 48 36 4 88 4Z", "#e2e2e2")
-    return [stroke("M88 216Q76 228 88 236T86 248", "#777777", 3), path("M88 202L100 222H76Z", "#cfcfcf"), body,
+    return [stroke("M88 216Q80 224 88 229T87 238", "#777777", 3), path("M88 202L100 222H76Z", "#cfcfcf"), body,
             clip(ellipse(80, 92, 82, 100, WHITE), body),
             body.replace('fill="#e2e2e2"', 'fill="none" stroke="#a8a8a8" stroke-width="3"')]
 
@@ -72,7 +79,7 @@ def _rimmed(content, thing):
 
 def _entry(content, key):
     bare = key.startswith(("color_", "select_"))
-    items = item_set(content, key, ACTIVITY, things=(lambda *_: "") if bare else _rimmed, hindi=None)
+    items = item_set(content, key, ACTIVITY, things=None if bare else _rimmed, hindi=None)
     if bare:
         items = items.showing("balloon_target.png")
     fit = Fit(0.3, 112, 80, wraps=True) if key.startswith("Number_Name_") else Fit(0.3, 140, 96)
@@ -80,13 +87,12 @@ def _entry(content, key):
 
 
 def describe(content):
-    leaves = [scenery.bush(x, y, 170, darker(GREEN, shade)) for x, y, shade in ((110, 100, 0.15), (90, 150, 0.05))]
     content.add_all({
         "Ballon_1_background.jpg": _meadow(),
         "Ballon_1_Tree.png": picture(446, 560, scenery.tree(223, 440, 430)),
-        "Ballon_1_Tree_Leaf.png": picture(200, 160, leaves),
-        "Ballon_1_ballon.png": picture(176, 250, _balloon()),
-        "balloon_target.png": picture(400, 400, place(_balloon(), 59, 2, 1.6)),
+        "Ballon_1_Tree_Leaf.png": _branch(),
+        "Ballon_1_ballon.png": picture(176, 264, place(_balloon(), 0, 24)),
+        "balloon_target.png": picture(400, 400, place(_balloon(), 55, 2, 1.65)),
         **_catapult(),
         "bomb_blast.ogg": effect(Note(0, "C5", 0.14, slide_to="C6"), Note(0.3, 2400, 0.16, "noise"),
                                  Note(0.3, "G5", 0.2, slide_to="C5"), peak=0.4),

@@ -1,5 +1,5 @@
 // Pop the balloon: every three seconds a balloon rises with a picture, a word, a colour or a size. The child
-// taps those that match the target, and a toy cannon pops them. Five end the worksheet.
+// taps those that match the target, and a toy catapult pops them. Five end the worksheet.
 #pragma once
 
 #include "activities/character_worksheets/balloon_gun.h"

@@ -1,4 +1,4 @@
-// The toy cannon of the balloon worksheet. Its parts lie among the scenery, so it adds them to the scene
+// The toy catapult of the balloon worksheet. Its parts lie among the scenery, so it adds them to the scene
 // itself.
 #pragma once
 

@@ -7,32 +7,35 @@
 namespace zuvo {
 namespace {
 
-constexpr int lastFavourite = 4;
-
-bool isRedrawn(int index) {
-    return index % 3 == 1;
+bool isRedrawn(int index, ItemDraw draw) {
+    return index % (draw == ItemDraw::favoursFirst ? 2 : 3) == 1;
 }
 
-bool canBePicked(int index, int maxImage) {
-    return (index <= maxImage && !isRedrawn(index)) || (index <= lastFavourite && maxImage >= 1);
+int lastFavourite(ItemDraw draw) {
+    return draw == ItemDraw::favoursFirst ? 0 : 4;
+}
+
+bool canBePicked(int index, const ItemEntry& entry) {
+    return (index <= entry.maxImage && !isRedrawn(index, entry.draw)) ||
+           (index <= lastFavourite(entry.draw) && entry.maxImage >= 1);
 }
 
 }  // namespace
 
-ItemEntry readItemEntry(const ActivityData& data, const KeyPrefixVariant& variant) {
-    ItemEntry entry{.whichType = data["which_type"].integer()};
+ItemEntry readItemEntry(const ActivityData& data, const KeyPrefixVariant& variant, ItemDraw draw) {
+    ItemEntry entry{.draw = draw, .whichType = data["which_type"].integer()};
     const ActivityData names = data["image_name"];
     const ActivityData scales = data["scale"];
     const ActivityData tags = data["tag"];
 
     const int count = static_cast<int>(std::min({names.size(), scales.size(), tags.size()}));
     entry.maxImage = data["max_image"].integerWithin(0, count);
-    data["max_image"].require(entry.maxImage < count || isRedrawn(count), "lies beyond the items");
+    data["max_image"].require(entry.maxImage < count || isRedrawn(count, draw), "lies beyond the items");
 
     bool anyRight = false;
     for (int index = 0; index < count; ++index) {
         entry.items.push_back({names[index].text(), scales[index].real(), tags[index].integer()});
-        anyRight |= entry.items.back().right() && canBePicked(index, entry.maxImage);
+        anyRight |= entry.items.back().right() && canBePicked(index, entry);
     }
     tags.require(anyRight, "marks no item that can be drawn as right");
 
@@ -44,8 +47,9 @@ ItemEntry readItemEntry(const ActivityData& data, const KeyPrefixVariant& varian
 
 const Item& ItemPickRule(const ItemEntry& entry) {
     const int index = random_int(0, entry.maxImage);
-    if (!isRedrawn(index)) return entry.items.at(index);
-    return entry.items.at(random_int(0, std::min(lastFavourite, static_cast<int>(entry.items.size()) - 1)));
+    if (!isRedrawn(index, entry.draw)) return entry.items.at(index);
+    const int last = static_cast<int>(entry.items.size()) - 1;
+    return entry.items.at(random_int(0, std::min(lastFavourite(entry.draw), last)));
 }
 
 }  // namespace zuvo

@@ -18,14 +18,25 @@ Node& addTarget(Node& parent, ItemKind kind, const Item& item, const ItemLook& l
     return target.scale(0).run(scaleTo(1.0, grown));
 }
 
+Colour anyColour() {
+    return {random_int(0, 255), random_int(0, 255), random_int(0, 255)};
+}
+
+Colour anyOutlineColour() {
+    const Colour colour = anyColour();
+    return colour.withAlpha(random_int(0, 255));
+}
+
 Action wobble(float degrees) {
     return sequence(repeat(2, rotateTo(0.1, -degrees), rotateTo(0.1, degrees)), rotateTo(0.1, 0));
 }
 
+Action throb(float swollen, float settled) {
+    return repeat(2, scaleTo(0.2, swollen).eased(ease::backOut), scaleTo(0.2, settled).eased(ease::sineIn));
+}
+
 Action spinAway(float swollen, float settled, Seconds spin) {
-    return sequence(
-        repeat(2, scaleTo(0.2, swollen).eased(ease::backOut), scaleTo(0.2, settled).eased(ease::sineIn)),
-        rotateBy(spin, 360), scaleTo(0.2, 0), disappear());
+    return sequence(throb(swollen, settled), rotateBy(spin, 360), scaleTo(0.2, 0), disappear());
 }
 
 Action bobbing() {

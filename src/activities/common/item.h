@@ -29,10 +29,17 @@ Node& addItem(Node& parent, ItemKind kind, const Item& item, const ItemLook& loo
 // The target that the child is to find: an item that grows in during its first second.
 Node& addTarget(Node& parent, ItemKind kind, const Item& item, const ItemLook& look);
 
+// Colours drawn at random, channel by channel. An outline's opacity is drawn too.
+Colour anyColour();
+Colour anyOutlineColour();
+
 // The shake of a wrong item.
 Action wobble(float degrees = 15);
 
-// A right item's farewell: it throbs twice between two scales, spins once, and is gone.
+// Twice up to one scale and back to another.
+Action throb(float swollen, float settled);
+
+// A right item's farewell: it throbs, spins once, and is gone.
 Action spinAway(float swollen, float settled, Seconds spin);
 
 // For ever a rest, a swell to 1.1 and back, at a pace drawn once.

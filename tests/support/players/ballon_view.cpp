@@ -1,18 +1,13 @@
 #include "activities/character_worksheets/ballon_view.h"
 
-#include "support/harness/player.h"
+#include "support/players/tapping.h"
 
 namespace zuvo {
 namespace {
 
 void popBalloon(Harness& app, Answer answer) {
-    const auto balloons = app.nodes<Balloon>();
-    for (const Balloon* balloon : balloons) {
-        const Vec2 point = balloon->frameBox().centre();
-        if (balloon->popped || balloon->right != (answer == Answer::right) || !isReachable(app, point))
-            continue;
-        if (liesOnTop(*balloon, balloons, point)) return app.tap(point);
-    }
+    tapPassing<Balloon>(
+        app, [&](const Balloon& it) { return !it.popped && it.right == (answer == Answer::right); });
 }
 
 const bool joined = addPlayer("ballon_view", {popBalloon});

@@ -1,0 +1,138 @@
+#include "activities/character_worksheets/boat_view.h"
+
+#include <array>
+
+#include "activities/character_worksheets/river.h"
+#include "activities/common/entrance.h"
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+constexpr int goal = 5;
+
+constexpr std::array<Colour, 8> tintColours{{{24, 221, 225},
+                                             {24, 225, 71},
+                                             {54, 125, 201},
+                                             {54, 201, 130},
+                                             {228, 23, 197},
+                                             {102, 0, 204},
+                                             {0, 204, 0},
+                                             {102, 217, 255}}};
+
+void paintAtRandom(Label& word) {
+    word.colour(anyColour());
+    word.outline(anyOutlineColour(), 5);
+}
+
+void praiseAlone() {
+    praise(Praise::alone);
+}
+
+}  // namespace
+
+Boat::Boat(const Item& item) : Sprite("Bot_view_bot_down.png") {
+    const Vec2 bend{random_int(150, 280), 430};
+    const Vec2 end{random_int(650, 874), 1500};
+    at({random_int(300, 600), -300}).anchor({0.5, 0.2}).z(3).opacity(item.tag).flipX(true);
+    run(moveTo(8, bend), flipTo(false), moveTo(10, end), removeSelf());
+    run(bobbing());
+}
+
+ScenePtr boat_view::createScene(const ActivityKey& key) {
+    classStringName = "select_answer";
+    const KeyPrefixVariant variant(key);
+    const ActivityData data = ActivityData("boatview.plist")[key];
+    data["which_type"].integerWithin(0, 1);
+    return makeScene<boat_view>(variant, readItemEntry(data, variant));
+}
+
+boat_view::boat_view(KeyPrefixVariant variant, ItemEntry entry)
+    : variant_(variant),
+      entry_(std::move(entry)),
+      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+      rightParticle_(add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
+      boy_(add<ActivityCharacter>().at({-10, 554}).scale(0.25).z(6)) {
+    addRiver(*this);
+    showAnswer();
+    addWaterAnimals(*this);
+    flyAcross(boy_, {1011, 554}, member(&boat_view::jump_animation));
+
+    listen({.began = member(&boat_view::judge)});
+    Touch_Disable();
+    sound_play(*this, "select the right answer.ogg");
+}
+
+void boat_view::showAnswer() {
+    if (variant_.phonics) {
+        hint_ = &add<HintVoice>(entry_.hintSound, 10.0);
+        return;
+    }
+    const ItemLook look{{932, 450}, {953, 441}, [](Label& word) {
+                            paintAtRandom(word.dimensions({80, 0}));
+                            word.run(forever(jumpTo(1, {953, 450}, 5, 1), jumpTo(1, {953, 441}, 1, 1)));
+                        }};
+    tintHindi(addTarget(*this, entry_.kind(), entry_.target, look).z(2));
+}
+
+void boat_view::tintHindi(Node& item) const {
+    if (variant_.hindi && entry_.kind() == ItemKind::picture) item.tint(tintColours.at(random_int(0, 7)));
+}
+
+void boat_view::jump_animation() {
+    land(boy_, {815, 289}, {0.25, 0.25});
+    boy_.idleEvery(random_int(5, 6));
+    after(2.0, Touch_Enable);
+    every(3.0, &boat_view::create_boat);
+}
+
+void boat_view::create_boat() {
+    const ItemLook look{{92, 110}, {90, 120}, [](Label& word) {
+                            paintAtRandom(word.align(Align::centre, VerticalAlign::bottom));
+                        }};
+    const Item& item = ItemPickRule(entry_);
+    Boat& boat = add<Boat>(item);
+    boat.tag(++boatCount_);
+    boat.cargo = &addItem(boat, entry_.kind(), item, look);
+    tintHindi(*boat.cargo);
+}
+
+void boat_view::judge(const Touch& touch) {
+    Boat* boat = topmost<Boat>([&](const Boat& it) { return it.covers(touch.point); });
+    if (!boat || rightCount_ == goal) return;
+    tap_sound();
+    Touch_Disable();
+    boat->right() ? later_action(*boat) : refuse(*boat);
+}
+
+void boat_view::later_action(Boat& boat) {
+    audio::play(entry_.rightSound);
+    rightParticle_.at(boat.position() + Vec2{0, 50}).restart();
+    boy_.happy_animation();
+
+    boat.stopActions();
+    boat.run(delay(0.2), throb(1.05, 1), scaleTo(0.2, 0), removeSelf());
+    const Action farewell =
+        entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.17, 0.18, 0.2);
+    boat.cargo->run(farewell);
+    run(delay(farewell.duration()), praiseAlone, Touch_Enable);
+
+    if (++rightCount_ < goal) return;
+    if (hint_) hint_->stop();
+    cancel(&boat_view::create_boat);
+    after(3.0, praiseAlone);
+    hud_.call_star(3.0);
+}
+
+void boat_view::refuse(Boat& boat) {
+    boat.cargo->run(wobble());
+    after(1.0, Touch_Enable);
+    ++_errors;
+    wrong_appriciation(WrongSound::alone);
+    boy_.sad_animation();
+}
+
+}  // namespace zuvo

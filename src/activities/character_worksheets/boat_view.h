@@ -1,0 +1,48 @@
+// Boats sail up a river, each with a picture or a word on its sail. The child taps those that match the sign
+// on the bank. Five end the worksheet.
+#pragma once
+
+#include "activities/character_worksheets/item_entry.h"
+#include "app/hud/activity_character.h"
+#include "app/hud/activity_feedback.h"
+#include "app/hud/star_count.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+class Boat : public Sprite {
+public:
+    explicit Boat(const Item& item);
+
+    bool right() const { return opacity() == Item::rightTag; }
+
+    Node* cargo = nullptr;
+};
+
+class boat_view : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key);
+    boat_view(KeyPrefixVariant variant, ItemEntry entry);
+
+private:
+    void showAnswer();
+    void tintHindi(Node& item) const;
+
+    void jump_animation();
+    void create_boat();
+
+    void judge(const Touch& touch);
+    void later_action(Boat& boat);
+    void refuse(Boat& boat);
+
+    const KeyPrefixVariant variant_;
+    const ItemEntry entry_;
+    StarCount& hud_;
+    Particles& rightParticle_;
+    ActivityCharacter& boy_;
+    HintVoice* hint_ = nullptr;
+    int boatCount_ = 0;
+    int rightCount_ = 0;
+};
+
+}  // namespace zuvo

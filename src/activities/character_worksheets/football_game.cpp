@@ -1,0 +1,117 @@
+#include "activities/character_worksheets/football_game.h"
+
+#include <algorithm>
+
+#include "activities/common/entrance.h"
+#include "app/hud/activity_feedback.h"
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+
+FootballGame::FootballGame(Layer& screen, FootballForm form, KeyPrefixVariant variant, ItemEntry entry)
+    : screen_(screen),
+      form_(std::move(form)),
+      variant_(variant),
+      entry_(std::move(entry)),
+      net_(addStadium(*this, form_.stadium)),
+      character_(add<ActivityCharacter>().at({-50, 665}).scale(0.25).z(7)) {
+    if (!variant_.phonics) addBoard();
+    after(1.83, &FootballGame::jump_animation);
+    screen_.listen({.began = member(&FootballGame::judge)});
+}
+
+void FootballGame::addBoard() {
+    add<Sprite>("Foot_boll_Display.png").at(form_.stadium.board).z(5);
+    const ItemLook look{form_.stadium.boardPicture, form_.stadium.boardWord, [this](Label& word) {
+                            word.colour(form_.boardWordColour).outline(anyOutlineColour(), 6);
+                        }};
+    for (const ItemKind kind : kindsOf(entry_.target)) {
+        Node& target = addTarget(*this, kind, entry_.target, look).z(6);
+        if (kind == ItemKind::word) continue;
+        if (variant_.hindi) target.tint(colours::red);
+        if (variant_.colour) target.tint(footballColour(*variant_.colour));
+    }
+}
+
+// An entry of neither type shows its words, and its pictures where it names any.
+std::vector<ItemKind> FootballGame::kindsOf(const Item& item) const {
+    if (entry_.whichType == 0 || entry_.whichType == 1) return {entry_.kind()};
+    if (item.name.ends_with(".png") || item.name.ends_with(".jpg"))
+        return {ItemKind::picture, ItemKind::word};
+    return {ItemKind::word};
+}
+
+void FootballGame::jump_animation() {
+    land(character_, {544, 226}, {0.25, 0.25}).then("Idle");
+    character_.idleEvery(random_int(3, 5));
+    every(3.0, &FootballGame::create_football);
+}
+
+void FootballGame::create_football() {
+    const Item& item = ItemPickRule(entry_);
+    Node& ball = add<Football>(item, variant_).tag(++ballsMade_);
+    if (variant_.byColour || variant_.bySize) return;
+
+    const Vec2 middle = ball.size().centre();
+    const ItemLook look{middle, middle - Vec2{0, 10}, [this](Label& word) {
+                            word.align(Align::centre, VerticalAlign::bottom).colour(form_.ballWordColour());
+                            if (variant_.numberName) word.dimensions({130, 0});
+                        }};
+    for (const ItemKind kind : kindsOf(item)) {
+        Node& shown = addItem(ball, kind, item, look);
+        if (variant_.hindi && kind == ItemKind::picture) shown.tint(colours::red);
+    }
+}
+
+// One finger judges every ball under it, the newest first, until one is right.
+void FootballGame::judge(const Touch& touch) {
+    std::vector<Node*> newestFirst = children();
+    std::ranges::reverse(newestFirst);
+    for (Node* child : newestFirst) {
+        auto* ball = dynamic_cast<Football*>(child);
+        if (!ball || ball->used() || !ball->covers(touch.point)) continue;
+        tap_sound();
+        screen_.touch_off();
+        if (ball->right()) return later_action(*ball);
+        play_wrong(*ball);
+    }
+}
+
+void FootballGame::later_action(Football& ball) {
+    audio::play(entry_.rightSound);
+    const int corner = random_int(1, 3);
+    ball.shootAt(corner);
+    after(0.3, &FootballGame::play_right);
+    after(0.9, [this, corner] { net_animation(corner); });
+    after(1.0, appriciation);
+    screen_.cancel(&Layer::touch_on);  // of a wrong ball under the same finger
+    form_.scored();
+}
+
+void FootballGame::play_right() {
+    rng::odd() ? kick("Tap_12_Foot_Ball_Left2", "Tap_1_jump")
+               : kick("Tap_13_Foot_Ball_Right2", "Tap_11_Clap");
+}
+
+void FootballGame::play_wrong(Football& ball) {
+    const bool left = random_int(1, 1024) <= 512;
+    left ? kick("Tap_15_Foot_Ball_Left", "Tap_3_No") : kick("Tap_15_Foot_Ball_Right", "Sad");
+    ball.kickAway(left);
+    screen_.after(1.0, &Layer::touch_on);
+    ++_errors;
+    wrong_appriciation();
+}
+
+void FootballGame::net_animation(int corner) {
+    net_.clearTracks().play("Tap" + std::to_string(corner)).thenLoop("Idle");
+}
+
+void FootballGame::kick(std::string_view gesture, std::string_view mood) {
+    character_.clearTracks().play(gesture).thenLoop(mood);
+    character_.idleEvery(random_int(3, 5));
+}
+
+}  // namespace zuvo

@@ -1,0 +1,75 @@
+#include "activities/character_worksheets/football_worksheet_blank.h"
+
+#include "activities/common/flying_birds.h"
+#include "app/hud/activity_feedback.h"
+#include "app/navigation.h"
+#include "app/shared_state/shared_state.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+KeyPrefixVariant plainGame() {
+    return KeyPrefixVariant("");
+}
+
+Colour anyWordColour() {
+    constexpr std::array<Colour, 8> wordColours{{{255, 0, 0},
+                                                 {0, 0, 255},
+                                                 {153, 0, 76},
+                                                 {51, 51, 0},
+                                                 {102, 0, 0},
+                                                 {0, 51, 102},
+                                                 {0, 100, 0},
+                                                 {75, 0, 130}}};
+    return wordColours.at(random_int(0, 7));
+}
+
+}  // namespace
+
+ScenePtr football_worksheet_blank::createScene(const ActivityKeyList& keys, std::size_t index) {
+    classStringName = "football_worksheet";
+    if (index >= keys.size()) throw WorksheetUnavailable("its key list is empty");
+    const auto entries = readEntries("football_pop_blank.plist", keys, [](const ActivityData& data) {
+        return readItemEntry(data, plainGame(), ItemDraw::favoursFirst);
+    });
+    return makeScene<football_worksheet_blank>(keys, index, entries.at(index));
+}
+
+football_worksheet_blank::football_worksheet_blank(ActivityKeyList keys, std::size_t index,
+                                                   const ItemEntry& entry)
+    : keys_(std::move(keys)),
+      index_(index),
+      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+      game_(add<FootballGame>(*this, form(), plainGame(), entry)),
+      fallingStars_(add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5).stop()) {
+    game_.add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 690}, {1224, 645}, {1274, 680}}}).z(2);
+    if (index_ == 0) sound_play(*this, "hit the right football and complete the word.ogg");
+}
+
+FootballForm football_worksheet_blank::form() {
+    return {.stadium = {.ground = {511, 181},
+                        .groundZ = 2,
+                        .stands = {521, 520},
+                        .board = {887, 476},
+                        .boardPicture = {885, 529},
+                        .boardWord = {889, 518}},
+            .boardWordColour = anyWordColour(),
+            .ballWordColour = anyWordColour,
+            .scored = member(&football_worksheet_blank::endRound)};
+}
+
+void football_worksheet_blank::endRound() {
+    game_.stopBalls();
+    after(4.0, &football_worksheet_blank::replace_scene);
+}
+
+void football_worksheet_blank::replace_scene() {
+    if (index_ + 1 < keys_.size())
+        return navigation::toActivity([this] { return createScene(keys_, index_ + 1); });
+    game_.happy_animation();
+    fallingStars_.restart();
+    hud_.call_level_complete();
+}
+
+}  // namespace zuvo

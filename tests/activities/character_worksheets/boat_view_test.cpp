@@ -1,0 +1,44 @@
+#include "activities/character_worksheets/boat_view.h"
+
+#include "activities/character_worksheets/passing_items_test.h"
+
+namespace zuvo {
+namespace {
+
+class Boats : public PassingItemsTest<Boat> {
+protected:
+    Boats() { open(worksheetOf("boat_view", "Number_6")); }
+};
+
+TEST_F(Boats, TouchesComeAfterTheEntranceAndTheFirstBoatASecondLater) {
+    wait(4.9);
+    EXPECT_FALSE(input::enabled());
+    wait(1);
+    EXPECT_TRUE(input::enabled());
+    EXPECT_EQ(node("Boy.json").position(), (Vec2{815, 289}));
+    EXPECT_TRUE(nodes<Boat>().empty());
+    wait(0.2);
+    EXPECT_EQ(nodes<Boat>().size(), 1U);
+}
+
+TEST_F(Boats, ARightBoatIsGoneBeforeTouchesReturn) {
+    const Boat& boat = waitFor(Answer::right);
+    const int number = boat.tag();
+    tap(boat);
+    ASSERT_FALSE(input::enabled());
+    ASSERT_TRUE(waitUntil(input::enabled, 1.25));
+    EXPECT_EQ(screen().childWithTag(number), nullptr);
+}
+
+TEST_F(Boats, AfterTheFifthNothingIsJudged) {
+    wait(5);
+    answerRight(5);
+    wait(1.5);
+    ASSERT_FALSE(nodes<Boat>().empty());
+    for (const Boat* boat : nodes<Boat>()) tap(*boat);
+    EXPECT_EQ(timesPlayed("Tap Button.ogg"), 5);
+    EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 3.7));
+}
+
+}  // namespace
+}  // namespace zuvo

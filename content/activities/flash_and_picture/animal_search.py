@@ -62,7 +62,8 @@ def _decoys(sought):
 def _example(content, shown):
     """One of the sought things shines, which tells a child who cannot read the title what to look for."""
     return content.share(f"shining_{shown.name.replace(' ', '_')}.png", picture(
-        200, 200, scenery.rays(100, 100, 99, GOLD, 16), circle(100, 100, 80, WHITE, stroke=GOLD, stroke_width=6),
+        200, 200, scenery.rays(100, 100, 99, GOLD, 16),
+        circle(100, 100, 80, WHITE, stroke=GOLD, stroke_width=6),
         thing(vocabulary.source_of(shown), 100, 100, 118)))
 
 

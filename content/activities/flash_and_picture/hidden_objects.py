@@ -54,8 +54,8 @@ def _playroom():
     boards = [rect(0, y, 1024, 3, PEACH) for y in range(570, 768, 52)]
     rug = [ellipse(512, 612, 330 - inset, 72 - inset * 0.6, fill)
            for inset, fill in ((0, lighter(PURPLE)), (14, LILAC))]
-    return backdrop(rect(0, 0, 1024, 768, wall), dots, _bunting(), _window(), rect(0, 520, 1024, 248, SAND), boards,
-                    rect(0, 506, 1024, 18, WHITE), rug, [_shelf(*shelf) for shelf in _SHELVES])
+    return backdrop(rect(0, 0, 1024, 768, wall), dots, _bunting(), _window(), rect(0, 520, 1024, 248, SAND),
+                    boards, rect(0, 506, 1024, 18, WHITE), rug, [_shelf(*shelf) for shelf in _SHELVES])
 
 
 def _panel():

@@ -33,7 +33,8 @@ def _board(x, rim):
     """The dashes show where the word goes."""
     posts = [rect(x + side * 100 - 10, 130, 20, 60, WOOD) for side in (-1, 1)]
     slot = rect(x - 130, 88, 260, 68, WHITE, 20, stroke=lighter(rim), stroke_width=4, stroke_dasharray="13 9")
-    return [posts, panel(x - 158, 176, 316, 364, CREAM, rim), panel(x - 148, 70, 296, 110, WHITE, rim, 34), slot]
+    return [posts, panel(x - 158, 176, 316, 364, CREAM, rim),
+            panel(x - 148, 70, 296, 110, WHITE, rim, 34), slot]
 
 
 def _background():
@@ -45,7 +46,8 @@ def _intro():
     """A signpost in the garden. It begins 34 units low, so its top is plain sky."""
     def sign(words, y, colour, side):
         outline = [(side * x, dy) for x, dy in ((-120, -42), (130, -42), (178, 0), (130, 42), (-120, 42))]
-        return place([polygon(outline, colour, 10), text(words, side * 18, 0, 60, WHITE)], 512, y, rotate=-4 * side)
+        art = [polygon(outline, colour, 10), text(words, side * 18, 0, 60, WHITE)]
+        return place(art, 512, y, rotate=-4 * side)
 
     return backdrop(scenery.sky(), scenery.rainbow(512, 520, 400, 22), scenery.hills(470),
                     scenery.flowers(14, 60, 620, 900, 110), rect(496, 230, 32, 390, BROWN, 12),

@@ -45,7 +45,8 @@ def _tray(content, counted, count):
     """Ten places in two rows, so that large numbers are counted in tens."""
     art = [thing(vocabulary.source_of(counted), 36 + 57 * (index % 5), 34 + 56 * (index // 5), 52)
            for index in range(count)]
-    return content.share(f"tray_{counted.name}_{count}.png", picture(300, 124, rect(0, 0, 300, 124, MIST, 18), art))
+    return content.share(f"tray_{counted.name}_{count}.png",
+                         picture(300, 124, rect(0, 0, 300, 124, MIST, 18), art))
 
 
 def _grid(names, columns, aspect, largest):
@@ -76,8 +77,8 @@ def _plant(content, part):
            stroke("M0 76V152M0 90Q-22 96-34 124M0 96Q24 100 36 126M0 120L-16 142M0 124L16 144", SAND, 7),
            stroke("M0 76V-100M0 50L-30 34M0-30Q50-76 72-40", FOREST, 10),
            path("M-26 38Q-84 60-102-4Q-40-16-26 38Z", GREEN), stroke("M-28 36L-80 10", FOREST, 4),
-           [circle(*polar(0, -112, 23, angle), 17, PINK) for angle in range(0, 360, 72)], circle(0, -112, 13, GOLD),
-           thing("tomato", 72, -12, 68),
+           [circle(*polar(0, -112, 23, angle), 17, PINK) for angle in range(0, 360, 72)],
+           circle(0, -112, 13, GOLD), thing("tomato", 72, -12, 68),
            circle(x, y, 52, None, stroke=PURPLE, stroke_width=7),
            symbol("next" if side < 0 else "back", x + side * 104, y, 90, PURPLE)]
     return content.share(f"question_plant_{part.word}.png", picture(520, 344, place(art, 260, 172)))

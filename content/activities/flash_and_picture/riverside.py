@@ -47,7 +47,8 @@ def _bands():
         "sky.png": _strip(768, scenery.sky(width=_WIDTH, height=300), scenery.sun(930, 62, 36)),
         "ground_up.png": _strip(520, _land(160, lighter(TEAL, 0.6), 26, 3.4, 0.2, 400),
                                 _land(190, lighter(LIME, 0.5), 6, 2.5, 0.5, 400)),
-        "river.png": _strip(180, _land(318, SAND, 5, 5, bottom=474), _land(327, water, 5, 5, bottom=474), ripples),
+        "river.png": _strip(180, _land(318, SAND, 5, 5, bottom=474),
+                            _land(327, water, 5, 5, bottom=474), ripples),
         "up-river.png": _strip(280, [_reeds(x, 332) for x in (210, 470, 1760)]),
         "ground.png": _strip(768, _land(440, SAND, 6, 4, 0.3),
                              _land(450, gradient(_NEAR_GRASS, LIME), 6, 4, 0.3), tufts),
@@ -63,7 +64,8 @@ def _title_board():
 
 
 def _props():
-    row = [scenery.pine(30 + 62 * index, 110, 70 + 22 * (index % 3), lighter(FOREST, 0.3)) for index in range(5)]
+    row = [scenery.pine(30 + 62 * index, 110, 70 + 22 * (index % 3), lighter(FOREST, 0.3))
+           for index in range(5)]
     road = path("M250 0Q180 70 220 130Q250 200 10 300H330Q400 200 320 120Q280 70 320 0Z", SAND)
     return {
         "tree_1Animal.png": picture(190, 210, scenery.tree(95, 198, 194)),
@@ -71,7 +73,8 @@ def _props():
         "tree_row.png": picture(310, 120, row),
         "flower_1Animal.png": picture(300, 260, scenery.bush(150, 150, 200, GRASS)),
         "flower_left.png": picture(90, 70, _toadstool(32, 66, 56), _toadstool(68, 68, 36)),
-        "side_tree_corner.png": picture(260, 140, scenery.bush(100, 142, 230), scenery.bush(200, 142, 116, GRASS)),
+        "side_tree_corner.png": picture(260, 140, scenery.bush(100, 142, 230),
+                                        scenery.bush(200, 142, 116, GRASS)),
         "tree_obj_1.png": picture(110, 70, scenery.bush(55, 66, 100, GRASS)),
         "tree_obj_2.png": picture(70, 46, _stone(35, 40, 62)),
         "road.png": picture(400, 344, place(road, 0, 50), ellipse(285, 50, 35, 12, SAND)),
@@ -86,8 +89,8 @@ def _props():
 def _turtle():
     """Its eye lies at (13, 58) from the lower left, where the app lays the closed one."""
     body = [ellipse(42, 70, 14, 8, _SKIN), ellipse(88, 70, 14, 8, _SKIN), stroke("M40 56L20 34", _SKIN, 18),
-            circle(18, 26, 18, _SKIN), path("M30 62A38 42 0 0 1 106 62Z", FOREST), stroke("M30 62H106", GREEN, 8),
-            [circle(x, y, 8, GREEN) for x, y in ((50, 47), (68, 35), (86, 47))],
+            circle(18, 26, 18, _SKIN), path("M30 62A38 42 0 0 1 106 62Z", FOREST),
+            stroke("M30 62H106", GREEN, 8), [circle(x, y, 8, GREEN) for x, y in ((50, 47), (68, 35), (86, 47))],
             circle(13, 22, 3.5, INK), circle(23, 31, 4, PINK), stroke("M5 32Q10 37 15 34", INK, 2)]
     return {"turtleAnimal.png": picture(112, 80, body),
             "turtle_EB.png": picture(12, 12, circle(6, 6, 5, _SKIN), stroke("M2 6Q6 9 10 6", INK, 2))}

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/item.h"
 #include "activities/flash_and_picture/riverside.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
@@ -63,7 +64,11 @@ animal_jigso::animal_jigso(const ActivityKey& key, const Entry& entry)
     riverside::addFront(landscape_, swimmersOf(key));
 
     add<Sprite>("MainSubTitle_animal.png").at({594, 59}).z(7);
-    add<Label>(entry.title, "GROBOLD.ttf", titleSize(key)).dimensions({500, 0}).align(Align::left).at({588, 52}).z(10);
+    add<Label>(entry.title, "GROBOLD.ttf", titleSize(key))
+        .dimensions({500, 0})
+        .align(Align::left)
+        .at({588, 52})
+        .z(10);
 
     listen({.moved = member(&animal_jigso::scroll), .ended = member(&animal_jigso::judge)});
     Touch_Disable();
@@ -90,8 +95,8 @@ void animal_jigso::collect(Node& animal) {
     --stillToFind_;
     burst_.at(animal.position()).restart();
     tap_sound();
-    animal.run(jumpBy(1.0, {0, 10}, 10, 2), scaleTo(0.2, animal.scale() - 0.05f), scaleTo(0.2, animal.scale()),
-               disappear(), member(&animal_jigso::resumeSearch));
+    animal.run(jumpBy(1.0, {0, 10}, 10, 2), scaleTo(0.2, animal.scale() - 0.05f),
+               scaleTo(0.2, animal.scale()), disappear(), member(&animal_jigso::resumeSearch));
     appriciation();
     after(1.0, &animal_jigso::check_done);
 }
@@ -99,7 +104,7 @@ void animal_jigso::collect(Node& animal) {
 void animal_jigso::refuse(Node& decoy) {
     wrong_appriciation();
     tap_sound();
-    decoy.run(repeat(2, rotateTo(0.1, -5), rotateTo(0.1, 5)), rotateTo(0.1, 0));
+    decoy.run(wobble(5));
     after(1.5, &animal_jigso::resumeSearch);
 }
 

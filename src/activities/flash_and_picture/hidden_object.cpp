@@ -18,9 +18,12 @@ std::vector<PlacedPicture> readPictures(const ActivityData& entry, const std::st
     const ActivityData group = entry[kind + "_image"];
     std::vector<PlacedPicture> pictures;
     for (int number = 1; number <= count; ++number) {
-        const auto field = [&](std::string_view name) { return group[fmt::format("{}{}{}", kind, name, number)]; };
-        pictures.push_back(
-            {field("image").text(), {field("_posx").real(), field("_posy").real()}, field("_image_scale").real()});
+        const auto field = [&](std::string_view name) {
+            return group[fmt::format("{}{}{}", kind, name, number)];
+        };
+        pictures.push_back({field("image").text(),
+                            {field("_posx").real(), field("_posy").real()},
+                            field("_image_scale").real()});
     }
     return pictures;
 }
@@ -42,8 +45,8 @@ SearchTarget::SearchTarget(const PlacedPicture& picture, Node& card) : Sprite(pi
 }
 
 void SearchTarget::takeAway() {
-    opacity(254).run(scaleTo(0.3, 1.2f * scale()).eased(ease::backOut), scaleTo(0.3, scale()).eased(ease::backOut),
-                     jumpBy(0.3, {0, 10}, 10, 2), fadeTo(0.3, 0));
+    opacity(254).run(scaleTo(0.3, 1.2f * scale()).eased(ease::backOut),
+                     scaleTo(0.3, scale()).eased(ease::backOut), jumpBy(0.3, {0, 10}, 10, 2), fadeTo(0.3, 0));
     card_.run(delay(0.6), fadeTo(0.3, 100));
 }
 

@@ -32,7 +32,8 @@ Question_Answer::Entry Game_Data(const ActivityData& data) {
 
     const ActivityData pictures = data["NormalObject"];
     for (std::size_t number = 1; number <= pictures.size(); ++number) {
-        entry.pictures.push_back(readPiece(pictures[fmt::format("Image{}", number)], "imageName", "ImageSize"));
+        entry.pictures.push_back(
+            readPiece(pictures[fmt::format("Image{}", number)], "imageName", "ImageSize"));
     }
 
     const ActivityData options = data["Answer"];
@@ -52,7 +53,9 @@ void addPicture(Node& parent, const Piece& piece) {
 }
 
 Label& addText(Node& parent, const Piece& piece, float lineWidth) {
-    return parent.add<Label>(piece.name, "GROBOLD.ttf", piece.size).at(piece.position).dimensions({lineWidth, 0});
+    return parent.add<Label>(piece.name, "GROBOLD.ttf", piece.size)
+        .at(piece.position)
+        .dimensions({lineWidth, 0});
 }
 
 }  // namespace
@@ -79,7 +82,9 @@ Question_Answer::Question_Answer(const Entry& entry)
 
 void Question_Answer::addScenery() {
     add<Sprite>("Cloude_background.jpg").at(frame::centre);
-    add<Sprite>("Question_Ans_cloud.png").at({0, 726}).run(forever(moveBy(17, {1500, 0}), place({-200, 726})));
+    add<Sprite>("Question_Ans_cloud.png")
+        .at({0, 726})
+        .run(forever(moveBy(17, {1500, 0}), place({-200, 726})));
     add<Sprite>("Question_Ans_tree.png").at({219, 384});
     add<Sprite>("Question_Ans_tree2.png").at({907, 513});
     add<Sprite>("Question_Ans_penal.png").at({577, 125});

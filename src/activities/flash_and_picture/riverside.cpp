@@ -31,16 +31,24 @@ void addTurtle(Node& landscape) {
 }
 
 void addCloud(Node& landscape, Vec2 start, Seconds crossing, Vec2 restart) {
-    landscape.add<Sprite>("cloud.png").at(start).z(skyZ).run(forever(moveTo(crossing, {2200, start.y}), place(restart)));
+    landscape.add<Sprite>("cloud.png")
+        .at(start)
+        .z(skyZ)
+        .run(forever(moveTo(crossing, {2200, start.y}), place(restart)));
 }
 
 Skeleton& addSwimmer(Node& landscape, const std::string& name, bool seen) {
-    return landscape.add<Skeleton>(name + ".json", name + ".atlas").z(waterZ).opacity(seen ? 255 : 0).loop("Idle");
+    return landscape.add<Skeleton>(name + ".json", name + ".atlas")
+        .z(waterZ)
+        .opacity(seen ? 255 : 0)
+        .loop("Idle");
 }
 
 void addFish(Node& landscape, bool seen) {
     constexpr float size = 0.22f;
-    const auto addOne = [&](const char* name) -> Node& { return addSwimmer(landscape, name, seen).scale(size); };
+    const auto addOne = [&](const char* name) -> Node& {
+        return addSwimmer(landscape, name, seen).scale(size);
+    };
     addOne("fish_orange")
         .at({532, 370})
         .run(forever(faceRight(size), moveTo(20, {1300, 370}), faceLeft(size), moveTo(20, {532, 370})));

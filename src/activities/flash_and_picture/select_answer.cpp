@@ -24,14 +24,16 @@ void readGroup(const ActivityData& entry, const std::string& side, std::vector<P
     const ActivityData ys = group["PositionY"];
     const float scale = group["scale"].real();
     for (int item = 1; item <= count; ++item) {
-        const Vec2 position{xs[fmt::format("Item{}_x", item)].real(), ys[fmt::format("Item{}_y", item)].real()};
+        const Vec2 position{xs[fmt::format("Item{}_x", item)].real(),
+                            ys[fmt::format("Item{}_y", item)].real()};
         pictures.push_back({file, position, scale});
     }
 }
 
 select_answer::Entry readEntry(const ActivityData& data) {
-    select_answer::Entry entry{.words = {data["panel_text"]["text1"].text(), data["panel_text"]["text2"].text()},
-                               .fontSize = data["font_size"].integer()};
+    select_answer::Entry entry{
+        .words = {data["panel_text"]["text1"].text(), data["panel_text"]["text2"].text()},
+        .fontSize = data["font_size"].integer()};
     readGroup(data, "left", entry.pictures);
     readGroup(data, "right", entry.pictures);
     return entry;
@@ -77,7 +79,8 @@ void select_answer::playIntro() {
     add<Sprite>("select_answer_background.jpg")
         .at({512, 350})
         .z(10)
-        .run(together(moveTo(2.0, frame::centre), scaleTo(2.0, 1.2)), disappear(), member(&select_answer::hint));
+        .run(together(moveTo(2.0, frame::centre), scaleTo(2.0, 1.2)), disappear(),
+             member(&select_answer::hint));
 }
 
 // The panels lie behind the background, which pictures them: they only take the drops.

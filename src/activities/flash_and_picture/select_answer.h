@@ -1,5 +1,5 @@
-// Name the groups: two groups of pictures stand under empty name plates, and the child drags a word onto each.
-// Every key of the list is a scene of its own; the last one ends the worksheet.
+// Name the groups: two groups of pictures stand under empty name plates, and the child drags a word onto
+// each. Every key of the list is a scene of its own; the last one ends the worksheet.
 #pragma once
 
 #include <array>

@@ -16,9 +16,13 @@ protected:
     void writeEntry(int goal, const std::vector<std::pair<Vec2, int>>& animals) {
         Value list;
         for (const auto& [place, tag] : animals) {
-            list.set("name_" + std::to_string(list.size() + 1),
-                     Dictionary{{"Image", "turtleAnimal.png"}, {"PosX", place.x}, {"PosY", place.y}, {"Tag", tag},
-                                {"ZOrder", 8}, {"Scale", 1.0}, {"Sound", ""}});
+            list.set("name_" + std::to_string(list.size() + 1), Dictionary{{"Image", "turtleAnimal.png"},
+                                                                           {"PosX", place.x},
+                                                                           {"PosY", place.y},
+                                                                           {"Tag", tag},
+                                                                           {"ZOrder", 8},
+                                                                           {"Scale", 1.0},
+                                                                           {"Sound", ""}});
         }
         const Dictionary entry{{"Animal_List", list}, {"Text", "Find"}, {"Right_Ans", goal}};
         writeData("animal_type.plist", Dictionary{{"Game_1", entry}});

@@ -3,15 +3,15 @@
 #include <map>
 
 #include "activities/character_worksheets/ballon_view.h"
+#include "activities/character_worksheets/bannyhole_worksheet.h"
+#include "activities/character_worksheets/boat_view.h"
+#include "activities/character_worksheets/cloud_worksheet.h"
+#include "activities/character_worksheets/football_worksheet.h"
+#include "activities/character_worksheets/football_worksheet_blank.h"
 #include "activities/flash_and_picture/animal_jigso.h"
 #include "activities/flash_and_picture/hidden_object.h"
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
-#include "activities/character_worksheets/bannyhole_worksheet.h"
-#include "activities/character_worksheets/cloud_worksheet.h"
-#include "activities/character_worksheets/boat_view.h"
-#include "activities/character_worksheets/football_worksheet.h"
-#include "activities/character_worksheets/football_worksheet_blank.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -22,14 +22,14 @@ namespace {
 const std::map<std::string, ActivityFactory> activities{
     {"animal_jigso", form::Key::of<animal_jigso>()},
     {"ballon_view", form::Key::of<ballon_view>()},
+    {"bannyhole_worksheet", form::Key::of<bannyhole_worksheet>()},
+    {"boat_view", form::Key::of<boat_view>()},
+    {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
+    {"football_worksheet", form::Key::of<football_worksheet>()},
+    {"football_worksheet_blank", form::KeyList::of<football_worksheet_blank>()},
     {"hidden_object", form::Key::of<hidden_object>()},
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
-    {"bannyhole_worksheet", form::Key::of<bannyhole_worksheet>()},
-    {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
-    {"boat_view", form::Key::of<boat_view>()},
-    {"football_worksheet", form::Key::of<football_worksheet>()},
-    {"football_worksheet_blank", form::KeyList::of<football_worksheet_blank>()},
 };
 
 }  // namespace

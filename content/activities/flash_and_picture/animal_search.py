@@ -16,7 +16,7 @@ from vocabulary import Kind, Lesson, things
 ACTIVITY = "animal_jigso"
 
 # Clear of the scenery, the title and the HUD, on each of the two screens. The first is the example's.
-_LEFT = ((390, 225), (330, 520), (580, 250), (800, 515), (745, 185), (935, 190), (130, 165))
+_LEFT = ((390, 225), (330, 520), (580, 250), (800, 515), (745, 185), (935, 190), (100, 195))
 _RIGHT = ((1110, 240), (1230, 520), (1290, 200), (1560, 520), (1470, 250), (1690, 200), (1960, 215))
 _RIVER = ((390, 385), (800, 385), (1180, 385), (1480, 385), (1780, 385))
 _GOAL = 5

@@ -76,7 +76,9 @@ def _things(row):
     if lesson or earlier[0].kind is Kind.COLOUR:
         lesson = lesson or earlier[0]
         return vocabulary.right_options(lesson), vocabulary.wrong_options(lesson, 10)
-    targets = list(dict.fromkeys(vocabulary.right_options(each)[0] for each in earlier))[:5]
+    shown = (next((it for it in vocabulary.right_options(each) if it.category != "comparison"), None)
+             for each in earlier)
+    targets = list(dict.fromkeys(filter(None, shown)))[:5]
     return targets, [toy for toy in _TOYS if toy not in targets]
 
 

@@ -73,10 +73,12 @@ def _columns(count):
     return 1 if count == 1 else 2 if count <= 6 else 3 if count <= 12 else 4
 
 
-def _group(content, side, x, shown, count, largest):
+def _group(content, side, x, word, shown, count, largest):
     """Both groups are drawn at the size that the larger allows, so that more also looks more."""
     columns = _columns(largest)
     cell = min(_GROUP_WIDTH / columns, _GROUP_HEIGHT / math.ceil(largest / columns))
+    if word == "small" and shown.category != "comparison":  # or the ant would be as big as the elephant
+        cell *= 0.35
     rows = math.ceil(count / columns)
     xs, ys = {}, {}
     for index in range(count):
@@ -97,8 +99,8 @@ def _entry(content, key, turn):
     widest = max(text_width(word, 1) for word in (first, second))
     entry = {"panel_text": {"text1": first, "text2": second}, "font_size": min(54, int(240 / widest))}
     largest = max(count for *_, count in sides)
-    for side, x, (_, shown, count) in zip(("left", "right"), _BOARDS_X, sides):
-        entry |= _group(content, side, x, shown, count, largest)
+    for side, x, group in zip(("left", "right"), _BOARDS_X, sides):
+        entry |= _group(content, side, x, *group, largest)
     return entry
 
 

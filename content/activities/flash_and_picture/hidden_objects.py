@@ -69,6 +69,10 @@ def _places():
     return [(x, 768 - y) for x, y in (*shelved, *_FLOOR)]
 
 
+def _stands_alone(option):
+    return isinstance(option, vocabulary.Thing) and option.category != "comparison"
+
+
 def _things(row):
     """The targets and the decoys. A key that says nothing goes over the lessons before it."""
     lesson = vocabulary.lesson_of(row.keys[0], ACTIVITY)
@@ -76,8 +80,7 @@ def _things(row):
     if lesson or earlier[0].kind is Kind.COLOUR:
         lesson = lesson or earlier[0]
         return vocabulary.right_options(lesson), vocabulary.wrong_options(lesson, 10)
-    shown = (next((it for it in vocabulary.right_options(each) if it.category != "comparison"), None)
-             for each in earlier)
+    shown = (next(filter(_stands_alone, vocabulary.right_options(each)), None) for each in earlier)
     targets = list(dict.fromkeys(filter(None, shown)))[:5]
     return targets, [toy for toy in _TOYS if toy not in targets]
 

@@ -90,7 +90,8 @@ def _turtle():
     """Its eye lies at (13, 58) from the lower left, where the app lays the closed one."""
     body = [ellipse(42, 70, 14, 8, _SKIN), ellipse(88, 70, 14, 8, _SKIN), stroke("M40 56L20 34", _SKIN, 18),
             circle(18, 26, 18, _SKIN), path("M30 62A38 42 0 0 1 106 62Z", FOREST),
-            stroke("M30 62H106", GREEN, 8), [circle(x, y, 8, GREEN) for x, y in ((50, 47), (68, 35), (86, 47))],
+            stroke("M30 62H106", GREEN, 8),
+            [circle(x, y, 8, GREEN) for x, y in ((50, 47), (68, 35), (86, 47))],
             circle(13, 22, 3.5, INK), circle(23, 31, 4, PINK), stroke("M5 32Q10 37 15 34", INK, 2)]
     return {"turtleAnimal.png": picture(112, 80, body),
             "turtle_EB.png": picture(12, 12, circle(6, 6, 5, _SKIN), stroke("M2 6Q6 9 10 6", INK, 2))}

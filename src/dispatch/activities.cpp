@@ -14,8 +14,13 @@
 #include "activities/character_worksheets/squirrel_collect_object.h"
 #include "activities/letter_tracing/letter_tracing.h"
 #include "activities/character_worksheets/boat_view.h"
+#include "activities/character_worksheets/cloud_worksheet.h"
 #include "activities/character_worksheets/football_worksheet.h"
 #include "activities/character_worksheets/football_worksheet_blank.h"
+#include "activities/flash_and_picture/animal_jigso.h"
+#include "activities/flash_and_picture/hidden_object.h"
+#include "activities/flash_and_picture/question_answer.h"
+#include "activities/flash_and_picture/select_answer.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -24,6 +29,7 @@ namespace {
 
 // One line joins a class to the table. It compiles only if the class's `createScene` has that form.
 const std::map<std::string, ActivityFactory> activities{
+    {"animal_jigso", form::Key::of<animal_jigso>()},
     {"ballon_view", form::Key::of<ballon_view>()},
     {"bannyhole_worksheet", form::Key::of<bannyhole_worksheet>()},
     {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
@@ -36,8 +42,12 @@ const std::map<std::string, ActivityFactory> activities{
     {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
     {"boat_view", form::Key::of<boat_view>()},
+    {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
     {"football_worksheet", form::Key::of<football_worksheet>()},
     {"football_worksheet_blank", form::KeyList::of<football_worksheet_blank>()},
+    {"hidden_object", form::Key::of<hidden_object>()},
+    {"Question_Answer", form::Key::of<Question_Answer>()},
+    {"select_answer", form::KeyList::of<select_answer>()},
 };
 
 }  // namespace

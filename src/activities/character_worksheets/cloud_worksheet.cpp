@@ -44,13 +44,13 @@ Action cloud_idel_effect() {
     return forever(delay(rest), scaleTo(swell, 1.2), scaleTo(shrink, 1.1));
 }
 
-Action throb(float swollen, float settled) {
+Action slowThrob(float swollen, float settled) {
     return repeat(2, scaleTo(0.3, swollen).eased(ease::backOut), scaleTo(0.3, settled).eased(ease::sineIn));
 }
 
 Action fallTo(float x, ItemKind kind) {
     const bool word = kind == ItemKind::word;
-    return sequence(word ? throb(1.1, 1) : throb(0.22, 0.2),
+    return sequence(word ? slowThrob(1.1, 1) : throb(0.22, 0.2),
                     together(moveTo(1.0, {x, 235}), rotateBy(1.0, 360), scaleTo(1.0, word ? 0.65 : 0.1)),
                     delay(word ? 0.1 : 0.3), scaleTo(0.2, 0));
 }
@@ -148,7 +148,7 @@ void cloud_worksheet::later_action(Cloud& cloud) {
     audio::play(entry_.rightSound);
 
     std::erase(clouds_, &cloud);
-    cloud.run(throb(1.2, 1.1), scaleTo(0.3, 0), removeSelf());
+    cloud.run(slowThrob(1.2, 1.1), scaleTo(0.3, 0), removeSelf());
     cloud.item.run(fallTo(cloud.position().x, entry_.kind), appriciation, member(&Layer::touch_on),
                    removeSelf());
 

@@ -5,12 +5,12 @@
 
 namespace zuvo {
 
-FlyingBirds::FlyingBirds(const std::array<Vec2, 3>& starts) {
+FlyingBirds::FlyingBirds(const std::array<Vec2, 3>& starts, BirdFlight flight) {
     for (std::size_t bird = 0; bird < starts.size(); ++bird) {
         const auto size = static_cast<float>(0.1 + 0.1 * rng::arc4random() / UINT32_MAX);
         const int wait = random_int(0, 2);
-        const int crossing = random_int(8, 14);
-        const int distance = random_int(-1500, -1350);
+        const int crossing = random_int(flight.shortestTime, flight.shortestTime + 6);
+        const int distance = random_int(-flight.shortestDistance - 150, -flight.shortestDistance);
         const Vec2 restart = starts.at(random_int(0, 2));
         add<Skeleton>("Birds.json", "Birds.atlas")
             .at(starts.at(bird))

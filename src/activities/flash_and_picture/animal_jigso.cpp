@@ -1,0 +1,119 @@
+#include "activities/flash_and_picture/animal_jigso.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "activities/common/activity_data.h"
+#include "activities/common/item.h"
+#include "activities/flash_and_picture/riverside.h"
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+
+namespace zuvo {
+namespace {
+
+constexpr float farEnd = -frame::width;  // the landscape's x while its right half shows
+
+animal_jigso::Entry readEntry(const ActivityData& data) {
+    animal_jigso::Entry entry{.title = data["Text"].text()};
+    const ActivityData list = data["Animal_List"];
+    for (std::size_t number = 1; number <= list.size(); ++number) {
+        const ActivityData animal = list[fmt::format("name_{}", number)];
+        const Vec2 position{animal["PosX"].integer(), animal["PosY"].integer()};
+        entry.animals.push_back({{animal["Image"].text(), position, animal["Scale"].real()},
+                                 animal["Tag"].integer(),
+                                 animal["ZOrder"].integer()});
+    }
+    const auto right = std::ranges::count(entry.animals, animal_jigso::rightTag, &animal_jigso::Animal::tag);
+    entry.goal = data["Right_Ans"].integerWithin(1, static_cast<int>(right));
+    return entry;
+}
+
+bool isAmong(const ActivityKey& key, std::initializer_list<std::string_view> keys) {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+float titleSize(const ActivityKey& key) {
+    if (isAmong(key, {"Game_3", "BOTTLE_GOURD", "Game_12", "Game_29", "Game_30"})) return 35;
+    return isAmong(key, {"Game_36", "Game_40"}) ? 30 : 50;
+}
+
+// Where fish or ducks are sought, those of the scenery would mislead.
+riverside::Swimmers swimmersOf(const ActivityKey& key) {
+    return {.fish = !isAmong(key, {"Game_6", "Game_7"}), .ducks = !isAmong(key, {"Game_38", "Game_12"})};
+}
+
+}  // namespace
+
+ScenePtr animal_jigso::createScene(const ActivityKey& key) {
+    classStringName = "animal_jigso";
+    return makeScene<animal_jigso>(key, readEntry(ActivityData("animal_type.plist")[key]));
+}
+
+animal_jigso::animal_jigso(const ActivityKey& key, const Entry& entry)
+    : hud_(add<StarCount>().z(100).Quib_LeftSide(670).hideCharacter()),
+      landscape_(add<Layer>()),
+      burst_(landscape_.add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
+      stillToFind_(entry.goal) {
+    landscape_.run(moveTo(4, {farEnd, 0}), delay(1), moveTo(4, {0, 0}), Touch_Enable);
+    riverside::addBack(landscape_);
+    for (const Animal& animal : entry.animals) {
+        animals_.push_back(&animal.picture.addTo(landscape_).tag(animal.tag).z(animal.z));
+    }
+    riverside::addFront(landscape_, swimmersOf(key));
+
+    add<Sprite>("MainSubTitle_animal.png").at({594, 59}).z(7);
+    add<Label>(entry.title, "GROBOLD.ttf", titleSize(key))
+        .dimensions({500, 0})
+        .align(Align::left)
+        .at({588, 52})
+        .z(10);
+
+    listen({.moved = member(&animal_jigso::scroll), .ended = member(&animal_jigso::judge)});
+    Touch_Disable();
+    sound_play(*this, "can you find right answer.ogg");
+}
+
+void animal_jigso::scroll(const Touch& touch) {
+    if (landscape_.runsAction()) return;
+    landscape_.at({std::clamp(landscape_.position().x + touch.delta().x, farEnd, 0.0f), 0});
+}
+
+void animal_jigso::judge(const Touch& touch) {
+    if (landscape_.runsAction() || touch.point.x != touch.start.x || stillToFind_ == 0) return;
+    for (Node* animal : animals_) {
+        if (!animal->covers(touch.point)) continue;
+        Touch_Disable();
+        if (animal->tag() == rightTag) return collect(*animal);
+        refuse(*animal);
+    }
+}
+
+void animal_jigso::collect(Node& animal) {
+    std::erase(animals_, &animal);
+    --stillToFind_;
+    burst_.at(animal.position()).restart();
+    tap_sound();
+    animal.run(jumpBy(1.0, {0, 10}, 10, 2), scaleTo(0.2, animal.scale() - 0.05f),
+               scaleTo(0.2, animal.scale()), disappear(), member(&animal_jigso::resumeSearch));
+    appriciation();
+    after(1.0, &animal_jigso::check_done);
+}
+
+void animal_jigso::refuse(Node& decoy) {
+    wrong_appriciation();
+    tap_sound();
+    decoy.run(wobble(5));
+    after(1.5, &animal_jigso::resumeSearch);
+}
+
+void animal_jigso::resumeSearch() {
+    if (stillToFind_ > 0) Touch_Enable();
+}
+
+void animal_jigso::check_done() {
+    if (stillToFind_ == 0) hud_.call_level_complete();
+}
+
+}  // namespace zuvo

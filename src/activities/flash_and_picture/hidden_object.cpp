@@ -1,0 +1,115 @@
+#include "activities/flash_and_picture/hidden_object.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "activities/common/activity_data.h"
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+
+namespace zuvo {
+namespace {
+
+constexpr int targetCount = 5;
+constexpr int decoyCount = 10;
+
+std::vector<PlacedPicture> readPictures(const ActivityData& entry, const std::string& kind, int count) {
+    const ActivityData group = entry[kind + "_image"];
+    std::vector<PlacedPicture> pictures;
+    for (int number = 1; number <= count; ++number) {
+        const auto field = [&](std::string_view name) {
+            return group[fmt::format("{}{}{}", kind, name, number)];
+        };
+        pictures.push_back({field("image").text(),
+                            {field("_posx").real(), field("_posy").real()},
+                            field("_image_scale").real()});
+    }
+    return pictures;
+}
+
+hidden_object::Entry readEntry(const ActivityData& data) {
+    hidden_object::Entry entry{.background = data["Bg_image"].text(),
+                               .cards = readPictures(data, "panel", targetCount),
+                               .targets = readPictures(data, "use", targetCount),
+                               .decoys = readPictures(data, "other", decoyCount)};
+    const bool anyVanished = std::ranges::any_of(entry.targets, [](const auto& it) { return it.scale == 0; });
+    data["use_image"].require(!anyVanished, "has a target of scale 0");
+    return entry;
+}
+
+}  // namespace
+
+SearchTarget::SearchTarget(const PlacedPicture& picture, Node& card) : Sprite(picture.file), card_(card) {
+    at(picture.position).scale(picture.scale);
+}
+
+void SearchTarget::takeAway() {
+    opacity(254).run(scaleTo(0.3, 1.2f * scale()).eased(ease::backOut),
+                     scaleTo(0.3, scale()).eased(ease::backOut), jumpBy(0.3, {0, 10}, 10, 2), fadeTo(0.3, 0));
+    card_.run(delay(0.6), fadeTo(0.3, 100));
+}
+
+ScenePtr hidden_object::createScene(const ActivityKey& key) {
+    classStringName = "hidden_object";
+    return makeScene<hidden_object>(readEntry(ActivityData("hiddenobject.plist")[key]));
+}
+
+hidden_object::hidden_object(const Entry& entry)
+    : hud_(add<StarCount>().z(500).Quib_LeftSide(670).hideCharacter()),
+      findBurst_(add<Particles>("toolComplete.plist").at({903, 164}).z(100).stop()),
+      completionBurst_(add<Particles>("fallingstar.plist").at(frame::centre).duration(1.5).z(1000).stop()),
+      clock_(addCounter("01:00", 30, {931, 28})) {
+    hud_.doneMenu.at({950, 50});
+    addCounter("1", 40, {755, 27});
+    add<Sprite>(entry.background).at(frame::centre).z(1);
+    add<Sprite>("hidden_object_panel.png").at({512, 62}).z(2);
+    addTargets(entry);
+    for (const PlacedPicture& decoy : entry.decoys) decoy.addTo(*this).z(2);
+
+    listen({.ended = member(&hidden_object::judge)});
+    every(1.0, &hidden_object::TimerMethod, {.firstDelay = 2.0});
+    sound_play(*this, "identify the object and select the right answer.ogg");
+}
+
+void hidden_object::addTargets(const Entry& entry) {
+    Seconds wait = 0;
+    for (std::size_t index = 0; index < entry.targets.size(); ++index) {
+        const PlacedPicture& wanted = entry.cards[index];
+        Sprite& card = wanted.addTo(*this).at(wanted.position - Vec2{0, 200}).z(2);
+        wait += 0.2;
+        card.run(delay(wait), moveTo(1.0, wanted.position).eased(ease::exponentialInOut));
+        targets_.push_back(&add<SearchTarget>(entry.targets[index], card));
+        targets_.back()->z(2);
+    }
+}
+
+// It lies behind the background, and shows only where that is transparent.
+Label& hidden_object::addCounter(const std::string& text, float fontSize, Vec2 position) {
+    return add<Label>(text, "cars.ttf", fontSize).colour({143, 65, 0}).at(position).z(-305);
+}
+
+void hidden_object::TimerMethod() {
+    if (--secondsLeft_ == 0) cancel(&hidden_object::TimerMethod);
+    clock_.text(fmt::format("{:02}:{:02}", secondsLeft_ / 60, secondsLeft_ % 60));
+}
+
+void hidden_object::judge(const Touch& touch) {
+    const auto hit = std::ranges::find_if(
+        targets_, [&](const SearchTarget* it) { return !it->found() && it->covers(touch.point); });
+    if (hit == targets_.end()) return;
+    SearchTarget& target = **hit;
+    tap_sound();
+    praise(Praise::alone);
+    findBurst_.at(target.position()).restart();
+    target.takeAway();
+    touch_off();
+    after(1.2, &Layer::touch_on);
+
+    if (!std::ranges::all_of(targets_, &SearchTarget::found)) return;
+    completionBurst_.restart();
+    cancel(&hidden_object::TimerMethod);
+    hud_.call_level_complete();
+}
+
+}  // namespace zuvo

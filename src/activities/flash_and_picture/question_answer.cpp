@@ -1,0 +1,140 @@
+#include "activities/flash_and_picture/question_answer.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "activities/common/activity_data.h"
+#include "app/shared_state/shared_state.h"
+#include "app/shared_state/sound.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+#include "engine/render/sprite.h"
+
+namespace zuvo {
+namespace {
+
+using Piece = Question_Answer::Piece;
+
+constexpr std::array<Vec2, 4> slots{{{68, 506}, {68, 382}, {68, 270}, {68, 155}}};
+
+Piece readPiece(const ActivityData& data, std::string_view name, std::string_view size) {
+    return {data[name].text(),
+            {data["PosX"].integer(), data["PosY"].integer()},
+            static_cast<float>(data[size].integer())};
+}
+
+Question_Answer::Entry Game_Data(const ActivityData& data) {
+    const ActivityData question = data["Question"];
+    Question_Answer::Entry entry{
+        .question = readPiece(question, "Que", "QueSize"),
+        .colour = {question["Red"].integer(), question["Green"].integer(), question["Blue"].integer()}};
+
+    const ActivityData pictures = data["NormalObject"];
+    for (std::size_t number = 1; number <= pictures.size(); ++number) {
+        entry.pictures.push_back(
+            readPiece(pictures[fmt::format("Image{}", number)], "imageName", "ImageSize"));
+    }
+
+    const ActivityData options = data["Answer"];
+    options.require(options.size() <= slots.size(), "has more options than there are slots");
+    for (std::size_t number = 1; number <= options.size(); ++number) {
+        const ActivityData option = options[fmt::format("Option{}", number)];
+        entry.options.push_back({option["PanalBox"].text(), readPiece(option, "BoxItem", "Size"),
+                                 option["Lable"].flag(), option["SoundName"].text()});
+    }
+    entry.right = data["RightAns"].integerWithin(1, static_cast<int>(options.size())) - 1;
+    return entry;
+}
+
+void addPicture(Node& parent, const Piece& piece) {
+    Sprite& picture = parent.add<Sprite>(piece.name).at(piece.position);
+    picture.scale(StarCount::rescaleImage(picture, piece.size, piece.size));
+}
+
+Label& addText(Node& parent, const Piece& piece, float lineWidth) {
+    return parent.add<Label>(piece.name, "GROBOLD.ttf", piece.size)
+        .at(piece.position)
+        .dimensions({lineWidth, 0});
+}
+
+}  // namespace
+
+ScenePtr Question_Answer::createScene(const ActivityKey& key) {
+    classStringName = "select_answer";
+    return makeScene<Question_Answer>(Game_Data(ActivityData("Question_Answer.plist")[key]));
+}
+
+Question_Answer::Question_Answer(const Entry& entry)
+    : rightSound_(entry.options.at(entry.right).sound),
+      hud_(add<StarCount>().z(50).Quib_LeftSide(660).hideCharacter()),
+      sparkles_(add<Particles>("sparkles.plist").at({529, 338}).z(5000).stop()) {
+    addScenery();
+    addText(*this, entry.question, 480).align(Align::left).colour(entry.colour);
+    for (const Piece& picture : entry.pictures) addPicture(*this, picture);
+    for (const Option& option : entry.options) boxes_.push_back(&addOption(option));
+    boxes_.at(entry.right)->tag(rightTag);
+    dealOptions();
+
+    listen({.began = member(&Question_Answer::judge)});
+    Touch_Enable();
+}
+
+void Question_Answer::addScenery() {
+    add<Sprite>("Cloude_background.jpg").at(frame::centre);
+    add<Sprite>("Question_Ans_cloud.png")
+        .at({0, 726})
+        .run(forever(moveBy(17, {1500, 0}), place({-200, 726})));
+    add<Sprite>("Question_Ans_tree.png").at({219, 384});
+    add<Sprite>("Question_Ans_tree2.png").at({907, 513});
+    add<Sprite>("Question_Ans_penal.png").at({577, 125});
+    add<Sprite>("Question_Ans_sun.png").at({778, 669});
+}
+
+Node& Question_Answer::addOption(const Option& option) {
+    Sprite& box = add<Sprite>(option.box);
+    if (option.isText) {
+        addText(box, option.item, 110).align(Align::centre).colour(colours::yellow);
+    } else {
+        addPicture(box, option.item);
+    }
+    return box;
+}
+
+void Question_Answer::dealOptions() {
+    std::vector<Node*> dealt = boxes_;
+    for (std::size_t last = dealt.size() - 1; last > 0; --last) {
+        std::swap(dealt[last], dealt[rng::arc4random() % (last + 1)]);
+    }
+    Seconds wait = 0;
+    for (std::size_t slot = 0; slot < dealt.size(); ++slot) {
+        wait += 0.2;
+        dealt[slot]->at({-300, slots.at(slot).y});
+        dealt[slot]->run(delay(wait), moveTo(0.5, slots.at(slot)).eased(ease::bounceOut));
+    }
+}
+
+void Question_Answer::judge(const Touch& touch) {
+    if (answered_) return;
+    for (Node* box : boxes_) {
+        if (!box->covers(touch.point) || box->runsAction()) continue;
+        tap_sound();
+        box->run(scaleTo(0.2, 0.9), scaleTo(0.2, 1));
+        if (box->tag() == rightTag) {
+            accept(*box);
+        } else {
+            ++_errors;
+            wrong_appriciation();
+        }
+    }
+}
+
+void Question_Answer::accept(const Node& box) {
+    answered_ = true;
+    sparkles_.at(box.position()).restart();
+    audio::play(rightSound_);
+    after(0.3, appriciation);
+    hud_.call_level_complete();
+}
+
+}  // namespace zuvo

@@ -4,23 +4,22 @@
 
 #include "activities/character_worksheets/ballon_view.h"
 #include "activities/character_worksheets/bannyhole_worksheet.h"
-#include "activities/character_worksheets/cloud_worksheet.h"
-#include "activities/flash_and_picture/flash_card.h"
-#include "activities/flash_and_picture/flashcard_alphabet.h"
-#include "activities/flash_and_picture/flip_cards_pattern_1.h"
-#include "activities/flash_and_picture/jigsaw_puzzle.h"
-#include "activities/flash_and_picture/match_the_shadow.h"
-#include "activities/character_worksheets/house_squirrel_collect_object.h"
-#include "activities/character_worksheets/squirrel_collect_object.h"
-#include "activities/letter_tracing/letter_tracing.h"
 #include "activities/character_worksheets/boat_view.h"
 #include "activities/character_worksheets/cloud_worksheet.h"
 #include "activities/character_worksheets/football_worksheet.h"
 #include "activities/character_worksheets/football_worksheet_blank.h"
+#include "activities/character_worksheets/house_squirrel_collect_object.h"
+#include "activities/character_worksheets/squirrel_collect_object.h"
 #include "activities/flash_and_picture/animal_jigso.h"
+#include "activities/flash_and_picture/flash_card.h"
+#include "activities/flash_and_picture/flashcard_alphabet.h"
+#include "activities/flash_and_picture/flip_cards_pattern_1.h"
 #include "activities/flash_and_picture/hidden_object.h"
+#include "activities/flash_and_picture/jigsaw_puzzle.h"
+#include "activities/flash_and_picture/match_the_shadow.h"
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
+#include "activities/letter_tracing/letter_tracing.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -32,22 +31,21 @@ const std::map<std::string, ActivityFactory> activities{
     {"animal_jigso", form::Key::of<animal_jigso>()},
     {"ballon_view", form::Key::of<ballon_view>()},
     {"bannyhole_worksheet", form::Key::of<bannyhole_worksheet>()},
+    {"boat_view", form::Key::of<boat_view>()},
     {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
     {"Flash_Card", form::Key::of<Flash_Card>()},
     {"flashcard_alphabet", form::Key::of<flashcard_alphabet>()},
     {"FlipCards_Pattern_1", form::Key::of<FlipCards_Pattern_1>()},
-    {"Jigsaw_Puzzle", form::Key::of<Jigsaw_Puzzle>()},
-    {"Match_The_Shadow", form::Key::of<Match_The_Shadow>()},
-    {"house_squirrel_collect_object", form::Key::of<house_squirrel_collect_object>()},
-    {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
-    {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
-    {"boat_view", form::Key::of<boat_view>()},
-    {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
     {"football_worksheet", form::Key::of<football_worksheet>()},
     {"football_worksheet_blank", form::KeyList::of<football_worksheet_blank>()},
     {"hidden_object", form::Key::of<hidden_object>()},
+    {"house_squirrel_collect_object", form::Key::of<house_squirrel_collect_object>()},
+    {"Jigsaw_Puzzle", form::Key::of<Jigsaw_Puzzle>()},
+    {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
+    {"Match_The_Shadow", form::Key::of<Match_The_Shadow>()},
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
+    {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
 };
 
 }  // namespace

@@ -50,7 +50,7 @@ Action slowThrob(float swollen, float settled) {
 
 Action fallTo(float x, ItemKind kind) {
     const bool word = kind == ItemKind::word;
-    return sequence(word ? slowThrob(1.1, 1) : throb(0.22, 0.2),
+    return sequence(word ? slowThrob(1.1, 1) : slowThrob(0.22, 0.2),
                     together(moveTo(1.0, {x, 235}), rotateBy(1.0, 360), scaleTo(1.0, word ? 0.65 : 0.1)),
                     delay(word ? 0.1 : 0.3), scaleTo(0.2, 0));
 }

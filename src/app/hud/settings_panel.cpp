@@ -5,7 +5,6 @@
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
-#include "engine/input/input.h"
 
 namespace zuvo {
 namespace {
@@ -13,13 +12,6 @@ namespace {
 constexpr Seconds briefLook = 2.0;
 constexpr Seconds longLook = 5.7;
 constexpr float handleReach = 70;  // from the panel's middle
-
-// An answer given while the button pulsed may have switched input off, and the timer that would switch it on
-// again ends with the activity.
-void leaveFor(AfterSyllabusCheck menu) {
-    input::setEnabled(true);
-    navigation::toSyllabusCheck(menu);
-}
 
 }  // namespace
 
@@ -98,14 +90,15 @@ void SettingsPanel::homeAction() {
     enableButtons(false);
     tap_sound();
     cancel(&SettingsPanel::closeSetting);
-    homeButton.run(pulse(), [] { leaveFor(AfterSyllabusCheck::subjectMap); });
+    homeButton.run(pulse(), [] { navigation::toSyllabusCheck(AfterSyllabusCheck::subjectMap); });
 }
 
 void SettingsPanel::levelAction() {
     enableButtons(false);
     audio::stopAllEffects();
     cancel(&SettingsPanel::closeSetting);
-    levelsButton.run(pulse(), tap_sound, [] { leaveFor(AfterSyllabusCheck::topicChooser); });
+    levelsButton.run(pulse(), tap_sound,
+                     [] { navigation::toSyllabusCheck(AfterSyllabusCheck::topicChooser); });
 }
 
 void SettingsPanel::replayAction() {

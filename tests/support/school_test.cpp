@@ -49,4 +49,8 @@ std::optional<Message> SchoolTest::takeMessage() {
     return message;
 }
 
+std::optional<std::string> SchoolTest::storedFile(const std::string& name) {
+    return files::read((files::writableDirectory() / name).string());
+}
+
 }  // namespace zuvo

@@ -30,6 +30,9 @@ protected:
     // The message that shows, dismissed.
     static std::optional<Message> takeMessage();
 
+    // The bytes of a file in the writable directory.
+    static std::optional<std::string> storedFile(const std::string& name);
+
     demo::Account pupil;
     TemporaryFolder uploads;
     demo::Server school;

@@ -1,0 +1,98 @@
+"""Pop the balloon: a meadow, a toy catapult on a cart that shows the target, and the balloons."""
+
+import table
+import vocabulary
+from activities.common.item_sets import Fit, item_set, picked_entry
+from activities.common.open_sky import DEEP_SKY
+from kit import scenery
+from kit.files import backdrop, cut_out, picture, plist
+from kit.palette import (BROWN, CORAL, CREAM, FOREST, GOLD, GREEN, RED, TEAL, WHITE, WOOD, YELLOW, darker,
+                         lighter)
+from kit.sound import Note, effect, voice
+from kit.svg import circle, clip, ellipse, path, place, polar, rect, star, stroke
+from kit.things import sticker
+
+ACTIVITY = "ballon_view"
+
+
+def _meadow():
+    return backdrop(scenery.sky(DEEP_SKY), scenery.rainbow(760, 520, 270, 16, opacity=0.45), scenery.hills(470),
+                    scenery.pine(960, 520, 110), scenery.tree(880, 545, 90), scenery.bush(560, 560, 90),
+                    ellipse(250, 648, 150, 16, FOREST, opacity=0.25), scenery.flowers(14, 170, 680, 840, 80))
+
+
+def _balloon():
+    """White, to be tinted; the greys become its shading. 176 x 250."""
+    body = path("M88 4C140 4 172 48 172 102C172 158 126 204 88 210C50 204 4 158 4 102C4 48 36 4 88 4Z", "#e2e2e2")
+    return [stroke("M88 216Q76 228 88 236T86 248", "#777777", 3), path("M88 202L100 222H76Z", "#cfcfcf"), body,
+            clip(ellipse(80, 92, 82, 100, WHITE), body),
+            body.replace('fill="#e2e2e2"', 'fill="none" stroke="#a8a8a8" stroke-width="3"')]
+
+
+def _cart_side():
+    wheels = [place([circle(0, 0, 30, BROWN), circle(0, 0, 21, GOLD), star(0, 0, 14, CREAM)], x, 176)
+              for x in (56, 184)]
+    return cut_out((120, 88), 240, 240, rect(4, 8, 232, 160, CORAL, 26), wheels,
+                   rect(14, 18, 212, 136, CREAM, 18))
+
+
+def _arm():
+    """It turns about its lower right corner, and its cup holds the ball at (70, 51)."""
+    return picture(190, 270, stroke("M176 256L74 92", darker(WOOD), 26), stroke("M176 256L74 92", WOOD, 16),
+                   path("M22 58H118Q114 108 70 108T22 58Z", TEAL), rect(16, 52, 108, 14, lighter(TEAL), 7))
+
+
+def _crank():
+    spokes = [stroke("M50 50L{} {}".format(*polar(50, 50, 42, angle)), BROWN, 9) for angle in range(0, 360, 60)]
+    return picture(100, 100, spokes, circle(50, 50, 28, None, stroke=WOOD, stroke_width=10))
+
+
+def _smoke(step):
+    puffs = [circle(*polar(60, 60, 4 + 5 * step, angle), 20 - abs(step - 3) * 2.5, WHITE)
+             for angle in range(0, 360, 60)]
+    return picture(120, 120, place(puffs, opacity=min(0.9, (7.4 - step) / 4)))
+
+
+def _catapult():
+    return {
+        "Ballon_1_Top_up.png": _cart_side(),
+        "Ballon_1_Top_Main.png": _arm(),
+        "Ballon_1_Top_Back.png": picture(90, 60, path("M14 34L78 6L70 26L86 44Z", YELLOW)),
+        "Ballon_1_Goala.png": picture(36, 36, circle(18, 18, 17, RED), star(18, 18, 11, YELLOW)),
+        "Ballon_1_CarAd.png": _crank(),
+        **{f"gun_smoke_{step}.png": _smoke(step) for step in range(1, 8)},
+    }
+
+
+def _rimmed(content, thing):
+    """With a white rim, or a red mouth would be lost on a red balloon."""
+    art = sticker(vocabulary.source_of(thing), 200, 200, 360, edge=18)
+    return content.share(f"rimmed_{thing.name.replace(' ', '-')}.png", picture(400, 400, art))
+
+
+def _entry(content, key):
+    bare = key.startswith(("color_", "select_"))
+    items = item_set(content, key, ACTIVITY, things=(lambda *_: "") if bare else _rimmed, hindi=None)
+    if bare:
+        items = items.showing("balloon_target.png")
+    fit = Fit(0.3, 112, 80, wraps=True) if key.startswith("Number_Name_") else Fit(0.3, 140, 96)
+    return picked_entry(items, fit, Fit(0.32, 194, 100))
+
+
+def describe(content):
+    leaves = [scenery.bush(x, y, 170, darker(GREEN, shade)) for x, y, shade in ((110, 100, 0.15), (90, 150, 0.05))]
+    content.add_all({
+        "Ballon_1_background.jpg": _meadow(),
+        "Ballon_1_Tree.png": picture(446, 560, scenery.tree(223, 440, 430)),
+        "Ballon_1_Tree_Leaf.png": picture(200, 160, leaves),
+        "Ballon_1_ballon.png": picture(176, 250, _balloon()),
+        "balloon_target.png": picture(400, 400, place(_balloon(), 59, 2, 1.6)),
+        **_catapult(),
+        "bomb_blast.ogg": effect(Note(0, "C5", 0.14, slide_to="C6"), Note(0.3, 2400, 0.16, "noise"),
+                                 Note(0.3, "G5", 0.2, slide_to="C5"), peak=0.4),
+        "Pop the right ballon to find the answer.ogg": voice("Pop the right balloon to find the answer."),
+    })
+    entries = {key: _entry(content, key) for key in table.keys(ACTIVITY)}
+    content.add("ballon_pop.plist", plist(entries))
+    content.instruct("ballon_worksheet", "Pop the right balloons", at=(600, 690))
+    content.serve(ACTIVITY, keys=entries)

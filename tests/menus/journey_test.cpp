@@ -29,7 +29,7 @@ protected:
 
     void finishBadly() {
         ASSERT_TRUE(playToStars(*this, 5));
-        wait(3);
+        wait(7);  // until the star screen has spread its buttons
     }
 };
 

@@ -28,7 +28,7 @@ def _rule(left, right, y):
 
 
 def _certificate():
-    """The photo stands at (100, 105); the name at y 425, the grade at 505, the topic at 564, the date at 665."""
+    """The app writes the name at y 425, the grade at 505, the topic at 564 and the date at 665."""
     stars = [star(512 + 56 * (index - 2.5), 292, 17, colour) for index, colour in enumerate(RAINBOW)]
     return backdrop(
         _paper(), rect(12, 17, 176, 176, ORANGE, 22), rect(18, 23, 164, 164, WHITE, 16), _rosette(892, 122),
@@ -43,4 +43,5 @@ def _certificate():
 
 def describe(content):
     normal, pressed = menu_button("share", BLUE)
-    content.add_all({"certificate.png": _certificate(), "Button_Share.png": normal, "Button_Share2.png": pressed})
+    content.add_all({"certificate.png": _certificate(),
+                     "Button_Share.png": normal, "Button_Share2.png": pressed})

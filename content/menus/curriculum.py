@@ -7,18 +7,18 @@ import table
 import vocabulary
 from kit.svg import circle
 from vocabulary import Kind, Thing
-from vocabulary.letters import HINDI_CONSONANTS, HINDI_VOWELS
+from vocabulary.letters import HINDI_LETTERS, HINDI_VOWELS
 
 # In small letters, since the report's islands show no capitals. The order gives each its island.
 SUBJECTS = LANGUAGE, MATHS, WORLD = "language", "maths", "our world"
 
-_LETTER_RUNS = ("AI", "JR", "SZ")
-_TENS = ["Numbers 0 to 10", *(f"Numbers {ten + 1} to {ten + 10}" for ten in range(10, 100, 10))]
+_LETTER_RUNS = ("A-I", "J-R", "S-Z")
+_TENS = ["Numbers 0-10", *(f"Numbers {ten + 1}-{ten + 10}" for ten in range(10, 100, 10))]
 
 _TOPICS = {
-    LANGUAGE: ("Ready to write", *(f"Capital letters {first} to {last}" for first, last in _LETTER_RUNS),
-               *(f"Small letters {first} to {last}" for first, last in map(str.lower, _LETTER_RUNS)),
-               *(f"Letter sounds {first} to {last}" for first, last in map(str.lower, _LETTER_RUNS)),
+    LANGUAGE: ("Ready to write", *(f"Capital letters {run}" for run in _LETTER_RUNS),
+               *(f"Small letters {run.lower()}" for run in _LETTER_RUNS),
+               *(f"Letter sounds {run.lower()}" for run in _LETTER_RUNS),
                "Sight words", "Making words", "Language games", "Hindi vowels", "Hindi consonants"),
     MATHS: ("Comparing", "Shapes", "Solids", *_TENS, "Number names", "Counting", "Number order",
             "Maths games"),
@@ -43,7 +43,7 @@ _SIDES = {side.word for scale in vocabulary.OPPOSITES for side in scale}
 _GAMES = (
     ("Tracing_Shape", "Ready to write", "Patterns", "pencil"),
     ("Letter_Tracing", None, "Tracing", "pencil"),
-    ("Alphabet_ColorFill", "Ready to write", "Colour letters", "crayon"),
+    ("Alphabet_ColorFill", "Language games", "Colour letters", "crayon"),
     ("Fill_The_Blank", "Making words", "Word families", "open-book"),
     ("Magic_FillBlanks", "Making words", "Missing letters", "magic-wand"),
     ("Tence_Once", "Counting", "Tens and ones", "abacus"),
@@ -126,19 +126,20 @@ def _unit_of(lesson):
 
 
 def _letter(series, label, letter):
-    run = next(run for run in _LETTER_RUNS if letter.upper() <= run[1])
-    first, last = run if letter.isupper() else run.lower()
-    return Unit(f"{series} {first} to {last}", f"{label} {letter}", Lettering(letter), ord(letter))
+    run = next(run for run in _LETTER_RUNS if letter.upper() <= run[-1])
+    topic = f"{series} {run if letter.isupper() else run.lower()}"
+    return Unit(topic, f"{label} {letter}", Lettering(letter), ord(letter))
 
 
 def _hindi_letter(letter):
-    topic, series = ("Hindi vowels", HINDI_VOWELS) if letter in HINDI_VOWELS else ("Hindi consonants", HINDI_CONSONANTS)
-    return Unit(topic, f"{letter} - {series[letter].word}", Lettering(letter), list(series).index(letter))
+    topic = "Hindi vowels" if letter in HINDI_VOWELS else "Hindi consonants"
+    name = f"{letter} - {HINDI_LETTERS[letter].word}"
+    return Unit(topic, name, Lettering(letter), list(HINDI_LETTERS).index(letter))
 
 
 def _word(word):
     if word not in vocabulary.SIGHT_WORDS:
-        return Unit("Sight words", "Kind words", "smiling-face-with-smiling-eyes", len(vocabulary.SIGHT_WORDS))
+        return Unit("Sight words", "Kind words", "folded-hands", len(vocabulary.SIGHT_WORDS))
     first = vocabulary.SIGHT_WORDS.index(word) // 3 * 3
     words = vocabulary.SIGHT_WORDS[first:first + 3]
     return Unit("Sight words", ", ".join(words), Lettering(words[-1]), first)
@@ -153,8 +154,9 @@ def _number_name(number):
 def _opposites(sides):
     """Keys give the sides in any order, and one pair of them is one lesson."""
     words = {side.word for side in sides}
-    in_order = next((scale for scale in vocabulary.OPPOSITES if words <= {side.word for side in scale}), sides)
-    *first, last = (side.word for side in in_order if side.word in words)
+    scales = (scale for scale in vocabulary.OPPOSITES if words <= {side.word for side in scale})
+    in_order = [side for side in next(scales, sides) if side.word in words]
+    *first, last = (side.word for side in in_order)
     topic = "Colours" if last in vocabulary.COLOURS else "Comparing" if words & _MEASURES else "Opposites"
     return Unit(topic, f"{', '.join(first)} and {last}".capitalize(), _icon_of(in_order[0].members[0]))
 

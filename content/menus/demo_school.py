@@ -57,8 +57,9 @@ class _Syllabus:
         siblings = self.topics[curriculum.TOPICS[name]]
         number = len(self.topic_icons) + 1
         self.topic_icons[f"Topic{number}"] = self._icon(subtopics[0][0].icon, 100)
+        listed = [self._subtopic(order, *each) for order, each in enumerate(subtopics, 1)]
         siblings.append({"topicId": number, "TopicName": name, "TopicDisplayOrder": len(siblings) + 1,
-                         "SubTopic": [self._subtopic(order, *each) for order, each in enumerate(subtopics, 1)]})
+                         "SubTopic": listed})
 
     def reply(self):
         return {"syllabus": {"Subject": [{"SubjectId": number, "SubjectName": name, "Topic": topics}
@@ -75,7 +76,9 @@ class _Syllabus:
         def art(x, y, room):
             if not isinstance(icon, curriculum.Lettering):
                 return thing(icon, x, y, room)
-            return text(icon.words, x, y - room * 0.04, room * (0.9 if icon.words.isascii() else 0.75), INK, room)
+            if icon.words.isascii():
+                return text(icon.words, x, y - room * 0.04, room * 0.9, INK, room)
+            return text(icon.words, x, y, room * 0.8, INK, room, outline=INK, outline_width=1)
 
         digest = hashlib.sha256(repr(icon).encode()).hexdigest()[:10]
         return self.content.share(f"icon_{digest}_{size}.png", tile(size, art))
@@ -83,12 +86,12 @@ class _Syllabus:
 
 def _logo():
     stars = [star(x, y, radius, YELLOW) for x, y, radius in ((150, 105, 66), (58, 140, 32), (242, 140, 32))]
-    return picture(300, 300, rect(0, 0, 300, 300, NIGHT), stars, text("Little Stars", 150, 215, 46, WHITE, 270),
-                   text("School", 150, 260, 34, WHITE))
+    return picture(300, 300, rect(0, 0, 300, 300, NIGHT), stars,
+                   text("Little Stars", 150, 215, 46, WHITE, 270), text("School", 150, 260, 34, WHITE))
 
 
 def _photo():
-    return picture(300, 300, scenery.sky(width=300, height=300), scenery.hill(240, width=300, rise=10, waves=1),
+    return picture(300, 300, scenery.sky(width=300, height=300), scenery.hill(240, width=300, rise=10),
                    thing("girl-medium", 150, 158, 260))
 
 

@@ -26,8 +26,8 @@ def _stand_in():
 
 def _logout_popup():
     """Its two buttons stand 160 to either side of its middle, and 104 below."""
-    return picture(700, 400, panel(0, 0, 700, 400, CREAM, PURPLE, 56, 14), thing("waving-hand", 350, 100, 120),
-                   text("Do you want to log out?", 350, 205, 46, INK))
+    return picture(700, 400, panel(0, 0, 700, 400, CREAM, PURPLE, 56, 14),
+                   thing("waving-hand", 350, 100, 120), text("Do you want to log out?", 350, 205, 46, INK))
 
 
 def describe(content):

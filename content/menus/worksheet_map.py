@@ -2,10 +2,11 @@
 
 from kit import scenery
 from kit.files import cut_out, picture
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, GOLD, GRASS, GREEN, LILAC, LIME, MIST, NIGHT, ORANGE, PEACH,
-                         PINK, PURPLE, RED, SAND, TEAL, WATER, WHITE, WOOD, YELLOW, darker, lighter, mix)
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, GOLD, GRASS, GREEN, LILAC, LIME, MIST, NIGHT, ORANGE,
+                         PEACH, PINK, PURPLE, RED, SAND, TEAL, WATER, WHITE, WOOD, YELLOW, darker, lighter,
+                         mix)
 from kit.svg import circle, ellipse, gradient, group, path, place, polygon, rect, stroke
-from kit.things import thing
+from kit.things import silhouette, thing
 
 _STRETCH = 2048
 
@@ -18,12 +19,12 @@ _ISLANDS = (
                   (1045, 665, 92, 88))),
     ((1495, 183), ((1470, 212, 150, 62), (1570, 255, 70, 36), (1350, 16, 90, 38))),
     ((1573, 697), ((1573, 655, 125, 62),)),
-    ((1737, 102), ((1925, 112, 110, 42), (1715, 90, 66, 30))),
-    ((2081, 338), ((2035, 360, 120, 52), (2075, 515, 62, 30), (1980, 180, 60, 26), (2250, 452, 110, 44))),
+    ((1737, 102), ((1925, 112, 110, 42), (1975, 160, 66, 40), (1690, 90, 66, 30))),
+    ((2081, 338), ((2035, 360, 120, 52), (2075, 515, 62, 30), (2250, 452, 110, 44))),
     ((2281, 698), ((2281, 660, 135, 58),)),
     ((2311, 249), ((2311, 235, 115, 50),)),
 )
-_DWELLERS = {1: ("rabbit", 215, 125), 6: ("turtle", 1715, 115), 8: ("chipmunk", 2368, 700),
+_DWELLERS = {1: ("rabbit", 215, 125), 6: ("turtle", 1690, 115), 8: ("chipmunk", 2368, 700),
              9: ("flamingo", 2335, 280)}
 
 
@@ -48,15 +49,16 @@ def _river(seed):
     """Nothing touches its sides, so that any stretch follows any other."""
     depths = [ellipse(x, y, 130, 34, BLUE, opacity=0.1)
               for x, y in scenery.scatter(14, 140, 30, _STRETCH - 280, 710, seed)]
-    fish = [thing("tropical-fish", x, y, 44, flip=index % 2, opacity=0.45)
+    fish = [silhouette("fish", x, y, 44, BLUE, flip=index % 2, opacity=0.5)
             for index, (x, y) in enumerate(scenery.scatter(6, 60, 60, _STRETCH - 120, 640, seed + 7))]
-    return picture(_STRETCH, 768, rect(0, 0, _STRETCH, 768, gradient(lighter(WATER, 0.2), mix(WATER, BLUE, 0.3))),
-                   depths, fish)
+    water = gradient(lighter(WATER, 0.2), mix(WATER, BLUE, 0.3))
+    return picture(_STRETCH, 768, rect(0, 0, _STRETCH, 768, water), depths, fish)
 
 
 def _ripples():
     ripple = stroke("M-27 0q9 9 18 0q9 9 18 0q9 9 18 0", WHITE, 4, opacity=0.4)
-    return picture(_STRETCH, 768, [place(ripple, x, y) for x, y in scenery.scatter(46, 40, 16, _STRETCH - 80, 730)])
+    return picture(_STRETCH, 768,
+                   [place(ripple, x, y) for x, y in scenery.scatter(46, 40, 16, _STRETCH - 80, 730)])
 
 
 def _door(x, width, height, colour=BROWN, foot=0):
@@ -71,8 +73,8 @@ def _castle(walls, roofs):
 
     battlements = [rect(x, -68, 12, 14, darker(walls, 0.1), 2) for x in (-26, -6, 14)]
     flag = [stroke("M0-138V-158", BROWN, 3), polygon([(1, -158), (22, -152), (1, -146)], YELLOW, 1)]
-    art = [flag, tower(0, 106, 21), rect(-44, -58, 88, 58, darker(walls, 0.1)), battlements, tower(-48, 78, 18),
-           tower(48, 78, 18), _door(0, 32, 42)]
+    art = [flag, tower(0, 106, 21), rect(-44, -58, 88, 58, darker(walls, 0.1)), battlements,
+           tower(-48, 78, 18), tower(48, 78, 18), _door(0, 32, 42)]
     return picture(144, 166, place(art, 72, 164))
 
 
@@ -89,26 +91,27 @@ def _ship(sail, hull, flip=False):
     """It heads to the right."""
     art = [ellipse(0, 44, 62, 9, WHITE, opacity=0.5), stroke("M0 20V-54", BROWN, 5),
            path("M6-48Q46-22 46 10H6Z", WHITE), path("M-6-38Q-22-10-42 10H-6Z", sail),
-           polygon([(-2, -57), (-20, -52), (-2, -47)], RED, 1), path("M-52 18H58Q48 46 26 46H-32Q-48 40-52 18Z", hull),
-           stroke("M-52 19H58", WOOD, 6)]
+           polygon([(-2, -57), (-20, -52), (-2, -47)], RED, 1),
+           path("M-52 18H58Q48 46 26 46H-32Q-48 40-52 18Z", hull), stroke("M-52 19H58", WOOD, 6)]
     return picture(128, 120, place(art, 64, 62, flip=flip))
 
 
 def _ducks():
     """They head to the left."""
     def duck(x, y, scale):
-        return place([ellipse(2, 13, 27, 6, WHITE, opacity=0.5), path("M-18 0H10L24-8Q26 14 2 14T-18 0Z", YELLOW),
-                      ellipse(-24, -8, 7, 3.5, ORANGE), circle(-11, -10, 11, YELLOW), circle(-14, -12, 2, NIGHT),
-                      ellipse(5, 5, 9, 5, GOLD)], x, y, scale)
+        return place([ellipse(2, 13, 27, 6, WHITE, opacity=0.5), ellipse(-24, -8, 7, 3.5, ORANGE),
+                      path("M-18 0H10L24-8Q26 14 2 14T-18 0Z", YELLOW), ellipse(5, 5, 9, 5, GOLD),
+                      circle(-11, -10, 11, YELLOW), circle(-14, -12, 2, NIGHT)], x, y, scale)
 
     return picture(140, 70, duck(38, 28, 1.1), duck(86, 42, 0.62), duck(120, 54, 0.62))
 
 
 def _button(sunk):
     """Its face, with the app's number on it, sinks when it is pressed."""
-    return picture(110, 110, circle(55, 55, 55, WHITE), circle(55, 55, 50, darker(ORANGE, 0.25)),
-                   ellipse(55, 51.5 + sunk, 49, 46.5, darker(GOLD, sunk / 50)),
-                   stroke(f"M18 {38 + sunk}A40 40 0 0 1 40 {16 + sunk}", lighter(YELLOW, 0.6), 5))
+    face = mix(ORANGE, RED, 0.2)
+    return picture(110, 110, circle(55, 55, 55, WHITE), circle(55, 55, 50, darker(face, 0.3)),
+                   ellipse(55, 51.5 + sunk, 49, 46.5, darker(face, sunk / 50)),
+                   stroke(f"M18 {38 + sunk}A40 40 0 0 1 40 {16 + sunk}", lighter(face, 0.6), 5))
 
 
 def _side_clouds():

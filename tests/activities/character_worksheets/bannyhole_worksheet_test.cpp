@@ -124,7 +124,7 @@ TEST_F(Windows, AnAnswerOnTheWayHomeDoesNotLeaveInputOff) {
     tap("Setting_Panal_Home.png");
     tap(item);
     ASSERT_EQ(_errors, 1);
-    ASSERT_TRUE(waitUntil([this] { return scene() != "bannyhole_worksheet"; }, 1));
+    ASSERT_TRUE(waitForScene("MainLevelScreen"));
     EXPECT_TRUE(input::enabled());
 }
 

@@ -28,6 +28,7 @@ void ReplaceLevelScreen::MainReplaceSceneCall() {
     // Some activities never switch input on, and the screen that we left had the rest of its last frame to
     // switch it off again.
     input::setEnabled(true);
+    Texture::purgeCache();  // the splash goes with this scene
     switch (worksheetNumber) {
         case menuNumber::subjectMap: return navigation::toSubjectMap();
         case menuNumber::topicChooser: return navigation::toTopicChooser();

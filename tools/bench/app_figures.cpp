@@ -33,15 +33,25 @@ double AppUnderTest::steadyFrame() {
     return median(frames);
 }
 
+// Up to the frame before the hand-over.
+void AppUnderTest::showSplash(int worksheet) {
+    selectedLevel = {worksheet, 0};  // with more to come, so that no certificate follows
+    navigation::toDispatcher(worksheet);
+    app_.wait(0.5);
+    drawFrame();
+}
+
 MemoryFigures AppUnderTest::weigh() {
     enrolDemoPupil();
     const std::vector numbers(worksheetsWithContent().begin(), worksheetsWithContent().end());
     MemoryFigures memory;
     for (std::size_t played = 1; played <= 500; ++played) {
         // The same worksheet comes before both weighings, so that they differ by what has piled up alone.
-        app_.open({numbers[played == 20 || played == 500 ? 0 : played * 7919 % numbers.size()], 0});
-        app_.wait(8);
-        drawFrame();
+        showSplash(numbers[played == 20 || played == 500 ? 0 : played * 7919 % numbers.size()]);
+        for (const Seconds wait : {0.2, 8.0}) {
+            app_.wait(wait);
+            drawFrame();
+        }
         playToStars(app_);
         app_.wait(4);
         drawFrame();
@@ -88,9 +98,7 @@ std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
 
     for (const auto& [activity, numbers] : worksheetsWithContentByClass()) {
         for (const int number : {numbers.front(), numbers[numbers.size() / 2], numbers.back()}) {
-            selectedLevel = {number, 0};
-            navigation::toDispatcher(number);
-            app_.wait(0.5);
+            showSplash(number);
             time([this] { app_.wait(frame::interval); }, 60);
         }
     }

@@ -33,6 +33,7 @@ public:
 
 private:
     void time(const std::function<void()>& open, Seconds longest);
+    void showSplash(int worksheet);
     double steadyFrame();
 
     Window& window_;

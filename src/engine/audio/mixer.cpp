@@ -15,7 +15,7 @@ constexpr int bufferFrames = 1024;
 constexpr int allChannels = -1;
 constexpr int withoutEnd = -1;
 
-constexpr std::size_t cacheBytes = 3 << 20;   // some 18 seconds of sound
+constexpr std::size_t cacheBytes = 1 << 20;   // some 6 seconds of sound
 constexpr double longestEffectSeconds = 300;  // an effect is decoded whole
 
 int level(float volume) {

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -77,8 +78,11 @@ std::optional<bool> meansBackground(const SDL_Event& event) {
 
 Window::Window(const std::string& title) : gpu_(Gpu::openWindow(title)) {
     if (!gpu_) return;
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH,
-                "1");  // the click that brings the window forward counts too
+    // A picture's memory goes straight back to the system. Left to itself, the heap would stay as large as
+    // the largest screen has ever made it.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // The click that brings the window forward counts too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     setVerticalSync(true);
     setTyping(false);
 }
@@ -108,7 +112,15 @@ void Window::setTyping(bool typing) {
     SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
 }
 
+// Building a scene reads whole data lists, and leaves their memory in scraps all over the heap.
+void Window::tidyUpForNewScene() {
+    if (!drawnScene_.expired() || !director::runningScene()) return;
+    drawnScene_ = director::runningScene()->lifetime();
+    malloc_trim(0);
+}
+
 void Window::drawFrame() {
+    tidyUpForNewScene();
     {
         Renderer renderer(*gpu_,
                           {.pixels = sizeOf(gpu_->window(), SDL_GL_GetDrawableSize), .units = frame::size});

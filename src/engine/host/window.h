@@ -39,8 +39,10 @@ public:
 private:
     void setInBackground(Application& application, bool inBackground);
     void setTyping(bool typing);
+    void tidyUpForNewScene();
 
     Gpu* gpu_;
+    std::weak_ptr<const void> drawnScene_;
     bool inBackground_ = false;
     bool typing_ = true;  // as SDL starts on a desktop
 };

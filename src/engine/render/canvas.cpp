@@ -13,7 +13,7 @@ namespace zuvo {
 
 Canvas::Canvas(Size size) {
     texture_.size_ = {std::max(std::trunc(size.width), 1.F), std::max(std::trunc(size.height), 1.F)};
-    texture_.inked_ = {{}, texture_.size_};
+    texture_.inked_ = texture_.stored_ = {{}, texture_.size_};
 }
 
 void Canvas::paint(const std::function<void(Renderer&)>& draw) {

@@ -86,13 +86,22 @@ std::optional<Size> measurePicture(std::string_view bytes) {
     return size;
 }
 
-std::optional<Image> decodePicture(std::string_view bytes) {
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!decoded) return {};
+bool decodePicture(std::string_view bytes, const std::function<void(PixelView)>& use) {
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!decoded) return false;
     const auto count = static_cast<std::size_t>(decoded->w) * static_cast<std::size_t>(decoded->h);
-    Image image{decoded->w, decoded->h, std::vector(count, colours::clear)};
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(image).get(), nullptr) != 0) return {};
+    use({decoded->w, decoded->h, {static_cast<Colour*>(decoded->pixels), count}});
+    return true;
+}
+
+std::optional<Image> decodePicture(std::string_view bytes) {
+    std::optional<Image> image;
+    decodePicture(bytes, [&](PixelView it) {
+        image = Image{it.width, it.height, {it.pixels.begin(), it.pixels.end()}};
+    });
     return image;
 }
 

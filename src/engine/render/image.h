@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +31,15 @@ std::optional<Size> measurePicture(std::string_view bytes);
 
 // Nothing when the file is damaged. Measure first: this allocates whatever the file claims to need.
 std::optional<Image> decodePicture(std::string_view bytes);
+
+// Pixels that something else owns, laid out as an image's.
+struct PixelView {
+    int width = 0;
+    int height = 0;
+    std::span<Colour> pixels;
+};
+
+// The same without a copy, which costs as much as the decoding: it lends the decoder's own pixels to `use`.
+bool decodePicture(std::string_view bytes, const std::function<void(PixelView)>& use);
 
 }  // namespace zuvo

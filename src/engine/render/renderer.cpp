@@ -51,6 +51,7 @@ Quad trimmed(Quad quad, const Rect& inked) {
 // A texture's first row is its top, a window's is its bottom; so everything but the window is drawn upside
 // down.
 Renderer::Renderer(Gpu& gpu, const Target& target) : gpu_(gpu), target_(target) {
+    gpu_.emptyBin();  // first, so that the last scene's pictures are gone before the next one's come
     const auto [width, height] = target.pixels;
     toPixels_ = Transform::of({}, 0, {width / target.units.width, height / target.units.height});
     if (target.framebuffer != 0) toPixels_ = Transform::of({0, height}, 0, {1, -1}) * toPixels_;
@@ -64,7 +65,6 @@ Renderer::Renderer(Gpu& gpu, const Target& target) : gpu_(gpu), target_(target) 
 
 Renderer::~Renderer() {
     flush();
-    gpu_.emptyBin();
 }
 
 void Renderer::clear(Colour colour) {
@@ -88,7 +88,9 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
     };
     // A mipmap spreads the edge further than the margin that trimming leaves.
     const bool trims = material.filter != Filter::mipmapped;
-    batch(material, trims ? trimmed(quad, texture.inked_) : quad, texture.size(), toTarget);
+    Quad drawn = trims ? trimmed(quad, texture.inked_) : quad;
+    drawn.source.origin -= texture.stored_.origin;
+    batch(material, drawn, texture.stored_.size, toTarget);
 }
 
 void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -16,6 +17,8 @@ namespace {
 
 // A small file can claim any size; this one takes 64 MB.
 constexpr float mostPixels = 4096 * 4096;
+
+constexpr float emptyPixelsWorthCropping = 400 * 400;
 
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
 
@@ -35,7 +38,7 @@ std::optional<Size> acceptedSize(const std::string& file, std::string_view bytes
 }
 
 // Gives whether all of it is opaque.
-bool premultiply(Image& image) {
+bool premultiply(PixelView image) {
     bool opaque = true;
     for (Colour& pixel : image.pixels) {
         if (pixel.alpha == 255) continue;
@@ -46,7 +49,7 @@ bool premultiply(Image& image) {
 }
 
 // With a margin of one pixel, into which filtering spreads the edge.
-Rect inkedBox(const Image& image) {
+Rect inkedBox(PixelView image) {
     int left = image.width;
     int right = 0;
     int top = image.height;
@@ -66,6 +69,19 @@ Rect inkedBox(const Image& image) {
     if (left >= right) return {};
     return Rect::between({std::max(left - 1, 0), std::max(top - 1, 0)},
                          {std::min(right + 1, image.width), std::min(bottom + 1, image.height)});
+}
+
+// Moves the rows of `part` together at the start of the pixels.
+PixelView cropped(PixelView image, const Rect& part) {
+    const auto width = static_cast<std::size_t>(part.size.width);
+    const auto height = static_cast<std::size_t>(part.size.height);
+    const auto left = static_cast<std::size_t>(part.origin.x);
+    const auto top = static_cast<std::size_t>(part.origin.y);
+    for (std::size_t row = 0; row < height; ++row) {
+        std::memmove(&image.pixels[row * width], &image.pixels[(top + row) * image.width + left],
+                     width * sizeof(Colour));
+    }
+    return {static_cast<int>(width), static_cast<int>(height), image.pixels.first(width * height)};
 }
 
 }  // namespace
@@ -93,41 +109,45 @@ void Texture::purgeCache() {
     cache.clear();
 }
 
-Image Texture::takePixels() {
-    if (file_.empty()) return std::exchange(waiting_, {});
-    const auto bytes = files::read(file_);
-    if (!bytes || !acceptedSize(file_, *bytes)) return {};
-    auto image = decodePicture(*bytes);
-    if (!image) reportDamaged(file_);
-    return std::move(image).value_or(Image{});
-}
-
 bool Texture::upload(Gpu& gpu) {
     if (object_) return true;
-    Image image = takePixels();
-    const bool fits = std::max(image.width, image.height) <= gpu.largestTexture();
-    if (!fits) log::error("The picture \"{}\" is too large for this device", file_);
-    if (!fits || image.pixels.empty()) {
-        file_.clear();
-        return false;
+    if (file_.empty()) {
+        Image image = std::exchange(waiting_, {});
+        if (!image.pixels.empty()) store(gpu, {image.width, image.height, image.pixels});
+    } else if (const auto bytes = files::read(file_); bytes && acceptedSize(file_, *bytes)) {
+        if (!decodePicture(*bytes, [&](PixelView image) { store(gpu, image); })) reportDamaged(file_);
+    }
+    if (!object_) file_.clear();
+    return static_cast<bool>(object_);
+}
+
+void Texture::store(Gpu& gpu, PixelView image) {
+    if (std::max(image.width, image.height) > gpu.largestTexture()) {
+        return log::error("The picture \"{}\" is too large for this device", file_);
     }
     size_ = {image.width, image.height};
-    opaque_ = premultiply(image);
     inked_ = inkedBox(image);
-    mipmaps_ = gpu.mipmapsAnySize() ? Mipmaps::notYet : Mipmaps::never;
+
+    // A layer of scenery is mostly empty. Small pictures stay whole, for their mipmaps' sake.
+    const float inkedPixels = inked_.size.width * inked_.size.height;
+    const bool crops = inkedPixels > 0 && size_.width * size_.height - inkedPixels > emptyPixelsWorthCropping;
+    stored_ = crops ? inked_ : Rect{{}, size_};
+    if (crops) image = cropped(image, stored_);
+
+    opaque_ = premultiply(image);
+    mipmaps_ = gpu.mipmapsAnySize() && !crops ? Mipmaps::notYet : Mipmaps::never;
     allocate(gpu, image.pixels.data());
-    return true;
 }
 
 void Texture::allocate(Gpu& gpu, const Colour* pixels) {
     object_ = gpu.create(GpuObject::Kind::texture);
     glBindTexture(GL_TEXTURE_2D, object_.id());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    GL_LINEAR);  // or the driver reserves room for mipmaps
+    // Or the driver reserves room for mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size_.width),
-                 static_cast<GLsizei>(size_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(stored_.size.width),
+                 static_cast<GLsizei>(stored_.size.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 bool Texture::makeMipmaps() {

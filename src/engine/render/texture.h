@@ -29,7 +29,7 @@ private:
 
     // Puts it on the GPU unless it is there. False when there is nothing to draw.
     bool upload(Gpu& gpu);
-    Image takePixels();
+    void store(Gpu& gpu, PixelView image);
     void allocate(Gpu& gpu, const Colour* pixels);
 
     // False when it cannot have any.
@@ -39,7 +39,8 @@ private:
     Image waiting_;     // pixels that came from no file, until they are uploaded
     Size size_;
     GpuObject object_;
-    Rect inked_;  // from the top left; all outside it is transparent
+    Rect inked_;   // from the top left; all outside it is transparent
+    Rect stored_;  // the part that is on the GPU
     bool opaque_ = false;
     enum class Mipmaps { notYet, made, never } mipmaps_ = Mipmaps::never;
 };

@@ -10,11 +10,11 @@ DriftingClouds::DriftingClouds(const std::string& picture, float cloudScale)
 
 DriftingClouds::DriftingClouds(const std::string& picture, float cloudScale,
                                const std::vector<CloudPath>& paths) {
-    for (const auto& [start, crossing, restartX, restartDrop] : paths) {
+    for (const auto& [start, crossing, restartX, restartDrop, endX] : paths) {
         add<Sprite>(picture)
             .at(start)
             .scale(cloudScale)
-            .run(forever(moveTo(crossing, {1500, start.y}), place({restartX, start.y - restartDrop})));
+            .run(forever(moveTo(crossing, {endX, start.y}), place({restartX, start.y - restartDrop})));
     }
 }
 

@@ -7,9 +7,10 @@ namespace zuvo {
 
 struct CloudPath {
     Vec2 start;
-    Seconds crossing;       // to x 1500
+    Seconds crossing;       // to `endX`
     float restartX;         // where each later crossing begins
     float restartDrop = 0;  // how much lower; it climbs back as it crosses
+    float endX = 1500;
 };
 
 class DriftingClouds : public Chainable<DriftingClouds> {

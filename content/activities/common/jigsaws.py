@@ -18,9 +18,11 @@ _MEADOW = (BLUE, SKY, LIME, GRASS, CORAL)
 _SEA = (ORANGE, SAND, WATER, BLUE, TEAL)
 _SNOW = (PURPLE, LILAC, MIST, WHITE, BLUE)
 _BEACH = (BLUE, SKY, WATER, SAND, CORAL)
+_SUNSET = (ORANGE, SAND, LIME, GRASS, PURPLE)  # behind what is blue
 _SHOWER = (lighter(INK, 0.4), STONE, LIME, GRASS, TEAL)
 _SETTINGS = {"sea animal": _SEA, "winter": _SNOW, "sweater": _SNOW, "gloves": _SNOW, "summer": _BEACH,
-             "rainy season": _SHOWER}
+             "rainy season": _SHOWER,
+             **dict.fromkeys(("bluebird", "blueberry", "square", "cube", "up", "aeroplane", "van"), _SUNSET)}
 _SEASONS = {"winter": "sweater, snowman, snowflake", "summer": "ice cream, sun, watermelon",
             "rainy season": "frog, umbrella, snail"}
 
@@ -33,7 +35,7 @@ def _landscape(setting, sunny):
 
 
 def _trimmings(setting):
-    if setting is _MEADOW:
+    if setting in (_MEADOW, _SUNSET):
         return [scenery.flower(38, 278, 56), scenery.bush(322, 282, 66), scenery.flower(300, 284, 34, YELLOW)]
     if setting is _SHOWER:
         return [stroke(f"M{x} {y}l-5 14", SKY, 4) for x, y in scenery.scatter(30, 14, 70, WIDTH - 28, 120)]
@@ -62,7 +64,8 @@ def _subject(lesson):
 
 def picture_file(content, lesson):
     """Of a thing, a shape, a season or two opposites."""
-    setting = _SETTINGS.get(lesson.word) or _SETTINGS.get(getattr(lesson.subject, "category", ""), _MEADOW)
+    word = lesson.subject[0].word if lesson.kind is Kind.OPPOSITE else lesson.word
+    setting = _SETTINGS.get(word) or _SETTINGS.get(getattr(lesson.subject, "category", ""), _MEADOW)
     sunny = setting in (_MEADOW, _SEA) and lesson.word not in ("sun", "sky")
     trimmings = lesson.kind is not Kind.OPPOSITE and _trimmings(setting)
     inside = rect(8, 8, WIDTH - 16, HEIGHT - 16, WHITE, 16)

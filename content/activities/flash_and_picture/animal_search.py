@@ -10,12 +10,12 @@ from kit import scenery
 from kit.files import picture, plist
 from kit.palette import GOLD, WHITE
 from kit.svg import circle
-from kit.things import thing
+from kit.things import sticker, thing
 from vocabulary import Kind, Lesson, things
 
 ACTIVITY = "animal_jigso"
 
-# Clear of the scenery, the title and the HUD, on each of the two screens. The first is the example's.
+# Clear of the scenery, the title and the HUD, on each of the two screens. The first is an example's.
 _LEFT = ((390, 225), (330, 520), (580, 250), (800, 515), (745, 185), (935, 190), (100, 195))
 _RIGHT = ((1110, 240), (1230, 520), (1290, 200), (1560, 520), (1470, 250), (1690, 200), (1960, 215))
 _RIVER = ((390, 385), (800, 385), (1180, 385), (1480, 385), (1780, 385))
@@ -27,7 +27,7 @@ _LAND_ANIMALS = things("dog, cat, cow, horse, rabbit, elephant, hen")
 _REVIEWS = {
     "Game_3": "frog, snail", "Game_7": "dog, cat", "Game_12": "crow, parrot", "Game_20": "carrot, peas",
     "Game_29": "apple, banana", "Game_30": "papaya, grapes", "Game_36": "horse, lion, elephant",
-    "Game_40": "peacock, hen", "Game_44": "ant, ladybug",
+    "Game_40": "peacock, hen, parrot", "Game_44": "ant, ladybug",
 }
 
 
@@ -41,8 +41,8 @@ def _sought(row):
 
 def _title(sought):
     *first, last = map(plural, sought)
-    if first:
-        return f"Find {', '.join(first)} and {last}"
+    if first:  # the board has no room for a verb as well
+        return f"{', '.join(first)} and {last}".capitalize()
     return f"Find {_GOAL if is_countable(sought[0]) else 'the'} {last}"
 
 
@@ -60,11 +60,17 @@ def _decoys(sought):
 
 
 def _example(content, shown):
-    """One of the sought things shines, which tells a child who cannot read the title what to look for."""
+    """One of each sought thing shines, which tells a child who cannot read the title what to look for."""
     return content.share(f"shining_{shown.name.replace(' ', '_')}.png", picture(
         200, 200, scenery.rays(100, 100, 99, GOLD, 16),
         circle(100, 100, 80, WHITE, stroke=GOLD, stroke_width=6),
         thing(vocabulary.source_of(shown), 100, 100, 118)))
+
+
+def _sticker(content, shown):
+    """Its rim lifts a green thing off the grass, and tells it from the river's own animals."""
+    return content.share(f"sticker_{shown.name.replace(' ', '_')}.png",
+                         picture(280, 280, sticker(vocabulary.source_of(shown), 140, 140, 256, edge=10)))
 
 
 def _animal(image, place, scale, is_right):
@@ -79,14 +85,16 @@ def _entry(content, row):
     if _swims(sought):
         places, others = _RIVER, _LEFT[::2] + _RIGHT[::2]
     else:
-        places = [_LEFT[0], dice.choice(_LEFT[1:]), *dice.sample(_RIGHT, _GOAL - 2)]
+        places = [_LEFT[0], *dice.sample(_LEFT[1:], max(len(sought) - 1, 1))]
+        places += dice.sample(_RIGHT, _GOAL - len(places))
         others = [place for place in _LEFT + _RIGHT if place not in places]
 
     def stand(shown, place, is_right):
-        return _animal(vocabulary.picture_file(content, shown), place, 0.32, is_right)
+        return _animal(_sticker(content, shown), place, 0.48, is_right)
 
     animals = [stand(shown, place, True) for shown, place in zip(cycle(sought), places)]
-    animals[0] = _animal(_example(content, sought[0]), places[0], 1.0, True)
+    for index, shown in enumerate(sought):
+        animals[index] = _animal(_example(content, shown), places[index], 1.0 if index == 0 else 0.84, True)
     animals += [stand(shown, place, False) for shown, place in zip(cycle(_decoys(sought)), others)]
     return {"Animal_List": {f"name_{number}": animal for number, animal in enumerate(animals, 1)},
             "Text": _title(sought), "Right_Ans": _GOAL}

@@ -11,9 +11,10 @@ from kit.svg import gradient, polygon, rect, stroke
 ACTIVITY = "Jigsaw_Puzzle"
 MIDDLE = (533, 309)
 
+# Of four pieces the lower two start on top, or a column would be joined from the start.
 _SLOTS = {
     2: ((826, 309), (240, 309)),
-    4: ((826, 224), (240, 394), (826, 394), (240, 224)),
+    4: ((826, 220), (240, 220), (240, 398), (826, 398)),
     6: ((816, 140), (250, 301), (250, 462), (250, 140), (816, 462), (816, 301)),
 }
 

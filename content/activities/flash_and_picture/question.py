@@ -7,8 +7,8 @@ import vocabulary
 from activities.flash_and_picture.wording import plural
 from kit import scenery
 from kit.files import picture, plist
-from kit.palette import (BROWN, CREAM, FOREST, GOLD, GREEN, INK, MIST, NIGHT, ORANGE, PINK, PURPLE, SAND,
-                         WHITE, WOOD, channels, mix)
+from kit.palette import (BLUE, BROWN, CREAM, FOREST, GOLD, GREEN, INK, MIST, NIGHT, ORANGE, PINK, PURPLE,
+                         SAND, WHITE, WOOD, channels, lighter, mix)
 from kit.svg import circle, path, place, polar, rect, stroke
 from kit.text import text_width
 from kit.things import thing
@@ -43,10 +43,10 @@ def _scene():
 
 def _tray(content, counted, count):
     """Ten places in two rows, so that large numbers are counted in tens."""
-    art = [thing(vocabulary.source_of(counted), 36 + 57 * (index % 5), 34 + 56 * (index // 5), 52)
+    art = [thing(vocabulary.source_of(counted), 48 + 71 * (index % 5), 44 + 70 * (index // 5), 64)
            for index in range(count)]
-    return content.share(f"tray_{counted.name}_{count}.png",
-                         picture(300, 124, rect(0, 0, 300, 124, MIST, 18), art))
+    tray = rect(3, 3, 374, 152, MIST, 22, stroke=lighter(BLUE), stroke_width=6)
+    return content.share(f"tray_{counted.name}_{count}.png", picture(380, 158, tray, art))
 
 
 def _grid(names, columns, aspect, largest):
@@ -65,7 +65,7 @@ def _counting(content, lesson):
         pictures = _grid([vocabulary.picture_file(content, counted)] * count, columns, 1, 240)
     else:
         trays = [_tray(content, counted, min(10, count - start)) for start in range(0, count, 10)]
-        pictures = _grid(trays, 1 if count <= 20 else 2 if count <= 60 else 3, 0.44, 316)
+        pictures = _grid(trays, 1 if count <= 20 else 2 if count <= 60 else 3, 0.45, 400)
     return f"How many {plural(counted)}?", pictures, [lesson.word, *vocabulary.wrong_options(lesson, 3)]
 
 

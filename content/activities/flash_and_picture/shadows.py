@@ -17,14 +17,14 @@ _THINGS = {
     "Game_8": "eyes, ear, nose, hand",
     "Game_9": "drum, flute, keyboard, guitar",
     "Game_10": "apple, mango, banana",
-    "Game_11": "papaya, chikoo, grapes, banana",
+    "Game_11": "papaya, pineapple, grapes, banana",
     "Game_12": "dog, cow, fish, turtle",
-    "Game_13": "parrot, sparrow, peacock, swan",
-    "Game_14": "carrot, cabbage, peas, brinjal",
+    "Game_13": "parrot, flamingo, peacock, swan",
+    "Game_14": "carrot, cabbage, lady finger, brinjal",
     "Game_15": "bus, cycle, aeroplane, train",
     "Game_18": "apple, banana, grapes, pineapple, cherry",
     "Game_19": "elephant, horse, monkey, giraffe, rabbit",
-    "Game_20": "tiger, goat, camel, kangaroo, turtle",
+    "Game_20": "tiger, snake, camel, kangaroo, turtle",
     "Game_21": "hen, duck, peacock, owl, flamingo",
     "Game_22": "parrot, eagle, swan, penguin, ostrich",
     "Game_23": "cauliflower, brinjal, carrot, onion, lady finger",
@@ -36,13 +36,14 @@ _THINGS = {
     "Game_32": "full glass, jug, teapot, bucket",
     "IN_OUT": "ball in box, ball out of box",
 }
+_DRAWN_SMALL = ("ball in box", "ball out of box")
 _FIRST_AND_LAST_NUMBER = {"Game_16": (1, 3), "Game_17": (1, 5), "Game_27": (6, 10), "Game_28": (11, 15),
                           "Game_29": (16, 20)}
 
 _SHADOW_SLOTS = {
-    2: ((370, 380), (654, 380)),
+    2: ((350, 400), (674, 400)),
     3: ((270, 350), (512, 420), (754, 350)),
-    4: ((190, 340), (405, 430), (620, 340), (835, 430)),
+    4: ((215, 430), (415, 340), (615, 430), (815, 340)),
     5: ((260, 470), (512, 490), (764, 470), (386, 280), (638, 280)),
 }
 
@@ -61,6 +62,8 @@ def _item(content, option):
     if not isinstance(option, vocabulary.Thing):
         return ["Apple.png", 0.9], [f"LABEL{option}", 1.2]
     file = vocabulary.picture_file(content, option)
+    if option.name in _DRAWN_SMALL:
+        return [file, 0.4], [file, 0.7]
     return [file, 0.31], [file, 0.46]
 
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/navigation.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/property_list.h"
 
 namespace zuvo {
@@ -50,6 +51,11 @@ int ActivityData::integerWithin(int lowest, int highest) const {
     const int value = integer();
     require(lowest <= value && value <= highest, fmt::format("is not from {} to {}", lowest, highest));
     return value;
+}
+
+std::string ActivityData::touchablePicture() const {
+    require(Sprite(text()).size() != Size{}, "names no picture that can be loaded");
+    return text();
 }
 
 std::vector<ActivityData> ActivityData::items() const {

@@ -29,6 +29,9 @@ public:
     bool flag() const;
     int integerWithin(int lowest, int highest) const;
 
+    // The file of a picture whose box is a touch area: without the picture there would be nothing to touch.
+    std::string touchablePicture() const;
+
     std::vector<ActivityData> items() const;       // of an array
     std::vector<std::string> memberNames() const;  // of a dictionary, in the file's order
     std::size_t size() const { return value_->size(); }

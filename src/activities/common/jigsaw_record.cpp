@@ -19,7 +19,7 @@ std::vector<Vec2> readPoints(const ActivityData& xs, const ActivityData& ys, int
 JigsawRecord readJigsawRecord(const ActivityData& data) {
     const int count = data["max_part"].integer();
     data["max_part"].require(count == 2 || count == 4 || count == 6, "is not 2, 4 or 6");
-    return {.picture = data["image_name"].text(),
+    return {.picture = data["image_name"].touchablePicture(),
             .places = readPoints(data["Positionx"], data["Positiony"], count),
             .slots = readPoints(data["panel_Positionx"], data["panel_Positiony"], count)};
 }

@@ -14,7 +14,7 @@ struct JigsawRecord {
     int pieceCount() const { return static_cast<int>(places.size()); }
 };
 
-// Refuses any number of pieces but 2, 4 and 6.
+// Refuses a missing picture, and any number of pieces but 2, 4 and 6.
 JigsawRecord readJigsawRecord(const ActivityData& data);
 
 // The pieces, row by row, in pixels from the picture's top left: two halves side by side, or two rows.

@@ -1,13 +1,12 @@
 #include "activities/common/memory_card_game.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
+#include "activities/common/shuffle.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
-#include "engine/base/random.h"
 
 namespace zuvo {
 namespace {
@@ -58,16 +57,11 @@ void MemoryCardGame::addBacks(Node& board, const Look& look) {
 }
 
 void MemoryCardGame::deal(const CardGrid& grid) {
-    std::vector<std::size_t> order(cards_.size());
-    std::iota(order.begin(), order.end(), 0);
-    for (std::size_t left = order.size(); left > 1; --left) {
-        std::swap(order[left - 1], order[rng::arc4random() % left]);
-    }
-    int cell = 0;
-    for (const std::size_t number : order) {
-        const MemoryCard& card = cards_[number];
-        card.back.at(grid.cell(cell++));
-        if (card.plate) card.plate->at(card.back.position());
+    std::vector<MemoryCard*> pile;
+    for (MemoryCard& card : cards_) pile.push_back(&card);
+    for (int cell = 0; const MemoryCard* card : shuffled(pile)) {
+        card->back.at(grid.cell(cell++));
+        if (card->plate) card->plate->at(card->back.position());
     }
 }
 

@@ -13,7 +13,12 @@
 namespace zuvo {
 namespace {
 
-constexpr float farEnd = -frame::width;  // the landscape's x while its right half shows
+constexpr float farEnd =
+    frame::width - riverside::size.width;  // the landscape's x while its right half shows
+
+bool canBeFound(const animal_jigso::Animal& animal) {
+    return animal.tag == animal_jigso::rightTag && animal.picture.canBeTouchedIn({{}, riverside::size});
+}
 
 animal_jigso::Entry readEntry(const ActivityData& data) {
     animal_jigso::Entry entry{.title = data["Text"].text()};
@@ -25,7 +30,7 @@ animal_jigso::Entry readEntry(const ActivityData& data) {
                                  animal["Tag"].integer(),
                                  animal["ZOrder"].integer()});
     }
-    const auto right = std::ranges::count(entry.animals, animal_jigso::rightTag, &animal_jigso::Animal::tag);
+    const auto right = std::ranges::count_if(entry.animals, canBeFound);
     entry.goal = data["Right_Ans"].integerWithin(1, static_cast<int>(right));
     return entry;
 }

@@ -33,8 +33,9 @@ hidden_object::Entry readEntry(const ActivityData& data) {
                                .cards = readPictures(data, "panel", targetCount),
                                .targets = readPictures(data, "use", targetCount),
                                .decoys = readPictures(data, "other", decoyCount)};
-    const bool anyVanished = std::ranges::any_of(entry.targets, [](const auto& it) { return it.scale == 0; });
-    data["use_image"].require(!anyVanished, "has a target of scale 0");
+    for (const PlacedPicture& target : entry.targets) {
+        data["use_image"].require(target.canBeTouchedIn(frame::box), "has a target out of reach");
+    }
     return entry;
 }
 

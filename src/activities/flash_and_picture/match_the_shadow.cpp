@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/common/hint_hand.h"
+#include "app/drifting_clouds.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
@@ -44,7 +45,7 @@ Action returnTo(Vec2 home, float scale) {
 
 ScenePtr Match_The_Shadow::createScene(const ActivityKey& key) {
     classStringName = "MatchTheShedow";
-    return makeScene<Match_The_Shadow>(readShadowEntry(ActivityData("MatchShedow.plist")[key]));
+    return makeScene<Match_The_Shadow>(createView(ActivityData("MatchShedow.plist")[key]));
 }
 
 Match_The_Shadow::Match_The_Shadow(const ShadowEntry& entry)
@@ -66,10 +67,9 @@ Match_The_Shadow::Match_The_Shadow(const ShadowEntry& entry)
 
 void Match_The_Shadow::Background_Create() {
     add<Sprite>("04_Shadow_Matching_Sent.png").at(frame::centre);
-    add<Sprite>("car_rep_step1_cloud1.png")
-        .at({-200, 716})
-        .scale(0.5)
-        .run(forever(moveBy(15, {1300, 0}), place({-200, 716})));
+    add<DriftingClouds>(
+        "car_rep_step1_cloud1.png", 0.5,
+        std::vector<CloudPath>{{.start = {-200, 716}, .crossing = 15, .restartX = -200, .endX = 1100}});
     for (const Vec2 start : {Vec2{1198, 711}, Vec2{1202, 672}, Vec2{1156, 691}}) {
         add<Skeleton>("Birds.json", "Birds.atlas")
             .at(start)
@@ -84,7 +84,7 @@ void Match_The_Shadow::Background_Create() {
 void Match_The_Shadow::addItem(const ShadowEntry::Item& item) {
     const int index = static_cast<int>(items_.size());
     const auto sprite = [&](const ShadowEntry::Picture& picture) -> Sprite& {
-        return add<Sprite>(item.word ? "Apple.png" : picture.file).scale(picture.scale).visible(!item.word);
+        return add<Sprite>(picture.file).scale(picture.scale).visible(!item.word);
     };
     const auto word = [&](Colour colour) -> Label& {
         return add<Label>(item.word.value_or(""), "GROBOLD.ttf", 80)

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/shuffle.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
-#include "engine/base/random.h"
 #include "engine/render/sprite.h"
 
 namespace zuvo {
@@ -38,12 +38,15 @@ Question_Answer::Entry Game_Data(const ActivityData& data) {
 
     const ActivityData options = data["Answer"];
     options.require(options.size() <= slots.size(), "has more options than there are slots");
-    for (std::size_t number = 1; number <= options.size(); ++number) {
-        const ActivityData option = options[fmt::format("Option{}", number)];
-        entry.options.push_back({option["PanalBox"].text(), readPiece(option, "BoxItem", "Size"),
-                                 option["Lable"].flag(), option["SoundName"].text()});
-    }
     entry.right = data["RightAns"].integerWithin(1, static_cast<int>(options.size())) - 1;
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        const ActivityData option = options[fmt::format("Option{}", index + 1)];
+        const ActivityData box = option["PanalBox"];
+        entry.options.push_back({.box = index == entry.right ? box.touchablePicture() : box.text(),
+                                 .item = readPiece(option, "BoxItem", "Size"),
+                                 .isText = option["Lable"].flag(),
+                                 .sound = option["SoundName"].text()});
+    }
     return entry;
 }
 
@@ -102,10 +105,7 @@ Node& Question_Answer::addOption(const Option& option) {
 }
 
 void Question_Answer::dealOptions() {
-    std::vector<Node*> dealt = boxes_;
-    for (std::size_t last = dealt.size() - 1; last > 0; --last) {
-        std::swap(dealt[last], dealt[rng::arc4random() % (last + 1)]);
-    }
+    const std::vector<Node*> dealt = shuffled(boxes_);
     Seconds wait = 0;
     for (std::size_t slot = 0; slot < dealt.size(); ++slot) {
         wait += 0.2;

@@ -1,6 +1,7 @@
 #include "activities/flash_and_picture/riverside.h"
 
 #include "activities/common/flying_birds.h"
+#include "app/drifting_clouds.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton.h"
@@ -8,17 +9,17 @@
 namespace zuvo::riverside {
 namespace {
 
-constexpr Vec2 middle{1024, 384};
+constexpr Vec2 middle = size.centre();
 constexpr int skyZ = 2;
 constexpr int waterZ = 3;
 
 // The swimmers are all drawn facing left.
-Action faceLeft(float size) {
-    return scaleTo(0, size, size);
+Action faceLeft(float scale) {
+    return scaleTo(0, scale, scale);
 }
 
-Action faceRight(float size) {
-    return scaleTo(0, -size, size);
+Action faceRight(float scale) {
+    return scaleTo(0, -scale, scale);
 }
 
 void addTurtle(Node& landscape) {
@@ -30,11 +31,15 @@ void addTurtle(Node& landscape) {
         .run(forever(delay(random_int(4, 5)), appear(), delay(0.5), disappear()));
 }
 
-void addCloud(Node& landscape, Vec2 start, Seconds crossing, Vec2 restart) {
-    landscape.add<Sprite>("cloud.png")
-        .at(start)
-        .z(skyZ)
-        .run(forever(moveTo(crossing, {2200, start.y}), place(restart)));
+void addSky(Node& landscape) {
+    const std::vector<CloudPath> clouds{
+        {.start = {-136, 710}, .crossing = 30, .restartX = -136, .endX = 2200},
+        {.start = {-336, 730}, .crossing = 35, .restartX = -336, .endX = 2200},
+        {.start = {-536, 730}, .crossing = 40, .restartX = -536, .restartDrop = 50, .endX = 2200},
+    };
+    const std::array<Vec2, 3> birds{{{1174, 610}, {1224, 645}, {1274, 680}}};
+    landscape.add<DriftingClouds>("cloud.png", 1, clouds).z(skyZ);
+    landscape.add<FlyingBirds>(birds, BirdFlight{.shortestTime = 14, .shortestDistance = 2350}).z(skyZ);
 }
 
 Skeleton& addSwimmer(Node& landscape, const std::string& name, bool seen) {
@@ -45,32 +50,32 @@ Skeleton& addSwimmer(Node& landscape, const std::string& name, bool seen) {
 }
 
 void addFish(Node& landscape, bool seen) {
-    constexpr float size = 0.22f;
+    constexpr float scale = 0.22f;
     const auto addOne = [&](const char* name) -> Node& {
-        return addSwimmer(landscape, name, seen).scale(size);
+        return addSwimmer(landscape, name, seen).scale(scale);
     };
     addOne("fish_orange")
         .at({532, 370})
-        .run(forever(faceRight(size), moveTo(20, {1300, 370}), faceLeft(size), moveTo(20, {532, 370})));
+        .run(forever(faceRight(scale), moveTo(20, {1300, 370}), faceLeft(scale), moveTo(20, {532, 370})));
     addOne("fish_Yello")
         .at({1500, 384})
-        .run(forever(faceLeft(size), moveTo(20, {600, 384}), faceRight(size), moveTo(20, {1500, 384})));
+        .run(forever(faceLeft(scale), moveTo(20, {600, 384}), faceRight(scale), moveTo(20, {1500, 384})));
     addOne("fish_Red");
 }
 
 // Unlike the others, the duck is drawn facing right.
 void addDucks(Node& landscape, bool seen) {
-    constexpr float size = 0.7f;
-    const Action toRight = scaleTo(0, size, size);
-    const Action toLeft = scaleTo(0, -size, size);
-    addSwimmer(landscape, "Duck", seen).scale(1, size);
+    constexpr float scale = 0.7f;
+    const Action toRight = scaleTo(0, scale, scale);
+    const Action toLeft = scaleTo(0, -scale, scale);
+    addSwimmer(landscape, "Duck", seen).scale(1, scale);
     addSwimmer(landscape, "Duck", seen)
         .at({1000, 395})
-        .scale(size)
+        .scale(scale)
         .run(forever(moveTo(25, {1600, 395}), toLeft, moveTo(25, {1000, 395}), toRight));
     addSwimmer(landscape, "Duck", seen)
         .at({1700, 380})
-        .scale(-size, size)
+        .scale(-scale, scale)
         .run(forever(moveTo(25, {950, 380}), toRight, moveTo(25, {1700, 380}), toLeft));
 }
 
@@ -100,13 +105,7 @@ void addFront(Node& landscape, Swimmers swimmers) {
     landscape.add<Sprite>("right_stone.png").at({1828, 149}).z(7);
     landscape.add<Sprite>("River_Stone.png").at({1645, 410}).z(7);
 
-    addCloud(landscape, {-136, 710}, 30, {-136, 710});
-    addCloud(landscape, {-336, 730}, 35, {-336, 730});
-    addCloud(landscape, {-536, 730}, 40, {-536, 680});
-    landscape
-        .add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 610}, {1224, 645}, {1274, 680}}},
-                          BirdFlight{.shortestTime = 14, .shortestDistance = 2350})
-        .z(skyZ);
+    addSky(landscape);
     addFish(landscape, swimmers.fish);
     addDucks(landscape, swimmers.ducks);
 }

@@ -13,14 +13,20 @@ Vec2 readPoint(const ActivityData& data) {
     return {data[0].real(), data[1].real()};
 }
 
-ShadowEntry::Picture readPicture(const ActivityData& data) {
+// A word has no pictures of its own, but their scales size its touch and drop areas.
+ShadowEntry::Picture readPicture(const ActivityData& data, bool isWord) {
     data[1].require(data[1].real() != 0, "leaves nothing to touch");
-    return {data[0].text(), data[1].real()};
+    return {isWord ? "Apple.png" : data[0].touchablePicture(), data[1].real()};
+}
+
+ShadowEntry::Item readItem(const ActivityData& object, const ActivityData& shadow) {
+    const std::optional<std::string> word = writtenWord(shadow[0].text());
+    return {readPicture(object, word.has_value()), readPicture(shadow, word.has_value()), word};
 }
 
 }  // namespace
 
-ShadowEntry readShadowEntry(const ActivityData& data) {
+ShadowEntry createView(const ActivityData& data) {
     const ActivityData slots = data["GameConfig"];
     const ActivityData pictures = data["ImageData"];
     const std::size_t count = slots["PanelObj"].size();
@@ -31,8 +37,7 @@ ShadowEntry readShadowEntry(const ActivityData& data) {
         const std::string name = fmt::format("iteam{}", number);
         entry.panelSlots.push_back(readPoint(slots["PanelObj"][name]));
         entry.shadowSlots.push_back(readPoint(slots["ShedowObj"][name]));
-        const ShadowEntry::Picture shadow = readPicture(pictures["ShedowImgName"][name]);
-        entry.items.push_back({readPicture(pictures["MainImgName"][name]), shadow, writtenWord(shadow.file)});
+        entry.items.push_back(readItem(pictures["MainImgName"][name], pictures["ShedowImgName"][name]));
     }
     return entry;
 }

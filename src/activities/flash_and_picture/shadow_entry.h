@@ -25,6 +25,7 @@ struct ShadowEntry {
     std::vector<Vec2> shadowSlots;
 };
 
-ShadowEntry readShadowEntry(const ActivityData& data);
+// Refuses an entry without items, or with one that could not be picked up or dropped.
+ShadowEntry createView(const ActivityData& data);
 
 }  // namespace zuvo

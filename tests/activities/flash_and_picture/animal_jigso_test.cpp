@@ -1,5 +1,6 @@
 #include "activities/flash_and_picture/animal_jigso.h"
 
+#include "engine/storage/property_list.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -78,8 +79,16 @@ TEST_F(AnimalSearch, AnAnimalIsFoundOnceThoughADecoyReopensTouchesEarly) {
 
 TEST_F(AnimalSearch, NeedsAGoalThatCanBeReached) {
     for (const int goal : {0, 2}) {
-        writeEntry(goal, {{first, 1}, {second, 0}});
+        writeEntry(goal, {{first, 1}, {second, 0}, {{2200, 250}, 1}});  // the last is beyond the landscape
         EXPECT_TRUE(isUnavailable(worksheet)) << goal;
+    }
+}
+
+TEST_F(AnimalSearch, EverySampleTitleFitsItsBoard) {
+    const Value entries = readPropertyList("animal_type.plist").value();
+    for (const auto& [key, entry] : entries.members()) {
+        open(worksheetOf("animal_jigso", key));
+        EXPECT_LT(node(entry["Text"].asText()).box().size.height, 96) << key;
     }
 }
 

@@ -39,5 +39,17 @@ TEST_F(HiddenObjects, NeitherDecoysNorTheClockCostAnything) {
     EXPECT_EQ(stars(), 5);
 }
 
+TEST_F(HiddenObjects, ATargetThatCannotBeTouchedIsNotAvailable) {
+    for (const auto& [member, value] :
+         {Member{"useimage5", "lost.png"}, Member{"use_image_scale5", 0}, Member{"use_posx5", 1200}}) {
+        Value entry = sampleEntry("hiddenobject.plist", "shapes");
+        Value targets = entry["use_image"];
+        targets.set(member, value);
+        entry.set("use_image", targets);
+        writeData("hiddenobject.plist", Dictionary{{"shapes", entry}});
+        EXPECT_TRUE(isUnavailable(worksheetOf("hidden_object", "shapes"))) << member;
+    }
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -69,11 +69,13 @@ TEST_F(Jigsaw, NoTouchStrandsTheHeldPiece) {
     }
 }
 
-TEST_F(Jigsaw, APieceCountWithoutACutIsNotAvailable) {
-    Value entry = sampleEntry("JigsawPuzzel.plist", "Dog");
-    entry.set("max_part", 3);
-    writeData("JigsawPuzzel.plist", Dictionary{{"Dog", entry}});
-    EXPECT_TRUE(isUnavailable(dog));
+TEST_F(Jigsaw, APieceCountWithoutACutOrAMissingPictureIsNotAvailable) {
+    for (const auto& [member, value] : {Member{"max_part", 3}, Member{"image_name", "lost.png"}}) {
+        Value entry = sampleEntry("JigsawPuzzel.plist", "Dog");
+        entry.set(member, value);
+        writeData("JigsawPuzzel.plist", Dictionary{{"Dog", entry}});
+        EXPECT_TRUE(isUnavailable(dog)) << member;
+    }
 }
 
 }  // namespace

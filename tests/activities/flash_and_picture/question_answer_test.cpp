@@ -41,6 +41,17 @@ TEST_F(PictureQuestion, IsAnsweredOnce) {
     EXPECT_EQ(_errors, 0);
 }
 
+TEST_F(PictureQuestion, OnlyTheRightOptionNeedsItsBox) {
+    Value boxless = entry["Answer"]["Option2"];
+    boxless.set("PanalBox", "lost.png");
+    entry.set("Answer", Dictionary{{"Option1", entry["Answer"]["Option1"]}, {"Option2", boxless}});
+    for (const int right : {1, 2}) {
+        entry.set("RightAns", right);
+        writeData("Question_Answer.plist", Dictionary{{"Count_3", entry}});
+        EXPECT_EQ(isUnavailable(countToThree), right == 2);
+    }
+}
+
 TEST_F(PictureQuestion, NeedsARightOption) {
     for (const int right : {0, 5}) {
         entry.set("RightAns", right);

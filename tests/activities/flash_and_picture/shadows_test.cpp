@@ -58,6 +58,22 @@ TEST_F(Shadows, AWordSnapsIntoItsShadowAndStaysThere) {
     EXPECT_EQ(_errors, 0);
 }
 
+TEST_F(Shadows, APictureItemNeedsBothItsPicturesAndAWordNeither) {
+    const auto one = [](const Value& first, const Value& second) {
+        return Dictionary{{"iteam1", Array{first, second}}};
+    };
+    const auto isRefused = [&](const char* object, const char* shadow) {
+        const Dictionary entry{
+            {"GameConfig", Dictionary{{"PanelObj", one(512, 80)}, {"ShedowObj", one(512, 400)}}},
+            {"ImageData", Dictionary{{"MainImgName", one(object, 1)}, {"ShedowImgName", one(shadow, 1)}}}};
+        writeData("MatchShedow.plist", Dictionary{{"Game_10", entry}});
+        return isUnavailable(fruit);
+    };
+    EXPECT_TRUE(isRefused("lost.png", "Apple.png"));
+    EXPECT_TRUE(isRefused("Apple.png", "lost.png"));
+    EXPECT_FALSE(isRefused("lost.png", "LABELcat"));
+}
+
 TEST_F(Shadows, AnEntryWithoutItemsIsNotAvailable) {
     Value entry = sampleEntry("MatchShedow.plist", "Game_10");
     entry.set("GameConfig", Dictionary{{"PanelObj", Dictionary{}}, {"ShedowObj", Dictionary{}}});

@@ -88,6 +88,8 @@ TEST_F(Menus, RevisionListsOnlyWhatIsDue) {
     EXPECT_FALSE(shownMessage() || shows("Done") || shows("good") || shows("begun"));
     EXPECT_EQ(node("weak").parent()->position(), Vec2(90, 90));
     EXPECT_EQ(node("Mixed").parent()->position(), Vec2(100, 415));
+    EXPECT_EQ(node("weak").tag(), 3);
+    EXPECT_EQ(node("Mixed").parent()->tag(), 2001);
 }
 
 TEST_F(Menus, AnIconIsFittedOrStoodInFor) {

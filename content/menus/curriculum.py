@@ -116,7 +116,7 @@ def _hindi_letter(letter):
     place = list(HINDI_LETTERS).index
     run = next(run for run in HINDI_RUNS if place(letter) <= place(run.split("-")[1]))
     topic = "Hindi vowels" if letter in HINDI_VOWELS else f"Hindi letters {run}"
-    return Unit(topic, f"{letter} - {HINDI_LETTERS[letter].word}", Lettering(letter), place(letter))
+    return Unit(topic, f"{letter} ({HINDI_LETTERS[letter].word})", Lettering(letter), place(letter))
 
 
 def _word(word):

@@ -19,7 +19,7 @@ _CARDS = ("Flash_Card", "flashcard_alphabet")
 
 
 def _in_playing_order(lessons):
-    """Lesson by lesson, each with its flash cards first. What the table has more than once comes again last."""
+    """Lesson by lesson, each with its flash cards first. What the table repeats comes again at the end."""
     seen = Counter()
     places = []
     for row, unit in lessons:

@@ -1,6 +1,9 @@
-"""The demo school's subjects and topics in teaching order, and the subtopics that are put together by hand."""
+"""The demo school's subjects and topics in teaching order, and the subtopics put together by hand."""
 
 from dataclasses import dataclass
+
+from kit.palette import BLUE, GOLD, RED
+from kit.svg import circle, polygon, rect
 
 # In small letters, since the report's islands show no capitals. The order gives each its island.
 SUBJECTS = LANGUAGE, MATHS, WORLD = "language", "maths", "our world"
@@ -34,6 +37,7 @@ def _series(subject, name, runs, icon=None):
 
 
 _SMALL_RUNS = [run.lower() for run in LETTER_RUNS]
+_SHAPES = polygon([(16, 2), (24, 15), (8, 15)], GOLD, 1) + circle(8, 24, 7, RED) + rect(18, 17, 13, 13, BLUE)
 
 TOPICS = (
     Topic(LANGUAGE, "Ready to write", "pencil"),
@@ -63,7 +67,7 @@ TOPICS = (
         "Near and far": "near, far",
         "Which way?": "right, left, straight",
     }),
-    Topic(MATHS, "Shapes", "red-triangle"),
+    Topic(MATHS, "Shapes", _SHAPES),
     Topic(MATHS, "Solids", "ice"),
     *_series(MATHS, "Numbers", TENS),
     Topic(MATHS, "Number names", Lettering("one")),

@@ -56,7 +56,7 @@ class _Syllabus:
             self._add_subtopics(subtopics, unit, lessons[unit])
         if subtopics:
             siblings = self._topics[topic.subject]
-            self.topic_icons[f"Topic{number}"] = self._icon(topic.icon, 100)
+            self.topic_icons[f"Topic{number}"] = self._icon(topic.icon, 200)  # shown at 100, between pixels
             siblings.append({"topicId": number, "TopicName": topic.name,
                              "TopicDisplayOrder": len(siblings) + 1, "SubTopic": subtopics})
 

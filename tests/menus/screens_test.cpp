@@ -97,6 +97,7 @@ TEST_F(Menus, AnIconIsFittedOrStoodInFor) {
     ASSERT_TRUE((Image{1, 1, {{}}}.savePng(ownAssets.path() / "outside.png")));
     const std::string outside = "../" + ownAssets.path().filename().string() + "/outside.png";
     writeData("SubTopicIconList.plist", Dictionary{{"SubTopic1", "wide.png"}, {"SubTopic2", outside}});
+    writeData("TopicIconList.plist", Dictionary{{"Topic1", "Apple.png"}});
     enter(
         navigation::toTopicChooser,
         syllabus({subject(

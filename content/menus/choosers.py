@@ -9,8 +9,8 @@ from kit.things import thing
 from kit.widgets import panel
 
 # Names are white in one chooser and black in the other, so both boxes are of a middle tone.
-_TOPIC = mix(RED, ORANGE, 0.15)
-_SUBTOPIC = mix(BLUE, NIGHT, 0.22)
+_TOPIC = darker(mix(RED, ORANGE, 0.15), 0.14)
+_SUBTOPIC = mix(BLUE, NIGHT, 0.36)
 
 
 def tile(size, art):

@@ -1,49 +1,20 @@
 """Where each worksheet belongs in the demo school's syllabus, judged by what its keys teach."""
 
-from dataclasses import dataclass, field
+import math
+from dataclasses import dataclass, field, replace
+from functools import cache
 from statistics import mode
 
 import table
 import vocabulary
 from kit.svg import circle
+from menus.topics import HINDI_RUNS, LETTER_RUNS, TENS, TOPICS, Lettering
 from vocabulary import Kind, Thing
 from vocabulary.letters import HINDI_LETTERS, HINDI_VOWELS
 
-# In small letters, since the report's islands show no capitals. The order gives each its island.
-SUBJECTS = LANGUAGE, MATHS, WORLD = "language", "maths", "our world"
-
-_LETTER_RUNS = ("A-I", "J-R", "S-Z")
-_TENS = ["Numbers 0-10", *(f"Numbers {ten + 1}-{ten + 10}" for ten in range(10, 100, 10))]
-
-_TOPICS = {
-    LANGUAGE: ("Ready to write", *(f"Capital letters {run}" for run in _LETTER_RUNS),
-               *(f"Small letters {run.lower()}" for run in _LETTER_RUNS),
-               *(f"Letter sounds {run.lower()}" for run in _LETTER_RUNS),
-               "Sight words", "Making words", "Language games", "Hindi vowels", "Hindi consonants"),
-    MATHS: ("Comparing", "Shapes", "Solids", *_TENS, "Number names", "Counting", "Number order",
-            "Maths games"),
-    WORLD: ("My body", "People", "Colours", "Fruit", "Vegetables", "Food", "Plants", "Animals", "Birds",
-            "Little creatures", "Vehicles", "Things around us", "Nature", "Opposites", "Puzzles and games"),
-}
-TOPICS = {topic: subject for subject, topics in _TOPICS.items() for topic in topics}  # in teaching order
-
-_TOPIC_OF_CATEGORY = {
-    "body part": "My body", "organ": "My body", "family": "People", "helper": "People", "person": "People",
-    "fruit": "Fruit", "vegetable": "Vegetables", "spice": "Food", "food": "Food", "flower": "Plants",
-    "plant part": "Plants", "animal": "Animals", "sea animal": "Animals", "bird": "Birds",
-    "insect": "Little creatures", "small creature": "Little creatures", "vehicle": "Vehicles",
-    "nature": "Nature", "shape": "Shapes", "solid": "Solids", "direction": "Comparing",
-}
-_SEASONS = ("summer", "winter", "rainy season")
-_MEASURES = {"big", "small", "tall", "long", "heavy", "full", "thick", "fat", "thin", "near", "many", "more"}
-_SIDES = {side.word for scale in vocabulary.OPPOSITES for side in scale}
-
-# For keys that teach no one thing: part of the class's name, then topic, subtopic and icon. Without a topic
-# the worksheet joins the games of the subject that the table has just been teaching.
-_GAMES = (
+# Games that teach a skill whatever their keys say: part of the class's name, then topic, subtopic and icon.
+_SKILLS = (
     ("Tracing_Shape", "Ready to write", "Patterns", "pencil"),
-    ("Letter_Tracing", None, "Tracing", "pencil"),
-    ("Alphabet_ColorFill", "Language games", "Colour letters", "crayon"),
     ("Fill_The_Blank", "Making words", "Word families", "open-book"),
     ("Magic_FillBlanks", "Making words", "Missing letters", "magic-wand"),
     ("Tence_Once", "Counting", "Tens and ones", "abacus"),
@@ -52,53 +23,63 @@ _GAMES = (
     ("Less_then", "Number order", "Greater or less", "crocodile"),
     ("MissingNumber", "Number order", "Missing numbers", "red-question-mark"),
     ("Ascending", "Number order", "Put in order", "ladder"),
-    ("animal_jigso", "Puzzles and games", "Seek and find", "paw-prints"),
-    ("hidden_object", "Puzzles and games", "Hidden things", "magnifying-glass-tilted-left"),
-    ("Shadow", None, "Shadows", "bust-in-silhouette"),
-    ("Jigs", None, "Jigsaws", "puzzle-piece"),
-    ("Card", None, "Memory", "joker"),
-    ("Match", None, "Matching", "link"),
-    ("Odd", None, "Odd one out", "eyes"),
-    ("Sorting", None, "Sorting", "basket"),
-    ("pattern", None, "What fits?", "chequered-flag"),
-    ("fill_blanks", None, "Fill the gap", "memo"),
-    ("Ans", None, "Quiz", "light-bulb"),
-    ("", None, "Playtime", "teddy-bear"),
 )
-_GAME_TOPICS = {LANGUAGE: "Language games", MATHS: "Maths games", WORLD: "Puzzles and games"}
 
+# Keys whose worksheets belong neither with the thing that they name nor with their neighbours in the table.
+_GAMES_BY_KEY = {"one_two": "Numbers 0-10", "16_17": "Numbers 11-20", "Black_Cap": "Colours",
+                 "White_Circle": "Colours", "IDENTICAL_OBJECTS": "Comparing", "Lock_Key": "Home and people"}
 
-@dataclass(frozen=True)
-class Lettering:
-    """An icon that is a letter, a number or a word. Any other icon is a source for `kit.things`."""
-
-    words: str
+# The sight words of one length, up to an initial.
+_WORD_RUNS = ((1, "z", "One letter", "a"), (2, "h", "Two letters, a-h", "at"),
+              (2, "m", "Two letters, i-m", "in"), (2, "z", "Two letters, n-w", "up"),
+              (3, "z", "Three letters", "see"))
 
 
 @dataclass(frozen=True)
 class Unit:
-    """What one subtopic teaches."""
+    """What one subtopic teaches. Those of one rank follow each other as they first come in the table."""
 
     topic: str
     name: str
     icon: object = field(compare=False)
-    rank: int | None = field(default=None, compare=False)  # its place in a series, such as the alphabet
+    rank: float = field(default=0, compare=False)  # its place in the topic
+    step: int = field(default=0, compare=False)  # of one lesson, within the subtopic
 
 
 def units():
     """Every row of the worksheet table, with its `Unit`."""
-    subject = WORLD
+    topic = TOPICS[0].name
+    topics_of_keys = {}
     for row in table.rows():
-        lessons = {vocabulary.lesson_of(key, row.activity) for key in row.keys}
-        lesson = lessons.pop() if len(lessons) == 1 else None
-        unit = _unit_of(lesson) if lesson else _game(row.activity, subject)
-        subject = TOPICS[unit.topic]
+        unit = _skill(row) or _taught(row)
+        if unit:
+            topic = unit.topic
+        else:  # A key such as "Game_12" plays with what the table was teaching when it first came.
+            unit = _games(topics_of_keys.setdefault((row.activity, row.outcomes), topic))
         yield row, unit
 
 
-def _game(activity, subject):
-    topic, name, icon = next(game for part, *game in _GAMES if part.lower() in activity.lower())
-    return Unit(topic or _GAME_TOPICS[subject], name, icon)
+def _games(topic):
+    """Each topic ends with the worksheets that go over several of its lessons."""
+    return Unit(topic, "Games", "game-die", math.inf)
+
+
+def _skill(row):
+    return next((Unit(*unit) for part, *unit in _SKILLS if part in row.activity), None)
+
+
+def _taught(row):
+    if row.keys and row.keys[0] in _GAMES_BY_KEY:
+        return _games(_GAMES_BY_KEY[row.keys[0]])
+    lessons = [vocabulary.lesson_of(key, row.activity) for key in row.keys]
+    if not lessons or not all(lessons):
+        return None
+    taught = [_unit_of(lesson) for lesson in lessons]
+    if len(set(taught)) == 1:
+        return taught[0]
+    if lessons[0].kind is Kind.LETTER_SOUND:
+        return Unit("All the letters", "Sounds a to z", "speaker-high-volume", -1)
+    return _games("All the letters" if lessons[0].kind is Kind.LETTER else taught[-1].topic)
 
 
 def _unit_of(lesson):
@@ -113,70 +94,72 @@ def _unit_of(lesson):
         case Kind.WORD:
             return _word(taught)
         case Kind.NUMBER:
-            return Unit(_TENS[max(taught - 1, 0) // 10], f"Number {taught}", Lettering(str(taught)), taught)
+            return Unit(f"Numbers {_ten(taught)}", f"Number {taught}", Lettering(str(taught)), taught)
         case Kind.NUMBER_NAME:
-            return _number_name(taught)
+            return Unit("Number names", f"Names {_ten(taught)}", Lettering(_ten(taught)), taught, taught)
         case Kind.COLOUR:
             return Unit("Colours", taught.word.capitalize(), circle(16, 16, 14, taught.paint, stroke="#ccc"))
         case Kind.OPPOSITE:
-            return _opposites(taught)
+            return _sets().get(taught[0].word) or _games("Colours")
         case Kind.CATEGORY:
             return _group(taught)
-    return Unit(_topic_of(taught), taught.word.capitalize(), _icon_of(taught))
+    return _thing(taught)
 
 
 def _letter(series, label, letter):
-    run = next(run for run in _LETTER_RUNS if letter.upper() <= run[-1])
+    run = next(run for run in LETTER_RUNS if letter.upper() <= run[-1])
     topic = f"{series} {run if letter.isupper() else run.lower()}"
     return Unit(topic, f"{label} {letter}", Lettering(letter), ord(letter))
 
 
 def _hindi_letter(letter):
-    topic = "Hindi vowels" if letter in HINDI_VOWELS else "Hindi consonants"
-    name = f"{letter} - {HINDI_LETTERS[letter].word}"
-    return Unit(topic, name, Lettering(letter), list(HINDI_LETTERS).index(letter))
+    place = list(HINDI_LETTERS).index
+    run = next(run for run in HINDI_RUNS if place(letter) <= place(run.split("-")[1]))
+    topic = "Hindi vowels" if letter in HINDI_VOWELS else f"Hindi letters {run}"
+    return Unit(topic, f"{letter} ({HINDI_LETTERS[letter].word})", Lettering(letter), place(letter))
 
 
 def _word(word):
     if word not in vocabulary.SIGHT_WORDS:
         return Unit("Sight words", "Kind words", "folded-hands", len(vocabulary.SIGHT_WORDS))
-    first = vocabulary.SIGHT_WORDS.index(word) // 3 * 3
-    words = vocabulary.SIGHT_WORDS[first:first + 3]
-    return Unit("Sight words", ", ".join(words), Lettering(words[-1]), first)
+    name, example = next(run for length, last, *run in _WORD_RUNS if len(word) == length and word[0] <= last)
+    place = vocabulary.SIGHT_WORDS.index(word)
+    return Unit("Sight words", name, Lettering(example), place, place)
 
 
-def _number_name(number):
-    last = max(number - 1, 0) // 5 * 5 + 5
-    first = last - 4 if last > 5 else 0
-    return Unit("Number names", f"Names {first} to {last}", Lettering(str(last)), last)
-
-
-def _opposites(sides):
-    """Keys give the sides in any order, and one pair of them is one lesson."""
-    words = {side.word for side in sides}
-    scales = (scale for scale in vocabulary.OPPOSITES if words <= {side.word for side in scale})
-    in_order = [side for side in next(scales, sides) if side.word in words]
-    *first, last = (side.word for side in in_order)
-    topic = "Colours" if last in vocabulary.COLOURS else "Comparing" if words & _MEASURES else "Opposites"
-    return Unit(topic, f"{', '.join(first)} and {last}".capitalize(), _icon_of(in_order[0].members[0]))
+def _ten(number):
+    return TENS[max(number - 1, 0) // 10]
 
 
 def _group(group):
-    name, first = group.word.capitalize(), group.members[0]
-    if not isinstance(first, Thing):
-        topic = "Counting" if first.isdecimal() else "Language games"
-    elif group.word in _SEASONS:
-        topic = "Nature"
-    elif group.word in _SIDES:
-        topic = "Comparing" if group.word in _MEASURES else "Opposites"
-    else:
-        topic = mode(map(_topic_of, group.members))
-    return Unit(topic, name, _icon_of(first))
+    if group.word in _sets():
+        return _sets()[group.word]
+    if isinstance(group.members[0], Thing):
+        return _games(mode(_thing(member).topic for member in group.members))
+    return _games(f"Numbers {_ten(int(group.members[-1]))}")
 
 
-def _topic_of(thing):
-    return _TOPIC_OF_CATEGORY.get(thing.category, "Things around us")
+def _thing(thing):
+    if thing.category in ("shape", "solid"):
+        return Unit(f"{thing.category.capitalize()}s", thing.word.capitalize(), vocabulary.source_of(thing))
+    return _sets().get(thing.name) or _sets().get(f"[{thing.category}]") or _sets()["[object]"]
 
 
-def _icon_of(option):
-    return vocabulary.source_of(option) if isinstance(option, Thing) else Lettering(option)
+@cache
+def _sets():
+    """The `Unit` of every name in the topics' sets."""
+    sides = {side.word for scale in vocabulary.OPPOSITES for side in scale}  # they are learnt together
+    found = {}
+    for topic in TOPICS:
+        for rank, (name, listed) in enumerate((topic.sets or {}).items()):
+            members = listed.split(", ")
+            unit = Unit(topic.name, name, _icon_of(members[0]), rank)
+            for step, member in enumerate(members):
+                found[member] = unit if member in sides else replace(unit, step=step)
+    return found
+
+
+def _icon_of(name):
+    group = vocabulary.find_group(name)
+    shown = group.members[0] if group else vocabulary.thing(name)
+    return vocabulary.source_of(shown) if isinstance(shown, Thing) else Lettering(shown)

@@ -2,86 +2,90 @@
 
 import hashlib
 import math
-from collections import defaultdict
-from dataclasses import replace
+from collections import Counter, defaultdict
 
 from kit import scenery
 from kit.files import json_file, picture, plist
 from kit.palette import INK, NIGHT, WHITE, YELLOW
 from kit.svg import rect, star
-from kit.text import text, text_width
+from kit.text import text
 from kit.things import thing
 from menus import curriculum
 from menus.choosers import tile
+from menus.topics import SUBJECTS, TOPICS, Lettering
 
-FEWEST, MOST = 3, 24  # worksheets in a subtopic
-NAME_SIZE, NAME_WIDTH = 15, 156  # on a subtopic's box
-
-
-def subtopics_of(lessons):
-    """The (unit, worksheets) of one topic, in teaching order and in portions of a good size."""
-    kept, left_over = [], []
-    for unit, numbers in sorted(lessons.items(), key=lambda lesson: lesson[0].rank or 0):
-        too_slight = len(numbers) < FEWEST and unit.rank is None
-        (left_over if too_slight or not _fits(unit.name) else kept).append((unit, numbers))
-    if len(left_over) == 1 and _fits(left_over[0][0].name):
-        kept += left_over
-    elif left_over:
-        mixed = replace(left_over[0][0], name="More to learn" if kept else "A bit of everything")
-        kept.append((mixed, [number for _, numbers in left_over for number in numbers]))
-    return [portion for lesson in kept for portion in _portions(*lesson)]
+MOST = 24  # worksheets in a subtopic
+_CARDS = ("Flash_Card", "flashcard_alphabet")
 
 
-def _fits(name):
-    return not name.isascii() or text_width(name, NAME_SIZE) <= NAME_WIDTH
+def _in_playing_order(lessons):
+    """Lesson by lesson, each with its flash cards first. What the table repeats comes again at the end."""
+    seen = Counter()
+    places = []
+    for row, unit in lessons:
+        seen[row.activity, row.outcomes] += 1
+        places.append((seen[row.activity, row.outcomes], unit.step, row.activity not in _CARDS, row.number))
+    return [place[-1] for place in sorted(places)]
 
 
-def _portions(unit, numbers):
-    count = math.ceil(len(numbers) / MOST)
-    if count == 1:
-        return [(unit, numbers)]
-    cuts = [len(numbers) * index // count for index in range(count + 1)]
-    return [(replace(unit, name=f"{unit.name} ({index + 1})"), numbers[cuts[index]:cuts[index + 1]])
-            for index in range(count)]
+def _portion_count(worksheets):
+    return math.ceil(len(worksheets) / MOST)
+
+
+def _portions(name, worksheets):
+    count = _portion_count(worksheets)
+    for index in range(count):
+        start, end = (len(worksheets) * cut // count for cut in (index, index + 1))
+        yield name if count == 1 else f"{name} ({index + 1})", worksheets[start:end]
 
 
 class _Syllabus:
-    """Numbers the topics and subtopics as they come, and lists their icons."""
+    """Ids are counted over the whole worksheet table, with content or not. So they hold as the content grows,
+    and a syllabus that a device has stored keeps its icons."""
 
     def __init__(self, content):
-        self.content = content
-        self.topics = {subject: [] for subject in curriculum.SUBJECTS}
+        self._content = content
+        self._last_subtopic_id = 0
+        self._topics = {subject: [] for subject in SUBJECTS}
         self.topic_icons, self.subtopic_icons = {}, {}
 
-    def add_topic(self, name, subtopics):
-        siblings = self.topics[curriculum.TOPICS[name]]
-        number = len(self.topic_icons) + 1
-        self.topic_icons[f"Topic{number}"] = self._icon(subtopics[0][0].icon, 100)
-        listed = [self._subtopic(order, *each) for order, each in enumerate(subtopics, 1)]
-        siblings.append({"topicId": number, "TopicName": name, "TopicDisplayOrder": len(siblings) + 1,
-                         "SubTopic": listed})
+    def add_topic(self, number, topic, lessons):
+        """`lessons` gives for each unit of the topic its (row, unit) pairs."""
+        subtopics = []
+        for unit in sorted(lessons, key=lambda unit: unit.rank):
+            self._add_subtopics(subtopics, unit, lessons[unit])
+        if subtopics:
+            siblings = self._topics[topic.subject]
+            self.topic_icons[f"Topic{number}"] = self._icon(topic.icon, 200)  # shown at 100, between pixels
+            siblings.append({"topicId": number, "TopicName": topic.name,
+                             "TopicDisplayOrder": len(siblings) + 1, "SubTopic": subtopics})
 
     def reply(self):
         return {"syllabus": {"Subject": [{"SubjectId": number, "SubjectName": name, "Topic": topics}
-                                         for number, (name, topics) in enumerate(self.topics.items(), 1)]}}
+                                         for number, (name, topics) in enumerate(self._topics.items(), 1)]}}
 
-    def _subtopic(self, order, unit, worksheets):
-        number = len(self.subtopic_icons) + 1
-        self.subtopic_icons[f"SubTopic{number}"] = self._icon(unit.icon, 75)
-        return {"subtopicId": number, "SubtopicName": unit.name, "SubtopicDisplayOrder": order,
-                "Total Worksheet": len(worksheets),
-                "Worksheet": [{f"worksheet{place}": each} for place, each in enumerate(worksheets, 1)]}
+    def _add_subtopics(self, siblings, unit, lessons):
+        served = [(row, unit) for row, unit in lessons
+                  if self._content.serves(row.number, row.activity, row.keys)]
+        portions = _portions(unit.name, _in_playing_order(served))
+        for number, (name, worksheets) in enumerate(portions, self._last_subtopic_id + 1):
+            self.subtopic_icons[f"SubTopic{number}"] = self._icon(unit.icon, 75)
+            listed = [{f"worksheet{place}": each} for place, each in enumerate(worksheets, 1)]
+            siblings.append({"subtopicId": number, "SubtopicName": name,
+                             "SubtopicDisplayOrder": len(siblings) + 1, "Total Worksheet": len(listed),
+                             "Worksheet": listed})
+        self._last_subtopic_id += _portion_count(lessons)
 
     def _icon(self, icon, size):
         def art(x, y, room):
-            if not isinstance(icon, curriculum.Lettering):
+            if not isinstance(icon, Lettering):
                 return thing(icon, x, y, room)
             if icon.words.isascii():
                 return text(icon.words, x, y - room * 0.04, room * 0.9, INK, room)
             return text(icon.words, x, y, room * 0.8, INK, room, outline=INK, outline_width=1)
 
         digest = hashlib.sha256(repr(icon).encode()).hexdigest()[:10]
-        return self.content.share(f"icon_{digest}_{size}.png", tile(size, art))
+        return self._content.share(f"icon_{digest}_{size}.png", tile(size, art))
 
 
 def _logo():
@@ -102,12 +106,11 @@ def describe(content):
 def finish(content):
     lessons = defaultdict(lambda: defaultdict(list))
     for row, unit in curriculum.units():
-        if content.serves(row.number, row.activity, row.keys):
-            lessons[unit.topic][unit].append(row.number)
+        lessons[unit.topic][unit].append((row, unit))
 
     syllabus = _Syllabus(content)
-    for topic in filter(lessons.__contains__, curriculum.TOPICS):
-        syllabus.add_topic(topic, subtopics_of(lessons[topic]))
+    for number, topic in enumerate(TOPICS, 1):
+        syllabus.add_topic(number, topic, lessons[topic.name])
     content.add_all({"demo_syllabus.json": json_file(syllabus.reply()),
                      "TopicIconList.plist": plist(syllabus.topic_icons),
                      "SubTopicIconList.plist": plist(syllabus.subtopic_icons)})

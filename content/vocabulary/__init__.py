@@ -2,7 +2,7 @@
 
 from vocabulary.colours import COLOURS, Colour
 from vocabulary.files import lesson_voice_file, letter_sound_file, picture_file, source_of, voice_file
-from vocabulary.groups import GROUPS, OPPOSITES, PAIRS, Group
+from vocabulary.groups import GROUPS, OPPOSITES, PAIRS, Group, find_group
 from vocabulary.lessons import Kind, Lesson, lesson_of, lessons_before
 from vocabulary.letters import HINDI_LETTERS, LETTERS
 from vocabulary.nouns import THINGS, Thing, find_thing, thing, things, things_in

@@ -40,6 +40,10 @@ void shareCall() {
     host().ShareImageAndroidJNI(sharedFile);
 }
 
+void Touch_Enable() {
+    input::setEnabled(true);
+}
+
 }  // namespace
 
 ScenePtr AchivementScreen::createScene() {
@@ -76,9 +80,9 @@ void AchivementScreen::write(const std::string& text, float fontSize, Vec2 posit
 }
 
 void AchivementScreen::addButtons() {
-    auto& home = addBackButton(*this, {-100, 380}, member(&AchivementScreen::homeAction));
-    if (isforAchivement) home.pictures("Button_Home.png", "Button_Home2.png").scale(1);
-    home.z(5).run(moveTo(0.5, {54, 380}));
+    auto& homeItem = addBackButton(*this, {-100, 380}, member(&AchivementScreen::homeAction));
+    if (isforAchivement) homeItem.pictures("Button_Home.png", "Button_Home2.png").scale(1);
+    homeItem.z(5).run(moveTo(0.5, {54, 380}));
     add<Button>("Button_Share.png", "Button_Share2.png", member(&AchivementScreen::shareAction))
         .at({1100, 380})
         .z(5)
@@ -102,7 +106,7 @@ void AchivementScreen::shareAction() {
     tap_sound();
     // If it cannot be saved, the file may still hold an earlier certificate, even another child's.
     if (RenderTexture(frame::size).paint(*certificateSprite_).savePng(sharedFile)) after(1.0, shareCall);
-    after(1.5, [] { input::setEnabled(true); });
+    after(1.5, Touch_Enable);
 }
 
 }  // namespace zuvo

@@ -15,6 +15,7 @@ namespace zuvo {
 namespace {
 
 constexpr const char* font = "BD_Cartoon_Shout.ttf";
+constexpr int firstBoxTag = 2001;
 constexpr std::array islandScales{0.45F, 0.5F, 0.3F};  // from the top; later boxes show no island
 
 std::vector<Subject> LoadData() {
@@ -23,22 +24,26 @@ std::vector<Subject> LoadData() {
     return subjects;
 }
 
+void replaceSceneToAchivementLevelScreen() {
+    navigation::toDispatcher(menuNumber::reportTopicChooser);
+}
+
 void onButtonClick(Button& box, const Subject& subject) {
     input::setEnabled(false);
-    box.run(chosenPulse(), [] { navigation::toDispatcher(menuNumber::reportTopicChooser); });
+    box.run(chosenPulse(), replaceSceneToAchivementLevelScreen);
     subjectNo = subject.id;
     preferences::setText(pref::SelectdedSubject, subject.name);
 }
 
 Button& addSubjectBox(Node& list, const Subject& subject, std::size_t place) {
-    auto& box = list.add<Button>("Subject_Box.png");
+    auto& box = list.add<Button>("Subject_Box.png").tag(firstBoxTag + static_cast<int>(place));
     box.onPress([&box, subject] { onButtonClick(box, subject); });
     auto& name =
         box.add<Label>(subject.name, font, 23).colour(colours::black).at({500, box.size().height / 2});
     shrinkToWidth(name, 200);
-    if (place < islandScales.size() && Island::existsFor(subject.id)) {
-        auto& island =
-            box.add<Island>(subject.id, "Animation_f2").at({150, 50}).scale(islandScales.at(place));
+    if (Island::existsFor(subject.id)) {
+        auto& island = box.add<Island>(subject.id, "Animation_f2").at({150, 50});
+        island.scale(place < islandScales.size() ? islandScales.at(place) : 0);
         island.spell(subject.name, Island::Capitals::blank);
     }
     return box;
@@ -59,12 +64,13 @@ AchivementSubjectScreen::AchivementSubjectScreen() {
 }
 
 void AchivementSubjectScreen::addSubjectList(const std::vector<Subject>& subjects) {
-    auto& list = add<ScrollView>(Axis::vertical, Size{755, 525}).at(frame::centre);
-    list.innerSize({755, subjects.size() * 210 + 210});
+    auto& subjectList = add<ScrollView>(Axis::vertical, Size{755, 525}).at(frame::centre);
+    subjectList.innerSize({755, subjects.size() * 210 + 210});
     for (std::size_t place = 0; place < subjects.size(); ++place) {
-        addSubjectBox(list.content(), subjects[place], place).at({375, (subjects.size() - place) * 220});
+        addSubjectBox(subjectList.content(), subjects[place], place)
+            .at({375, (subjects.size() - place) * 220});
     }
-    list.scrollToEnd(3.0);
+    subjectList.scrollToEnd(3.0);
 }
 
 void AchivementSubjectScreen::backAction() {

@@ -1,7 +1,6 @@
 #include "menus/level_screen_ice_land.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/navigation.h"
 #include "app/shared_state/shared_state.h"
@@ -23,16 +22,8 @@ constexpr float fastDrag = 10;  // in one move; it cancels a press
 constexpr Vec2 backButtonPlace{80, 700};
 
 Vec2 placeOfButton(int index) {
-    constexpr std::array<Vec2, buttonsOnPage> places{{{323, 86},
-                                                      {463, 290},
-                                                      {647, 108},
-                                                      {1036, 284},
-                                                      {1318, 453},
-                                                      {1212, 696},
-                                                      {1575, 613},
-                                                      {1707, 320},
-                                                      {1903, 504},
-                                                      {2266, 681}}};
+    static const std::vector<Vec2> places{{323, 86},   {463, 290},  {647, 108},  {1036, 284}, {1318, 453},
+                                          {1212, 696}, {1575, 613}, {1707, 320}, {1903, 504}, {2266, 681}};
     return places.at(index % buttonsOnPage) + Vec2{index / buttonsOnPage * mapPageWidth, 0};
 }
 
@@ -40,6 +31,10 @@ void showPressed(Sprite& button, bool pressed) {
     button.picture(pressed ? "Level_BtnPush.png" : "Level_Btn.png");
     Node& number = *button.childWithTag(numberTag);
     number.at(number.position() + Vec2{0, pressed ? -10 : 10});
+}
+
+void gotoTopicLevelScreen() {
+    navigation::toDispatcher(menuNumber::topicChooser);
 }
 
 }  // namespace
@@ -67,7 +62,7 @@ LevelScreen_IceLand::LevelScreen_IceLand() {
 }
 
 void LevelScreen_IceLand::addButton(int index, bool hasWorksheet) {
-    auto& button = add<Sprite>("Level_Btn.png").at(placeOfButton(index)).z(10).tag(index);
+    auto& button = add<Sprite>("Level_Btn.png").at(placeOfButton(index)).z(10);
     if (!hasWorksheet) button.opacity(dimmed);
     button.add<Label>(std::to_string(index + 1), "BD_Cartoon_Shout.ttf", 50)
         .outline(colours::red, 2)
@@ -93,8 +88,8 @@ void LevelScreen_IceLand::press(const Touch& touch) {
         return button->opacity() != dimmed && button->covers(touch.point);
     });
     if (found == buttons_.end()) return;
-    pressed_ = *found;
-    showPressed(*pressed_, true);
+    pressed_ = found - buttons_.begin();
+    showPressed(**found, true);
 }
 
 void LevelScreen_IceLand::drag(const Touch& touch) {
@@ -105,21 +100,21 @@ void LevelScreen_IceLand::drag(const Touch& touch) {
 }
 
 void LevelScreen_IceLand::lift(const Touch& touch) {
-    if (pressed_ && pressed_->covers(touch.point)) {
+    if (pressed_ && buttons_[*pressed_]->covers(touch.point)) {
         tap_sound();
-        after(0.8, [worksheet = selectedLevel.at(pressed_->tag())] { navigation::toDispatcher(worksheet); });
+        after(0.8, [worksheet = selectedLevel.at(*pressed_)] { navigation::toDispatcher(worksheet); });
     }
     letGo();
 }
 
 void LevelScreen_IceLand::letGo() {
-    if (pressed_) showPressed(*pressed_, false);
-    pressed_ = nullptr;
+    if (pressed_) showPressed(*buttons_[*pressed_], false);
+    pressed_.reset();
 }
 
 void LevelScreen_IceLand::backAction() {
     input::setEnabled(false);
-    after(1.5, [] { navigation::toDispatcher(menuNumber::topicChooser); });
+    after(1.5, gotoTopicLevelScreen);
 }
 
 }  // namespace zuvo

@@ -2,6 +2,8 @@
 // The child drags the whole screen sideways.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
@@ -23,7 +25,7 @@ private:
     void backAction();
 
     std::vector<Sprite*> buttons_;  // whole pages of them: those without a worksheet are dimmed
-    Sprite* pressed_ = nullptr;
+    std::optional<std::size_t> pressed_;
     Node* backButton_ = nullptr;
 };
 

@@ -10,13 +10,18 @@ namespace {
 
 constexpr Vec2 outOfView{512, 1200};
 
+void logoutViewAction() {
+    log::debug("logout View Action");
+}
+
 }  // namespace
 
-LogoutPopup::LogoutPopup() : Button("Transparent_Bg.png") {
+LogoutPopup::LogoutPopup() : Button("Transparent_Bg.png", logoutViewAction) {
     at(outOfView);
     add<Sprite>("Logout_Popup.png").at(frame::centre);
-    doneItem_ = &add<Button>("Logout_Done.png", member(&LogoutPopup::LogoutOkAction)).at({352, 280});
-    cancelItem_ = &add<Button>("Logout_Cancel.png", member(&LogoutPopup::logoutCancelAction)).at({672, 280});
+    logoutDoneItem_ = &add<Button>("Logout_Done.png", member(&LogoutPopup::LogoutOkAction)).at({352, 280});
+    logoutCancelItem_ =
+        &add<Button>("Logout_Cancel.png", member(&LogoutPopup::logoutCancelAction)).at({672, 280});
 }
 
 void LogoutPopup::comeDown() {
@@ -26,21 +31,21 @@ void LogoutPopup::comeDown() {
 
 void LogoutPopup::LogoutOkAction() {
     log::debug("Logout Ok");
-    if (doneItem_->runsAction()) return;
+    if (logoutDoneItem_->runsAction()) return;
     tap_sound();
     preferences::setText(pref::classname_data, "");
     preferences::save();
-    cancelItem_->enabled(false);
-    doneItem_->enabled(false).run(scaleTo(0.1, 0.9), scaleTo(0.1, 1), delay(0.3), navigation::toLogin);
+    logoutCancelItem_->enabled(false);
+    logoutDoneItem_->enabled(false).run(scaleTo(0.1, 0.9), scaleTo(0.1, 1), delay(0.3), navigation::toLogin);
 }
 
 void LogoutPopup::logoutCancelAction() {
     log::debug("Logout Cancel");
-    if (cancelItem_->runsAction()) return;
+    if (logoutCancelItem_->runsAction()) return;
     tap_sound();
-    doneItem_->stopActions();
-    doneItem_->run(delay(2.0));  // it ignores taps for as long
-    cancelItem_->run(scaleTo(0.1, 0.8), scaleTo(0.1, 1), delay(1.0));
+    logoutDoneItem_->stopActions();
+    logoutDoneItem_->run(delay(2.0));  // it ignores taps for as long
+    logoutCancelItem_->run(scaleTo(0.1, 0.8), scaleTo(0.1, 1), delay(1.0));
     stopActions();
     run(delay(0.5), moveTo(0.5, outOfView));
 }

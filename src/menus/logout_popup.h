@@ -15,8 +15,8 @@ private:
     void LogoutOkAction();
     void logoutCancelAction();
 
-    Button* doneItem_ = nullptr;
-    Button* cancelItem_ = nullptr;
+    Button* logoutDoneItem_ = nullptr;
+    Button* logoutCancelItem_ = nullptr;
 };
 
 }  // namespace zuvo

@@ -1,6 +1,7 @@
 #include "menus/main_level_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "app/account/parent_password.h"
@@ -27,13 +28,15 @@ constexpr std::size_t mostSubjects = 5;
 
 struct Berth {
     Vec2 position;
-    float scale;
+    float scale = 0;
 };
 
-// An island beyond the last berth is not shown.
-std::vector<Berth> berthsFor(std::size_t totalLevel) {
-    if (totalLevel == 3) return {{{50, 200}, 0.6}, {{666, 220}, 0.6}, {{312, 17}, 0.7}};
-    return {{{315, 280}, 0.6}, {{50, 113}, 0.75}, {{666, 220}, 0.5}, {{453, 17}, 0.7}};
+using Berths = std::array<Berth, mostSubjects + 1>;
+
+// A fifth and a sixth island have the scale 0.
+Berths berthsFor(std::size_t totalLevel) {
+    if (totalLevel == 3) return {{{{50, 200}, 0.6}, {{666, 220}, 0.6}, {{312, 17}, 0.7}}};
+    return {{{{315, 280}, 0.6}, {{50, 113}, 0.75}, {{666, 220}, 0.5}, {{453, 17}, 0.7}}};
 }
 
 // The subjects that have an island, and then revision. Those with one id share the last name given to it.
@@ -52,13 +55,15 @@ std::vector<Subject> islandSubjects(const Array& list) {
     return subjects;
 }
 
-void reopenMap(bool forRevision) {
-    isRevision = forRevision;
+void backAction() {
+    isRevision = false;
     navigation::toSubjectMap();
 }
 
 void replaceSceneToTopic() {
-    subjectNo == revisionId ? reopenMap(true) : navigation::toDispatcher(menuNumber::topicChooser);
+    if (subjectNo != revisionId) return navigation::toDispatcher(menuNumber::topicChooser);
+    isRevision = true;
+    navigation::toSubjectMap();
 }
 
 Action pressPulse() {
@@ -74,7 +79,8 @@ ScenePtr MainLevelScreen::createScene() {
 MainLevelScreen::MainLevelScreen() {
     isforAchivement = false;
     input::setEnabled(true);
-    adopt(add<Sky>().grass().z(5000));
+    grass_ = &add<Sky>().grass().z(5000).hide();
+    adopt(*grass_);
     LoadData();
 }
 
@@ -108,13 +114,14 @@ void MainLevelScreen::extractData(const Syllabus& syllabus) {
     addIslands(islandSubjects(list));
     logoutPopup_ = &add<LogoutPopup>();
     logoutPopup_->z(1000);
+    grass_->show();
     listen({.ended = member(&MainLevelScreen::tapIsland)});
     onBackKey([] { host().popup1(); });
 }
 
 void MainLevelScreen::addIslands(const std::vector<Subject>& subjects) {
-    const std::vector<Berth> berths = berthsFor(subjects.size());
-    for (std::size_t index = 0; index < std::min(subjects.size(), berths.size()); ++index) {
+    const Berths berths = berthsFor(subjects.size());
+    for (std::size_t index = 0; index < subjects.size(); ++index) {
         const Subject& subject = subjects[index];
         auto& island = add<Island>(subject.id, "Animation_2");
         island.at(berths[index].position).scale(berths[index].scale).z(2);
@@ -130,9 +137,7 @@ void MainLevelScreen::addRevisionHeader() {
     auto& header = add<Sprite>("Setting_Panal_panel.png").at({512, 950});
     header.add<Label>("Subject Revision", "mainFont.fnt", 40).at(header.size().centre());
     header.run(moveTo(0.5, {512, 683}).eased(ease::backOut));
-    addBackButton(*this, {-200, 683}, [] {
-        reopenMap(false);
-    }).run(moveTo(0.5, {90, 683}).eased(ease::backOut));
+    addBackButton(*this, {-200, 683}, backAction).run(moveTo(0.5, {90, 683}).eased(ease::backOut));
 }
 
 bool MainLevelScreen::stoppedByTimeGate() {

@@ -35,6 +35,7 @@ private:
     void logoutAction();
 
     std::vector<SubjectIsland> islands_;
+    Node* grass_ = nullptr;     // hidden until there is a syllabus to show
     TopBar* topBar_ = nullptr;  // none in revision mode
     LogoutPopup* logoutPopup_ = nullptr;
 };

@@ -34,6 +34,11 @@ const std::vector<Grove> groves{
     {"Tree_3.png", foot, -3, {{879, 274}}},
 };
 
+void CloudMoveSchdule(Node& shadow, float end) {
+    const auto [x, y] = shadow.position();
+    shadow.at({(x >= end ? 0 : x) + 2, y});
+}
+
 class Page {
 public:
     Page(Node& map, int index) : map_(map), index_(index) {}
@@ -59,10 +64,7 @@ public:
     void addCloudShadows(float end) {
         for (const Vec2 place : cloudShadows) {
             auto& shadow = put("clouds_sedow.png", place, 15);
-            shadow.every(0.05, [&shadow, end] {
-                const auto [x, y] = shadow.position();
-                shadow.at({(x >= end ? 0 : x) + 2, y});
-            });
+            shadow.every(0.05, [&shadow, end] { CloudMoveSchdule(shadow, end); });
         }
     }
 

@@ -19,6 +19,7 @@ constexpr int lastDisplayOrder = 300;
 constexpr int lastSubtopicId = 999;
 
 using Objects = std::vector<const Value*>;
+using Numbers = std::map<const Value*, int>;
 
 template <class Item>
 void keepAtMost(std::vector<Item>& items, std::size_t most, std::string_view what) {
@@ -75,7 +76,17 @@ std::vector<int> readWorksheets(const Value& subtopic) {
     return worksheets;
 }
 
-std::vector<Subtopic> readSubtopics(const Value& topic) {
+Numbers numberSubtopics(const Objects& topics) {
+    Numbers numbers;
+    for (const Value* topic : topics) {
+        for (const Value& subtopic : json::member(*topic, "SubTopic").items()) {
+            numbers.emplace(&subtopic, numbers.size() + 1);
+        }
+    }
+    return numbers;
+}
+
+std::vector<Subtopic> readSubtopics(const Value& topic, const Numbers& numbers) {
     std::vector<Subtopic> subtopics;
     const Objects listed = objectsOf(json::member(topic, "SubTopic").items());
     for (const Value* subtopic : inDisplayOrder(listed, "SubtopicDisplayOrder")) {
@@ -84,7 +95,8 @@ std::vector<Subtopic> readSubtopics(const Value& topic) {
             log::warning("Syllabus: the subtopic with the id {} is left out", id);
             continue;
         }
-        subtopics.push_back({id, json::text(*subtopic, "SubtopicName"), readWorksheets(*subtopic)});
+        subtopics.push_back(
+            {id, numbers.at(subtopic), json::text(*subtopic, "SubtopicName"), readWorksheets(*subtopic)});
     }
     return subtopics;
 }
@@ -117,17 +129,18 @@ std::vector<Topic> Syllabus::topicsOf(int subjectId) const {
         if (json::integer(subject, "SubjectId") != subjectId) continue;
         appendObjects(listed, json::member(subject, "Topic").items());
     }
+    const Numbers numbers = numberSubtopics(listed);
     listed = inDisplayOrder(listed, "TopicDisplayOrder");
     keepAtMost(listed, mostTopics, "topics");
 
     std::vector<Topic> topics;
     std::size_t room = mostSubtopics;
     for (const Value* topic : listed) {
-        std::vector<Subtopic> subtopics = readSubtopics(*topic);
+        std::vector<Subtopic> subtopics = readSubtopics(*topic, numbers);
         keepAtMost(subtopics, room, "subtopics");
         room -= subtopics.size();
-        topics.push_back(
-            {json::integer(*topic, "topicId"), json::text(*topic, "TopicName"), std::move(subtopics)});
+        topics.push_back({json::integer(*topic, "topicId"), static_cast<int>(topics.size()),
+                          json::text(*topic, "TopicName"), std::move(subtopics)});
     }
     return topics;
 }

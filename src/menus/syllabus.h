@@ -16,13 +16,15 @@ struct Subject {
 };
 
 struct Subtopic {
-    int id = 0;  // the server's, which names its icon
+    int id = 0;      // the server's, which names its icon
+    int number = 0;  // counted from 1 through the whole subject, in the order of the reply
     std::string name;
     std::vector<int> worksheets;  // in playing order
 };
 
 struct Topic {
     int id = 0;
+    int index = 0;  // its place among the subject's topics, also while others are not shown
     std::string name;
     std::vector<Subtopic> subtopics;
 };

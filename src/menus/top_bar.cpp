@@ -46,10 +46,10 @@ void TopBar::addClock() {
 
 void TopBar::addGreeting() {
     auto& namePanel = addPanel("Panel_Name.png", {-360, -270, 60, 330});
-    auto& greeting =
+    auto& greetingLabel =
         namePanel.add<Label>("Hi, " + preferences::getText(pref::studentName), "mainFont.fnt", 22);
-    greeting.colour(colours::black).anchor(leftMiddle).at({70, namePanel.size().height / 2});
-    shrinkToWidth(greeting, namePanel.size().width - 95);
+    greetingLabel.colour(colours::black).anchor(leftMiddle).at({70, namePanel.size().height / 2});
+    shrinkToWidth(greetingLabel, namePanel.size().width - 95);
 }
 
 void TopBar::updatetime() {

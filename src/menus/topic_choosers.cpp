@@ -38,14 +38,20 @@ void keepWhatIsDue(std::vector<Topic>& topics) {
     std::erase_if(topics, [](const Topic& topic) { return topic.subtopics.empty(); });
 }
 
+void gotoMainLevelScreen() {
+    navigation::toSyllabusCheck(AfterSyllabusCheck::subjectMap);
+}
+
+void backAction(Layer& screen, void (*back)()) {
+    input::setEnabled(false);
+    tap_sound();
+    screen.after(1.0, back);
+}
+
 void build(Layer& screen, std::vector<Topic> topics, const Chooser& chooser) {
     setUpChooser(screen, chooser.panelY);
     addTitleBoard(screen, preferences::getText(pref::SelectdedSubject), "GROBOLD.ttf", 30);
-    addBackButton(screen, {33, 739}, [&screen, back = chooser.back] {
-        input::setEnabled(false);
-        tap_sound();
-        screen.after(1.0, back);
-    });
+    addBackButton(screen, {33, 739}, [&screen, back = chooser.back] { backAction(screen, back); });
     screen.add<TopicList>(std::move(topics), chooser.style, chooser.onward).at(frame::centre);
     for (const int x : {336, 367, 860}) screen.add<Sprite>("Topic_Line.png").at({x, 384});
 
@@ -72,7 +78,7 @@ TopicLevelScreen::TopicLevelScreen() {
           {.panelY = 415.5,
            .style = {.names = colours::white, .standInWidth = 105, .greysEmptySubtopics = false},
            .onward = navigation::toWorksheetMap,
-           .back = [] { navigation::toSyllabusCheck(AfterSyllabusCheck::subjectMap); }});
+           .back = gotoMainLevelScreen});
 }
 
 ScenePtr AchivementLevelScreen::createScene() {

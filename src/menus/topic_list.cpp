@@ -16,6 +16,7 @@ namespace {
 
 constexpr float rowPitch = 220;
 constexpr float slotPitch = 180;
+constexpr int firstTopicTag = 2000;
 constexpr const char* defaultIcon = "IconNEW.png";
 
 Sprite& addIcon(Node& box, const std::string& file, float side) {
@@ -45,7 +46,7 @@ TopicList::TopicList(std::vector<Topic> topics, Style style, std::function<void(
 }
 
 void TopicList::addTopicBox(const Topic& topic, float y) {
-    auto& box = content().add<Sprite>("Topic_Box.png").at({100, y});
+    auto& box = content().add<Sprite>("Topic_Box.png").at({100, y}).tag(firstTopicTag + topic.index);
     const float middle = box.size().width / 2;
     addName(box, topic.name, 16, {140, 60}).at({middle, 39});
     const std::string icon = topicIcons_[fmt::format("Topic{}", topic.id)].asText();
@@ -64,9 +65,9 @@ void TopicList::addStrip(const Topic& topic, float y) {
 }
 
 Button& TopicList::addSubtopicBox(Node& strip, const Subtopic& subtopic) {
-    auto& box = strip.add<Button>("SubTopicBox.png");
+    auto& box = strip.add<Button>("SubTopicBox.png").tag(subtopic.number);
     const float middle = box.size().width / 2;
-    addName(box, subtopic.name, 15, {180, 70}).at({middle, 22});
+    addName(box, subtopic.name, 15, {180, 70}).at({middle, 22}).tag(subtopic.number);
     addSubtopicIcon(box, subtopic).at({middle, 110});
     if (style_.greysEmptySubtopics && subtopic.worksheets.empty()) {
         for (Node* part : box.subtree()) part->tint({100, 100, 100});

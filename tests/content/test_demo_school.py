@@ -46,9 +46,19 @@ class Syllabus(unittest.TestCase):
             self.assertLess(subtopic["subtopicId"], 1000)
             self.assertLessEqual(subtopic["Total Worksheet"], 50)
             self.assertIn(icons[f"SubTopic{subtopic['subtopicId']}"], files)
-            self.assertLessEqual(text_width(name, demo_school.NAME_SIZE), demo_school.NAME_WIDTH, name)
+            self.assertLessEqual(text_width(name, 15), 156, f"{name} is wider than its box")
 
     def test_a_worksheet_stands_under_what_it_teaches(self):
-        subtopics = subtopics_in(made_for(table.rows()))
-        names = {number: each["SubtopicName"] for each in subtopics for number in worksheets_of(each)}
-        self.assertEqual((names[3], names[39], names[186]), ("Eyes", "Big and small", "Banana"))
+        topics = [topic for subject in subjects_in(made_for(table.rows())) for topic in subject["Topic"]]
+        places = {number: f"{topic['TopicName']}: {each['SubtopicName']}"
+                  for topic in topics for each in topic["SubTopic"] for number in worksheets_of(each)}
+        for number, place in ((3, "My body: Eyes"), (39, "Comparing: Big and small"),
+                              (186, "Fruit: Mango and banana"), (358, "Fruit: Games"),
+                              (1772, "All the letters: Sounds a to z"), (3257, "Colours: Games")):
+            self.assertRegex(places[number], f"^{place}")
+
+    def test_an_id_keeps_its_icon_as_the_content_grows(self):
+        early, late = made_for(table.rows("ballon_view")), made_for(table.rows())
+        for name in ("TopicIconList.plist", "SubTopicIconList.plist"):
+            before, after = (plistlib.loads(files[name].text.encode()) for files in (early, late))
+            self.assertLessEqual(before.items(), after.items())

@@ -54,6 +54,9 @@ TEST_F(ParticleSystems, AParticleFliesFromWhereItWasEmitted) {
     wait(1);
     EXPECT_EQ(pixel(288, 408), colours::red);
     EXPECT_EQ(pixel(292, 408), colours::black);
+
+    layer().at({100, 0});  // as when a map is dragged
+    EXPECT_EQ(pixel(388, 408), colours::red);
 }
 
 TEST_F(ParticleSystems, AScreenCanChangeTheColours) {

@@ -88,6 +88,8 @@ TEST_F(Menus, RevisionListsOnlyWhatIsDue) {
     EXPECT_FALSE(shownMessage() || shows("Done") || shows("good") || shows("begun"));
     EXPECT_EQ(node("weak").parent()->position(), Vec2(90, 90));
     EXPECT_EQ(node("Mixed").parent()->position(), Vec2(100, 415));
+    EXPECT_EQ(node("weak").tag(), 3);
+    EXPECT_EQ(node("Mixed").parent()->tag(), 2001);
 }
 
 TEST_F(Menus, AnIconIsFittedOrStoodInFor) {
@@ -95,6 +97,7 @@ TEST_F(Menus, AnIconIsFittedOrStoodInFor) {
     ASSERT_TRUE((Image{1, 1, {{}}}.savePng(ownAssets.path() / "outside.png")));
     const std::string outside = "../" + ownAssets.path().filename().string() + "/outside.png";
     writeData("SubTopicIconList.plist", Dictionary{{"SubTopic1", "wide.png"}, {"SubTopic2", outside}});
+    writeData("TopicIconList.plist", Dictionary{{"Topic1", "Apple.png"}});
     enter(
         navigation::toTopicChooser,
         syllabus({subject(

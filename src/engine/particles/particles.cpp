@@ -95,7 +95,7 @@ Particles::Particle Particles::newParticle() const {
     return {
         .born = clock_,
         .lifespan = pick(recipe_.lifespan),
-        .source = toFrame().offset,
+        .source = position(),
         .offset = {vary(0, recipe_.sourceVariance.x), vary(0, recipe_.sourceVariance.y)},
         .velocity = Vec2{std::cos(heading), std::sin(heading)} * pick(recipe_.speed),
         .size = {std::max(0.0f, pick(recipe_.startSize)), std::max(0.0f, pick(recipe_.finishSize))},
@@ -106,14 +106,14 @@ Particles::Particle Particles::newParticle() const {
 
 void Particles::draw(Renderer& renderer, const Transform& toTarget) {
     if (air_.empty()) return;
-    const Transform fromFrame = toFrame().inverse();
+    const Transform fromParent = toParent().inverse();
     const Colour shade = look();
     Quad quad{.source = {{}, recipe_.texture->size()},
               .blend = recipe_.additive ? Blend::additive : Blend::normal};
     for (const Particle& particle : air_) {
         const Seconds age = clock_ - particle.born;
         const auto progress = static_cast<float>(age / particle.lifespan);
-        const Vec2 centre = fromFrame.apply(particle.source) + particle.offset + particle.velocity * age +
+        const Vec2 centre = fromParent.apply(particle.source) + particle.offset + particle.velocity * age +
                             recipe_.gravity * (age * age / 2);
         const float side = std::lerp(particle.size.start, particle.size.finish, progress);
         const float turn = std::lerp(particle.rotation.start, particle.rotation.finish, progress);

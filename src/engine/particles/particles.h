@@ -1,5 +1,5 @@
 // A particle system from a property list. It emits from its creation unless stopped, and from where it
-// stands when it emits: particles in the air do not follow it.
+// stands when it emits: particles in the air do not follow it, but they do follow its parent.
 #pragma once
 
 #include "engine/particles/recipe.h"
@@ -41,7 +41,7 @@ private:
     struct Particle {
         Seconds born;
         float lifespan;
-        Vec2 source;  // where the system stood, in the frame
+        Vec2 source;  // where the system stood, in its parent
         Vec2 offset;  // from there, in the system's own space, as is the velocity
         Vec2 velocity;
         Change<float> size;

@@ -1,6 +1,7 @@
 #include "menus/logout_popup.h"
 
 #include "app/navigation.h"
+#include "app/pulse.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/log.h"
@@ -31,7 +32,7 @@ void LogoutPopup::LogoutOkAction() {
     preferences::setText(pref::classname_data, "");
     preferences::save();
     cancelItem_->enabled(false);
-    doneItem_->enabled(false).run(scaleTo(0.1, 0.9), scaleTo(0.1, 1), delay(0.3), navigation::toLogin);
+    doneItem_->enabled(false).run(pulse(), delay(0.3), navigation::toLogin);
 }
 
 void LogoutPopup::logoutCancelAction() {
@@ -40,7 +41,7 @@ void LogoutPopup::logoutCancelAction() {
     tap_sound();
     doneItem_->stopActions();
     doneItem_->run(delay(2.0));  // it ignores taps for as long
-    cancelItem_->run(scaleTo(0.1, 0.8), scaleTo(0.1, 1), delay(1.0));
+    cancelItem_->run(pulse(0.8), delay(1.0));
     stopActions();
     run(delay(0.5), moveTo(0.5, outOfView));
 }

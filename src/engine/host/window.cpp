@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/host/application.h"
 #include "engine/host/runtime.h"
 #include "engine/host/window_input.h"
@@ -77,14 +78,18 @@ std::optional<bool> meansBackground(const SDL_Event& event) {
 
 Window::Window(const std::string& title) : gpu_(Gpu::openWindow(title)) {
     if (!gpu_) return;
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH,
-                "1");  // the click that brings the window forward counts too
+    // The click that brings the window forward counts too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     setVerticalSync(true);
     setTyping(false);
 }
 
 Window::~Window() {
-    if (gpu_) Gpu::close();
+    if (!gpu_) return;
+    // SDL starts and stops its parts without a lock, and the sound's thread may be opening its device just
+    // now.
+    audio::close();
+    Gpu::close();
 }
 
 void Window::handleEvents(Application& application) {

@@ -1,6 +1,7 @@
 #include "menus/logout_popup.h"
 
 #include "app/navigation.h"
+#include "app/pulse.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/log.h"
@@ -36,7 +37,7 @@ void LogoutPopup::LogoutOkAction() {
     preferences::setText(pref::classname_data, "");
     preferences::save();
     logoutCancelItem_->enabled(false);
-    logoutDoneItem_->enabled(false).run(scaleTo(0.1, 0.9), scaleTo(0.1, 1), delay(0.3), navigation::toLogin);
+    logoutDoneItem_->enabled(false).run(pulse(), delay(0.3), navigation::toLogin);
 }
 
 void LogoutPopup::logoutCancelAction() {
@@ -45,7 +46,7 @@ void LogoutPopup::logoutCancelAction() {
     tap_sound();
     logoutDoneItem_->stopActions();
     logoutDoneItem_->run(delay(2.0));  // it ignores taps for as long
-    logoutCancelItem_->run(scaleTo(0.1, 0.8), scaleTo(0.1, 1), delay(1.0));
+    logoutCancelItem_->run(pulse(0.8), delay(1.0));
     stopActions();
     run(delay(0.5), moveTo(0.5, outOfView));
 }

@@ -6,6 +6,7 @@
 
 #include "app/account/parent_password.h"
 #include "app/navigation.h"
+#include "app/pulse.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
@@ -64,10 +65,6 @@ void replaceSceneToTopic() {
     if (subjectNo != revisionId) return navigation::toDispatcher(menuNumber::topicChooser);
     isRevision = true;
     navigation::toSubjectMap();
-}
-
-Action pressPulse() {
-    return sequence(scaleTo(0.1, 0.9), scaleTo(0.1, 1));
 }
 
 }  // namespace
@@ -165,13 +162,13 @@ void MainLevelScreen::achivementAction() {
     tap_sound();
     if (stoppedByTimeGate()) return;
     isforAchivement = true;
-    topBar_->reportItem().run(pressPulse(), delay(0.5), navigation::toReportSubjectChooser);
+    topBar_->reportItem().run(pulse(), delay(0.5), navigation::toReportSubjectChooser);
 }
 
 void MainLevelScreen::logoutAction() {
     tap_sound();
     if (stoppedByTimeGate()) return;
-    topBar_->logoutItem().run(pressPulse());
+    topBar_->logoutItem().run(pulse());
     logoutPopup_->comeDown();
 }
 

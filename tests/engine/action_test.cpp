@@ -123,6 +123,24 @@ TEST_F(Actions, ABlinkEndsAsVisibleAsItBegan) {
     EXPECT_TRUE(node.visible());
 }
 
+TEST_F(Actions, AStoppedBlinkPutsItsNodeBackButAFinishedOneHasNoMoreSay) {
+    node.run(blink(1, 2));
+    wait(0.1);
+    node.stopActions();
+    EXPECT_TRUE(node.visible());
+
+    node.run(blink(1, 2), disappear(), delay(5));
+    wait(2);
+    node.stopActions();
+    EXPECT_FALSE(node.visible());
+}
+
+TEST_F(Actions, ARemovedNodeStillMakesTheCallsThatFollowAtOnce) {
+    layer().add<Node>().run(delay(1), removeSelf(), node.note('a'), delay(0.1), node.note('x'));
+    wait(2);
+    EXPECT_EQ(node.text, "a");
+}
+
 TEST_F(Timers, FireByDueTimeThenInTheOrderSet) {
     layer().add<Node>().after(0.012, node.note('b'));
     node.after(0.012, node.note('c'));

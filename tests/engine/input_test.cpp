@@ -83,6 +83,18 @@ TEST_F(Input, AScreensListenerSwallowsNothingAndCanBeSwitchedOff) {
     EXPECT_EQ(heard(), (Events{"below down 1", "below up 1", "below down 2", "below up 2"}));
 }
 
+TEST_F(Input, AHandlerOutlivesBeingReplacedFromInside) {
+    auto owned = std::make_shared<int>();
+    const std::weak_ptr<int> watch = owned;
+    bool alive = false;
+    layer().listen({.began = [this, &watch, &alive, owned = std::move(owned)](const Touch&) {
+        layer().listen({});
+        alive = !watch.expired();
+    }});
+    tap({1, 1});
+    EXPECT_TRUE(alive);
+}
+
 TEST_F(Input, ATouchIsForgottenWhenTheSwitchGoesOffAndBlocksNothingLater) {
     addProbe(layer(), "a");
     input::fingerDown({1, 1}, 1);

@@ -3,6 +3,7 @@
 #include "app/account/form.h"
 #include "app/account/loading_label.h"
 #include "app/navigation.h"
+#include "app/pulse.h"
 #include "app/server/downloads.h"
 #include "app/server/progress_upload.h"
 #include "app/server/requests.h"
@@ -67,7 +68,7 @@ void Login_Page::passwordFieldEvent() {
 }
 
 void Login_Page::LoginAction() {
-    loginButton_->run(scaleTo(0.1, 0.9), scaleTo(0.1, 1));
+    loginButton_->run(pulse());
     audio::play("Tool_Sound.ogg");
     input::setEnabled(false);
     after(0.1, &Login_Page::checkIsLogin);

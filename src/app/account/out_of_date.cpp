@@ -1,5 +1,6 @@
 #include "app/account/out_of_date.h"
 
+#include "app/pulse.h"
 #include "app/server/settings.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/sound.h"
@@ -27,7 +28,7 @@ Out_Of_Date::Out_Of_Date() {
 void Out_Of_Date::downloadAction() {
     tap_sound();
     downloadButton_->stopActions();
-    downloadButton_->run(scaleTo(0.1, 0.95), scaleTo(0.1, 1));
+    downloadButton_->run(pulse(0.95));
     run(delay(0.5), member(&Out_Of_Date::gotoStore));
 }
 

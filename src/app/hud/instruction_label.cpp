@@ -33,8 +33,9 @@ std::optional<InstructionEntry> readEntry(const Value& entry) {
 }
 
 std::vector<InstructionEntry> readEntries(const std::string& key) {
-    const Value file = readPropertyList("instructions.plist").value_or(Value{});
-    const Value& instructions = file[key];
+    const std::optional<Value> file = readPropertyList("instructions.plist");
+    if (!file) return {};
+    const Value& instructions = (*file)[key];
     if (instructions.members().empty()) log::warning("instructions.plist has nothing under \"{}\"", key);
 
     std::vector<InstructionEntry> entries;

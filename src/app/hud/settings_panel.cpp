@@ -2,6 +2,7 @@
 
 #include "app/hud/instruction_label.h"
 #include "app/navigation.h"
+#include "app/pulse.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
@@ -13,11 +14,19 @@ constexpr Seconds briefLook = 2.0;
 constexpr Seconds longLook = 5.7;
 constexpr float handleReach = 70;  // from the panel's middle
 
-}  // namespace
-
-Action pulse(float scale) {
-    return sequence(scaleTo(0.1, scale), scaleTo(0.1, 1));
+void navigateToMainScreen() {
+    navigation::toSyllabusCheck(AfterSyllabusCheck::subjectMap);
 }
+
+void navigateToLevelScreen() {
+    navigation::toSyllabusCheck(AfterSyllabusCheck::topicChooser);
+}
+
+void navigateToReplayLevel() {
+    navigation::toWorksheetIfTimeLeft(worksheetId);
+}
+
+}  // namespace
 
 SettingsPanel::SettingsPanel(InstructionLabel& instruction)
     : Sprite("Setting_Panal_panel.png"),
@@ -62,7 +71,7 @@ void SettingsPanel::SettingON() {
     settingsToggle.pictures("Setting_Up.png", "Setting_Up.png").run(pulse(1.1));
     stopActions();
     at({200, panelTravel > 0 ? 820 : -40});
-    run(moveBy(0.5, {0, -panelTravel}).eased(ease::backOut), [this] { enableButtons(true); });
+    run(moveBy(0.5, {0, -panelTravel}).eased(ease::backOut), [this] { enableAllButton(true); });
 }
 
 void SettingsPanel::SettingOFF() {
@@ -70,7 +79,7 @@ void SettingsPanel::SettingOFF() {
     cancel(&SettingsPanel::closeSetting);
     settingsToggle.stopActions();
     settingsToggle.pictures("Setting_Down.png", "Setting_Down.png").run(pulse(1.1));
-    enableButtons(false);
+    enableAllButton(false);
     run(moveBy(0.5, {0, panelTravel}).eased(ease::backOut), member(&SettingsPanel::idleEffect));
 }
 
@@ -82,29 +91,28 @@ void SettingsPanel::idleEffect() {
     run(forever(jumpBy(1.0, {0, 0}, -10, 2), delay(2.0)));
 }
 
-void SettingsPanel::enableButtons(bool enabled) {
+void SettingsPanel::enableAllButton(bool enabled) {
     for (Button* button : {&homeButton, &levelsButton, &replayButton, &hintButton}) button->enabled(enabled);
 }
 
 void SettingsPanel::homeAction() {
-    enableButtons(false);
+    enableAllButton(false);
     tap_sound();
     cancel(&SettingsPanel::closeSetting);
-    homeButton.run(pulse(), [] { navigation::toSyllabusCheck(AfterSyllabusCheck::subjectMap); });
+    homeButton.run(pulse(), navigateToMainScreen);
 }
 
 void SettingsPanel::levelAction() {
-    enableButtons(false);
+    enableAllButton(false);
     audio::stopAllEffects();
     cancel(&SettingsPanel::closeSetting);
-    levelsButton.run(pulse(), tap_sound,
-                     [] { navigation::toSyllabusCheck(AfterSyllabusCheck::topicChooser); });
+    levelsButton.run(pulse(), tap_sound, navigateToLevelScreen);
 }
 
 void SettingsPanel::replayAction() {
     tap_sound();
     cancel(&SettingsPanel::closeSetting);
-    replayButton.run(pulse(), [] { navigation::toWorksheetIfTimeLeft(worksheetId); });
+    replayButton.run(pulse(), navigateToReplayLevel);
 }
 
 void SettingsPanel::soundAction() {

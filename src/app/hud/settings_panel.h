@@ -23,7 +23,7 @@ private:
     void SettingOFF();
     void closeSetting();
     void idleEffect();
-    void enableButtons(bool enabled);
+    void enableAllButton(bool enabled);  // but the Sound button, which always works
 
     void homeAction();
     void levelAction();
@@ -42,8 +42,5 @@ private:
     int panelTravel = 120;  // upwards, when it closes
     bool settingsOpen = true;
 };
-
-// The little bounce of a pressed button.
-Action pulse(float scale = 0.9f);
 
 }  // namespace zuvo

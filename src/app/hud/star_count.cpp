@@ -4,6 +4,7 @@
 
 #include "app/hud/level_completed.h"
 #include "app/hud/settings_panel.h"
+#include "app/pulse.h"
 #include "app/shared_state/characters.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"

@@ -8,19 +8,18 @@
 namespace zuvo::pref {
 
 // The installation
-constexpr std::string_view FirstTimeLaunch =
-    "FirstTimeLaunch";  // flag: the first launch has reset the settings
+constexpr std::string_view FirstTimeLaunch = "FirstTimeLaunch";        // flag: the first launch is over
 constexpr std::string_view DeviceVersionCode = "DeviceVersionCode";    // number: the installed version
 constexpr std::string_view TargetVersionCode = "TargetVersionCode";    // number: the server's current version
 constexpr std::string_view SoundStatus = "SoundStatus";                // flag: sound is on
 constexpr std::string_view Selected_Character = "Selected_Character";  // "Boy", "Girl" or empty
 
 // The account
-constexpr std::string_view classname_data = "classname_data";  // the class; empty while nobody is signed in
-constexpr std::string_view UserIDname = "UserIDname";          // the user name as typed
-constexpr std::string_view UserPassword = "UserPassword";      // the password, in protected form only
-constexpr std::string_view UserId = "UserId";        // the server's id, which names the progress file
-constexpr std::string_view TimeLimit = "TimeLimit";  // the budget in minutes, as text
+constexpr std::string_view classname_data = "classname_data";    // the class; empty while nobody is signed in
+constexpr std::string_view UserIDname = "UserIDname";            // the user name as typed
+constexpr std::string_view UserPassword = "UserPassword";        // the password, in protected form only
+constexpr std::string_view UserId = "UserId";                    // the server's id for the child
+constexpr std::string_view TimeLimit = "TimeLimit";              // the budget in minutes, as text
 constexpr std::string_view RemainTimeLimit = "RemainTimeLimit";  // number: seconds of play left
 constexpr std::string_view mydata = "mydata";                    // the syllabus as the server last sent it
 

@@ -21,6 +21,7 @@ public:
     struct Run {
         Node& node;
         bool stopped = false;
+        std::function<void()> onStop;  // set by a step that must not be left half done
     };
 
     // Brings a started action to `elapsed`. An ease may take that beyond either end, so the last call says
@@ -64,7 +65,7 @@ Action orbit(Seconds duration, float fromDegrees, float byDegrees);  // about th
 Action fadeTo(Seconds duration, int opacity);
 Action fadeIn(Seconds duration);
 Action fadeOut(Seconds duration);
-Action blink(Seconds duration, int blinks);  // ends as visible as it began
+Action blink(Seconds duration, int blinks);  // ends as visible as it began, also when it is stopped
 
 // For a `Sprite`: shows each picture in turn and keeps the last. For a `ProgressBar`: fills it to a level.
 Action animate(std::vector<std::string> pictures, Seconds each);
@@ -78,7 +79,7 @@ Action place(Vec2 position);
 Action appear();
 Action disappear();
 Action flipTo(bool mirrored);  // for a `Sprite`: mirrors its picture from left to right
-Action removeSelf();
+Action removeSelf();           // the steps without duration that follow it still run
 
 // A step of one's own: `begin` is called when it starts, and what it returns with the progress from 0 to 1.
 using Tween = std::function<void(float progress)>;

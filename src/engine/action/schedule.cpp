@@ -34,8 +34,12 @@ void Schedule::run(Node& node, Action action) {
 }
 
 void Schedule::stopActions() {
-    for (const auto& running : actions_) running->run.stopped = true;
-    actions_.clear();
+    // The latest first, so that what stood before the earliest is what remains.
+    for (; !actions_.empty(); actions_.pop_back()) {
+        Action::Run& run = actions_.back()->run;
+        run.stopped = true;
+        if (run.onStop) run.onStop();
+    }
 }
 
 void Schedule::setTimer(std::optional<Operation> operation, Seconds interval, Repeats repeats,

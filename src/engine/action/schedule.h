@@ -11,12 +11,13 @@
 
 namespace zuvo {
 
+template <class Function>
+concept NamedFunction = std::is_member_function_pointer_v<Function> || std::same_as<Function, void (*)()>;
+
 // Tells one named function from another: a timer is known by its operation.
 class Operation {
 public:
-    template <class Function>
-    requires std::is_member_function_pointer_v<Function> || std::same_as<Function, void (*)()> Operation(
-        Function function) {
+    Operation(NamedFunction auto function) {
         static_assert(sizeof function <= sizeof bytes_);
         std::memcpy(bytes_.data(), &function, sizeof function);
     }

@@ -143,12 +143,18 @@ Action fadeOut(Seconds duration) {
 }
 
 Action blink(Seconds duration, int blinks) {
-    return tween(duration, [blinks](Node& node) {
-        return [&node, blinks, before = node.visible()](float progress) {
-            node.visible(progress == 1 ? before
-                                       : std::fmod(progress * static_cast<float>(blinks), 1.0f) > 0.5f);
+    const auto start = [=](Action::Run& run) {
+        const auto restore = [&node = run.node, before = run.node.visible()] { node.visible(before); };
+        run.onStop = restore;
+        return [=, &run](Seconds elapsed, bool last) {
+            if (last) {
+                run.onStop = nullptr;
+                return restore();
+            }
+            run.node.visible(std::fmod(elapsed / duration * blinks, 1) > 0.5);
         };
-    });
+    };
+    return {duration, start};
 }
 
 Action animate(std::vector<std::string> pictures, Seconds each) {
@@ -193,7 +199,14 @@ Action flipTo(bool mirrored) {
 }
 
 Action removeSelf() {
-    return instantly([](Node& node) { node.remove(); });
+    const auto start = [](Action::Run& run) {
+        return [&run](Seconds, bool last) {
+            if (!last) return;
+            run.node.remove();
+            run.stopped = false;  // it is off the node's schedule, and so ends with this frame
+        };
+    };
+    return {0, start};
 }
 
 }  // namespace zuvo

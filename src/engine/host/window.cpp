@@ -13,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/host/application.h"
 #include "engine/host/runtime.h"
 #include "engine/host/window_input.h"
@@ -88,7 +89,11 @@ Window::Window(const std::string& title) : gpu_(Gpu::openWindow(title)) {
 }
 
 Window::~Window() {
-    if (gpu_) Gpu::close();
+    if (!gpu_) return;
+    // SDL starts and stops its parts without a lock, and the sound's thread may be opening its device just
+    // now.
+    audio::close();
+    Gpu::close();
 }
 
 void Window::handleEvents(Application& application) {

@@ -20,7 +20,7 @@ public:
     explicit Window(const std::string& title);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-    ~Window();
+    ~Window();  // the sound ends with it
 
     // When it is not, a log line has said why, and nothing else may be called.
     bool isOpen() const { return gpu_ != nullptr; }

@@ -2,6 +2,7 @@
 // Callbacks run inside `poll` and nowhere else. A URL may hold a password, so none is ever logged.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,7 @@ struct Request {
     std::string data;                  // travels only with a POST
     std::vector<std::string> headers;  // whole lines, "Name: value"
     std::string tag;                   // names the request in the log
+    std::chrono::milliseconds timeLimit = std::chrono::minutes(2);
 };
 
 struct Reply {

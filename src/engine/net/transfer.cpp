@@ -9,7 +9,6 @@ namespace {
 
 constexpr long secondsToConnect = 10;
 constexpr long secondsOfSilence = 30;
-constexpr long secondsInAll = 120;
 constexpr long maxRedirects = 5;
 
 bool isOneLine(std::string_view text) {
@@ -104,7 +103,7 @@ void Transfer::setLimits() {
     curl_easy_setopt(handle_.get(), CURLOPT_CONNECTTIMEOUT, secondsToConnect);
     curl_easy_setopt(handle_.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle_.get(), CURLOPT_LOW_SPEED_TIME, secondsOfSilence);
-    curl_easy_setopt(handle_.get(), CURLOPT_TIMEOUT, secondsInAll);
+    curl_easy_setopt(handle_.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeLimit.count()));
     curl_easy_setopt(handle_.get(), CURLOPT_MAXREDIRS, maxRedirects);
     // Giving up on a name server must not block the frame until it answers.
     curl_easy_setopt(handle_.get(), CURLOPT_QUICK_EXIT, 1L);

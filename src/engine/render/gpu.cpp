@@ -54,8 +54,8 @@ Gpu* Gpu::current() {
 }
 
 Gpu* Gpu::open(const std::string& title, unsigned windowFlags) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS,
-                "1");  // or a program with no event loop could not be interrupted
+    // Or a program with no event loop could not be interrupted.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     auto gpu = std::make_unique<Gpu>();
     if (gpu->createContext(title, windowFlags)) opened = gpu.release();

@@ -90,8 +90,8 @@ std::shared_ptr<Texture> Texture::load(const std::string& file) {
     if (const auto found = cache.find(file); found != cache.end()) return found->second;
     auto texture = std::make_shared<Texture>();
     const auto bytes = files::read(file);
-    if (!bytes) return texture;  // not cached: a download may still bring it
-    if (const auto size = acceptedSize(file, *bytes)) {
+    if (!bytes && !files::exists(file)) return texture;  // not cached: a download may still bring it
+    if (const auto size = bytes ? acceptedSize(file, *bytes) : std::nullopt) {
         texture->file_ = file;
         texture->size_ = *size;
     }

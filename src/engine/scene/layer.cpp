@@ -1,6 +1,14 @@
 #include "engine/scene/layer.h"
 
 namespace zuvo {
+namespace {
+
+// Takes a copy, since a handler may set another in its own place.
+void tell(Layer::TouchHandler handler, const Touch& touch) {
+    if (handler) handler(touch);
+}
+
+}  // namespace
 
 Layer::Layer() {
     setSize(frame::size);
@@ -15,22 +23,22 @@ void Layer::listen(Listener listener) {
 
 TouchClaim Layer::touchBegan(const Touch& touch) {
     if (!listening_) return TouchClaim::none;
-    if (listener_.began) listener_.began(touch);
+    tell(listener_.began, touch);
     return TouchClaim::share;
 }
 
 void Layer::touchMoved(const Touch& touch) {
-    if (listening_ && listener_.moved) listener_.moved(touch);
+    if (listening_) tell(listener_.moved, touch);
 }
 
 void Layer::touchEnded(const Touch& touch) {
-    if (listening_ && listener_.ended) listener_.ended(touch);
+    if (listening_) tell(listener_.ended, touch);
 }
 
 bool Layer::backPressed() {
-    if (!backHandler_) return false;
-    backHandler_();
-    return true;
+    const auto handler = backHandler_;  // a copy, as above
+    if (handler) handler();
+    return handler != nullptr;
 }
 
 }  // namespace zuvo

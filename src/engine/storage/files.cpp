@@ -182,7 +182,6 @@ std::optional<fs::path> keepAside(const fs::path& path) {
         log::error("Cannot keep {} aside: {}", damaged->string(), error.message());
         return {};
     }
-    log::info("Kept aside as {}", aside.string());
     return aside;
 }
 

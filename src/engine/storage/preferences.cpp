@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/property_list.h"
 
@@ -27,8 +28,8 @@ void load() {
     if (!files::exists(file().string())) return;
     if (auto stored = readPropertyList(file().string()); stored && stored->isDictionary()) {
         values = std::move(*stored);
-    } else {
-        files::keepAside(file());
+    } else if (const auto aside = files::keepAside(file())) {
+        log::info("The settings start afresh; the old ones are kept as {}", aside->string());
     }
 }
 

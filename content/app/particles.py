@@ -34,7 +34,7 @@ _EFFECTS = {
     "SkyParticle.plist": emitter(PUFF, rate=5, life=(5, 1), speed=(10, 6), spread=(512, 200), size=(14, 6),
                                  end_size=4, colour=(1, 1, 1, 0.8)),
     # Letter tracing colours this one and makes it faint, so many puffs must overlap.
-    "drier.plist": emitter(PUFF, rate=220, life=(0.4, 0.1), speed=(80, 40), size=(56, 12), end_size=24),
+    "drier.plist": emitter(PUFF, rate=220, life=(0.4, 0.1), speed=(190, 50), size=(44, 10), end_size=60),
     "Rain_Particale.plist": emitter(DROP, duration=2, rate=45, life=(0.9, 0.1), angle=(270, 2),
                                     speed=(260, 50), gravity=(0, -300), spread=(65, 6), size=(20, 5),
                                     end_size=18, end_alpha=0.5),

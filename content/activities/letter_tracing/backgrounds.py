@@ -28,7 +28,7 @@ def seaside():
         rect(0, 578, 1024, 190, lighter(WATER, 0.2)), ripples, _boat(950, 590),
         scenery.hill(628, WHITE, 7, 4), scenery.hill(638, SAND, 7, 4, 0.04),
         scenery.hill(735, darker(SAND, 0.05), 14, 1.2), thing("palm-tree", 50, 610, 200),
-        thing("crab", 190, 715, 72), thing("spiral-shell", 800, 725, 46), star(300, 738, 20, CORAL))
+        thing("crab", 150, 722, 72), thing("spiral-shell", 800, 738, 46), star(300, 738, 20, CORAL))
 
 
 def sea_bed():

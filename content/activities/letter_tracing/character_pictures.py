@@ -34,10 +34,13 @@ def _band(lines, colour, width):
 
 
 def _border(character, lines):
-    """It is drawn above the stroke labels, so it leaves them room."""
+    """It inks the corners that no paint reaches. It lies above the stroke labels, so it leaves them room."""
+    paint = [circle(*_on_canvas(dot), character.paint_radius, WHITE) for dot in character.dots]
+    inside = element("g", _band(lines, "black", character.width - 2), clip_path="url(#paint)")
     labels = [circle(*_on_canvas(label), LABEL_RADIUS - 0.5, "black") for label in character.labels]
-    ring = group(_band(lines, WHITE, character.width + 8), _band(lines, "black", character.width - 2), labels)
-    return element("mask", ring, id="ring") + rect(0, 0, WIDTH, HEIGHT, NIGHT, mask="url(#ring)")
+    ring = group(_band(lines, WHITE, character.width + 8), inside, labels)
+    return [element("clipPath", "".join(paint), id="paint"), element("mask", ring, id="ring"),
+            rect(0, 0, WIDTH, HEIGHT, NIGHT, mask="url(#ring)")]
 
 
 def _dotted(character, lines):

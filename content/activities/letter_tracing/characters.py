@@ -19,12 +19,18 @@ class Character:
     name: str
     number: int  # in the names of its pictures
     labels: list = field(default_factory=list)
+    dots: list = field(default_factory=list)
     lines: list = field(default_factory=list)
 
     @property
     def width(self):
         """Of the band: a little less than the painted dots, so that they fill it."""
         return 26 if self.kind == "HINDI" else 44
+
+    @property
+    def paint_radius(self):
+        """Of a painted dot, at the scale that the game gives it."""
+        return 24 * (0.7 if self.kind == "HINDI" else 1.2)
 
     def centre_lines(self):
         """Evenly spaced points along each line, without the wobble of the dots."""
@@ -43,6 +49,7 @@ def read_characters():
             case ["labels", *places]:
                 characters[-1].labels = [_point(place) for place in places]
             case ["line", *places]:
+                characters[-1].dots += [_point(place) for place in places if not place.startswith("(")]
                 characters[-1].lines.append([_point(place) for place in places if not place.startswith("~")])
     return characters
 

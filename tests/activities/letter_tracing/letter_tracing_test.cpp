@@ -148,7 +148,7 @@ TEST_F(Tracing, TheHandWalksWhatIsLeftOfTheStroke) {
     EXPECT_EQ(nextStroke.back(), dot(23));
 }
 
-TEST_F(Tracing, ThePaintFillsTheLetterAndStaysInside) {
+TEST_F(Tracing, ThePaintStaysInsideTheLetter) {
     for (const char* key : {"CAPITAL_A", "SMALL_G", "NUMBER_100", "HINDI_क"}) {
         openKey(key);
         tracingDots(*this).front()->hide();
@@ -176,6 +176,27 @@ TEST_F(Tracing, ThePaintFillsTheLetterAndStaysInside) {
         }
         EXPECT_GT(painted, 10000) << key;
         EXPECT_EQ(astray, 0) << key;
+    }
+}
+
+TEST_F(Tracing, ThePaintLeavesNoWhiteWhereStrokesMeet) {
+    for (const char* key : {"NUMBER_69", "SMALL_Y", "HINDI_क", "HINDI_छ", "HINDI_स", "HINDI_औ"}) {
+        openKey(key);
+        for (Node* each : tracingDots(*this)) each->opacity(255).show();
+        const Image before = snapshot();
+        // Clouds and figures are white too; the character's own white is what this turns black.
+        for (Node* each : screen().children()) {
+            if (each->name().find("White_") != std::string::npos) each->tint(colours::black);
+        }
+        const Image after = snapshot();
+
+        int unpainted = 0;
+        for (int y = 0; y < after.height; ++y) {
+            for (int x = 0; x < after.width; ++x) {
+                unpainted += before.at(x, y) == colours::white && after.at(x, y) == colours::black;
+            }
+        }
+        EXPECT_EQ(unpainted, 0) << key;
     }
 }
 

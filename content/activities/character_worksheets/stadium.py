@@ -4,7 +4,7 @@ from kit.files import cut_out, picture
 from kit.palette import (CREAM, GOLD, GRASS, LILAC, NIGHT, PURPLE, RAINBOW, STONE, TEAL, WHITE, YELLOW,
                          darker, lighter, mix)
 from kit.scenery import bunting
-from kit.svg import circle, clip, ellipse, gradient, line, path, place, polygon, rect, star, stroke
+from kit.svg import circle, clip, ellipse, gradient, line, path, place, rect, star, stroke
 from kit.things import thing
 from rig.animation import Animation
 from rig.skeleton import Skeleton, part

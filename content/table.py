@@ -3,9 +3,8 @@
 import json
 from dataclasses import dataclass
 from functools import cache
-from pathlib import Path
 
-SOURCE = Path(__file__).resolve().parent.parent / "src" / "dispatch" / "worksheets.tsv"
+from kit.tools import WORKSHEET_TABLE, ContentError
 
 
 @dataclass(frozen=True)
@@ -29,7 +28,7 @@ def rows(activity=None):
     """The worksheets by rising number: all of them, or those of one activity class."""
     chosen = [row for row in _all_rows() if activity in (None, row.activity)]
     if not chosen:
-        raise ValueError(f"the worksheet table has no activity named {activity!r}")
+        raise ContentError(f"the worksheet table has no activity named {activity!r}")
     return chosen
 
 
@@ -45,7 +44,7 @@ def keys(activity):
 
 @cache
 def _all_rows():
-    lines = SOURCE.read_text(encoding="utf-8").splitlines()
+    lines = WORKSHEET_TABLE.read_text(encoding="utf-8").splitlines()
     return [_parse_row(*line.split("\t")) for line in lines if not line.startswith("#")]
 
 

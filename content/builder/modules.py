@@ -3,14 +3,13 @@
 import hashlib
 import importlib
 import traceback
+from contextlib import contextmanager
 
 from builder.content import Content
-from kit.tools import PROJECT, ContentError
+from kit.tools import LETTER_TABLES, PROJECT, WORKSHEET_TABLE, ContentError
 
 SOURCES = PROJECT / "content"
 AREAS = ("app", "menus", "dispatch", "activities")
-WORKSHEET_TABLE = PROJECT / "src" / "dispatch" / "worksheets.tsv"
-LETTER_TABLES = PROJECT / "src" / "activities" / "letter_tracing" / "letters.txt"
 
 
 def fingerprint_of_sources():
@@ -24,8 +23,9 @@ def fingerprint_of_sources():
 
 def find():
     paths = [path.relative_to(SOURCES) for area in AREAS for path in sorted((SOURCES / area).rglob("*.py"))]
-    return [importlib.import_module(".".join(path.with_suffix("").parts))
-            for path in paths if path.stem != "__init__"]
+    with _telling_the_line():
+        return [importlib.import_module(".".join(path.with_suffix("").parts))
+                for path in paths if path.stem != "__init__"]
 
 
 def describe_all(modules):
@@ -35,20 +35,18 @@ def describe_all(modules):
         for module in modules:
             function = getattr(module, step, None)
             if function and function.__module__ == module.__name__:
-                _run(function, module, content)
+                content.author = module.__name__
+                with _telling_the_line(module.__file__):
+                    function(content)
     return content
 
 
-def _run(function, module, content):
-    content.author = module.__name__
+@contextmanager
+def _telling_the_line(file=None):
+    """Adds to an error the last line that led to it, in `file` or at the top level of any source."""
     try:
-        function(content)
+        yield
     except ContentError as error:
-        raise ContentError(f"{_place_of(error, module)}: {error}") from error
-
-
-def _place_of(error, module):
-    """The module's own line that led to the error."""
-    frames = traceback.extract_tb(error.__traceback__)
-    lines = [frame.lineno for frame in frames if frame.filename == module.__file__]
-    return f"{module.__file__}:{lines[-1]}"
+        frames = traceback.extract_tb(error.__traceback__)
+        place = [frame for frame in frames if frame.filename == file or frame.name == "<module>"][-1]
+        raise ContentError(f"{place.filename}:{place.lineno}: {error}") from error

@@ -42,20 +42,8 @@ class Measures:
         return sum(self._read("H", self._tables["hmtx"] + 4 * min(self._glyph(character), last))
                    for character in text) / self._em
 
-    def reach(self, text):
-        """How far the ink reaches up from the baseline, at its lowest and at its highest."""
-        outlines = [self._outline(self._glyph(character)) for character in text if not character.isspace()]
-        lowest = min((self._read("h", outline + 4) for outline in outlines), default=0)
-        highest = max((self._read("h", outline + 8) for outline in outlines), default=0)
-        return lowest / self._em, highest / self._em
-
     def _glyph(self, character):
         return self._glyphs.get(ord(character), 0)
-
-    def _outline(self, glyph):
-        if self._read("H", self._tables["head"] + 50):
-            return self._tables["glyf"] + self._read("I", self._tables["loca"] + 4 * glyph)
-        return self._tables["glyf"] + 2 * self._read("H", self._tables["loca"] + 2 * glyph)
 
     def _read_character_map(self):
         start = self._tables["cmap"]

@@ -2,6 +2,7 @@
 
 import math
 import random
+from itertools import cycle
 
 from kit.palette import (BROWN, FOREST, GOLD, GRASS, GREEN, LIME, MIST, PINK, RAINBOW, SKY, WHITE, YELLOW,
                          darker, lighter)
@@ -90,6 +91,12 @@ def flowers(count, left, top, width, height, seed=1):
     petals = (WHITE, None, PINK, None, lighter(YELLOW), None)
     return group(flower(x, y, 38, petals[index % 6]) if petals[index % 6] else tuft(x, y)
                  for index, (x, y) in enumerate(scatter(count, left, top, width, height, seed)))
+
+
+def bunting(hooks, width, light=0.15):
+    """A pennant below each point, in the colours of the rainbow by turns."""
+    return group(polygon([(x - width / 2, y), (x + width / 2, y), (x, y + width)], lighter(colour, light), 2)
+                 for (x, y), colour in zip(hooks, cycle(RAINBOW)))
 
 
 def rainbow(x, y, radius, band=18, **style):

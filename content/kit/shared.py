@@ -1,11 +1,11 @@
 """Files that many modules want. Each call returns the file's name; the file is made once."""
 
-import hashlib
 import re
 
 from kit import sound
 from kit.files import picture
-from kit.things import silhouette, thing
+from kit.things import thing
+from kit.tools import digest
 
 
 def _stem(text):
@@ -13,17 +13,17 @@ def _stem(text):
     if re.fullmatch(r"[a-z0-9-]{1,40}", text):
         return text
     readable = "" if text.lstrip().startswith("<") else "-".join(re.findall(r"[a-z0-9]+", text.lower()))[:30]
-    return f"{readable}_{hashlib.sha256(text.encode()).hexdigest()[:8]}"
+    return f"{readable}_{digest(text, 8)}"
+
+
+def by_its_art(content, stem, recipe):
+    """A picture named after what it shows, so that all who draw the same one share a file."""
+    return content.share(f"{stem}_{digest(repr(recipe))}.png", recipe)
 
 
 def thing_picture(content, source, size):
     return content.share(f"thing_{_stem(source)}_{size}.png",
                          picture(size, size, thing(source, size / 2, size / 2, size)))
-
-
-def shadow_picture(content, source, size):
-    return content.share(f"shadow_{_stem(source)}_{size}.png",
-                         picture(size, size, silhouette(source, size / 2, size / 2, size)))
 
 
 def spoken(content, words):

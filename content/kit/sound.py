@@ -2,6 +2,7 @@
 
 import math
 import random
+import re
 from array import array
 from dataclasses import dataclass
 
@@ -10,6 +11,11 @@ from kit.tools import ContentError, Recipe, run
 
 RATE = 22050
 _WAV_HEADER = 44
+
+# The phonemes of the words and letters that espeak-ng would get wrong.
+_PRONOUNCED = {"lives": "l'Ivz", "litchi": "l'i:tSi", "litchis": "l'i:tSiz", "dhol": "d'oUl",
+               "damru": "d'Vmru:", "tabla": "t'Vbla:", "fenugreek": "f'Enju:gri:k",
+               "ई": "'i:", "ऊ": "'u:", "अं": "'VN", "ण": "n.'@"}
 
 
 def _encode(samples, peak):
@@ -25,7 +31,7 @@ class Voice(Recipe):
     """Words, spoken slowly. Phonemes in espeak-ng's notation go between [[ and ]]."""
 
     words: str
-    language: str = "en-gb"
+    language: str = "en"  # British; as "en-gb" it would ignore the variant
     speed: int = 130
     pitch: int = 62
 
@@ -40,12 +46,12 @@ class Voice(Recipe):
 
 def voice(words, **manner):
     """In Hindi when the words are in Devanagari, otherwise in English."""
-    return Voice(words, "hi" if is_devanagari(words) else "en-gb", **manner)
+    respelt = re.sub(r"[^ .,!?]+", lambda word: _respelt(word[0]), words)
+    return Voice(respelt, "hi" if is_devanagari(words) else "en", **manner)
 
 
-def phonemes(notation):
-    """A letter's sound and not its name: phonemes("k@")."""
-    return Voice(f"[[{notation}]]", speed=110)
+def _respelt(word):
+    return f"[[{_PRONOUNCED[word]}]]" if word in _PRONOUNCED else word
 
 
 # The strength of each partial, by its multiple of the pitch, and how fast the sound dies away.

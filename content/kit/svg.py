@@ -3,8 +3,9 @@
 The origin is the top left and y runs down. Further keywords become attributes, as in `stroke_width=3`.
 """
 
-import hashlib
 import math
+
+from kit.tools import digest
 
 
 def number(value):
@@ -22,7 +23,7 @@ def _joined(art):
 
 
 def _id_of(definition):
-    return "d" + hashlib.sha256(definition.encode()).hexdigest()[:10]
+    return "d" + digest(definition)
 
 
 class Gradient:

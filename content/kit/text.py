@@ -33,14 +33,6 @@ def text(words, x, y, size, fill=INK, width=None, outline=None, outline_width=No
     return element("text", escape(words), fill=outline, stroke=outline, stroke_width=edge, **style) + face
 
 
-def fitted_text(words, x, y, width, height, fill=INK, bold=True, **style):
-    """A letter or word as large as a box about (x, y) allows, centred by its ink."""
-    measures = fonts.measures(fonts.font_for(words, bold))
-    lowest, highest = measures.reach(words)
-    size = min(width / measures.width(words), height / (highest - lowest))
-    return text(words, x, y + size * ((lowest + highest) / 2 - BASELINE_DROP), size, fill, bold=bold, **style)
-
-
 def wrap(words, size, width, bold=True):
     lines = []
     for word in words.split():

@@ -8,9 +8,10 @@ import re
 from kit import picture_set
 from kit.palette import INK, WHITE, channels
 from kit.picture_set import SIDE
-from kit.svg import group, place
+from kit.svg import group, number, place
 
 _PAINT = re.compile(r'\b(fill|stroke)="(?!none")([^"]*)"')
+_STROKE_WIDTH = re.compile(r'(?<=stroke-width=")[\d.]+')
 
 
 def _art_of(source):
@@ -42,9 +43,9 @@ def silhouette(source, x, y, size, colour=INK, **placing):
 
 def sticker(source, x, y, size, edge=6, colour=WHITE, **placing):
     """A thing with a rim `edge` pixels wide, which lifts it off a busy scene."""
-    art = _art_of(source)
-    rim = group(tinted(art, colour), stroke=colour, stroke_width=2 * edge * SIDE / size,
-                stroke_linejoin="round")
+    art, width = _art_of(source), 2 * edge * SIDE / size
+    swollen = _STROKE_WIDTH.sub(lambda own: number(float(own[0]) + width), art)
+    rim = group(tinted(swollen, colour), stroke=colour, stroke_width=width, stroke_linejoin="round")
     return _fit(rim + art, x, y, size, **placing)
 
 

@@ -8,6 +8,10 @@ from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
 
+# The app's own tables, from which the modules learn what to make.
+WORKSHEET_TABLE = PROJECT / "src" / "dispatch" / "worksheets.tsv"
+LETTER_TABLES = PROJECT / "src" / "activities" / "letter_tracing" / "letters.txt"
+
 _PACKAGE_OF = {
     "rsvg-convert": "librsvg2-bin",
     "pngtopnm": "netpbm",
@@ -31,13 +35,18 @@ class Recipe:
         raise NotImplementedError
 
     def fingerprint(self):
-        return hashlib.sha256(_code_of(type(self)) + repr(self).encode()).hexdigest()[:20]
+        return digest(_code_of(type(self)) + repr(self), 20)
+
+
+def digest(text, length=10):
+    """Hex digits that stand for the text, the same in every run."""
+    return hashlib.sha256(text.encode()).hexdigest()[:length]
 
 
 @functools.cache
 def _code_of(kind):
     """A change to the code that renders a kind of recipe makes its files again."""
-    return hashlib.sha256(Path(inspect.getfile(kind)).read_bytes()).digest()
+    return digest(Path(inspect.getfile(kind)).read_text(encoding="utf-8"))
 
 
 def run(program, *arguments, feed=b"", folder=None):

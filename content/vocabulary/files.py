@@ -15,7 +15,6 @@ from vocabulary.nouns import Thing
 PICTURE_SIZE = 400
 
 _TEXT_COLOURS = tuple(darker(colour, 0.12) for colour in (RED, BLUE, FOREST, PURPLE, ORANGE))
-_RESPELT = {"litchi": "lee-chee"}  # which the voice would get wrong
 
 
 @cache
@@ -47,7 +46,7 @@ def voice_file(content, option):
     words = option.word if isinstance(option, Thing) else str(option)
     if words.isdecimal():
         words = number_name(int(words))
-    return shared.spoken(content, _RESPELT.get(words, words.lower()))
+    return shared.spoken(content, words.lower())
 
 
 def letter_sound_file(content, letter):

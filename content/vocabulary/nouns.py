@@ -4,6 +4,8 @@ import re
 from dataclasses import dataclass
 from pathlib import Path
 
+from kit.tools import ContentError
+
 
 @dataclass(frozen=True)
 class Thing:
@@ -29,7 +31,7 @@ def _read_things():
             category = line.strip("[]")
         elif line and not line.startswith("#"):
             if not (fields := _LINE.fullmatch(line)):
-                raise ValueError(f"things.txt has a malformed line: {line}")
+                raise ContentError(f"things.txt has a malformed line: {line}")
             name, word, icon, spellings = fields.groups()
             yield Thing(name, word or name, category, icon, tuple(spellings.split(", ")) if spellings else ())
 
@@ -46,7 +48,7 @@ def find_thing(spelling):
 def thing(name):
     if found := find_thing(name):
         return found
-    raise ValueError(f"the vocabulary has no thing named {name!r}")
+    raise ContentError(f"the vocabulary has no thing named {name!r}")
 
 
 def things(names):
@@ -57,5 +59,5 @@ def things(names):
 def things_in(*categories):
     found = tuple(each for each in THINGS if each.category in categories)
     if unknown := set(categories) - {each.category for each in found}:
-        raise ValueError(f"the vocabulary has no category named {unknown.pop()!r}")
+        raise ContentError(f"the vocabulary has no category named {unknown.pop()!r}")
     return found

@@ -1,5 +1,7 @@
 """The numbers 0 to 100 and their names."""
 
+from kit.tools import ContentError
+
 NUMBERS = range(101)
 
 _BELOW_TWENTY = (
@@ -12,7 +14,7 @@ _TENS = "twenty thirty forty fifty sixty seventy eighty ninety".split()
 def number_name(number):
     """Such as "forty two": with a space, so that a narrow label can wrap it."""
     if number not in NUMBERS:
-        raise ValueError(f"the vocabulary has no name for the number {number}")
+        raise ContentError(f"the vocabulary has no name for the number {number}")
     if number < 20:
         return _BELOW_TWENTY[number]
     if number == 100:

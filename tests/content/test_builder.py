@@ -14,7 +14,7 @@ from builder.content import Content
 from builder.output import Output
 from kit import shared
 from kit.files import Picture, TextFile, atlas, picture
-from kit.sound import Note, effect, voice
+from kit.sound import Note, Voice, effect, voice
 from kit.svg import circle
 from kit.things import thing
 from kit.tools import ContentError
@@ -104,6 +104,10 @@ class Kit(unittest.TestCase):
             with self.subTest(name):
                 self.assertTrue(recipe.render(name).startswith(signature))
                 self.assertEqual(recipe.render(name), recipe.render(name))
+
+    def test_the_voice_is_told_how_to_say_what_it_would_get_wrong(self):
+        self.assertEqual(voice("A litchi lives.").words, "A [[l'i:tSi]] [[l'Ivz]].")
+        self.assertEqual(voice("ई से ईख"), Voice("[['i:]] से ईख", "hi"))
 
     def test_atlas_regions_keep_their_padding(self):
         files = atlas("A", {f"part {n}": picture(10 + 7 * n, 60 - 5 * n) for n in range(9)}, max_width=128)

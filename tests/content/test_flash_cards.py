@@ -4,11 +4,12 @@ import plistlib
 import unittest
 
 from activities.flash_and_picture.flash_cards import pages
+from activities.flash_and_picture.flash_cards.page import TOP
 from builder.content import Content
 
 
 class Pages(unittest.TestCase):
-    def test_each_picture_is_in_the_frame_and_takes_a_tap_on_its_middle(self):
+    def test_each_picture_is_in_the_frame_below_the_title_and_takes_a_tap_on_its_middle(self):
         content = Content()
         pages.describe(content)
         for key, page in plistlib.loads(content.recipes["flash_card.plist"].text.encode()).items():
@@ -20,7 +21,7 @@ class Pages(unittest.TestCase):
                     continue
                 picture, x, y = content.recipes[each["Name"]], each["PosX"], each["PosY"]
                 across, up = picture.width / 2, picture.height / 2
-                self.assertTrue(across <= x <= 1024 - across and up <= y <= 768 - up, key)
+                self.assertTrue(across <= x <= 1024 - across and up <= y <= 768 - TOP - up, key)
                 for left, bottom, right, top in earlier:
                     self.assertFalse(left <= x <= right and bottom <= y <= top, key)
                 earlier.append((x - across, y - up, x + across, y + up))

@@ -1,16 +1,15 @@
 """Pop the balloon: a meadow, a toy catapult on a cart that shows the target, and the balloons."""
 
 import table
-import vocabulary
 from activities.common.item_sets import Fit, item_set, picked_entry
 from activities.common.open_sky import DEEP_SKY
+from activities.common.rimmed import rimmed_thing
 from kit import scenery
 from kit.files import backdrop, cut_out, picture, plist
 from kit.palette import (BROWN, CORAL, CREAM, FOREST, GOLD, RED, TEAL, WHITE, WOOD, YELLOW, darker,
                          lighter)
 from kit.sound import Note, effect, voice
 from kit.svg import circle, clip, ellipse, path, place, polar, rect, star, stroke
-from kit.things import sticker
 
 ACTIVITY = "ballon_view"
 
@@ -72,15 +71,9 @@ def _catapult():
     }
 
 
-def _rimmed(content, thing):
-    """With a white rim, or a red mouth would be lost on a red balloon."""
-    art = sticker(vocabulary.source_of(thing), 200, 200, 360, edge=18)
-    return content.share(f"rimmed_{thing.name.replace(' ', '-')}.png", picture(400, 400, art))
-
-
 def _entry(content, key):
     bare = key.startswith(("color_", "select_"))
-    items = item_set(content, key, ACTIVITY, things=None if bare else _rimmed, hindi=None)
+    items = item_set(content, key, ACTIVITY, things=None if bare else rimmed_thing, hindi=None)
     if bare:
         items = items.showing("balloon_target.png")
     fit = Fit(0.3, 112, 80, wraps=True) if key.startswith("Number_Name_") else Fit(0.3, 140, 96)

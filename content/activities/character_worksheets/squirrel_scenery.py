@@ -2,7 +2,7 @@
 
 from kit import scenery
 from kit.files import cut_out, picture
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, GREEN, LIME, MIST, PINK, RED, SAND,
+from kit.palette import (BLUE, BROWN, CORAL, FOREST, GOLD, GRASS, GREEN, LIME, MIST, PINK, RED, SAND,
                          SKY, TEAL, WHITE, WOOD, YELLOW, darker, lighter, mix)
 from kit.svg import circle, clip, ellipse, path, polygon, rect, stroke
 

@@ -3,7 +3,8 @@
 from kit.files import cut_out, picture
 from kit.palette import (CREAM, GOLD, GRASS, LILAC, NIGHT, PURPLE, RAINBOW, STONE, TEAL, WHITE, YELLOW,
                          darker, lighter, mix)
-from kit.svg import circle, clip, ellipse, gradient, line, path, place, polygon, rect, star, stroke
+from kit.scenery import bunting
+from kit.svg import circle, clip, ellipse, gradient, line, path, place, rect, star, stroke
 from kit.things import thing
 from rig.animation import Animation
 from rig.skeleton import Skeleton, part
@@ -39,9 +40,7 @@ def _stands():
 
 
 def _bunting():
-    flags = [polygon([(x - 11, 0), (x + 11, 0), (x, 20)], RAINBOW[index % 6], 1)
-             for index, x in enumerate(range(0, 1240, 34))]
-    return cut_out((620, -70), 1240, 190, flags)
+    return cut_out((620, -70), 1240, 190, bunting([(x, 0) for x in range(0, 1240, 34)], 20, light=0))
 
 
 def _pitch():

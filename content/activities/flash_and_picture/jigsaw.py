@@ -5,8 +5,8 @@ import vocabulary
 from activities.common import jigsaws
 from kit import scenery
 from kit.files import backdrop, plist
-from kit.palette import BLUE, PURPLE, RAINBOW, WHITE, WOOD, darker, lighter, mix
-from kit.svg import gradient, polygon, rect, stroke
+from kit.palette import BLUE, PURPLE, WHITE, WOOD, darker, lighter, mix
+from kit.svg import gradient, rect, stroke
 
 ACTIVITY = "Jigsaw_Puzzle"
 MIDDLE = (533, 309)
@@ -22,8 +22,7 @@ _SLOTS = {
 def _playroom():
     wall = mix(BLUE, PURPLE, 0.45)
     stars = [scenery.sparkle(x, y, 9, WHITE, opacity=0.35) for x, y in scenery.scatter(26, 0, 130, 1024, 420)]
-    flags = [polygon([(x, -4), (x + 52, -4), (x + 26, 36)], lighter(RAINBOW[index % 6], 0.2), 3)
-             for index, x in enumerate(range(6, 1024, 64))]
+    flags = scenery.bunting([(x, -4) for x in range(32, 1024, 64)], 46)
     boards = [stroke(f"M0 {y}H1024", darker(WOOD, 0.08), 3) for y in (660, 712)]
     return backdrop(rect(0, 0, 1024, 600, gradient(wall, lighter(wall, 0.55))), stars, flags,
                     rect(0, 600, 1024, 168, lighter(WOOD, 0.25)), boards, rect(0, 588, 1024, 22, WHITE))

@@ -6,10 +6,10 @@ A point is a complex number here: x + yj in design units, y upwards.
 import math
 from dataclasses import dataclass, field
 from itertools import accumulate, pairwise
-from pathlib import Path
 from statistics import fmean
 
-SOURCE = Path(__file__).resolve().parents[3] / "src/activities/letter_tracing/letters.txt"
+from kit.tools import LETTER_TABLES
+
 STEP = 4  # between the points of a centre line
 
 
@@ -40,7 +40,7 @@ class Character:
 
 def read_characters():
     characters = []
-    for row in SOURCE.read_text(encoding="utf-8").replace("\n ", " ").splitlines():
+    for row in LETTER_TABLES.read_text(encoding="utf-8").replace("\n ", " ").splitlines():
         match row.split():
             case ["character", key]:
                 kind, name = key.split("_")

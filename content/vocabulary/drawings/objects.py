@@ -1,7 +1,7 @@
 """Instruments, clothes and things about the house."""
 
 from kit.palette import (BLUE, BROWN, CREAM, GOLD, GREEN, INK, LILAC, MIST, ORANGE, PINK, RAINBOW, RED, STONE,
-                         TEAL, WHITE, WOOD, darker, lighter)
+                         TEAL, WATER, WHITE, WOOD, darker, lighter)
 from kit.svg import circle, ellipse, line, path, place, polygon, rect, stroke
 from vocabulary.drawings.parts import dots
 
@@ -124,6 +124,15 @@ def draw_cart():
              for x, fill in ((7, RED), (15, GREEN), (23, GOLD))]
     return [heaps, stroke("M8 18V24M22 18V24M27 16L30.5 12.5", BROWN, 1.2), rect(2, 15, 26, 3, WOOD, 0.8),
             place(wheel, 8, 24), place(wheel, 22, 24)]
+
+
+def draw_ship():
+    funnels = [rect(x, 6, 3.6, 6, RED, 0.6) + rect(x, 6, 3.6, 1.6, INK, 0.6) for x in (12, 18)]
+    decks = [rect(9.5, 11, 15, 5, lighter(STONE, 0.6), 1), rect(6, 15, 21, 5, lighter(STONE, 0.4), 1)]
+    windows = [dots([(x, 13.2) for x in range(12, 24, 5)], 0.9, BLUE),
+               dots([(x, 17.2) for x in range(9, 26, 3)], 0.9, BLUE)]
+    return [funnels, decks, windows, polygon([(2, 19.5), (30, 19.5), (27, 26), (7, 26)], darker(BLUE), 0.5),
+            stroke("M3 27Q5.2 25 7.3 27T11.7 27T16 27T20.3 27T24.7 27T29 27", WATER, 2.4)]
 
 
 def draw_arrow():

@@ -1,4 +1,4 @@
-"""Pictures of the set that are purple there, in the colours that the worksheets teach for them."""
+"""Pictures of the set whose colours there would mislead: a purple crow, a coconut that is grey inside."""
 
 from kit.things import recoloured
 
@@ -16,6 +16,18 @@ def draw_ant():
 
 def draw_spider():
     return recoloured("spider", {"#635994": _CHARCOAL})
+
+
+def draw_mosquito():
+    return recoloured("mosquito", {"#f4f4f4": "#b9d7ea"})
+
+
+def draw_coconut():
+    return recoloured("coconut", {"#d3d3d3": "#ffffff", "#9b9b9b": "#ece6dc"})
+
+
+def draw_garlic():
+    return recoloured("garlic", {"#ffce7c": "#dccbc6", "#feefc2": "#f6eeea"})
 
 
 def draw_blueberry():

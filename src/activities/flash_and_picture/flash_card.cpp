@@ -20,7 +20,8 @@ std::optional<Colour> tintOf(const ActivityKey& key, Colour dataColour) {
         {"FC_COLOR_BLUE", colours::blue},     {"FC_COLOR_YELLOW", colours::yellow},
         {"FC_COLOR_ORANGE", colours::orange}, {"FC_COLOR_PURPAL", dataColour},
         {"FC_COLOR_BLACK", dataColour},       {"FC_COLOR_PINK", dataColour},
-        {"FC_COLOR_BROWN", dataColour}};
+        {"FC_COLOR_BROWN", dataColour},
+    };
     if (!tints.contains(key)) return {};
     return tints.at(key);
 }
@@ -42,7 +43,7 @@ ScenePtr Flash_Card::createScene(const ActivityKey& key) {
 
 Flash_Card::Flash_Card(const ActivityKey& key, FlashCardPage page)
     : page_(std::move(page)),
-      burst_(add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()),
+      burst_(add<Particles>("sparkles.plist").at({153, 505}).stop()),
       hand_(add<Sprite>("tuvina_Hand.png").at({44444, 55655}).anchor({0, 1}).rotation(-50)) {
     StarCount& hud = add<StarCount>().z(500).Quib_LeftSide(660).freePlay();
     hud.character.at(page_.characterPosition).scale(page_.characterScale);
@@ -54,6 +55,9 @@ Flash_Card::Flash_Card(const ActivityKey& key, FlashCardPage page)
         nodes_.push_back(&addObject(object).at(object.position).scale(object.scale).z(object.zOrder));
     }
     applyColourKey(key);
+    // Only now, so that they lie above an object of the same depth.
+    burst_.z(5000);
+    hand_.z(50).run(forever(fadeOut(1.5), delay(0.5), fadeIn(1.5)));
     if (page_.isAction && !nodes_.empty()) offerFirstStage();
 
     listen({.began = member(&Flash_Card::react)});
@@ -77,7 +81,7 @@ void Flash_Card::applyColourKey(const ActivityKey& key) {
 }
 
 void Flash_Card::offerFirstStage() {
-    hand_.at(nodes_.front()->position()).z(50).run(forever(fadeOut(1.5), delay(0.5), fadeIn(1.5)));
+    hand_.at(nodes_.front()->position());
     for (std::size_t later = 1; later < stages; ++later) {
         if (Node* picture = pictureAt(later)) picture->scale(0);
     }

@@ -33,6 +33,10 @@ SkeletonDataPtr chosenPresenter() {
     return loadSkeleton(name + ".json", name + ".atlas");
 }
 
+Colour anyColour() {
+    return {random_int(0, 255), random_int(0, 255), random_int(0, 255), random_int(0, 255)};
+}
+
 Action springIn(Seconds wait, Vec2 position) {
     return sequence(delay(wait), appear(), moveTo(1, position).eased(ease::elasticOut(5)));
 }
@@ -78,10 +82,7 @@ void flashcard_alphabet::creat_layer() {
 
     if (Node* card = addCard(hopping_)) {
         card->at({-290, 369}).tag(hoppingTag).run(springIn(14, {290, 369}), hoppingAbout());
-        if (auto* label = dynamic_cast<Label*>(card)) {
-            label->outline({random_int(0, 255), random_int(0, 255), random_int(0, 255), random_int(0, 255)},
-                           5);
-        }
+        if (auto* label = dynamic_cast<Label*>(card)) label->outline(anyColour(), 5);
     }
     if (Node* card = addCard(turning_)) {
         card->at({1500, 396}).tag(turningTag).run(springIn(15, {736, 389}), turningOver());
@@ -89,8 +90,9 @@ void flashcard_alphabet::creat_layer() {
 }
 
 Node* flashcard_alphabet::addCard(const Card& card) {
-    if (card.type == Card::Type::picture)
+    if (card.type == Card::Type::picture) {
         return &tablet_.add<Sprite>(card.name).scale(card.scale).z(3).hide();
+    }
     if (card.type != Card::Type::label) return nullptr;
     const Colour colour = labelColours.at(random_int(1, labelColours.size()) - 1);
     return &tablet_.add<Label>(card.name, "cars.ttf", card.scale).colour(colour).z(3).hide();

@@ -38,9 +38,13 @@ def hands(count):
                    place(_hand(count - 5), 308, 175, 0.98))
 
 
+def counter_for(count):
+    return _COUNTERS[count % len(_COUNTERS)]
+
+
 def counters(count):
     """In trays of two rows of five."""
-    source = source_of(_COUNTERS[count % len(_COUNTERS)])
+    source = source_of(counter_for(count))
     trays = 1 if count <= 10 else 2
     places = [(46 + index % 5 * 72, 46 + index // 5 * 72 + index // 10 * 32) for index in range(10 * trays)]
     return picture(380, 176 * trays - 12, [rect(0, 176 * tray, 380, 164, SAND, 26) for tray in range(trays)],
@@ -82,8 +86,8 @@ def _counted(count, noun):
 
 def number_page(content, number):
     page = _numeral_page(content, number)
-    page.picture(counters(number) if number <= 20 else _abacus(number), 775, 432 if number > 70 else 385,
-                 page.name_of(number))
+    shown = counters(number) if number <= 20 else _abacus(number)
+    page.picture(shown, 775, max(TILE_AT[1], 195 + shown.height / 2), page.name_of(number))
     if number == 0:
         page.tag("Zero means none.", MIDDLE, 625, size=36)
     else:
@@ -102,7 +106,7 @@ def hand_page(content, number):
 
 def _blocks(places, colour):
     return picture(300, 300, rect(0, 0, 300, 300, MIST, 26),
-                   [rect(x - 13, y - 13, 26, 26, colour, 4, stroke=darker(colour), stroke_width=2)
+                   [rect(x - 13, y - 13, 26, 26, colour, 4, stroke=darker(colour, 0.4), stroke_width=2)
                     for x, y in places])
 
 

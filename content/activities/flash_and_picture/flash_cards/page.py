@@ -1,11 +1,10 @@
 """Composes one page of "flash_card.plist". Places are given as in all art, with y running down."""
 
-import hashlib
-
 import vocabulary
 from activities.flash_and_picture.flash_cards import scenes
 from kit import shared
 from kit.files import backdrop, picture
+from kit.fonts import is_devanagari
 from kit.palette import CREAM, INK, ORANGE, WHITE, channels
 from kit.svg import rect
 from kit.text import text, text_width
@@ -17,11 +16,6 @@ LEFT, TOP, WIDTH, HEIGHT = 215, 155, 780, 555
 MIDDLE = LEFT + WIDTH / 2
 
 _TITLE_AT = (560, 104)
-
-
-def share(content, kind, recipe):
-    """Names a picture after its art, so that all the pages that draw the same one share a file."""
-    return content.share(f"flash_{kind}_{hashlib.sha256(repr(recipe).encode()).hexdigest()[:10]}.png", recipe)
 
 
 def columns(count, width=WIDTH, middle=MIDDLE):
@@ -41,13 +35,13 @@ class Page:
 
     def decorate(self, recipe, x, y):
         """A picture that lies behind all that can be tapped."""
-        self._add_background(share(self.content, "decoration", recipe), x, y)
+        self._add_background(shared.by_its_art(self.content, "flash_decoration", recipe), x, y)
 
     def board(self, colour, x=MIDDLE, y=TOP + HEIGHT / 2, width=WIDTH, height=HEIGHT):
         self.decorate(picture(width, height, scenes.card(width, height, colour)), x, y)
 
     def picture(self, recipe, x, y, sound):
-        self._add_object(share(self.content, "picture", recipe), x, y, sound)
+        self._add_object(shared.by_its_art(self.content, "flash_picture", recipe), x, y, sound)
 
     def thing(self, thing, x, y, size, sound=None):
         """It has a white rim, which lifts it off the scene."""
@@ -76,7 +70,8 @@ class Page:
 
     def title(self, words, colour=ORANGE, sound=None, rim=None):
         self.decorate(picture(540, 92, panel(0, 0, 540, 92, CREAM, rim or colour, 46, 7)), *_TITLE_AT)
-        self.label(words, _TITLE_AT[0], _TITLE_AT[1] - 7, 58, colour, sound, width=470)
+        lift = -1 if is_devanagari(words) else 7  # the one script reaches high, the other low
+        self.label(words, _TITLE_AT[0], _TITLE_AT[1] - lift, 58, colour, sound, width=470)
 
     def voice(self, words):
         return shared.spoken(self.content, words)

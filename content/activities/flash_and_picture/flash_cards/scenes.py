@@ -5,7 +5,8 @@ from functools import cache
 from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GRASS, LILAC, LIME, MIST, NIGHT,
                          PEACH, PINK, PURPLE, RAINBOW, RED, SAND, SKY, STONE, TEAL, WATER, WHITE,
                          WOOD, YELLOW, darker, lighter, mix)
-from kit.scenery import bush, cloud, flower, flowers, hill, meadow, pine, scatter, sky, sparkle, tree, tuft
+from kit.scenery import (bunting, bush, cloud, flower, flowers, hill, hills, pine, scatter, sky, sparkle,
+                         tree, tuft)
 from kit.svg import circle, ellipse, group, line, path, place, polygon, rect, star, stroke
 from kit.things import thing
 from kit.widgets import panel
@@ -18,6 +19,11 @@ def card(width, height, colour):
     return group(panel(0, 0, width, height, CREAM, colour, 36, 11), studs)
 
 
+def _meadow(horizon):
+    """No cloud peeps out from behind a page's title or board."""
+    return [sky(), cloud(110, 262, 130, opacity=0.9), cloud(885, 225, 170, opacity=0.9), hills(horizon)]
+
+
 def _fence(y):
     posts = [polygon([(x, y), (x, y - 62), (x + 11, y - 76), (x + 22, y - 62), (x + 22, y)], CREAM, 2)
              for x in range(6, 1024, 52)]
@@ -26,14 +32,14 @@ def _fence(y):
 
 @cache
 def garden():
-    return group(meadow(440), _fence(560), rect(0, 556, 1024, 212, GRASS), bush(250, 566, 170),
+    return group(_meadow(440), _fence(560), rect(0, 556, 1024, 212, GRASS), bush(250, 566, 170),
                  bush(960, 566, 200, FOREST), flowers(22, 0, 600, 1024, 130),
                  [flower(x, 570, 86, petals) for x, petals in ((30, PINK), (345, YELLOW), (850, LILAC))])
 
 
 @cache
 def orchard():
-    return group(meadow(430), tree(310, 500, 170, GRASS), tree(820, 490, 150, GRASS), tree(130, 560, 320),
+    return group(_meadow(430), tree(310, 500, 170, GRASS), tree(820, 490, 150, GRASS), tree(130, 560, 320),
                  tree(965, 600, 340), flowers(16, 0, 620, 1024, 110))
 
 
@@ -41,7 +47,7 @@ def orchard():
 def farm():
     barn = [rect(-60, -80, 120, 80, CORAL), polygon([(-72, -78), (0, -128), (72, -78)], darker(RED), 5),
             rect(-24, -52, 48, 52, CREAM), stroke("M-20-48L20-3M20-48L-20-3", CORAL, 5)]
-    return group(meadow(300), place(barn, 110, 385), tree(985, 390, 170), _fence(440),
+    return group(_meadow(300), place(barn, 110, 385), tree(985, 390, 170), _fence(440),
                  rect(0, 436, 1024, 332, GRASS), flowers(18, 0, 480, 1024, 250))
 
 
@@ -57,7 +63,7 @@ def forest():
 @cache
 def vegetable_patch():
     furrows = [stroke(f"M0 {y}Q512 {y - 22} 1024 {y}", BROWN, 9, opacity=0.45) for y in range(560, 768, 56)]
-    return group(meadow(380), _fence(500), hill(496, GRASS, 0), hill(525, _EARTH, 6, 3), furrows,
+    return group(_meadow(380), _fence(500), hill(496, GRASS, 0), hill(525, _EARTH, 6, 3), furrows,
                  [tuft(x, 524, 30, FOREST) for x in range(30, 1024, 86)])
 
 
@@ -65,7 +71,7 @@ def vegetable_patch():
 def soil():
     """Cut open, to show what grows in it."""
     pebbles = [ellipse(x, y, 6 + x % 9, 6, WOOD, opacity=0.4) for x, y in scatter(34, 0, 430, 1024, 300)]
-    return group(meadow(280), _fence(370), hill(366, GRASS, 0), hill(400, _EARTH, 5, 4),
+    return group(_meadow(280), _fence(370), hill(366, GRASS, 0), hill(400, _EARTH, 5, 4),
                  hill(640, BROWN, 16), pebbles, [tuft(x, 398, 34, FOREST) for x in range(20, 1024, 72)])
 
 
@@ -88,17 +94,17 @@ def _road(top, bottom):
 
 @cache
 def street():
-    return group(meadow(380), _houses(500), _road(510, 700))
+    return group(_meadow(380), _houses(500), _road(510, 700))
 
 
 @cache
 def highway():
-    return group(meadow(230), _houses(320), _road(330, 710))
+    return group(_meadow(230), _houses(320), _road(330, 710))
 
 
 @cache
 def railway():
-    return group(meadow(400), pine(260, 500, 160), pine(930, 510, 200), rect(0, 566, 1024, 44, SAND),
+    return group(_meadow(400), pine(260, 500, 160), pine(930, 510, 200), rect(0, 566, 1024, 44, SAND),
                  [rect(x, 578, 34, 20, BROWN, 4) for x in range(0, 1024, 58)],
                  rect(0, 566, 1024, 13, darker(STONE)), flowers(16, 0, 650, 1024, 80))
 
@@ -129,7 +135,7 @@ def snowy_day():
 
 @cache
 def beach():
-    return group(sky(), cloud(300, 190, 150), cloud(930, 240, 170), hill(390, WATER, 4, 8),
+    return group(sky(), cloud(310, 210, 150), cloud(890, 240, 170), hill(390, WATER, 4, 8),
                  hill(470, WHITE, 10, 3), hill(484, SAND, 10, 3), hill(715, WOOD, 8),
                  thing("palm-tree", 80, 370, 300))
 
@@ -162,14 +168,13 @@ def _shelf(left, y, width):
 
 
 def _rug(colour):
-    return [ellipse(600, 655, 370 - inset, 58 - inset / 3, shade)
+    return [ellipse(600, 648, 370 - inset, 58 - inset / 3, shade)
             for inset, shade in ((0, colour), (24, lighter(colour, 0.5)), (44, lighter(colour, 0.2)))]
 
 
 def _bunting():
-    flags = [(x, 30 - ((x - 512) / 512) ** 2 * 34) for x in range(0, 1025, 64)]
-    return [polygon([(x - 22, y), (x + 22, y), (x, y + 42)], lighter(RAINBOW[index % 6], 0.15), 2)
-            for index, (x, y) in enumerate(flags)] + [line(flags, CREAM, 4)]
+    hooks = [(x, 30 - ((x - 512) / 512) ** 2 * 34) for x in range(0, 1025, 64)]
+    return [bunting(hooks, 43), line(hooks, CREAM, 4)]
 
 
 @cache

@@ -6,7 +6,7 @@ The second card turns over and is seen mirrored, so all writing is on the first.
 import table
 import vocabulary
 from activities.flash_and_picture.flash_cards import numbers, scenes
-from activities.flash_and_picture.flash_cards.page import columns, share
+from activities.flash_and_picture.flash_cards.page import columns
 from kit import shared
 from kit.files import backdrop, picture, plist
 from kit.palette import BLUE, CORAL, CREAM, MIST, NIGHT, ORANGE, SKY, TEAL, WHITE, darker, lighter
@@ -54,12 +54,20 @@ def _picture_card(*art):
 
 
 def _things_card(members):
-    """Up to four."""
+    """Up to five."""
     places = {1: [(180, 186)], 2: [(105, 130), (255, 245)], 3: [(180, 108), (102, 266), (258, 266)],
-              4: [(x, y) for y in (108, 266) for x in (102, 258)]}[len(members)]
-    size = {1: 290, 2: 170}.get(len(members), 140)
+              4: [(x, y) for y in (108, 266) for x in (102, 258)],
+              5: [(85, 90), (275, 90), (180, 186), (85, 282), (275, 282)]}[len(members)]
+    size = {1: 290, 2: 170, 5: 105}.get(len(members), 140)
     return _picture_card([thing(vocabulary.source_of(member), x, y, size)
                           for member, (x, y) in zip(members, places)])
+
+
+def _count_card(count):
+    if count <= 5:
+        return _things_card([numbers.counter_for(count)] * count)
+    trays = numbers.counters(count)
+    return _picture_card(place(trays.art, 28, 186 - 0.4 * trays.height, 0.8))
 
 
 def _cards(content, key):
@@ -67,9 +75,7 @@ def _cards(content, key):
     lesson = vocabulary.lesson_of(key, "flashcard_alphabet")
     name = vocabulary.voice_file(content, lesson.word)
     if lesson.kind is Kind.NUMBER_NAME:
-        counters = numbers.counters(lesson.subject)
-        card = _picture_card(place(counters.art, 28, 186 - 0.4 * counters.height, 0.8))
-        return (_writing_card(lesson.word, str(lesson.subject)), name), (card, name)
+        return (_writing_card(lesson.word, str(lesson.subject)), name), (_count_card(lesson.subject), name)
     members, voice = (lesson.subject,), name
     if lesson.kind is Kind.LETTER:
         members = vocabulary.LETTERS[lesson.subject.lower()].things[:1]
@@ -82,8 +88,8 @@ def _cards(content, key):
 
 
 def _entry(content, key):
-    return {f"Image{number}": {"whichtype": 1, "ImageName": share(content, "card", card), "scale": 1.0,
-                               "Imagesound": voice}
+    return {f"Image{number}": {"whichtype": 1, "ImageName": shared.by_its_art(content, "flash_card", card),
+                               "scale": 1.0, "Imagesound": voice}
             for number, (card, voice) in enumerate(_cards(content, key), 1)}
 
 

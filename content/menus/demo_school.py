@@ -1,6 +1,5 @@
 """The demo school: a syllabus of every worksheet that has content, its icons, a logo and a pupil's photo."""
 
-import hashlib
 import math
 from collections import Counter, defaultdict
 
@@ -10,6 +9,7 @@ from kit.palette import INK, NIGHT, WHITE, YELLOW
 from kit.svg import rect, star
 from kit.text import text
 from kit.things import thing
+from kit.tools import digest
 from menus import curriculum
 from menus.choosers import tile
 from menus.topics import SUBJECTS, TOPICS, Lettering
@@ -84,8 +84,7 @@ class _Syllabus:
                 return text(icon.words, x, y - room * 0.04, room * 0.9, INK, room)
             return text(icon.words, x, y, room * 0.8, INK, room, outline=INK, outline_width=1)
 
-        digest = hashlib.sha256(repr(icon).encode()).hexdigest()[:10]
-        return self._content.share(f"icon_{digest}_{size}.png", tile(size, art))
+        return self._content.share(f"icon_{digest(repr(icon))}_{size}.png", tile(size, art))
 
 
 def _logo():

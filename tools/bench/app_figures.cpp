@@ -48,7 +48,7 @@ MemoryFigures AppUnderTest::weigh() {
     for (std::size_t played = 1; played <= 500; ++played) {
         // The same worksheet comes before both weighings, so that they differ by what has piled up alone.
         showSplash(numbers[played == 20 || played == 500 ? 0 : played * 7919 % numbers.size()]);
-        for (const Seconds wait : {0.2, 8.0}) {
+        for (const Seconds wait : {0.2, 0.2, 0.2, 8.0}) {
             app_.wait(wait);
             drawFrame();
         }

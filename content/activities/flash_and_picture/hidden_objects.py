@@ -15,6 +15,7 @@ from vocabulary import Kind
 
 ACTIVITY = "hidden_object"
 
+_PIXELS = 200  # a room holds fifteen things, so their files are small
 _SIZE = 112
 _CARDS_X = (272, 392, 512, 632, 752)
 _TOYS = vocabulary.things("ball, kite, robot, drum, teddy bear, yo-yo, car, boat, guitar, book, balloon, cap")
@@ -47,8 +48,8 @@ def _things(row):
 def _listed(content, kind, shown, places, size):
     fields = {}
     for number, (each, (x, y)) in enumerate(zip(cycle(shown), places), 1):
-        fields |= {f"{kind}image{number}": vocabulary.picture_file(content, each),
-                   f"{kind}_image_scale{number}": size / 400,
+        fields |= {f"{kind}image{number}": vocabulary.picture_file(content, each, _PIXELS),
+                   f"{kind}_image_scale{number}": size / _PIXELS,
                    f"{kind}_posx{number}": float(x), f"{kind}_posy{number}": float(y)}
     return {f"{kind}_image": fields}
 

@@ -2,13 +2,12 @@
 
 from collections.abc import Callable
 from dataclasses import dataclass
-from itertools import cycle
 
 from kit import scenery
 from kit.files import backdrop
-from kit.palette import (BLUE, CORAL, CREAM, LILAC, MIST, NIGHT, PEACH, PINK, PURPLE, RAINBOW, SAND, SKY,
+from kit.palette import (BLUE, CORAL, CREAM, LILAC, MIST, NIGHT, PEACH, PINK, PURPLE, SAND, SKY,
                          STONE, TEAL, WHITE, WOOD, YELLOW, darker, lighter, mix)
-from kit.svg import circle, clip, ellipse, path, polygon, rect, stroke
+from kit.svg import circle, clip, ellipse, path, rect, stroke
 
 _PLACE_WIDTH = 136
 _FLOOR_Y = 520
@@ -66,10 +65,8 @@ def _window(x, top, bottom, view, curtain):
 
 
 def _bunting():
-    return [stroke("M0 14Q256 70 512 14Q768 70 1024 14", WHITE, 4),
-            [polygon([(x - 17, y), (x + 17, y), (x, y + 36)], lighter(colour), 3)
-             for colour, x in zip(cycle(RAINBOW), range(32, 1024, 64))
-             for y in [14 + 112 * (x % 512 / 512) * (1 - x % 512 / 512)]]]
+    hooks = [(x, 14 + 112 * (x % 512 / 512) * (1 - x % 512 / 512)) for x in range(32, 1024, 64)]
+    return [stroke("M0 14Q256 70 512 14Q768 70 1024 14", WHITE, 4), scenery.bunting(hooks, 35)]
 
 
 def _playroom():

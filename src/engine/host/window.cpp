@@ -79,9 +79,6 @@ std::optional<bool> meansBackground(const SDL_Event& event) {
 
 Window::Window(const std::string& title) : gpu_(Gpu::openWindow(title)) {
     if (!gpu_) return;
-    // A picture's memory goes straight back to the system. Left to itself, the heap would stay as large as
-    // the largest screen has ever made it.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     // The click that brings the window forward counts too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     setVerticalSync(true);
@@ -117,11 +114,12 @@ void Window::setTyping(bool typing) {
     SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
 }
 
-// Building a scene reads whole data lists, and leaves their memory in scraps all over the heap.
+// Opening a screen reads data lists and decodes pictures, and the heap would stay that large for good. The
+// memory goes back once the screen has settled: any sooner, and it would only be asked for again.
 void Window::tidyUpForNewScene() {
     if (!drawnScene_.expired() || !director::runningScene()) return;
     drawnScene_ = director::runningScene()->lifetime();
-    malloc_trim(0);
+    director::runningScene()->after(1.0, [] { malloc_trim(0); });
 }
 
 void Window::drawFrame() {

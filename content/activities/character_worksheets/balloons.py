@@ -7,7 +7,7 @@ from activities.common.open_sky import DEEP_SKY
 from activities.common.rimmed import rimmed_thing
 from kit import scenery
 from kit.files import backdrop, cut_out, picture, plist
-from kit.palette import (BROWN, CORAL, CREAM, FOREST, GOLD, GREEN, RED, TEAL, WHITE, WOOD, YELLOW, darker,
+from kit.palette import (BROWN, CORAL, CREAM, FOREST, GOLD, RED, TEAL, WHITE, WOOD, YELLOW, darker,
                          lighter)
 from kit.sound import Note, effect, voice
 from kit.svg import circle, clip, ellipse, path, place, polar, rect, star, stroke
@@ -22,11 +22,12 @@ def _meadow():
                     scenery.flowers(14, 170, 680, 840, 80))
 
 
-def _bough():
-    """The side of the tree's crown, which ends just short of the frame's left edge."""
-    clumps = ((266, 130, 50), (310, 96, 56), (340, 146, 50))
-    return picture(400, 200, [circle(x, y, radius, GREEN) for x, y, radius in clumps],
-                   ellipse(298, 76, 18, 11, lighter(GREEN, 0.25)))
+def _sprig():
+    """It is held near the frame's left edge, so it is drawn far to the right, growing out of the tree."""
+    leaf = path("M0 0Q22-20 48 0Q22 20 0 0Z", FOREST)
+    spots = ((322, 218, -95), (316, 214, 150), (296, 200, -110), (292, 198, 165), (280, 186, -140))
+    return picture(400, 280, stroke("M340 228Q304 210 280 186", BROWN, 7),
+                   [place(leaf, x, y, rotate=angle) for x, y, angle in spots])
 
 
 def _balloon():
@@ -85,7 +86,7 @@ def describe(content):
     content.add_all({
         "Ballon_1_background.jpg": _meadow(),
         "Ballon_1_Tree.png": picture(446, 560, scenery.tree(223, 440, 430)),
-        "Ballon_1_Tree_Leaf.png": _bough(),
+        "Ballon_1_Tree_Leaf.png": _sprig(),
         "Ballon_1_ballon.png": picture(176, 264, place(_balloon(), 0, 24)),
         "balloon_target.png": picture(400, 400, place(_balloon(), 55, 2, 1.65)),
         **_catapult(),

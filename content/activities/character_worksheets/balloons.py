@@ -1,6 +1,7 @@
 """Pop the balloon: a meadow, a toy catapult on a cart that shows the target, and the balloons."""
 
 import table
+from activities.character_worksheets.signs import sign_face
 from activities.common.item_sets import Fit, item_set, picked_entry
 from activities.common.open_sky import DEEP_SKY
 from activities.common.rimmed import rimmed_thing
@@ -21,10 +22,11 @@ def _meadow():
                     scenery.flowers(14, 170, 680, 840, 80))
 
 
-def _branch():
+def _sprig():
+    """It is held near the frame's left edge, so it is drawn far to the right, growing out of the tree."""
     leaf = path("M0 0Q22-20 48 0Q22 20 0 0Z", FOREST)
-    spots = ((100, 108, -60), (112, 108, 50), (134, 100, -55), (144, 98, 40), (160, 90, -20))
-    return picture(220, 160, stroke("M70 110Q120 112 162 90", BROWN, 7),
+    spots = ((322, 218, -95), (316, 214, 150), (296, 200, -110), (292, 198, 165), (280, 186, -140))
+    return picture(400, 280, stroke("M340 228Q304 210 280 186", BROWN, 7),
                    [place(leaf, x, y, rotate=angle) for x, y, angle in spots])
 
 
@@ -40,7 +42,7 @@ def _cart_side():
     wheels = [place([circle(0, 0, 30, BROWN), circle(0, 0, 21, GOLD), star(0, 0, 14, CREAM)], x, 176)
               for x in (56, 184)]
     return cut_out((120, 88), 240, 240, rect(4, 8, 232, 160, CORAL, 26), wheels,
-                   rect(14, 18, 212, 136, CREAM, 18))
+                   sign_face(14, 18, 212, 136, 18))
 
 
 def _arm():
@@ -84,7 +86,7 @@ def describe(content):
     content.add_all({
         "Ballon_1_background.jpg": _meadow(),
         "Ballon_1_Tree.png": picture(446, 560, scenery.tree(223, 440, 430)),
-        "Ballon_1_Tree_Leaf.png": _branch(),
+        "Ballon_1_Tree_Leaf.png": _sprig(),
         "Ballon_1_ballon.png": picture(176, 264, place(_balloon(), 0, 24)),
         "balloon_target.png": picture(400, 400, place(_balloon(), 55, 2, 1.65)),
         **_catapult(),

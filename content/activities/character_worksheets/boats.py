@@ -4,10 +4,11 @@ import math
 
 import table
 import vocabulary
+from activities.character_worksheets.signs import sign_face
 from activities.common.item_sets import Fit, item_set, picked_entry
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, GRASS, GREEN, RED, SAND, WATER, WHITE, WOOD, YELLOW,
+from kit.palette import (BLUE, BROWN, CORAL, GRASS, GREEN, RED, SAND, WATER, WHITE, WOOD, YELLOW,
                          darker, mix)
 from kit.sound import voice
 from kit.svg import circle, ellipse, gradient, path, place, rect, stroke
@@ -33,7 +34,7 @@ def _banks():
     land = [(stroke(bank, WHITE, 52, opacity=0.3), stroke(bank, SAND, 30), path(bank, GRASS))
             for bank in _BANKS]
     sign = [rect(926, 370, 18, 70, BROWN, 6), rect(858, 256, 156, 128, WOOD, 20),
-            rect(867, 265, 138, 110, CREAM, 13)]
+            sign_face(867, 265, 138, 110, 13)]
     pad = path("M0 0L26-9A30 16 0 1 0 28 6Z", GREEN)
     lilies = [place(pad, 50, 420), place(pad, 96, 452, 0.7)]
     return backdrop(land, lilies, scenery.bush(1000, 450, 100), scenery.bush(770, 392, 70), sign,

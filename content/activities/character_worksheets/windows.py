@@ -2,6 +2,7 @@
 
 import table
 import vocabulary
+from activities.character_worksheets.signs import sign_face
 from activities.common.item_sets import item_set
 from activities.common.open_sky import DEEP_SKY
 from kit import scenery
@@ -42,7 +43,7 @@ def _porch():
     return [polygon(gable, _WALL), line(gable, darker(CORAL), 24), circle(508, 174, 27, WHITE),
             circle(508, 174, 20, lighter(DEEP_SKY)), stroke("M488 174H528M508 154V194", WHITE, 5),
             rect(398, 246, 220, 184, darker(WOOD), 26), rect(398, 242, 220, 182, WOOD, 26),
-            rect(408, 252, 200, 162, WHITE, 18),
+            sign_face(408, 252, 200, 162, 18),
             path(f"M440 {_GROUND}V500A64 58 0 0 1 568 500V{_GROUND}Z", WHITE),
             path(f"M449 {_GROUND}V500A55 50 0 0 1 559 500V{_GROUND}Z", CORAL), circle(546, 530, 6, YELLOW)]
 

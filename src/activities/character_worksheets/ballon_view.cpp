@@ -13,16 +13,18 @@ namespace {
 constexpr int goal = 5;
 
 // In the order of `KeyColour`.
-constexpr std::array<Colour, 10> balloonColours{{colours::red,
-                                                 colours::yellow,
-                                                 colours::blue,
-                                                 colours::green,
-                                                 colours::orange,
-                                                 {128, 0, 128},
-                                                 colours::black,
-                                                 colours::white,
-                                                 {255, 192, 203},
-                                                 {165, 42, 42}}};
+constexpr std::array<Colour, 10> balloonColours{{
+    colours::red,
+    colours::yellow,
+    colours::blue,
+    colours::green,
+    colours::orange,
+    {128, 0, 128},
+    colours::black,
+    colours::white,
+    {255, 192, 203},
+    {165, 42, 42},
+}};
 
 Colour tintOf(KeyColour colour) {
     return balloonColours.at(static_cast<std::size_t>(colour));

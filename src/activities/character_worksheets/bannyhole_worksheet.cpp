@@ -4,6 +4,7 @@
 
 #include "activities/common/entrance.h"
 #include "activities/common/flying_birds.h"
+#include "activities/common/ink.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
@@ -13,21 +14,6 @@ namespace {
 
 constexpr int goal = 5;
 constexpr const char* closedWindow = "Bunny_Hole_Window_close.png";
-
-// clang-format off
-constexpr std::array<Colour, 8> letterTints{{{255, 0, 0}, {0, 0, 255},  {153, 0, 76}, {51, 51, 0},
-                                             {102, 0, 0}, {0, 51, 102}, {0, 100, 0},  {75, 0, 130}}};
-// clang-format on
-
-Colour anyColour() {
-    return {random_int(0, 255), random_int(0, 255), random_int(0, 255)};
-}
-
-void letterTarget(Label& word) {
-    word.colour(anyColour());
-    const Colour edge = anyColour();
-    word.outline(edge.withAlpha(random_int(0, 255)), 5);
-}
 
 }  // namespace
 
@@ -70,14 +56,14 @@ void bannyhole_worksheet::showTarget() {
         hint_ = &add<HintVoice>(entry_.hintSound, 10.0);
         return;
     }
-    Node& target = addItem(*this, entry_.kind, entry_.target, {{505, 438}, {511, 415}, letterTarget}).z(4);
+    Node& target = addItem(*this, entry_.kind, entry_.target, {{505, 438}, {511, 415}, paintAtRandom}).z(4);
     tintLetter(target);
     const Action grow = scaleTo(1.0, target.scale());
     target.scale(0).run(entry_.kind == ItemKind::picture ? grow.eased(ease::backOut) : grow);
 }
 
 void bannyhole_worksheet::tintLetter(Node& item) const {
-    if (variant_.hindi && entry_.kind == ItemKind::picture) item.tint(letterTints.at(random_int(0, 7)));
+    if (variant_.hindi && entry_.kind == ItemKind::picture) item.tint(anyInk());
 }
 
 void bannyhole_worksheet::jump_animation() {

@@ -14,19 +14,16 @@ namespace {
 
 constexpr int goal = 5;
 
-constexpr std::array<Colour, 8> tintColours{{{24, 221, 225},
-                                             {24, 225, 71},
-                                             {54, 125, 201},
-                                             {54, 201, 130},
-                                             {228, 23, 197},
-                                             {102, 0, 204},
-                                             {0, 204, 0},
-                                             {102, 217, 255}}};
-
-void paintAtRandom(Label& word) {
-    word.colour(anyColour());
-    word.outline(anyOutlineColour(), 5);
-}
+constexpr std::array<Colour, 8> tintColours{{
+    {24, 221, 225},
+    {24, 225, 71},
+    {54, 125, 201},
+    {54, 201, 130},
+    {228, 23, 197},
+    {102, 0, 204},
+    {0, 204, 0},
+    {102, 217, 255},
+}};
 
 void praiseAlone() {
     praise(Praise::alone);

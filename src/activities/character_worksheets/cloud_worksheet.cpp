@@ -12,6 +12,8 @@
 namespace zuvo {
 namespace {
 
+constexpr Seconds beat = 0.3;  // of a raining cloud's throb, and of its item's
+
 using Slots = std::array<Vec2, CloudEntry::clouds>;
 
 // clang-format off
@@ -32,25 +34,9 @@ Slots shuffledSlots() {
     return shuffled;
 }
 
-void growIn(Node& node, Seconds wait) {
-    const float grown = node.scale();
-    node.scale(0).run(delay(wait), scaleTo(1.0, grown));
-}
-
-Action cloud_idel_effect() {
-    const Seconds rest = random_real(1, 2);
-    const Seconds swell = random_real(0.5, 0.8);
-    const Seconds shrink = random_real(0.5, 0.8);
-    return forever(delay(rest), scaleTo(swell, 1.2), scaleTo(shrink, 1.1));
-}
-
-Action slowThrob(float swollen, float settled) {
-    return repeat(2, scaleTo(0.3, swollen).eased(ease::backOut), scaleTo(0.3, settled).eased(ease::sineIn));
-}
-
 Action fallTo(float x, ItemKind kind) {
     const bool word = kind == ItemKind::word;
-    return sequence(word ? slowThrob(1.1, 1) : slowThrob(0.22, 0.2),
+    return sequence(word ? throb(1.1, 1, beat) : throb(0.22, 0.2, beat),
                     together(moveTo(1.0, {x, 235}), rotateBy(1.0, 360), scaleTo(1.0, word ? 0.65 : 0.1)),
                     delay(word ? 0.1 : 0.3), scaleTo(0.2, 0));
 }
@@ -101,7 +87,7 @@ void cloud_worksheet::addClouds() {
         const Seconds wait = 0.05 * static_cast<double>(clouds_.size());
         growIn(cloud.at(slot).scale(1.2).z(5), wait);
         growIn(cloud.item, wait);
-        cloud.run(cloud_idel_effect());
+        cloud.run(bobbing(1.2, 1.1));
     }
 }
 
@@ -148,7 +134,7 @@ void cloud_worksheet::later_action(Cloud& cloud) {
     audio::play(entry_.rightSound);
 
     std::erase(clouds_, &cloud);
-    cloud.run(slowThrob(1.2, 1.1), scaleTo(0.3, 0), removeSelf());
+    cloud.run(throb(1.2, 1.1, beat), scaleTo(0.3, 0), removeSelf());
     cloud.item.run(fallTo(cloud.position().x, entry_.kind), appriciation, member(&Layer::touch_on),
                    removeSelf());
 

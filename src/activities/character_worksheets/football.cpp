@@ -11,16 +11,18 @@ constexpr float distantScale = 0.4;
 constexpr Colour purple{128, 0, 128};
 
 // In the order of `KeyColour`.
-constexpr std::array<Colour, 10> namedColours{{colours::red,
-                                               colours::yellow,
-                                               colours::blue,
-                                               colours::green,
-                                               colours::orange,
-                                               purple,
-                                               colours::black,
-                                               colours::white,
-                                               {255, 20, 147},
-                                               {139, 69, 19}}};
+constexpr std::array<Colour, 10> namedColours{{
+    colours::red,
+    colours::yellow,
+    colours::blue,
+    colours::green,
+    colours::orange,
+    purple,
+    colours::black,
+    colours::white,
+    {255, 20, 147},
+    {139, 69, 19},
+}};
 
 Colour wrongColour(KeyColour right) {
     constexpr Colour darkGreen{0, 100, 0};

@@ -1,28 +1,16 @@
 #include "activities/character_worksheets/football_worksheet_blank.h"
 
 #include "activities/common/flying_birds.h"
+#include "activities/common/ink.h"
 #include "app/hud/activity_feedback.h"
 #include "app/navigation.h"
 #include "app/shared_state/shared_state.h"
-#include "engine/base/random.h"
 
 namespace zuvo {
 namespace {
 
 KeyPrefixVariant plainGame() {
     return KeyPrefixVariant("");
-}
-
-Colour anyWordColour() {
-    constexpr std::array<Colour, 8> wordColours{{{255, 0, 0},
-                                                 {0, 0, 255},
-                                                 {153, 0, 76},
-                                                 {51, 51, 0},
-                                                 {102, 0, 0},
-                                                 {0, 51, 102},
-                                                 {0, 100, 0},
-                                                 {75, 0, 130}}};
-    return wordColours.at(random_int(0, 7));
 }
 
 }  // namespace
@@ -54,8 +42,8 @@ FootballForm football_worksheet_blank::form() {
                         .board = {887, 476},
                         .boardPicture = {885, 529},
                         .boardWord = {889, 518}},
-            .boardWordColour = anyWordColour(),
-            .ballWordColour = anyWordColour,
+            .boardWordColour = anyInk(),
+            .ballWordColour = anyInk,
             .scored = member(&football_worksheet_blank::endRound)};
 }
 

@@ -37,6 +37,7 @@ const SquirrelSetting house{
                [](Label& word) {
                    word.dimensions({160, 0});
                }},
+    .targetRate = 1,
     .burstAt = {903, 164},
     .handTo = {908, 167},
     .rimPoint =

@@ -17,8 +17,7 @@ Action sink() {
 }
 
 void styleTarget(Label& word) {
-    const auto byte = [] { return random_int(0, 255); };
-    word.outline({byte(), byte(), byte(), byte()}, 6).dimensions({160, 0});
+    word.outline(anyOutlineColour(), 6).dimensions({160, 0});
 }
 
 const SquirrelSetting tree{
@@ -49,6 +48,7 @@ const SquirrelSetting tree{
 
     .basketAt = {123, 130},
     .target = {{109, 120}, {165, 110}, styleTarget},
+    .targetRate = 5,
     .burstAt = {119, 195},
     .handTo = {119, 177},
     .rimPoint =

@@ -73,9 +73,12 @@ void SquirrelGame::addItems() {
 void SquirrelGame::showTarget() {
     if (variant_.phonics) {
         hintVoice_ = &add<HintVoice>(entry_.hintSound, 10.0);
-    } else {
-        colour(addTarget(*this, entry_.kind, entry_.target, setting_.target).z(11));
+        return;
     }
+    Node& target = addItem(*this, entry_.kind, entry_.target, setting_.target).z(11);
+    colour(target);
+    const Action grow = scaleTo(1.0, target.scale()).eased(ease::rateIn(setting_.targetRate));
+    target.scale(0).run(grow);
 }
 
 void SquirrelGame::colour(Node& item) const {
@@ -114,11 +117,8 @@ void SquirrelGame::generate_object() {
 }
 
 void SquirrelGame::idel_effect(Node& item) const {
-    const Seconds rest = random_int(2, 3);
-    const Seconds swell = random_real(0.5, 0.8);
-    const Seconds shrink = random_real(0.5, 0.8);
     const float size = entry_.landedScale();
-    item.run(forever(delay(rest), scaleTo(swell, setting_.swell * size), scaleTo(shrink, size)));
+    item.run(bobbing(random_int(2, 3), setting_.swell * size, size));
 }
 
 void SquirrelGame::pickUp(const Touch& touch) {

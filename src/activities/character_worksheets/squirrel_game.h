@@ -33,6 +33,7 @@ struct SquirrelSetting {
 
     Vec2 basketAt;
     ItemLook target;
+    double targetRate;  // of the ease with which it grows in; 1 is an even pace
     Vec2 burstAt;
     Vec2 handTo;
     Vec2 (*rimPoint)();  // where a right item hops to

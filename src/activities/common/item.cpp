@@ -12,10 +12,13 @@ Node& addItem(Node& parent, ItemKind kind, const Item& item, const ItemLook& loo
     return word;
 }
 
+Node& growIn(Node& node, Seconds wait) {
+    const float grown = node.scale();
+    return node.scale(0).run(delay(wait), scaleTo(1.0, grown));
+}
+
 Node& addTarget(Node& parent, ItemKind kind, const Item& item, const ItemLook& look) {
-    Node& target = addItem(parent, kind, item, look);
-    const float grown = target.scale();
-    return target.scale(0).run(scaleTo(1.0, grown));
+    return growIn(addItem(parent, kind, item, look));
 }
 
 Colour anyColour() {
@@ -27,23 +30,31 @@ Colour anyOutlineColour() {
     return colour.withAlpha(random_int(0, 255));
 }
 
+void paintAtRandom(Label& word) {
+    word.colour(anyColour());
+    word.outline(anyOutlineColour(), 5);
+}
+
 Action wobble(float degrees) {
     return sequence(repeat(2, rotateTo(0.1, -degrees), rotateTo(0.1, degrees)), rotateTo(0.1, 0));
 }
 
-Action throb(float swollen, float settled) {
-    return repeat(2, scaleTo(0.2, swollen).eased(ease::backOut), scaleTo(0.2, settled).eased(ease::sineIn));
+Action throb(float swollen, float settled, Seconds beat) {
+    return repeat(2, scaleTo(beat, swollen).eased(ease::backOut), scaleTo(beat, settled).eased(ease::sineIn));
 }
 
 Action spinAway(float swollen, float settled, Seconds spin) {
     return sequence(throb(swollen, settled), rotateBy(spin, 360), scaleTo(0.2, 0), disappear());
 }
 
-Action bobbing() {
-    const Seconds rest = random_real(1, 2);
+Action bobbing(Seconds rest, float swollen, float settled) {
     const Seconds swell = random_real(0.5, 0.8);
     const Seconds shrink = random_real(0.5, 0.8);
-    return forever(delay(rest), scaleTo(swell, 1.1), scaleTo(shrink, 1));
+    return forever(delay(rest), scaleTo(swell, swollen), scaleTo(shrink, settled));
+}
+
+Action bobbing(float swollen, float settled) {
+    return bobbing(random_real(1, 2), swollen, settled);
 }
 
 }  // namespace zuvo

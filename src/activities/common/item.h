@@ -26,6 +26,9 @@ struct ItemLook {
 // Adds the item as the one node that shows it: a sprite at its scale, or a label.
 Node& addItem(Node& parent, ItemKind kind, const Item& item, const ItemLook& look);
 
+// After the wait, the node grows from nothing to its present scale in a second.
+Node& growIn(Node& node, Seconds wait = 0);
+
 // The target that the child is to find: an item that grows in during its first second.
 Node& addTarget(Node& parent, ItemKind kind, const Item& item, const ItemLook& look);
 
@@ -33,16 +36,20 @@ Node& addTarget(Node& parent, ItemKind kind, const Item& item, const ItemLook& l
 Colour anyColour();
 Colour anyOutlineColour();
 
+// Gives a word one such colour, and an outline in another.
+void paintAtRandom(Label& word);
+
 // The shake of a wrong item.
 Action wobble(float degrees = 15);
 
-// Twice up to one scale and back to another.
-Action throb(float swollen, float settled);
+// Twice up to one scale and back to another, each way in one beat.
+Action throb(float swollen, float settled, Seconds beat = 0.2);
 
 // A right item's farewell: it throbs, spins once, and is gone.
 Action spinAway(float swollen, float settled, Seconds spin);
 
-// For ever a rest, a swell to 1.1 and back, at a pace drawn once.
-Action bobbing();
+// For ever a rest, a swell to one scale and back to another, at a pace drawn once.
+Action bobbing(Seconds rest, float swollen, float settled);
+Action bobbing(float swollen = 1.1, float settled = 1);  // rests for one to two seconds
 
 }  // namespace zuvo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/item.h"
 #include "app/hud/star_count.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/shared_state.h"
@@ -31,10 +32,6 @@ SkeletonDataPtr chosenPresenter() {
     const bool boy = preferences::getText(pref::Selected_Character) == "Boy";
     const std::string name = boy ? "Boy_Flash_Card_View" : "Girl_Flash_Card_View";
     return loadSkeleton(name + ".json", name + ".atlas");
-}
-
-Colour anyColour() {
-    return {random_int(0, 255), random_int(0, 255), random_int(0, 255), random_int(0, 255)};
 }
 
 Action springIn(Seconds wait, Vec2 position) {
@@ -82,7 +79,7 @@ void flashcard_alphabet::creat_layer() {
 
     if (Node* card = addCard(hopping_)) {
         card->at({-290, 369}).tag(hoppingTag).run(springIn(14, {290, 369}), hoppingAbout());
-        if (auto* label = dynamic_cast<Label*>(card)) label->outline(anyColour(), 5);
+        if (auto* label = dynamic_cast<Label*>(card)) label->outline(anyOutlineColour(), 5);
     }
     if (Node* card = addCard(turning_)) {
         card->at({1500, 396}).tag(turningTag).run(springIn(15, {736, 389}), turningOver());

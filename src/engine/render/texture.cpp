@@ -153,7 +153,11 @@ void Texture::allocate(Gpu& gpu, const Colour* pixels) {
 bool Texture::makeMipmaps() {
     if (mipmaps_ == Mipmaps::notYet) {
         glBindTexture(GL_TEXTURE_2D, object_.id());
+        // Without a GPU, work that overlaps makes the driver open further queues, and each of those holds on
+        // to the pictures that it last drew.
+        glFinish();
         glGenerateMipmap(GL_TEXTURE_2D);
+        glFinish();
         mipmaps_ = Mipmaps::made;
     }
     return mipmaps_ == Mipmaps::made;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/scene/director.h"
 #include "support/harness/player.h"
 
 namespace zuvo {
@@ -16,11 +17,15 @@ void traceOn(Harness& app, Answer answer) {
     auto dot = std::ranges::find_if(dots, [](const Node* each) { return !each->visible(); });
     if (dot == dots.end() || answer == Answer::wrong) return;
 
+    // A button pressed earlier may change the scene in mid-trace, and take the dots with it.
+    const Scene* const tracing = director::runningScene();
     Vec2 finger = (*dot)->position() + Vec2{0, 4};
     input::fingerDown(finger);
     for (; dot != dots.end() && ((*dot)->position() - finger).length() < longestStep; ++dot) {
-        app.slide(finger, (*dot)->position(), 10);
-        finger = (*dot)->position();
+        const Vec2 next = (*dot)->position();
+        app.slide(finger, next, 10);
+        finger = next;
+        if (director::runningScene() != tracing) break;
     }
     input::fingerUp(finger);
 }

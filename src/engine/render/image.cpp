@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@ namespace {
 
 using Surface =
     std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
 
 // Bytes beyond the end read as nothing, so a walk through a damaged file needs no checks of its own.
 std::size_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -51,6 +54,30 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
     return {};
 }
 
+// Straight into the form that the GPU takes, whatever the file's own.
+bool decodePng(std::string_view bytes, const std::function<void(PixelView)>& use) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    const std::size_t count = std::size_t{png.width} * png.height;
+    const auto pixels = std::make_unique_for_overwrite<std::byte[]>(count * sizeof(Colour));
+    if (!png_image_finish_read(&png, nullptr, pixels.get(), 0, nullptr)) return false;
+    use({static_cast<int>(png.width),
+         static_cast<int>(png.height),
+         {reinterpret_cast<Colour*>(pixels.get()), count}});
+    return true;
+}
+
+bool decodeJpeg(std::string_view bytes, const std::function<void(PixelView)>& use) {
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (decoded) decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!decoded) return false;
+    const auto count = static_cast<std::size_t>(decoded->w) * static_cast<std::size_t>(decoded->h);
+    use({decoded->w, decoded->h, {static_cast<Colour*>(decoded->pixels), count}});
+    return true;
+}
+
 // The surface reads and writes the image's own pixels.
 Surface viewOf(const Image& image) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(image.pixels.data()), image.width,
@@ -80,21 +107,14 @@ bool Image::savePng(const std::filesystem::path& path) const {
 
 std::optional<Size> measurePicture(std::string_view bytes) {
     std::optional<Size> size;
-    if (bytes.starts_with("\x89PNG\r\n\x1A\n")) size = measurePng(bytes);
+    if (bytes.starts_with(pngSignature)) size = measurePng(bytes);
     if (bytes.starts_with("\xFF\xD8")) size = measureJpeg(bytes);
     if (size && (size->width == 0 || size->height == 0)) return {};
     return size;
 }
 
 bool decodePicture(std::string_view bytes, const std::function<void(PixelView)>& use) {
-    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!decoded) return false;
-    const auto count = static_cast<std::size_t>(decoded->w) * static_cast<std::size_t>(decoded->h);
-    use({decoded->w, decoded->h, {static_cast<Colour*>(decoded->pixels), count}});
-    return true;
+    return bytes.starts_with(pngSignature) ? decodePng(bytes, use) : decodeJpeg(bytes, use);
 }
 
 std::optional<Image> decodePicture(std::string_view bytes) {

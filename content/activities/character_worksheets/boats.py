@@ -7,14 +7,15 @@ import vocabulary
 from activities.character_worksheets.signs import sign_face
 from activities.common.item_sets import Fit, item_set, picked_entry
 from kit import scenery
-from kit.files import backdrop, picture, plist
+from kit.files import backdrop, cut_out, picture, plist
 from kit.palette import (BLUE, BROWN, CORAL, GRASS, GREEN, RED, SAND, WATER, WHITE, WOOD, YELLOW,
                          darker, mix)
 from kit.sound import voice
-from kit.svg import circle, ellipse, gradient, path, place, rect, stroke
+from kit.svg import circle, clip, ellipse, gradient, path, place, rect, stroke
 
 ACTIVITY = "boat_view"
 WATER_FRAMES = 10
+_CURRENT = 400  # its width
 
 # The ducks and fish swim over whatever lies in their way, so the land keeps out of their lanes.
 _BANKS = ("M1040 300H880C780 296 700 360 706 440C712 520 820 548 1040 540Z",
@@ -24,10 +25,22 @@ _BANKS = ("M1040 300H880C780 296 700 360 706 440C712 520 820 548 1040 540Z",
 def _water(frame):
     ripples = []
     for index, (x, y) in enumerate(scenery.scatter(44, 0, 10, 1024, 750, seed=4)):
+        if abs(abs(x - 512) - _CURRENT / 2) < 40:  # it would be cut where the current meets the still water
+            continue
         turn = 2 * math.pi * (frame / WATER_FRAMES + index * 0.37)
         ripples.append(place(stroke("M-24 0Q-12 10 0 0Q12 10 24 0", WHITE, 4), x + 6 * math.sin(turn), y,
                              opacity=0.3 + 0.15 * math.cos(turn)))
-    return backdrop(rect(0, 0, 1024, 768, gradient(mix(BLUE, WATER, 0.2), WATER)), ripples)
+    return [rect(0, 0, 1024, 768, gradient(mix(BLUE, WATER, 0.2), WATER)), ripples]
+
+
+def _current(frame):
+    """Ten pictures of the whole frame would take 30 MB, so only the middle of the river moves."""
+    return cut_out((512, 384), _CURRENT + 8, 768, _water(frame))
+
+
+def _still_water():
+    side = (1024 - _CURRENT) / 2
+    return clip(_water(0), rect(0, 0, side, 768, WHITE) + rect(1024 - side, 0, side, 768, WHITE))
 
 
 def _banks():
@@ -37,8 +50,8 @@ def _banks():
             sign_face(867, 265, 138, 110, 13)]
     pad = path("M0 0L26-9A30 16 0 1 0 28 6Z", GREEN)
     lilies = [place(pad, 50, 420), place(pad, 96, 452, 0.7)]
-    return backdrop(land, lilies, scenery.bush(1000, 450, 100), scenery.bush(770, 392, 70), sign,
-                    scenery.flowers(6, 860, 480, 150, 40), scenery.bush(980, 760, 120),
+    return backdrop(_still_water(), land, lilies, scenery.bush(1000, 450, 100), scenery.bush(770, 392, 70),
+                    sign, scenery.flowers(6, 860, 480, 150, 40), scenery.bush(980, 760, 120),
                     scenery.flower(742, 460, 38))
 
 
@@ -58,7 +71,7 @@ def _entry(content, key):
 
 
 def describe(content):
-    content.add_all({f"Water_{frame + 1}.jpg": _water(frame) for frame in range(WATER_FRAMES)})
+    content.add_all({f"Water_{frame + 1}.jpg": _current(frame) for frame in range(WATER_FRAMES)})
     content.add("Bot_view_bg_up.png", _banks())
     content.add("Bot_view_bot_down.png", _boat())
     content.share("select the right answer.ogg", voice("Select the right answer."))

@@ -43,16 +43,17 @@ def _bands():
                for x, y in scenery.scatter(22, 0, 340, _WIDTH, 76)]
     tufts = [scenery.tuft(x, y, 16, GRASS) for x, y in scenery.scatter(34, 0, 480, _WIDTH, 270)]
     water = gradient(lighter(WATER, 0.6), lighter(WATER, 0.4))
+    hills = [_land(160, lighter(TEAL, 0.6), 26, 3.4, 0.2, 400), _land(190, lighter(LIME, 0.5), 6, 2.5, 0.5, 480)]
+    meadow = [_land(440, SAND, 6, 4, 0.3), _land(450, gradient(_NEAR_GRASS, LIME), 6, 4, 0.3), tufts]
+    # Every band is centred, and a tall one is slow to open however empty it is. So the hindmost has all that
+    # lies far from the river, and the others keep close to it.
     return {
-        "sky.png": _strip(768, scenery.sky(width=_WIDTH, height=300), scenery.sun(930, 62, 36)),
-        "ground_up.png": _strip(520, _land(160, lighter(TEAL, 0.6), 26, 3.4, 0.2, 400),
-                                _land(190, lighter(LIME, 0.5), 6, 2.5, 0.5, 400)),
-        "river.png": _strip(180, _land(318, SAND, 5, 5, bottom=474),
-                            _land(327, water, 5, 5, bottom=474), ripples),
-        "up-river.png": _strip(280, [_reeds(x, 332) for x in (210, 470, 1760)]),
-        "ground.png": _strip(768, _land(440, SAND, 6, 4, 0.3),
-                             _land(450, gradient(_NEAR_GRASS, LIME), 6, 4, 0.3), tufts),
-        "side_tree.png": _strip(400, scenery.pine(50, 500, 280)),
+        "sky.png": _strip(768, scenery.sky(width=_WIDTH, height=300), scenery.sun(930, 62, 36), hills, meadow),
+        "ground_up.png": _strip(150, _land(314, lighter(LIME, 0.3), 5, 5, bottom=400)),
+        "river.png": _strip(150, _land(318, SAND, 5, 5, bottom=459), _land(327, water, 5, 5, bottom=459), ripples),
+        "up-river.png": cut_out(_MIDDLE, 1700, 260, [_reeds(x, 332) for x in (210, 470, 1760)]),
+        "ground.png": _strip(160, meadow),
+        "side_tree.png": _strip(240, scenery.pine(50, 498, 230)),
     }
 
 

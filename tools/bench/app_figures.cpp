@@ -48,17 +48,21 @@ MemoryFigures AppUnderTest::weigh() {
     for (std::size_t played = 1; played <= 500; ++played) {
         // The same worksheet comes before both weighings, so that they differ by what has piled up alone.
         showSplash(numbers[played == 20 || played == 500 ? 0 : played * 7919 % numbers.size()]);
-        for (const Seconds wait : {0.2, 0.2, 0.2, 8.0}) {
-            app_.wait(wait);
+        for (int frame = 0; frame < 10; ++frame) {  // every picture of an animated background
+            app_.wait(0.2);
             drawFrame();
         }
+        app_.wait(6);
+        drawFrame();
         playToStars(app_);
         app_.wait(4);
         drawFrame();
+        if (residentMegabytes() > memory.most) memory.heaviest = app_.scene();
         raiseTo(memory.most, residentMegabytes());
         if (played == 20) memory.after20 = residentMegabytes();
     }
     memory.after500 = residentMegabytes();
+    memory.most = std::max(memory.most, peakMegabytes());
     return memory;
 }
 

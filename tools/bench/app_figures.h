@@ -20,7 +20,8 @@ struct ScreenFigures {
 struct MemoryFigures {
     double after20 = 0;
     double after500 = 0;
-    double most = 0;
+    double most = 0;  // at any moment
+    std::string heaviest;
 };
 
 class AppUnderTest {

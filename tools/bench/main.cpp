@@ -8,6 +8,7 @@
 
 #include "app/app_launcher.h"
 #include "app_figures.h"
+#include "dispatch/activities.h"
 #include "measure.h"
 
 namespace zuvo::bench {
@@ -45,14 +46,16 @@ void reportScreens(const std::map<std::string, ScreenFigures>& screens, double b
         fmt::print("{:<32}{:>9.1f}{:>9.1f}{:>9.3f}{:>12.3f}\n", name, it.opening, it.drawing, it.logic,
                    it.logicPeak);
     }
-    const auto worst = [&](double ScreenFigures::*figure) {
+    auto activities = screens;
+    std::erase_if(activities, [](const auto& screen) { return !isBuilt(screen.first); });
+    const auto worst = [](const auto& among, double ScreenFigures::*figure) {
         const auto found =
-            std::ranges::max_element(screens, {}, [&](const auto& it) { return it.second.*figure; });
+            std::ranges::max_element(among, {}, [&](const auto& it) { return it.second.*figure; });
         return std::pair{found->second.*figure, found->first};
     };
-    const auto [drawing, busiest] = worst(&ScreenFigures::drawing);
-    const auto [logic, heaviest] = worst(&ScreenFigures::logicPeak);
-    const auto [opening, slowest] = worst(&ScreenFigures::opening);
+    const auto [drawing, busiest] = worst(screens, &ScreenFigures::drawing);
+    const auto [logic, heaviest] = worst(screens, &ScreenFigures::logicPeak);
+    const auto [opening, slowest] = worst(activities, &ScreenFigures::opening);
     fmt::print("\n");
     report("drawn frame, to the bare one", drawing / bareFrame, 2, "x",
            fmt::format("{}: {:.1f} ms against {:.1f}", busiest, drawing, bareFrame));
@@ -76,7 +79,7 @@ int compare(Window& window) {
     report("launch, to the bare one", appLaunch / bareLaunch, 2, "x",
            fmt::format("{:.0f} ms against {:.0f}", appLaunch, bareLaunch));
     report("memory above the bare window's", memory.most - bareMemory, 60, "MB",
-           fmt::format("{:.0f} MB against {:.0f}", memory.most, bareMemory));
+           fmt::format("{}: {:.0f} MB against {:.0f}", memory.heaviest, memory.most, bareMemory));
     report("growth from worksheet 20 to 500", memory.after500 - memory.after20, 5, "MB",
            fmt::format("{:.1f} MB to {:.1f}", memory.after20, memory.after500));
     return EXIT_SUCCESS;

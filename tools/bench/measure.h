@@ -1,11 +1,10 @@
 // A stopwatch, a median and the process's memory, for the bare window and the app alike.
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace zuvo::bench {
@@ -26,11 +25,21 @@ inline double median(std::vector<double> samples) {
     return quantile(std::move(samples), 0.5);
 }
 
+inline double megabytesOf(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
 inline double residentMegabytes() {
-    double all = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> all >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return megabytesOf("VmRSS:");
+}
+
+inline double peakMegabytes() {
+    return megabytesOf("VmHWM:");
 }
 
 }  // namespace zuvo::bench

@@ -10,9 +10,9 @@ using Dispatcher = AppTest;
 
 TEST_F(Dispatcher, TheSplashHandsOverAfterHalfASecondWithInputOn) {
     open(3);
-    input::setEnabled(false);
     isInfiniteWorksheet = true;
     navigation::toDispatcher(7);
+    input::setEnabled(false);  // as the screen that we leave may do in its last frame
     EXPECT_EQ(worksheetId, 7);
     wait(0.5);
     EXPECT_EQ(scene(), "ReplaceLevelScreen");
@@ -20,6 +20,15 @@ TEST_F(Dispatcher, TheSplashHandsOverAfterHalfASecondWithInputOn) {
     EXPECT_EQ(scene(), "ballon_view");
     EXPECT_TRUE(input::enabled());
     EXPECT_FALSE(isInfiniteWorksheet);
+}
+
+TEST_F(Dispatcher, ASplashLeftBeforeItsTimeOpensNothing) {
+    open(3);
+    navigation::toDispatcher(7);
+    wait(0.25);
+    navigation::toWorksheetMap();
+    wait(1);
+    EXPECT_EQ(scene(), "LevelScreen_IceLand");
 }
 
 TEST_F(Dispatcher, AnActivityThatSwitchesInputOffKeepsItOffThroughTheFade) {
@@ -59,6 +68,7 @@ TEST_F(Dispatcher, WithoutASubtopicTheWayBackIsTheSubjectMap) {
     navigation::toDispatcher(37);
     ASSERT_TRUE(waitUntil([] { return shownMessage().has_value(); }));
     EXPECT_EQ(scene(), "MainLevelScreen");
+    EXPECT_THAT(complaints, testing::Contains(testing::HasSubstr("Worksheet 37 is not available")));
 }
 
 // In eight parts, so that the shards share the work.

@@ -1,6 +1,7 @@
 #include "activities/character_worksheets/ballon_view.h"
 
 #include "activities/character_worksheets/passing_items_test.h"
+#include "app/navigation.h"
 
 namespace zuvo {
 namespace {
@@ -61,6 +62,18 @@ TEST_F(Balloons, OnlyTheRightOnesHaveTheColourOrSizeOfTheKey) {
             wait(15);
             for (const Balloon* balloon : nodes<Balloon>()) EXPECT_EQ(looks(*balloon), balloon->right) << key;
         }
+    }
+}
+
+TEST_F(Balloons, AKindThatTheGameDoesNotKnowIsNotAvailable) {
+    Value neither = words({255, 254});
+    neither.set("which_type", 2);
+    const std::map<std::string, Value> entries{
+        {"Eyes", neither}, {"select_medium_ballon", words({255, 254})}, {"color_grey", words({255, 254})}};
+    openKey("Eyes");
+    for (const auto& [key, entry] : entries) {
+        writeData("ballon_pop.plist", Dictionary{{key, entry}});
+        EXPECT_THROW(ballon_view::createScene(key), WorksheetUnavailable) << key;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "activities/character_worksheets/boat_view.h"
 
 #include "activities/character_worksheets/passing_items_test.h"
+#include "app/navigation.h"
 
 namespace zuvo {
 namespace {
@@ -38,6 +39,13 @@ TEST_F(Boats, AfterTheFifthNothingIsJudged) {
     for (const Boat* boat : nodes<Boat>()) tap(*boat);
     EXPECT_EQ(timesPlayed("Tap Button.ogg"), 5);
     EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 3.7));
+}
+
+TEST_F(Boats, AnEntryOfNeitherPicturesNorWordsIsNotAvailable) {
+    Value entry = words({255, 254});
+    entry.set("which_type", 2);
+    writeData("boatview.plist", Dictionary{{"Number_6", entry}});
+    EXPECT_THROW(boat_view::createScene("Number_6"), WorksheetUnavailable);
 }
 
 }  // namespace

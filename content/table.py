@@ -45,7 +45,15 @@ def keys(activity):
 @cache
 def _all_rows():
     lines = WORKSHEET_TABLE.read_text(encoding="utf-8").splitlines()
-    return [_parse_row(*line.split("\t")) for line in lines if not line.startswith("#")]
+    return [_read_row(number, line) for number, line in enumerate(lines, 1) if not line.startswith("#")]
+
+
+def _read_row(number, line):
+    try:
+        return _parse_row(*line.split("\t"))
+    except (TypeError, ValueError):
+        raise ContentError(f"{WORKSHEET_TABLE.name}, line {number}, is not a row of tab-separated number, "
+                           f"activity, opening, draw and arguments: {line}") from None
 
 
 def _parse_row(number, activity, opening, _draw, arguments=""):

@@ -2,15 +2,16 @@
 
 from functools import cache
 
-from kit import shared
+from kit import picture_set, shared
 from kit.files import picture
 from kit.palette import BLUE, FOREST, ORANGE, PURPLE, RED, WHITE, darker
 from kit.text import text
+from kit.tools import ContentError
 from vocabulary.drawings import drawing_of
 from vocabulary.lessons import Kind
 from vocabulary.letters import LETTERS
 from vocabulary.numerals import number_name
-from vocabulary.nouns import Thing
+from vocabulary.nouns import THINGS, Thing
 
 PICTURE_SIZE = 400
 
@@ -21,6 +22,18 @@ _TEXT_COLOURS = tuple(darker(colour, 0.12) for colour in (RED, BLUE, FOREST, PUR
 def source_of(thing):
     """What the functions of `kit.things` take as their `source`."""
     return thing.icon or drawing_of(thing.name)
+
+
+def check_pictures(things):
+    """Finds the picture of every thing, so that a wrong line of things.txt stops the build before a key needs it."""
+    for each in things:
+        try:
+            picture_set.art_of(each.icon) if each.icon else drawing_of(each.name)
+        except ContentError as error:
+            raise ContentError(f'things.txt, "{each.name}": {error}') from None
+
+
+check_pictures(THINGS)
 
 
 def picture_file(content, option, size=PICTURE_SIZE):

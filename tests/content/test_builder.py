@@ -18,6 +18,8 @@ from kit.sound import Note, Voice, effect, voice
 from kit.svg import circle
 from kit.things import thing
 from kit.tools import ContentError
+from vocabulary import Thing
+from vocabulary.files import check_pictures
 
 
 class Building(unittest.TestCase):
@@ -121,6 +123,10 @@ class Kit(unittest.TestCase):
     def test_errors_name_their_cause(self):
         with self.assertRaisesRegex(ContentError, 'no "red-aple".*red-apple'):
             thing("red-aple", 0, 0, 32)
+        for unused, cause in ((Thing("apple", "apple", "fruit", "red-aple"), '"apple".*no "red-aple"'),
+                              (Thing("jackfruit", "jackfruit", "fruit", None), "draw_jackfruit")):
+            with self.assertRaisesRegex(ContentError, f"things.txt.*{cause}"):
+                check_pictures([unused])
         self.enterContext(mock.patch.dict("os.environ", PATH="/nowhere"))
         with self.assertRaisesRegex(ContentError, "librsvg2-bin"):
             picture(8, 8).render("a.png")

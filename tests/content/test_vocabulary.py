@@ -1,10 +1,14 @@
 """The vocabulary, and the worksheet table that it is read against."""
 
+import tempfile
 import unittest
+from pathlib import Path
+from unittest import mock
 
 import table
 import vocabulary
 from builder.content import Content
+from kit.tools import ContentError
 from vocabulary import Kind, Lesson, lesson_of, right_options, thing, wrong_options
 
 FULLY_UNDERSTOOD = ("ballon_view", "football_worksheet", "cloud_worksheet", "bannyhole_worksheet",
@@ -24,6 +28,18 @@ class Table(unittest.TestCase):
         self.assertEqual(keys[39], ["Small_Big1", "Small_Big2", "Small_Big3"])
         self.assertEqual(keys[186], ["Banana"])
         self.assertEqual(keys[1237], ["Number_1", "Number_2", "Number_3"])
+
+    def test_a_row_that_cannot_be_read_is_named_by_its_line(self):
+        self.addCleanup(table._all_rows.cache_clear)
+        for bad in ("4\tTree_Jump\tcut", "4x\tTree_Jump\tcut\t-\t\"EYES\"", "4\tTree_Jump\tcut\t-\t\"EYES"):
+            with tempfile.TemporaryDirectory() as folder, self.subTest(bad):
+                path = Path(folder) / "worksheets.tsv"
+                path.write_text(f'# number, activity, opening, draw, arguments\n3\tballon_view\tcut\t-\t"Eyes"\n'
+                                f"{bad}\n")
+                table._all_rows.cache_clear()
+                with mock.patch.object(table, "WORKSHEET_TABLE", path), \
+                        self.assertRaisesRegex(ContentError, "worksheets.tsv, line 3,"):
+                    table.rows()
 
 
 class Keys(unittest.TestCase):

@@ -1,7 +1,9 @@
 #include <climits>
+#include <fstream>
 
 #include "app/hud/hud_test.h"
 #include "engine/storage/property_list.h"
+#include "support/school_test.h"
 
 namespace zuvo {
 
@@ -85,6 +87,26 @@ TEST_F(StarScreen, ADamagedProgressFileIsKeptAside) {
         EXPECT_EQ(files::read(aside), damaged);
         EXPECT_EQ(record()->TotalPlayed, 1);
         files::remove(aside);
+    }
+}
+
+class StarScreenAtSchool : public SchoolTest {
+protected:
+    std::optional<Value> copyOnServer() const {
+        std::ifstream file(school.progressFile(), std::ios::binary);
+        return parsePropertyList(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+};
+
+TEST_F(StarScreenAtSchool, EachPlayReachesTheSchoolAddedToTheOnesBefore) {
+    signIn();
+    for (const auto& [mistakes, earned, played, summed] : {std::tuple{0, 5, 1, 5}, {3, 3, 2, 8}}) {
+        EXPECT_EQ(play(3, mistakes), earned);
+        wait(0.5);
+        const std::optional<Value> copy = copyOnServer();
+        ASSERT_TRUE(copy) << "after play " << played;
+        EXPECT_EQ((*copy)["Worksheet3"]["TotalPlayed"], Value(played));
+        EXPECT_EQ((*copy)["Worksheet3"]["TotalStar"], Value(summed));
     }
 }
 

@@ -159,4 +159,19 @@ TEST_F(Hud, OnlyTheCountingWrongSoundsCountAndSomeAreHeardOnlyNowAndThen) {
     }
 }
 
+TEST_F(Hud, EachPraiseHasItsOwnVoicesAndOnlyOneGoesWithoutWellDone) {
+    using enum Praise;
+    constexpr int answers = 1400;
+    for (const auto& [variant, voices, perfectShare] :
+         {std::tuple{any, 7U, 1.0 / 7}, {firstThree, 3U, 1.0 / 3}, {withoutWellDone, 6U, 2.0 / 7}}) {
+        for (int answer = 0; answer < answers; ++answer) praise(variant);
+        const auto sounds = takeSounds();
+        const std::set heard(sounds.begin(), sounds.end());
+        EXPECT_EQ(heard.size(), voices);
+        EXPECT_EQ(heard.contains("Well_Done.ogg"), variant != withoutWellDone);
+        EXPECT_NEAR(static_cast<double>(std::ranges::count(sounds, "perfect.ogg")) / answers, perfectShare,
+                    0.04);
+    }
+}
+
 }  // namespace zuvo

@@ -40,7 +40,7 @@ Button& addSubjectBox(Node& list, const Subject& subject, std::size_t place) {
     box.onPress([&box, subject] { onButtonClick(box, subject); });
     auto& name =
         box.add<Label>(subject.name, font, 23).colour(colours::black).at({500, box.size().height / 2});
-    shrinkToWidth(name, 200);
+    shrinkToWidth(name, 170);  // inside the name plate of the box
     if (Island::existsFor(subject.id)) {
         auto& island = box.add<Island>(subject.id, "Animation_f2").at({150, 50});
         island.scale(place < islandScales.size() ? islandScales.at(place) : 0);

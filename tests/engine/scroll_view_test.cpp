@@ -95,5 +95,44 @@ TEST_F(ScrollViews, WhatIsOutsideIsNeitherDrawnNorTouched) {
     EXPECT_EQ(presses, 1);
 }
 
+// Counts the times it is drawn, and those of its caption.
+class Tally : public Node {
+public:
+    explicit Tally(int& draws) : draws_(draws) {
+        setSize({100, 100});
+        add<Tally>(draws, Size{}).at({50, 0});
+    }
+    Tally(int& draws, Size size) : draws_(draws) { setSize(size); }
+
+protected:
+    void draw(Renderer&, const Transform&) override { ++draws_; }
+
+private:
+    int& draws_;
+};
+
+TEST_F(ScrollViews, ALongListDrawsOnlyWhatIsInView) {
+    int draws = 0;
+    auto& longList =
+        layer().add<ScrollView>(Axis::vertical, Size{400, 400}).innerSize({400, 100000}).at({500, 400});
+    for (int row = 0; row < 1000; ++row) {
+        auto& rowStrip = longList.content()
+                             .add<ScrollView>(Axis::horizontal, Size{400, 100})
+                             .innerSize({10000, 100})
+                             .at({200, 100000 - 100 * row - 50.0F});
+        for (int item = 0; item < 100; ++item) rowStrip.content().add<Tally>(draws).at({100 * item, 0});
+    }
+    list.visible(false);
+    snapshot();
+    EXPECT_GT(draws, 0);
+    EXPECT_LT(draws, 100);  // of 200,000: some rows of some items, each with its caption
+
+    longList.scrollTo(50000);
+    draws = 0;
+    snapshot();
+    EXPECT_GT(draws, 0);
+    EXPECT_LT(draws, 100);
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -1,6 +1,7 @@
 #include "engine/render/drawing_test.h"
 #include "engine/render/progress_bar.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
 
 namespace zuvo {
 namespace {
@@ -16,15 +17,19 @@ TEST_F(Sprites, DrawByZThenInTheOrderAdded) {
     expectFrame({{149, 100, red}, {150, 100, blue}, {249, 100, blue}, {250, 100, yellow}, {300, 100, black}});
 }
 
-TEST_F(Sprites, TintAndOpacityBlendAndSpareTheChildren) {
+TEST_F(Sprites, TintAndOpacityBlendAndReachOnlyTheItemsOfAMenu) {
     writePicture("veil.png", 100, 100, {255, 200, 0, 128});
     addSquare(layer(), {100, 100}, blue).scale(6, 1);
     auto& faded = addSquare(layer(), {100, 100}, red).opacity(51);
     addSquare(faded, {50, 150}, white);
     layer().add<Sprite>("veil.png").at({200, 100});
     layer().add<Sprite>("veil.png").at({300, 100}).tint(green).opacity(128);
-    expectFrame(
-        {{100, 100, {51, 0, 204}}, {100, 200, white}, {200, 100, {128, 100, 127}}, {300, 100, {0, 50, 191}}});
+    addSquare(layer().add<Menu>().at({500, 100}).tint(red).opacity(51), {}, white);
+    expectFrame({{100, 100, {51, 0, 204}},
+                 {100, 200, white},
+                 {200, 100, {128, 100, 127}},
+                 {300, 100, {0, 50, 191}},
+                 {500, 100, {51, 0, 0}}});
 }
 
 TEST_F(Sprites, FlipTurnAndShowParts) {

@@ -74,11 +74,14 @@ TEST_F(Textures, DamageThatOnlyDecodingFindsIsLoggedOnce) {
     EXPECT_THAT(complaints, ElementsAre(HasSubstr("noise.png")));
 }
 
-TEST_F(Textures, AMissingPictureIsNotedAndMayArriveLater) {
-    EXPECT_EQ(Sprite("late.png").size(), Size());
+TEST_F(Textures, AMissingPictureIsNotedAndMayArriveLaterAndEachPictureBringsItsSize) {
+    Sprite sprite("late.png");
+    EXPECT_EQ(sprite.size(), Size());
     EXPECT_THAT(files::missing(), ElementsAre("late.png"));
     writePicture("late.png", 3, 4);
-    EXPECT_EQ(Sprite("late.png").size(), Size(3, 4));
+    EXPECT_EQ(sprite.picture("late.png").size(), Size(3, 4));
+    writePicture("wide.png", 8, 2);
+    EXPECT_EQ(sprite.picture("wide.png").size(), Size(8, 2));
 }
 
 TEST_F(Textures, APurgeFreesOnlyWhatNoNodeUses) {

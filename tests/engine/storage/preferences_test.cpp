@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include "engine/host/application.h"
+#include "engine/host/runtime.h"
 #include "engine/storage/sandbox.h"
 #include "engine/storage/secret_store.h"
 
@@ -50,6 +52,23 @@ TEST_F(Preferences, AFailedSaveIsMadeUpForByTheNext) {
     EXPECT_TRUE(preferences::save());
     preferences::load();
     EXPECT_EQ(preferences::getText("UserId"), "1");
+}
+
+TEST_F(Preferences, GoingToTheBackgroundAndEndingBothSaveThem) {
+    struct Quiet : Application {
+        void launch() override {}
+        void enterBackground() override {}
+        void enterForeground() override {}
+    } app;
+    {
+        const Runtime runtime({{assets}, data, audio::Output::record});
+        preferences::setText("UserId", "7");
+        sendToBackground(app);
+        EXPECT_THAT(bytesOf(data / "preferences.plist"), testing::HasSubstr("<string>7</string>"));
+        preferences::setText("UserId", "8");
+    }
+    preferences::load();
+    EXPECT_EQ(preferences::getText("UserId"), "8");
 }
 
 TEST_F(SecretStore, ASecretComesBackOnlyWithItsKeyWhichOnlyTheUserCanRead) {

@@ -67,6 +67,9 @@ TEST_F(NamingGroups, PlaysEveryKeyExplainsOnlyTheFirstAndCountsOnlyTheLast) {
     finishKey();
     wait(4);
     EXPECT_EQ(stars(), 5);
+    // The three scenes took some 40 s, the last of them 14.
+    ASSERT_TRUE(waitUntil([] { return ProgressFile::read().record(threeSizes).has_value(); }, 2));
+    EXPECT_LT(ProgressFile::read().record(threeSizes)->Duration, 20);
     EXPECT_EQ(timesPlayed(instruction), 1);
 }
 

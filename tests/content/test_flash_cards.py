@@ -3,9 +3,10 @@
 import plistlib
 import unittest
 
-from activities.flash_and_picture.flash_cards import pages
+from activities.flash_and_picture.flash_cards import pages, tablet
 from activities.flash_and_picture.flash_cards.page import TOP
 from builder.content import Content
+from kit.sound import Voice
 
 
 class Pages(unittest.TestCase):
@@ -25,3 +26,19 @@ class Pages(unittest.TestCase):
                 for left, bottom, right, top in earlier:
                     self.assertFalse(left <= x <= right and bottom <= y <= top, key)
                 earlier.append((x - across, y - up, x + across, y + up))
+
+    def test_everything_on_a_card_can_be_tapped_and_speaks(self):
+        content = Content()
+        pages.describe(content)
+        tablet.describe(content)
+
+        def entries(plist):
+            return plistlib.loads(content.recipes[plist].text.encode()).items()
+
+        for key, page in entries("flash_card.plist"):
+            for each in page["ObjectsInfo"].values():
+                self.assertTrue(each["isTouchable"], key)
+                self.assertIsInstance(content.recipes.get(each["Sound"]), Voice, key)
+        for key, cards in entries("flashcard.plist"):
+            for card in cards.values():
+                self.assertIsInstance(content.recipes.get(card["Imagesound"]), Voice, key)

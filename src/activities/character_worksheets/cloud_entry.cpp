@@ -15,8 +15,9 @@ CloudEntry readCloudEntry(const ActivityData& data, const KeyPrefixVariant& vari
     entry.kind = data["whichtype_image"].integerWithin(0, 1) == 0 ? ItemKind::picture : ItemKind::word;
 
     entry.target = {data["Final_ans"].text(), data["Final_scale"].real()};
+    // Any other type than 0 and 1 shows both, and so its picture only where it names one.
     const int whichtype = data["whichtype"].integer();
-    entry.targetAsPicture = whichtype != 1;
+    entry.targetAsPicture = whichtype == 0 || (whichtype != 1 && entry.target.namesAPicture());
     entry.targetAsWord = whichtype != 0;
 
     entry.rightSound = data["sound"].text();

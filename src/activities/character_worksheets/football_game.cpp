@@ -39,8 +39,7 @@ void FootballGame::addBoard() {
 // An entry of neither type shows its words, and its pictures where it names any.
 std::vector<ItemKind> FootballGame::kindsOf(const Item& item) const {
     if (entry_.whichType == 0 || entry_.whichType == 1) return {entry_.kind()};
-    if (item.name.ends_with(".png") || item.name.ends_with(".jpg"))
-        return {ItemKind::picture, ItemKind::word};
+    if (item.namesAPicture()) return {ItemKind::picture, ItemKind::word};
     return {ItemKind::word};
 }
 

@@ -14,6 +14,9 @@ struct Item {
 
     static constexpr int rightTag = 255;
     bool right() const { return tag == rightTag; }
+
+    // Where the data leaves the kind open, only a name of a picture file is shown as a picture.
+    bool namesAPicture() const { return name.ends_with(".png") || name.ends_with(".jpg"); }
 };
 
 // Where an activity puts an item of either kind, and how it letters a word.

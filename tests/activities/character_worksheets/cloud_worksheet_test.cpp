@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/audio/audio.h"
+#include "engine/storage/files.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -114,6 +115,16 @@ TEST_F(Clouds, APhonicsTargetIsHeardUntilTheGoalAndNeverSeen) {
     const int hints = timesPlayed("Tool_Sound.ogg");
     wait(11);
     EXPECT_EQ(timesPlayed("Tool_Sound.ogg"), hints);
+}
+
+TEST_F(Clouds, ATargetOfNeitherTypeShowsAWordAsAWordAlone) {
+    Value entry = sampleEntry(list, "Apple");
+    entry.set("whichtype", 2);
+    entry.set("Final_ans", "sun");
+    writeData(list, Dictionary{{"Apple", entry}});
+    openGrown("Apple");
+    EXPECT_THAT(shown("sun"), ElementsAre(testing::WhenDynamicCastTo<Label*>(testing::NotNull())));
+    EXPECT_THAT(files::missing(), IsEmpty());
 }
 
 TEST_F(Clouds, AnEntryThatCannotBeFinishedIsNotAvailable) {

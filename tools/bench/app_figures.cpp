@@ -1,9 +1,14 @@
 #include "app_figures.h"
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
 #include <numeric>
 
 #include "app/navigation.h"
 #include "app/shared_state/shared_state.h"
+#include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/ui/message_box.h"
 #include "measure.h"
@@ -17,6 +22,22 @@ void raiseTo(double& worst, double figure) {
     worst = std::max(worst, figure);
 }
 
+// The launcher's part in the window's loop: nothing goes to the background on a benchmark's display.
+struct NoApplication final : Application {
+    void launch() override {}
+    void enterBackground() override {}
+    void enterForeground() override {}
+};
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 }  // namespace
 
 AppUnderTest::AppUnderTest(Window& window) : window_(window), app_({.sound = audio::Output::device}) {}
@@ -26,11 +47,15 @@ void AppUnderTest::drawFrame() {
     window_.finishDrawing();
 }
 
-// The first frame may decode pictures that have just appeared.
-double AppUnderTest::steadyFrame() {
-    std::vector<double> frames(5);
-    for (double& frame : frames) frame = millisecondsOf([this] { drawFrame(); });
-    return median(frames);
+// False when nothing had changed, and nothing was drawn.
+bool AppUnderTest::timedFrame(std::vector<double>& into) {
+    bool drawn = false;
+    const double took = millisecondsOf([&] {
+        drawn = window_.drawFrame();
+        window_.finishDrawing();
+    });
+    if (drawn) into.push_back(took);
+    return drawn;
 }
 
 // Up to the frame before the hand-over.
@@ -66,28 +91,28 @@ MemoryFigures AppUnderTest::weigh() {
     return memory;
 }
 
+// Frame by frame, as the window would draw them, with the player's move every fifth of a second.
 void AppUnderTest::time(const std::function<void()>& open, Seconds longest) {
-    double opening = millisecondsOf(open);
-    app_.wait(0.1);  // through a fade, which begins with the old picture
-    opening += millisecondsOf([this] { drawFrame(); });
+    std::vector<double> first;
+    const double opening = millisecondsOf([&] {
+        open();
+        app_.wait(0.1);  // through a fade, which begins with the old picture
+        timedFrame(first);
+    });
     const std::string name = app_.scene();
     ScreenFigures& figures = screens_[name];
     raiseTo(figures.opening, opening);
+    if (!first.empty()) raiseTo(figures.firstFrame, first.front());
 
     const auto player = players().find(name);
-    std::vector<double> logic;
     for (Seconds end = app_.now() + longest; app_.now() < end && app_.scene() == name;) {
-        logic.push_back(millisecondsOf([this] { app_.wait(frame::interval); }));
-        if (logic.size() % 60 != 0) continue;
-        raiseTo(figures.drawing, steadyFrame());
+        app_.wait(frame::interval);
+        timedFrame(app_.stars() > 0 ? screens_["the star screen"].drawn : figures.drawn);
+        if (std::lround(app_.now() / frame::interval) % 12 != 0) continue;
         if (app_.stars() > 0) end = std::min(end, app_.now() + 4);
         if (player != players().end() && app_.stars() == 0 && input::enabled())
             player->second.move(app_, Answer::right);
     }
-    if (logic.empty()) return;
-    raiseTo(figures.logic,
-            std::accumulate(logic.begin(), logic.end(), 0.0) / static_cast<double>(logic.size()));
-    raiseTo(figures.logicPeak, quantile(logic, 0.99));
 }
 
 std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
@@ -107,6 +132,53 @@ std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
         }
     }
     return screens_;
+}
+
+double ScreenFigures::median() const {
+    return drawn.empty() ? 0 : quantile(drawn, 0.5);
+}
+
+double ScreenFigures::p95() const {
+    return drawn.empty() ? 0 : quantile(drawn, 0.95);
+}
+
+double ScreenFigures::worst() const {
+    return drawn.empty() ? 0 : std::ranges::max(drawn);
+}
+
+RestingFigures AppUnderTest::rest(Seconds wall) {
+    NoApplication none;
+    drawFrame();  // what the harness's steps left undrawn
+    const long shownBefore = window_.framesShown();
+    const double cpuBefore = cpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::duration<Seconds>(wall);
+    window_.run(none, [&] { return std::chrono::steady_clock::now() < end; });
+    const Seconds took = std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count();
+    return {.cpuShare = (cpuSeconds() - cpuBefore) / took,
+            .framesShown = static_cast<double>(window_.framesShown() - shownBefore) / took,
+            .drawnShare = window_.lastDrawnShare()};
+}
+
+// Each menu as it opens, and an activity left alone after its first question.
+std::map<std::string, RestingFigures> AppUnderTest::restOnScreens(Seconds each) {
+    std::map<std::string, RestingFigures> screens;
+    for (void (*open)() :
+         {navigation::toLogin, navigation::toCharacterSelection, navigation::toSubjectMap,
+          navigation::toTopicChooser, navigation::toWorksheetMap, navigation::toReportTopicChooser}) {
+        enrolDemoPupil();
+        subjectNo = 1;
+        selectedLevel.assign(50, 3);
+        open();
+        app_.wait(3);  // until it has come in and settled
+        screens[app_.scene()] = rest(each);
+    }
+    for (const int worksheet : {3, 1149}) {
+        showSplash(worksheet);
+        app_.wait(8);
+        screens[app_.scene() + " at rest"] = rest(each);
+    }
+    return screens;
 }
 
 }  // namespace zuvo::bench

@@ -3,18 +3,29 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/host/window.h"
 #include "support/harness/harness.h"
 
 namespace zuvo::bench {
 
-// In milliseconds; each is the worst among the worksheets tried.
+// In milliseconds; over all the worksheets tried.
 struct ScreenFigures {
-    double opening = 0;    // building it and drawing its first frame
-    double drawing = 0;    // its busiest moment
-    double logic = 0;      // the mean frame
-    double logicPeak = 0;  // 99 frames in 100 take less
+    double opening = 0;         // the worst: building it and drawing its first frame
+    double firstFrame = 0;      // the worst first frame, in which its pictures first appear
+    std::vector<double> drawn;  // every frame that was drawn, after the first
+
+    double median() const;
+    double p95() const;
+    double worst() const;
+};
+
+// How busy the process is while a screen stays on, in the window's own loop.
+struct RestingFigures {
+    double cpuShare = 0;     // CPU seconds, of all its threads, for each second
+    double framesShown = 0;  // for each second
+    double drawnShare = 0;   // of the frame, in the last frame drawn
 };
 
 struct MemoryFigures {
@@ -31,11 +42,13 @@ public:
     void drawFrame();
     MemoryFigures weigh();
     std::map<std::string, ScreenFigures> timeScreens();
+    std::map<std::string, RestingFigures> restOnScreens(Seconds each);
 
 private:
     void time(const std::function<void()>& open, Seconds longest);
     void showSplash(int worksheet);
-    double steadyFrame();
+    bool timedFrame(std::vector<double>& into);
+    RestingFigures rest(Seconds wall);
 
     Window& window_;
     Harness app_;

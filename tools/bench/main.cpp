@@ -2,6 +2,7 @@
 // its target. It needs a display (`xvfb-run build/bench` will do) and an otherwise idle machine.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -34,38 +35,71 @@ double launchTime(const char* command) {
     return median(launches);
 }
 
+// The memory above the bare window's, in megabytes, that the app took before it drew only what changed.
+constexpr double memoryBefore = 54;
+
 void report(std::string_view what, double figure, double target, std::string_view unit,
             const std::string& detail) {
-    fmt::print("{:<34}{:>8.2f} {:<3} at most {:<5} {:<7} {}\n", what, figure, unit, target,
+    fmt::print("{:<38}{:>8.2f} {:<3} at most {:<6} {:<7} {}\n", what, figure, unit, target,
                figure <= target ? "met" : "MISSED", detail);
 }
 
-void reportScreens(const std::map<std::string, ScreenFigures>& screens, double bareFrame) {
-    fmt::print("{:<32}{:>9}{:>9}{:>9}{:>12}\n", "milliseconds", "opening", "drawing", "logic", "logic, 99%");
+template <class Figures>
+std::pair<double, std::string> worstOf(const std::map<std::string, Figures>& screens, auto figure) {
+    std::pair<double, std::string> worst{0, ""};
     for (const auto& [name, it] : screens) {
-        fmt::print("{:<32}{:>9.1f}{:>9.1f}{:>9.3f}{:>12.3f}\n", name, it.opening, it.drawing, it.logic,
-                   it.logicPeak);
+        if (figure(it) > worst.first) worst = {figure(it), name};
     }
-    auto activities = screens;
-    std::erase_if(activities, [](const auto& screen) { return !isBuilt(screen.first); });
-    const auto worst = [](const auto& among, double ScreenFigures::*figure) {
-        const auto found =
-            std::ranges::max_element(among, {}, [&](const auto& it) { return it.second.*figure; });
-        return std::pair{found->second.*figure, found->first};
-    };
-    const auto [drawing, busiest] = worst(screens, &ScreenFigures::drawing);
-    const auto [logic, heaviest] = worst(screens, &ScreenFigures::logicPeak);
-    const auto [opening, slowest] = worst(activities, &ScreenFigures::opening);
-    fmt::print("\n");
-    report("drawn frame, to the bare one", drawing / bareFrame, 2, "x",
-           fmt::format("{}: {:.1f} ms against {:.1f}", busiest, drawing, bareFrame));
-    report("a frame's logic, 99 in 100", logic, 0.3, "ms", heaviest);
-    report("hand-over to first frame", opening, 100, "ms", slowest);
+    return worst;
 }
 
-int compare(Window& window) {
+void reportScreens(const std::map<std::string, ScreenFigures>& screens, double bareFrame) {
+    fmt::print("{:<32}{:>9}{:>9}{:>9}{:>9}{:>9}{:>8}\n", "drawn frames, milliseconds", "opening", "first",
+               "median", "95%", "worst", "frames");
+    for (const auto& [name, it] : screens) {
+        fmt::print("{:<32}{:>9.1f}{:>9.1f}{:>9.1f}{:>9.1f}{:>9.1f}{:>8}\n", name, it.opening, it.firstFrame,
+                   it.median(), it.p95(), it.worst(), it.drawn.size());
+    }
+    fmt::print("\n");
+    const auto [p95, slowest] = worstOf(screens, [](const ScreenFigures& it) { return it.p95(); });
+    const auto [worst, stalled] = worstOf(screens, [](const ScreenFigures& it) { return it.worst(); });
+    const auto [first, heaviest] = worstOf(screens, [](const ScreenFigures& it) { return it.firstFrame; });
+    const auto [median, busiest] = worstOf(screens, [](const ScreenFigures& it) { return it.median(); });
+    report("every screen's frame, 95 in 100", p95, 16.7, "ms", slowest);
+    report("every screen's worst frame", worst, 33, "ms", stalled);
+    report("worst frame where new pictures appear", first, 33, "ms", heaviest);
+    fmt::print("{:<38}{:>8.2f} ms, {}; the bare window's full frame: {:.1f} ms\n", "slowest median frame",
+               median, busiest, bareFrame);
+}
+
+// A screen whose name is here has something that drifts or blinks; on the others nothing moves.
+bool movesByDesign(const std::string& screen) {
+    return screen == "Login_Page" || screen == "MainLevelScreen" || screen.ends_with(" at rest");
+}
+
+void reportResting(const std::map<std::string, RestingFigures>& screens) {
+    fmt::print("\n{:<32}{:>12}{:>16}{:>14}\n", "left alone", "CPU, %", "frames a second", "drawn, %");
+    for (const auto& [name, it] : screens) {
+        fmt::print("{:<32}{:>12.1f}{:>16.1f}{:>14.1f}\n", name, 100 * it.cpuShare, it.framesShown,
+                   100 * it.drawnShare);
+    }
+    fmt::print("\n");
+    std::map<std::string, RestingFigures> still;
+    std::map<std::string, RestingFigures> drifting;
+    for (const auto& [name, it] : screens) (movesByDesign(name) ? drifting : still)[name] = it;
+    const auto [stillCpu, stillName] = worstOf(still, [](const RestingFigures& it) { return it.cpuShare; });
+    const auto [stillFrames, drawnName] =
+        worstOf(still, [](const RestingFigures& it) { return it.framesShown; });
+    const auto [drift, driftName] = worstOf(drifting, [](const RestingFigures& it) { return it.cpuShare; });
+    report("nothing moving: CPU", 100 * stillCpu, 1, "%", stillName);
+    report("nothing moving: frames drawn a second", stillFrames, 0, "", drawnName);
+    report("clouds drifting: CPU", 100 * drift, 10, "%", driftName);
+}
+
+int compare(Window& window, bool wholeFrames) {
     const double bareLaunch = launchTime("exec ./bench_bare_window");
-    const double appLaunch = launchTime("exec ./bench --first-frame");
+    const double appLaunch =
+        launchTime(wholeFrames ? "exec ./bench --first-frame --whole" : "exec ./bench --first-frame");
     double bareFrame = 0;
     double bareMemory = 0;
     if (std::fscanf(startUntilFirstFrame("./bench_bare_window all").get(), "%lf %lf", &bareFrame,
@@ -76,9 +110,10 @@ int compare(Window& window) {
     AppUnderTest app(window);
     const MemoryFigures memory = app.weigh();
     reportScreens(app.timeScreens(), bareFrame);
-    report("launch, to the bare one", appLaunch / bareLaunch, 2, "x",
+    reportResting(app.restOnScreens(5));
+    report("start to first frame, to the bare one", appLaunch / bareLaunch, 1.5, "x",
            fmt::format("{:.0f} ms against {:.0f}", appLaunch, bareLaunch));
-    report("memory above the bare window's", memory.most - bareMemory, 60, "MB",
+    report("memory above the bare window's", memory.most - bareMemory, memoryBefore, "MB",
            fmt::format("{}: {:.0f} MB against {:.0f}", memory.heaviest, memory.most, bareMemory));
     report("growth from worksheet 20 to 500", memory.after500 - memory.after20, 5, "MB",
            fmt::format("{:.1f} MB to {:.1f}", memory.after20, memory.after500));
@@ -92,18 +127,27 @@ int main(int argc, char** argv) try {
     using namespace zuvo;
 
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // sounds are decoded and mixed, but not heard
+    const std::vector<std::string_view> options(argv + 1, argv + argc);
+    const bool wholeFrames =
+        std::ranges::count(options, "--whole") > 0;  // every frame whole, as plain windows do
+    const bool ownThreads = std::getenv("LP_NUM_THREADS") != nullptr;
     Window window(App_Launcher::windowTitle);
     if (!window.isOpen()) return EXIT_FAILURE;
+    if (!ownThreads) unsetenv("LP_NUM_THREADS");  // the bare window runs as the driver chooses
     window.setVerticalSync(false);
+    if (wholeFrames) {
+        window.setKeeping(FramePainter::Keeping::nothing);
+        window.drawEveryFrameWhole(true);
+    }
 
-    if (argc > 1 && std::string_view(argv[1]) == "--first-frame") {
+    if (std::ranges::count(options, "--first-frame") > 0) {
         bench::AppUnderTest app(window);
         app.drawFrame();
         std::puts("first frame");
         return std::fflush(stdout);
     }
     std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path());
-    return bench::compare(window);
+    return bench::compare(window, wholeFrames);
 } catch (const std::exception& fault) {
     fmt::print(stderr, "{}\n", fault.what());
     return EXIT_FAILURE;

@@ -62,6 +62,13 @@ bool Schedule::pending(Operation operation) const {
     return std::ranges::any_of(timers_, [&](const auto& timer) { return timer->operation == operation; });
 }
 
+Seconds Schedule::rest() const {
+    if (!actions_.empty()) return 0;
+    Seconds rest = 1e9;
+    for (const auto& timer : timers_) rest = std::min(rest, std::max(timer->dueIn, 0.0));
+    return rest;
+}
+
 void Schedule::advanceActions(Seconds elapsed) {
     for (const auto& running : std::vector(actions_)) {
         if (running->run.stopped) continue;

@@ -47,6 +47,9 @@ public:
 
     bool idle() const { return actions_.empty() && timers_.empty(); }
 
+    // Until the next timer is due: 0 while an action runs, and a very long time when nothing waits.
+    Seconds rest() const;
+
     // One frame: all actions, then all timers that are due. What these start takes no time from this frame.
     static void advance(const std::vector<Schedule*>& schedules, Seconds elapsed);
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/host/application.h"
 #include "engine/host/runtime.h"
 #include "engine/host/window_input.h"
@@ -35,25 +36,49 @@ constexpr int backgroundNapMilliseconds = 250;
 
 std::atomic<bool> quitRequested = false;
 
-// Keeps the loop at the frame rate, with or without vertical sync.
+// The software rasteriser starts a thread for each core. Each frame then costs them all a wake-up, which
+// outweighs what they gain on the small parts that are drawn again; two are as quick on a whole frame.
+// Other drivers ignore this.
+constexpr const char* softwareRasteriserThreads = "2";
+
+// Keeps the loop at the frame rate, with or without vertical sync, and lets it sleep while nothing is due.
 class Pace {
 public:
     Seconds sinceLastFrame() {
         const auto previous = std::exchange(last_, Clock::now());
-        return std::min(std::chrono::duration<Seconds>(last_ - previous).count(), longestStep);
+        const Seconds allowed = std::exchange(allowance_, longestStep);
+        return std::min(std::chrono::duration<Seconds>(last_ - previous).count(), allowed);
     }
 
-    void sleepUntilNextFrame() {
+    // `rest` is how long the scene can wait before its next timer.
+    void sleepUntilNextFrame(Seconds rest) {
         constexpr auto interval =
             std::chrono::round<Clock::duration>(std::chrono::duration<Seconds>(frame::interval));
         due_ = std::max(due_ + interval, Clock::now());
-        std::this_thread::sleep_until(due_);
+        if (rest <= frame::interval) return std::this_thread::sleep_until(due_);
+
+        // An event ends the wait early; a resting scene's clock goes on by the time that passed.
+        const Seconds waiting = std::min(rest, longestWait);
+        const auto wake =
+            last_ + std::chrono::round<Clock::duration>(std::chrono::duration<Seconds>(waiting));
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
+        if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+        allowance_ = longestStep + waiting;
+        due_ = Clock::now();
     }
 
 private:
+    static constexpr Seconds longestWait = 3600;
+
     Clock::time_point last_ = Clock::now();
     Clock::time_point due_ = last_;
+    Seconds allowance_ = longestStep;
 };
+
+Gpu* openWindow(const std::string& title) {
+    setenv("LP_NUM_THREADS", softwareRasteriserThreads, 0);  // a user's own choice stands
+    return Gpu::openWindow(title);
+}
 
 Size sizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
     int width = 0;
@@ -77,8 +102,12 @@ std::optional<bool> meansBackground(const SDL_Event& event) {
 
 }  // namespace
 
-Window::Window(const std::string& title) : gpu_(Gpu::openWindow(title)) {
+Window::Window(const std::string& title) : gpu_(openWindow(title)) {
     if (!gpu_) return;
+    const bool aged = gpu_->bufferAge().has_value();
+    painter_ = FramePainter(aged ? FramePainter::Keeping::age : FramePainter::Keeping::ownBuffer);
+    log::debug("Drawing with {}; the window's buffer {}", gpu_->renderer(),
+               aged ? "tells its age" : "is kept in one of our own");
     // The click that brings the window forward counts too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     setVerticalSync(true);
@@ -122,15 +151,37 @@ void Window::tidyUpForNewScene() {
     director::runningScene()->after(1.0, [] { malloc_trim(0); });
 }
 
-void Window::drawFrame() {
+bool Window::drawFrame() {
     tidyUpForNewScene();
-    {
-        Renderer renderer(*gpu_,
-                          {.pixels = sizeOf(gpu_->window(), SDL_GL_GetDrawableSize), .units = frame::size});
+    if (everyFrameWhole_) {
+        painter_.forget();
+        Node::changed();
+    }
+    const auto drawScene = [](Renderer& renderer) {
         renderer.clear(colours::black);
         director::draw(renderer);
+    };
+    const bool drawn = painter_.paint(*gpu_, sizeOf(gpu_->window(), SDL_GL_GetDrawableSize),
+                                      gpu_->bufferAge().value_or(0), drawScene);
+    if (drawn) {
+        SDL_GL_SwapWindow(gpu_->window());
+        ++framesShown_;
     }
-    SDL_GL_SwapWindow(gpu_->window());
+    return drawn;
+}
+
+void Window::run(Application& application, const std::function<bool()>& keepGoing) {
+    for (Pace pace; !quitRequested && keepGoing();) {
+        handleEvents(application);
+        if (inBackground()) {
+            SDL_WaitEventTimeout(nullptr, backgroundNapMilliseconds);
+            pace = {};
+            continue;
+        }
+        director::step(pace.sinceLastFrame());
+        drawFrame();
+        pace.sleepUntilNextFrame(everyFrameWhole_ ? 0 : director::rest());
+    }
 }
 
 void Window::setVerticalSync(bool on) {
@@ -148,17 +199,7 @@ int runInWindow(Application& application, const std::string& title) {
     if (!window.isOpen()) return EXIT_FAILURE;
 
     application.launch();
-    for (Pace pace; !quitRequested;) {
-        window.handleEvents(application);
-        if (window.inBackground()) {
-            SDL_WaitEventTimeout(nullptr, backgroundNapMilliseconds);
-            pace = {};
-            continue;
-        }
-        director::step(pace.sinceLastFrame());
-        window.drawFrame();
-        pace.sleepUntilNextFrame();
-    }
+    window.run(application);
     return EXIT_SUCCESS;
 }
 

@@ -1,8 +1,11 @@
 // The app in a real window: resizable, with the frame stretched over it, at 60 frames a second.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/render/frame_painter.h"
 
 namespace zuvo {
 
@@ -29,8 +32,23 @@ public:
     void handleEvents(Application& application);
     bool inBackground() const { return inBackground_; }
 
-    // Draws what the director shows, and puts it on the display.
-    void drawFrame();
+    // Draws what has changed of what the director shows, and puts it on the display. False when nothing
+    // has changed: then nothing was drawn or shown.
+    bool drawFrame();
+
+    // Runs frames until the window is closed, `requestQuit` is called or `keepGoing` says no. Between
+    // frames it sleeps while the scene rests, until its next timer or the next event.
+    void run(
+        Application& application, const std::function<bool()>& keepGoing = [] { return true; });
+
+    // How the window's picture is kept between frames: found out when it opens, and set by a benchmark.
+    FramePainter::Keeping keeping() const { return painter_.keeping(); }
+    void setKeeping(FramePainter::Keeping keeping) { painter_ = FramePainter(keeping); }
+    float lastDrawnShare() const { return painter_.lastDrawnShare(); }
+
+    // For comparison: every frame drawn whole, and no sleep between frames but to keep the rate.
+    void drawEveryFrameWhole(bool always) { everyFrameWhole_ = always; }
+    long framesShown() const { return framesShown_; }
 
     // For timing: no waiting for the display's next refresh, and waiting until all that was drawn is done.
     void setVerticalSync(bool on);
@@ -42,8 +60,11 @@ private:
     void tidyUpForNewScene();
 
     Gpu* gpu_;
+    FramePainter painter_{FramePainter::Keeping::nothing};
     std::weak_ptr<const void> drawnScene_;
     bool inBackground_ = false;
+    bool everyFrameWhole_ = false;
+    long framesShown_ = 0;
     bool typing_ = true;  // as SDL starts on a desktop
 };
 

@@ -149,6 +149,7 @@ bool keyboardInUse() {
 }
 
 void fingerDown(Vec2 point, long finger) {
+    Node::changed();  // what a touch or a key does may show in no setter
     if (state.press && state.press->finger != finger) return;
     cancelTouch();  // the same finger again: its lift was lost
     if (!audience()) return;
@@ -158,6 +159,7 @@ void fingerDown(Vec2 point, long finger) {
 }
 
 void fingerMoved(Vec2 point, long finger) {
+    Node::changed();
     if (!state.press || state.press->finger != finger) return;
     Touch& touch = state.press->touch;
     if ((point - touch.point).length() <= shortestMove) return;
@@ -166,6 +168,7 @@ void fingerMoved(Vec2 point, long finger) {
 }
 
 void fingerUp(Vec2 point, long finger) {
+    Node::changed();
     if (!state.press || state.press->finger != finger) return;
     Touch& touch = state.press->touch;
     touch.previous = std::exchange(touch.point, point);
@@ -182,24 +185,29 @@ void cancelTouch() {
 }
 
 void wheel(Vec2 point, Vec2 notches) {
+    Node::changed();
     for (Node* node : topmostFirst()) {
         if (inReach(*node, point) && node->wheelTurned(point, notches)) return;
     }
 }
 
 void text(std::string_view utf8) {
+    Node::changed();
     if (Typist* typist = listeningTypist()) typist->typed(utf8);
 }
 
 void backspace() {
+    Node::changed();
     if (Typist* typist = listeningTypist()) typist->erased();
 }
 
 void enter() {
+    Node::changed();
     if (listeningTypist()) releaseKeyboard();
 }
 
 void back() {
+    Node::changed();
     if (listeningTypist()) return releaseKeyboard();
     for (Node* node : topmostFirst()) {
         if (node->backPressed()) return;

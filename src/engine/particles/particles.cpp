@@ -44,16 +44,19 @@ Particles::Particles(const std::string& file) : file_(file), recipe_(readParticl
 }
 
 Particles& Particles::duration(Seconds emitting) {
+    changed();
     recipe_.duration = emitting;
     return *this;
 }
 
 Particles& Particles::stop() {
+    changed();
     emitting_ = false;
     return *this;
 }
 
 Particles& Particles::restart() {
+    changed();
     air_.clear();
     emitting_ = true;
     clock_ = 0;
@@ -62,16 +65,20 @@ Particles& Particles::restart() {
 }
 
 Particles& Particles::startColour(Shade shade, Shade variance) {
+    changed();
     recipe_.startColour = {shade, variance};
     return *this;
 }
 
 Particles& Particles::endColour(Shade shade, Shade variance) {
+    changed();
     recipe_.finishColour = {shade, variance};
     return *this;
 }
 
 void Particles::update(Seconds elapsed) {
+    if (air_.empty() && !emitting_) return;  // nothing to show until it restarts
+    changed();
     clock_ += elapsed;
     std::erase_if(air_,
                   [this](const Particle& particle) { return clock_ - particle.born >= particle.lifespan; });

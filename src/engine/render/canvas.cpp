@@ -17,10 +17,19 @@ Canvas::Canvas(Size size) {
 }
 
 void Canvas::paint(const std::function<void(Renderer&)>& draw) {
+    paint({.units = texture_.size()}, draw);
+}
+
+void Canvas::paint(Renderer::Target target, const std::function<void(Renderer&)>& draw) {
     Gpu* gpu = bind();
     if (!gpu) return;
-    Renderer renderer(*gpu, {framebuffer_.id(), texture_.size(), texture_.size()});
-    draw(renderer);
+    target.framebuffer = framebuffer_.id();
+    target.pixels = texture_.size();
+    {
+        Renderer renderer(*gpu, target);
+        draw(renderer);
+    }
+    texture_.revise();
 }
 
 Image Canvas::read() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 namespace zuvo {
@@ -16,6 +17,12 @@ public:
 
     // Adds to what it holds. Not for use while another target is being drawn.
     void paint(const std::function<void(Renderer&)>& draw);
+
+    // The same with these settings of the target; its framebuffer and pixels are the canvas's own.
+    void paint(Renderer::Target target, const std::function<void(Renderer&)>& draw);
+
+    // It is only ever painted whole, with no transparent pixel, so it is drawn without blending.
+    void markOpaque() { texture_.opaque_ = true; }
 
     // Empty when there is no way to draw.
     Image read();

@@ -4,11 +4,13 @@ namespace zuvo {
 
 ClippingNode& ClippingNode::alphaThreshold(float fraction) {
     rule_.alphaThreshold = fraction;
+    changed();
     return *this;
 }
 
 ClippingNode& ClippingNode::inverted(bool value) {
     rule_.inverted = value;
+    changed();
     return *this;
 }
 

@@ -54,6 +54,7 @@ Vec2 mitre(Vec2 previous, Vec2 corner, Vec2 next) {
 
 // Dots, segments and rounded boxes are all the points within `radius` of a core: a point, a line or a box.
 void DrawNode::addRounded(const Transform& placement, Size core, float radius, Colour colour) {
+    changed();
     if (radius <= 0) return;
     const Stops across = stopsAlong(core.width, radius + fringe);
     const Stops up = stopsAlong(core.height, radius + fringe);
@@ -93,6 +94,7 @@ DrawNode& DrawNode::fillRoundedRect(const Rect& box, float radius, Colour colour
 }
 
 DrawNode& DrawNode::fillPolygon(std::vector<Vec2> corners, Colour colour) {
+    changed();
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     if (corners.size() > 1 && corners.front() == corners.back()) corners.pop_back();
     const std::size_t count = corners.size();
@@ -116,6 +118,7 @@ DrawNode& DrawNode::fillPolygon(std::vector<Vec2> corners, Colour colour) {
 
 DrawNode& DrawNode::clear() {
     mesh_.clear();
+    changed();
     return *this;
 }
 

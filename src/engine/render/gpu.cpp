@@ -7,6 +7,7 @@
 #include <link.h>
 #endif
 
+#include <string_view>
 #include <utility>
 
 #include "engine/base/geometry.h"
@@ -74,6 +75,7 @@ bool Gpu::createContext(const std::string& title, unsigned windowFlags) {
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
+    if (const auto* name = glGetString(GL_RENDERER)) renderer_ = reinterpret_cast<const char*>(name);
     mipmapsAnySize_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -85,6 +87,30 @@ Gpu::~Gpu() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Through the context's own platform library, which SDL has loaded, so that no other is linked in.
+std::optional<int> Gpu::bufferAge() const {
+    using Handle = void*;
+    constexpr int drawSurface = 0x3059;  // EGL_DRAW
+    constexpr int extensions = 0x3055;   // EGL_EXTENSIONS
+    constexpr int age = 0x313D;          // EGL_BUFFER_AGE_EXT
+    const auto currentContext = reinterpret_cast<Handle (*)()>(SDL_GL_GetProcAddress("eglGetCurrentContext"));
+    const auto currentDisplay = reinterpret_cast<Handle (*)()>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+    const auto currentSurface =
+        reinterpret_cast<Handle (*)(int)>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+    const auto queryString =
+        reinterpret_cast<const char* (*)(Handle, int)>(SDL_GL_GetProcAddress("eglQueryString"));
+    const auto querySurface =
+        reinterpret_cast<unsigned (*)(Handle, Handle, int, int*)>(SDL_GL_GetProcAddress("eglQuerySurface"));
+    if (!currentContext || !currentDisplay || !currentSurface || !queryString || !querySurface ||
+        !currentContext())
+        return {};
+    const char* named = queryString(currentDisplay(), extensions);
+    if (!named || std::string_view(named).find("EGL_EXT_buffer_age") == std::string_view::npos) return {};
+    int frames = 0;
+    if (!querySurface(currentDisplay(), currentSurface(drawSurface), age, &frames)) return {};
+    return frames;
 }
 
 void Gpu::emptyBin() {

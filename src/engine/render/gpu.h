@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/gpu_object.h"
@@ -31,6 +32,11 @@ public:
     int largestTexture() const { return largestTexture_; }
     bool mipmapsAnySize() const { return mipmapsAnySize_; }
 
+    // How many frames ago the window's back buffer was drawn, as the platform reports it; 0 when it holds
+    // nothing known, and nothing at all when the platform does not say.
+    std::optional<int> bufferAge() const;
+    const std::string& renderer() const { return renderer_; }  // the driver's name for itself
+
     GpuObject create(GpuObject::Kind kind) { return {kind, bin_}; }
     void emptyBin();
 
@@ -44,6 +50,7 @@ private:
     std::shared_ptr<GpuObject::Bin> bin_ = std::make_shared<GpuObject::Bin>();
     int largestTexture_ = 0;
     bool mipmapsAnySize_ = false;
+    std::string renderer_;
 };
 
 }  // namespace zuvo

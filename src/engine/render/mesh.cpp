@@ -7,6 +7,8 @@
 namespace zuvo {
 namespace {
 
+std::uint64_t nextRevision = 1;
+
 GLsizeiptr bytesOf(std::size_t vertices) {
     return static_cast<GLsizeiptr>(vertices * sizeof(Vertex));
 }
@@ -17,6 +19,7 @@ void Mesh::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     if (vertices_.empty()) bounds_ = {a.position, {}};
     bounds_ = bounds_.including(a.position).including(b.position).including(c.position);
     vertices_.insert(vertices_.end(), {a, b, c});
+    revision_ = nextRevision++;
 }
 
 void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
@@ -27,6 +30,7 @@ void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 void Mesh::clear() {
     vertices_.clear();
     uploaded_ = 0;
+    revision_ = nextRevision++;
 }
 
 void Mesh::bind(Gpu& gpu) {

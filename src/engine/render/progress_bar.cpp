@@ -29,6 +29,7 @@ ProgressBar::ProgressBar(const std::string& file, Vec2 midpoint, Vec2 changeRate
 
 ProgressBar& ProgressBar::percentage(float value) {
     percentage_ = std::clamp(value, 0.F, 100.F);
+    changed();
     return *this;
 }
 

@@ -11,6 +11,7 @@ RenderTexture::RenderTexture(Size size) : canvas_(size) {
 
 RenderTexture& RenderTexture::paint(Node& node) {
     canvas_.paint([&](Renderer& renderer) { node.render(renderer, {}); });
+    changed();
     return *this;
 }
 

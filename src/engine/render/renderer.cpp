@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <tuple>
 
 #include "engine/render/gpu.h"
@@ -46,6 +48,38 @@ Quad trimmed(Quad quad, const Rect& inked) {
     return quad;
 }
 
+// The renderer's rounding to pixels and a filter's reach stay within this, in design units.
+constexpr float itemMargin = 2;
+
+class Digest {
+public:
+    template <class Value>
+    Digest& add(const Value& value) {
+        const auto* byte = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t at = 0; at < sizeof value; ++at) value_ = (value_ ^ byte[at]) * 0x100000001b3;
+        return *this;
+    }
+    Digest& addAll(std::span<const Vertex> vertices) {  // a vertex has no padding
+        for (const Vertex& vertex : vertices) add(vertex);
+        return *this;
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+Rect widened(const Rect& box, float margin) {
+    return Rect::between(box.origin - Vec2{margin, margin},
+                         box.origin + Vec2{box.size.width + margin, box.size.height + margin});
+}
+
+Rect overlapOf(const Rect& one, const Rect& other) {
+    const Vec2 low{std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom())};
+    const Vec2 high{std::min(one.right(), other.right()), std::min(one.top(), other.top())};
+    return high.x > low.x && high.y > low.y ? Rect::between(low, high) : Rect{};
+}
+
 }  // namespace
 
 // A texture's first row is its top, a window's is its bottom; so everything but the window is drawn upside
@@ -54,12 +88,16 @@ Renderer::Renderer(Gpu& gpu, const Target& target) : gpu_(gpu), target_(target) 
     gpu_.emptyBin();  // first, so that the last scene's pictures are gone before the next one's come
     const auto [width, height] = target.pixels;
     toPixels_ = Transform::of({}, 0, {width / target.units.width, height / target.units.height});
-    if (target.framebuffer != 0) toPixels_ = Transform::of({0, height}, 0, {1, -1}) * toPixels_;
+    if (target.framebuffer != 0 && !target.upright)
+        toPixels_ = Transform::of({0, height}, 0, {1, -1}) * toPixels_;
     toClipSpace_ = Transform::of({-1, -1}, 0, {2 / width, 2 / height}) * toPixels_;
+    wholeView_ = target.region.value_or(Rect{{}, target.units});
 
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
-    setView({{}, target.units});
+    if (!target.record) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    }
+    setView(wholeView_);
     setMasks({});
 }
 
@@ -68,6 +106,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::clear(Colour colour) {
+    if (target_.record) return note(view_, Digest().add(colour).add(state()).value());
     flush();
     const Colour value = premultiplied(colour);
     glClearColor(value.red / 255.F, value.green / 255.F, value.blue / 255.F, value.alpha / 255.F);
@@ -83,6 +122,7 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
     const Material material{
         .shading = normal && quad.colour == colours::white ? Shading::picture : Shading::tintedPicture,
         .texture = texture.object_.id(),
+        .revision = texture.revision(),
         .filter = filterFor(texture, quad, toTarget),
         .blended = !(normal && texture.opaque_ && quad.colour.alpha == 255),
     };
@@ -95,6 +135,11 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
 
 void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {
     if (mesh.vertexCount() == 0 || tint.alpha == 0 || !inView(mesh.bounds(), toTarget)) return;
+    if (target_.record) {
+        const Digest digest =
+            Digest().add(mesh.revision()).add(mesh.vertexCount()).add(toTarget).add(tint).add(state());
+        return note(widened(toTarget.apply(mesh.bounds()), itemMargin), digest.value());
+    }
     flush();
     const Transform toPixels = toPixels_ * toTarget;
     const float pixelsToAUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
@@ -151,8 +196,37 @@ void Renderer::batch(const Material& material, const Quad& quad, Size textureSiz
     };
     const Vertex lowerLeft = corner(0, 0);
     const Vertex upperRight = corner(1, 1);
-    vertices_.insert(vertices_.end(),
-                     {lowerLeft, corner(1, 0), upperRight, lowerLeft, upperRight, corner(0, 1)});
+    const std::array corners{lowerLeft, corner(1, 0), upperRight, lowerLeft, upperRight, corner(0, 1)};
+    if (target_.record) {
+        Rect box{lowerLeft.position, {}};
+        for (const Vertex& vertex : corners) box = box.including(vertex.position);
+        const Digest digest = Digest()
+                                  .add(material.shading)
+                                  .add(material.revision)
+                                  .add(material.filter)
+                                  .add(material.blended)
+                                  .addAll(corners)
+                                  .add(state());
+        return note(widened(box, itemMargin), digest.value());
+    }
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+}
+
+void Renderer::note(const Rect& box, std::uint64_t look) const {
+    const Rect seen = overlapOf(box, view_);
+    if (seen.size.width > 0) target_.record->push_back({seen, look});
+}
+
+std::uint64_t Renderer::state() const {
+    return Digest()
+        .add(view_.origin)
+        .add(view_.size)
+        .add(masks_.taken)
+        .add(masks_.tested)
+        .add(masks_.wanted)
+        .add(masks_.written)
+        .add(masks_.threshold.value_or(-1))
+        .value();
 }
 
 void Renderer::flush() {

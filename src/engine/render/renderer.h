@@ -1,6 +1,7 @@
 // Draws for the nodes, in batches and with premultiplied alpha. It lives for one pass over one target.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,12 +29,23 @@ struct MaskRule {
     bool inverted = false;     // all the others
 };
 
+// One thing drawn: the box that it may touch, in the target's design units, and a digest of all that
+// decides its pixels (picture, corners, colours, blending, clip and masks).
+struct DrawnItem {
+    Rect box;
+    std::uint64_t look = 0;
+};
+using DrawnItems = std::vector<DrawnItem>;
+
 class Renderer {
 public:
     struct Target {
         unsigned framebuffer = 0;  // 0 is the window
         Size pixels;
-        Size units;  // the design units that are stretched over it
+        Size units;                    // the design units that are stretched over it
+        std::optional<Rect> region;    // in design units: only this part is drawn. All of it, unless given
+        DrawnItems* record = nullptr;  // when given, nothing is drawn: each item is noted there instead
+        bool upright = false;          // a framebuffer drawn as the window is, bottom row first
     };
 
     Renderer(Gpu& gpu, const Target& target);
@@ -66,6 +78,7 @@ private:
     struct Material {
         Shading shading = Shading::solid;
         unsigned texture = 0;
+        std::uint64_t revision = 0;  // of the texture's pixels
         Filter filter = Filter::linear;
         bool blended = true;
 
@@ -83,6 +96,8 @@ private:
 
     Filter filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const;
     void batch(const Material& material, const Quad& quad, Size textureSize, const Transform& toTarget);
+    void note(const Rect& box, std::uint64_t look) const;
+    std::uint64_t state() const;  // the digest of the clip and the masks in force
     void flush();
     void setView(const Rect& view);
     void setMasks(const Masks& masks);
@@ -94,6 +109,7 @@ private:
     Transform toPixels_;
     Transform toClipSpace_;
     Rect view_;
+    Rect wholeView_;  // the region that this pass draws
     Masks masks_;
     unsigned dirtyStencilBits_ = 0xFF;
     Material material_;

@@ -34,6 +34,7 @@ void Renderer::clipped(const Rect& place, const Transform& toTarget,
 void Renderer::setView(const Rect& view) {
     flush();
     view_ = view;
+    if (target_.record) return;
     if (view == Rect{{}, target_.units}) return glDisable(GL_SCISSOR_TEST);
     const Rect box = toPixels_.apply(view);
     const GLint left = rounded(box.left());
@@ -68,9 +69,12 @@ void Renderer::clearStencilBit(unsigned bit) {
     if (dirtyStencilBits_ & bit) {
         const Rect view = view_;
         const unsigned unused = allStencilBits & ~masks_.taken;
-        setView({{}, target_.units});
-        glStencilMask(unused);
-        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // they share memory: both at once is quicker
+        setView(wholeView_);
+        if (!target_.record) {
+            glStencilMask(unused);
+            glClear(GL_STENCIL_BUFFER_BIT |
+                    GL_DEPTH_BUFFER_BIT);  // they share memory: both at once is quicker
+        }
         setView(view);
         dirtyStencilBits_ &= ~unused;
     }
@@ -80,6 +84,7 @@ void Renderer::clearStencilBit(unsigned bit) {
 void Renderer::setMasks(const Masks& masks) {
     flush();
     masks_ = masks;
+    if (target_.record) return;
     const GLboolean seen = masks.written == 0;
     glColorMask(seen, seen, seen, seen);
     if (masks.taken == 0) return glDisable(GL_STENCIL_TEST);

@@ -19,6 +19,7 @@ Sprite::Sprite(const std::string& file, const Rect& part) : Sprite(file) {
 Sprite& Sprite::picture(const std::string& file) {
     file_ = file;
     texture_ = Texture::load(file);
+    changed();
     showPart({{}, texture_->size()});
     return *this;
 }
@@ -30,11 +31,13 @@ void Sprite::showPart(const Rect& part) {
 
 Sprite& Sprite::flipX(bool mirrored) {
     flippedX_ = mirrored;
+    changed();
     return *this;
 }
 
 Sprite& Sprite::flipY(bool mirrored) {
     flippedY_ = mirrored;
+    changed();
     return *this;
 }
 

@@ -20,6 +20,8 @@ constexpr float mostPixels = 4096 * 4096;
 
 constexpr float emptyPixelsWorthCropping = 400 * 400;
 
+std::uint64_t nextRevision = 1;
+
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
 
 void reportDamaged(const std::string& file) {
@@ -139,7 +141,12 @@ void Texture::store(Gpu& gpu, PixelView image) {
     allocate(gpu, image.pixels.data());
 }
 
+void Texture::revise() {
+    revision_ = nextRevision++;
+}
+
 void Texture::allocate(Gpu& gpu, const Colour* pixels) {
+    revise();
     object_ = gpu.create(GpuObject::Kind::texture);
     glBindTexture(GL_TEXTURE_2D, object_.id());
     // Or the driver reserves room for mipmaps.

@@ -2,6 +2,7 @@
 // so nothing here needs a window before then.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
 
     Size size() const { return size_; }
 
+    // New whenever its pixels change, and never the same for two textures.
+    std::uint64_t revision() const { return revision_; }
+
 private:
     friend class Canvas;
     friend class Renderer;
@@ -34,6 +38,7 @@ private:
 
     // False when it cannot have any.
     bool makeMipmaps();
+    void revise();
 
     std::string file_;  // empty once it has proved damaged
     Image waiting_;     // pixels that came from no file, until they are uploaded
@@ -42,6 +47,7 @@ private:
     Rect inked_;   // from the top left; all outside it is transparent
     Rect stored_;  // the part that is on the GPU
     bool opaque_ = false;
+    std::uint64_t revision_ = 0;
     enum class Mipmaps { notYet, made, never } mipmaps_ = Mipmaps::never;
 };
 

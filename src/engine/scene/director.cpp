@@ -1,5 +1,6 @@
 #include "engine/scene/director.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -36,6 +37,7 @@ Stage stage;
 void changeScene() {
     if (!stage.next) return;
     ScenePtr old = std::exchange(stage.running, std::move(stage.next));
+    Node::changed();
     log::debug("Now showing {}", stage.running->screenName());
     stage.fade = {.duration = stage.nextFade};
     if (!old || !stage.fade.underWay()) return;
@@ -63,6 +65,7 @@ void step(Seconds elapsed) {
     Node::advance(overlay(), elapsed);
     Node::destroyRemoved();
 
+    if (stage.fade.underWay()) Node::changed();
     stage.fade.elapsed += elapsed;
     if (stage.fade.elapsed >= stage.fade.duration / 2) stage.fade.leaving.reset();
     changeScene();
@@ -76,6 +79,12 @@ void draw(Renderer& renderer) {
         renderer.fill(frame::box, colours::black.withAlpha(static_cast<int>(255 * stage.fade.darkness())));
     }
     overlay().render(renderer, {});
+}
+
+Seconds rest() {
+    if (stage.next || stage.fade.underWay() || net::busy()) return 0;
+    const Seconds overlayRest = Node::restBelow(overlay());
+    return stage.running ? std::min(overlayRest, Node::restBelow(*stage.running)) : overlayRest;
 }
 
 void setPaused(bool paused) {

@@ -23,6 +23,10 @@ void step(Seconds elapsed);
 
 void draw(Renderer& renderer);
 
+// How long nothing needs a frame: 0 while anything moves, a reply is awaited or the picture fades, else
+// the time until the next timer, and `Node::noTimerDue` when none waits.
+Seconds rest();
+
 // In the background no time passes.
 void setPaused(bool paused);
 bool paused();

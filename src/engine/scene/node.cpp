@@ -2,17 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zuvo {
 namespace {
 
 std::vector<std::unique_ptr<Node>> removed;
+bool anythingChanged = true;
 
 }  // namespace
 
 Node::~Node() = default;
 
+bool Node::takeChanges() {
+    return std::exchange(anythingChanged, false);
+}
+
+void Node::changed() {
+    anythingChanged = true;
+}
+
 void Node::attach(std::unique_ptr<Node> child) {
+    changed();
     child->parent_ = this;
     const auto slot =
         std::ranges::upper_bound(children_, child->z_, {}, [](const auto& node) { return node->z_; });
@@ -20,6 +31,7 @@ void Node::attach(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::detach() {
+    changed();
     auto& siblings = parent_->children_;
     const auto slot =
         std::find_if(siblings.rbegin(), siblings.rend(), [&](auto& n) { return n.get() == this; });
@@ -88,7 +100,9 @@ void Node::endLifetimes() {
 }
 
 Node& Node::at(Vec2 position) {
+    if (position == position_) return *this;
     position_ = position;
+    changed();
     return *this;
 }
 
@@ -100,7 +114,9 @@ Node& Node::z(int order) {
 }
 
 Node& Node::anchor(Vec2 fraction) {
+    if (fraction == anchor_) return *this;
     anchor_ = fraction;
+    changed();
     return *this;
 }
 
@@ -109,22 +125,30 @@ Node& Node::scale(float both) {
 }
 
 Node& Node::scale(float x, float y) {
+    if (Vec2{x, y} == scale_) return *this;
     scale_ = {x, y};
+    changed();
     return *this;
 }
 
 Node& Node::rotation(float degrees) {
+    if (degrees == rotation_) return *this;
     rotation_ = degrees;
+    changed();
     return *this;
 }
 
 Node& Node::opacity(int byte) {
+    if (look_.withAlpha(byte) == look_) return *this;
     look_ = look_.withAlpha(byte);
+    changed();
     return *this;
 }
 
 Node& Node::tint(Colour colour) {
+    if (colour.withAlpha(look_.alpha) == look_) return *this;
     look_ = colour.withAlpha(look_.alpha);
+    changed();
     return *this;
 }
 
@@ -134,8 +158,22 @@ Node& Node::tag(int number) {
 }
 
 Node& Node::visible(bool value) {
+    if (value == visible_) return *this;
     visible_ = value;
+    changed();
     return *this;
+}
+
+void Node::setOrbit(float degrees) {
+    if (degrees == orbit_) return;
+    orbit_ = degrees;
+    changed();
+}
+
+void Node::setSize(Size size) {
+    if (size == size_) return;
+    size_ = size;
+    changed();
 }
 
 bool Node::shown() const {
@@ -199,6 +237,16 @@ void Node::advance(Node& root, Seconds elapsed) {
     for (Node* node : busy) {
         if (node->updates_) node->update(elapsed);
     }
+}
+
+Seconds Node::restBelow(const Node& root) {
+    if (root.updates_) return 0;
+    Seconds rest = root.schedule_.rest();
+    for (const auto& child : root.children_) {
+        if (rest == 0) break;
+        rest = std::min(rest, restBelow(*child));
+    }
+    return rest;
 }
 
 }  // namespace zuvo

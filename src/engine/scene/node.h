@@ -94,12 +94,12 @@ public:
     bool shown() const;  // neither it nor an ancestor is hidden or scaled to 0
 
     // A turn about the vertical axis, as of a card. It changes what is drawn, not the box.
-    void setOrbit(float degrees) { orbit_ = degrees; }
+    void setOrbit(float degrees);
 
     // ---- Geometry
 
     virtual Size size() const { return size_; }  // before scale and rotation
-    void setSize(Size size) { size_ = size; }
+    void setSize(Size size);
 
     virtual Rect bounds() const { return {{}, size()}; }  // in its own space
     Rect box() const;                                     // in its parent's
@@ -166,6 +166,17 @@ public:
 
     // One frame of the tree below `root`: actions, timers, then `update`.
     static void advance(Node& root, Seconds elapsed);
+
+    // How long the tree below `root` can rest before its next timer: 0 while an action runs or a node
+    // steps each frame, and `noTimerDue` when nothing waits at all.
+    static Seconds restBelow(const Node& root);
+    static constexpr Seconds noTimerDue = 1e9;
+
+    // Whether anything that is drawn may look different since the last call. Every setter of every kind
+    // of node calls `changed`, and so does each node that steps by itself; the renderer then works out
+    // where, from what it would draw.
+    static bool takeChanges();
+    static void changed();
     static void destroyRemoved();
 
     virtual TouchClaim touchBegan(const Touch&) { return TouchClaim::none; }
@@ -190,9 +201,11 @@ protected:
     // Its children behind, its own picture, its children in front. A node that clips wraps this.
     virtual void drawWithChildren(Renderer& renderer, const Transform& toTarget);
 
-    // Called each frame, after the timers, once `wantUpdates` has asked for it.
+    // Called each frame, after the timers, once `wantUpdates` has asked for it. A node that has come to
+    // rest may say so with `wantUpdates(false)`, so that a still screen costs nothing; it asks again when
+    // something sets it going.
     virtual void update(Seconds /*elapsed*/) {}
-    void wantUpdates() { updates_ = true; }
+    void wantUpdates(bool wanted = true) { updates_ = wanted; }
 
     // The tint with the opacity as its alpha, as it is drawn.
     Colour look() const;

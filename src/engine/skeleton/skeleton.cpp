@@ -85,6 +85,7 @@ Skeleton::Skeleton(const std::string& jsonFile, const std::string& atlasFile)
 Skeleton::~Skeleton() = default;
 
 Skeleton& Skeleton::play(std::string_view animation, Loop loop, int track) {
+    changed();
     if (const Rig::Animation* found = data_->animation(animation)) {
         state_->dropFrozenTracks();
         state_->tracks.insert_or_assign(track, AnimationTrack(*found, loop == Loop::yes));
@@ -93,6 +94,7 @@ Skeleton& Skeleton::play(std::string_view animation, Loop loop, int track) {
 }
 
 Skeleton& Skeleton::then(std::string_view animation, Loop loop, Seconds wait, int track) {
+    changed();
     if (state_->frozen || !state_->tracks.contains(track)) return play(animation, loop, track);
     if (const Rig::Animation* found = data_->animation(animation)) {
         state_->tracks.at(track).queue(*found, loop == Loop::yes, wait);
@@ -101,11 +103,13 @@ Skeleton& Skeleton::then(std::string_view animation, Loop loop, Seconds wait, in
 }
 
 Skeleton& Skeleton::clearTracks() {
+    changed();
     state_->frozen = true;
     return *this;
 }
 
 Skeleton& Skeleton::setupPose() {
+    changed();
     state_->dropFrozenTracks();
     return *this;
 }
@@ -116,11 +120,13 @@ std::string Skeleton::currentAnimation(int track) const {
 }
 
 Skeleton& Skeleton::timeScale(float factor) {
+    changed();
     state_->timeScale = std::max(0.0f, factor);
     return *this;
 }
 
 Skeleton& Skeleton::slotAlpha(std::string_view slot, float alpha) {
+    changed();
     if (const auto number = data_->slotNumber(slot)) state_->slots[*number].colour.back() = alpha;
     return *this;
 }
@@ -145,7 +151,8 @@ std::string Skeleton::name() const {
 }
 
 void Skeleton::update(Seconds elapsed) {
-    if (state_->frozen) return;
+    if (state_->frozen || state_->tracks.empty()) return;
+    changed();
     for (auto& [number, track] : state_->tracks) track.advance(elapsed * state_->timeScale);
 }
 

@@ -127,6 +127,7 @@ Label& Label::layOutAgain() {
 
 Label& Label::paintAgain() {
     painted_.reset();
+    changed();
     return *this;
 }
 

@@ -101,6 +101,11 @@ TextField& TextField::showCharacters() {
     return *this;
 }
 
+void TextField::update(Seconds elapsed) {
+    sinceChange_ += elapsed;
+    if (attached_) changed();  // the caret blinks
+}
+
 void TextField::draw(Renderer& renderer, const Transform& toTarget) {
     Label& label = characters_.empty() ? placeholder_ : entry_;
     label.tint(look()).opacity(look().alpha).render(renderer, toTarget);

@@ -30,7 +30,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toTarget) override;
-    void update(Seconds elapsed) override { sinceChange_ += elapsed; }
+    void update(Seconds elapsed) override;
 
 private:
     void typed(std::string_view text) override;

@@ -66,6 +66,7 @@ void Harness::step() {
     net::waitUntilIdle();
     director::step(frame::interval);
     ++frames_;
+    if (afterEachFrame) afterEachFrame();
 }
 
 void Harness::wait(Seconds duration) {

@@ -61,6 +61,9 @@ public:
     bool waitForScene(std::string_view name, Seconds limit = 60);
     Seconds now() const { return static_cast<Seconds>(frames_) * frame::interval; }
 
+    // Called after the step of each frame, where a window would draw it. Nothing is drawn otherwise.
+    std::function<void()> afterEachFrame;
+
     // ---- Fingers and keys. Only `drag` takes time: one frame for each move of `stride` units.
 
     void tap(Vec2 point);

@@ -1,0 +1,129 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+
+namespace zuvo::damage {
+namespace {
+
+// Where each look stands among the items, in order.
+class Places {
+public:
+    explicit Places(const DrawnItems& items) {
+        for (std::size_t at = 0; at < items.size(); ++at) places_[items[at].look].push_back(at);
+    }
+
+    std::optional<std::size_t> next(std::uint64_t look, std::size_t from) const {
+        const auto found = places_.find(look);
+        if (found == places_.end()) return {};
+        const auto place = std::ranges::lower_bound(found->second, from);
+        if (place == found->second.end()) return {};
+        return *place;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> places_;
+};
+
+Rect unionOf(const Rect& one, const Rect& other) {
+    return Rect::between({std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom())},
+                         {std::max(one.right(), other.right()), std::max(one.top(), other.top())});
+}
+
+float area(const Rect& box) {
+    return box.size.width * box.size.height;
+}
+
+bool overlap(const Rect& one, const Rect& other) {
+    return one.left() <= other.right() && other.left() <= one.right() && one.bottom() <= other.top() &&
+           other.bottom() <= one.top();
+}
+
+// The pixels that it touches, as design units.
+Rect onWholePixels(const Rect& box, Size units, Size pixels) {
+    const float across = pixels.width / units.width;
+    const float up = pixels.height / units.height;
+    const float left = std::clamp(std::floor(box.left() * across), 0.F, pixels.width);
+    const float right = std::clamp(std::ceil(box.right() * across), 0.F, pixels.width);
+    const float bottom = std::clamp(std::floor(box.bottom() * up), 0.F, pixels.height);
+    const float top = std::clamp(std::ceil(box.top() * up), 0.F, pixels.height);
+    return Rect::between({left / across, bottom / up}, {right / across, top / up});
+}
+
+}  // namespace
+
+// Items that stay in the same order are matched greedily: where two differ, the side that finds the other's
+// item again sooner gives up the items in between. Any order-keeping match is sound; this one is short.
+std::vector<Rect> between(const DrawnItems& before, const DrawnItems& now) {
+    const Places placesBefore(before);
+    const Places placesNow(now);
+    std::vector<Rect> damage;
+    std::size_t old = 0;
+    std::size_t current = 0;
+    while (old < before.size() && current < now.size()) {
+        if (before[old].look == now[current].look) {
+            ++old;
+            ++current;
+            continue;
+        }
+        const auto again = placesBefore.next(now[current].look, old);
+        const auto still = placesNow.next(before[old].look, current);
+        if (!again && !still) {
+            damage.push_back(before[old++].box);
+            damage.push_back(now[current++].box);
+        } else if (again && (!still || *again - old <= *still - current)) {
+            while (old < *again) damage.push_back(before[old++].box);
+        } else {
+            while (current < *still) damage.push_back(now[current++].box);
+        }
+    }
+    for (; old < before.size(); ++old) damage.push_back(before[old].box);
+    for (; current < now.size(); ++current) damage.push_back(now[current].box);
+    return damage;
+}
+
+std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size units, Size pixels) {
+    std::vector<Rect> regions;
+    for (const Rect& box : boxes) {
+        Rect region = onWholePixels(box, units, pixels);
+        if (area(region) == 0) continue;
+        // What it meets is drawn in one pass with it.
+        for (auto other = regions.begin(); other != regions.end();) {
+            if (overlap(*other, region)) {
+                region = unionOf(region, *other);
+                regions.erase(other);
+                other = regions.begin();
+            } else {
+                ++other;
+            }
+        }
+        regions.push_back(region);
+    }
+    while (regions.size() > std::max<std::size_t>(most, 1)) {
+        std::size_t bestOne = 0;
+        std::size_t bestOther = 1;
+        float leastWaste = INFINITY;
+        for (std::size_t one = 0; one < regions.size(); ++one) {
+            for (std::size_t other = one + 1; other < regions.size(); ++other) {
+                const float waste =
+                    area(unionOf(regions[one], regions[other])) - area(regions[one]) - area(regions[other]);
+                if (waste < leastWaste)
+                    std::tie(leastWaste, bestOne, bestOther) = std::tuple{waste, one, other};
+            }
+        }
+        regions[bestOne] = unionOf(regions[bestOne], regions[bestOther]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(bestOther));
+    }
+    return regions;
+}
+
+float areaOf(const std::vector<Rect>& boxes) {
+    float sum = 0;
+    for (const Rect& box : boxes) sum += area(box);
+    return sum;
+}
+
+}  // namespace zuvo::damage

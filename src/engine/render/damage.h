@@ -1,0 +1,20 @@
+// Where a frame differs from the one before, worked out from what each of them drew.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace zuvo::damage {
+
+// The boxes of the items that one frame drew and the other did not, in its place among the rest. Where no
+// box lies, the same items cover each pixel in the same order, so the pixel is the same.
+std::vector<Rect> between(const DrawnItems& before, const DrawnItems& now);
+
+// At most `most` boxes that cover all of these, each on whole pixels of a target of `pixels` for `units`,
+// and within it.
+std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size units, Size pixels);
+
+float areaOf(const std::vector<Rect>& boxes);
+
+}  // namespace zuvo::damage

@@ -1,0 +1,108 @@
+#include "engine/render/frame_painter.h"
+
+#include "engine/render/damage.h"
+#include "engine/scene/node.h"
+
+namespace zuvo {
+namespace {
+
+// Past this share of the frame, one pass over all of it costs less than the passes over its parts.
+constexpr float wholeFrameShare = 0.6F;
+
+// Each region is a pass over the scene; beyond these, regions are merged.
+constexpr std::size_t mostRegions = 4;
+
+// A window's buffer older than this is drawn whole.
+constexpr std::size_t framesRemembered = 4;
+
+const std::vector<Rect> wholeFrame{frame::box};
+
+}  // namespace
+
+void FramePainter::forget() {
+    whole_ = true;
+    history_.clear();
+}
+
+bool FramePainter::paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawFrame& draw) {
+    const bool changed = Node::takeChanges();
+    if (windowPixels != drawnPixels_) {
+        drawnPixels_ = windowPixels;
+        buffer_.reset();
+        forget();
+    }
+    std::vector<Rect> regions = changedRegions(gpu, windowPixels, changed, draw);
+    if (regions.empty()) return false;
+    if (damage::areaOf(regions) > wholeFrameShare * frame::width * frame::height) regions = wholeFrame;
+
+    switch (keeping_) {
+        case Keeping::nothing: regions = wholeFrame; break;
+        case Keeping::age: {
+            history_.push_front(regions);
+            if (history_.size() > framesRemembered) history_.pop_back();
+            const auto age = static_cast<std::size_t>(std::max(bufferAge, 0));
+            if (age == 0 || age > history_.size()) {
+                regions = wholeFrame;
+                break;
+            }
+            std::vector<Rect> since;
+            for (std::size_t frame = 0; frame < age; ++frame)
+                since.insert(since.end(), history_[frame].begin(), history_[frame].end());
+            regions = damage::merged(since, mostRegions, frame::size, windowPixels);
+            break;
+        }
+        case Keeping::ownBuffer:
+            if (!buffer_) {
+                buffer_.emplace(windowPixels);
+                buffer_->markOpaque();
+                regions = wholeFrame;
+            }
+            for (const Rect& region : regions) {
+                buffer_->paint({.units = frame::size, .region = region, .upright = true}, draw);
+            }
+            copyBufferToWindow(gpu, windowPixels);
+            lastDrawnShare_ = damage::areaOf(regions) / (frame::width * frame::height);
+            return true;
+    }
+    drawRegions(gpu, windowPixels, regions, draw);
+    lastDrawnShare_ = damage::areaOf(regions) / (frame::width * frame::height);
+    return true;
+}
+
+std::vector<Rect> FramePainter::changedRegions(Gpu& gpu, Size pixels, bool changed, const DrawFrame& draw) {
+    if (!changed && !whole_) return {};
+    DrawnItems items;
+    {
+        Renderer recorder(gpu, {.pixels = pixels, .units = frame::size, .record = &items});
+        draw(recorder);
+    }
+    std::vector<Rect> regions =
+        whole_ ? wholeFrame
+               : damage::merged(damage::between(drawn_, items), mostRegions, frame::size, pixels);
+    drawn_ = std::move(items);
+    whole_ = false;
+    return regions;
+}
+
+void FramePainter::drawRegions(Gpu& gpu, Size pixels, const std::vector<Rect>& regions,
+                               const DrawFrame& draw) {
+    for (const Rect& region : regions) {
+        Renderer renderer(gpu, {.pixels = pixels, .units = frame::size, .region = region});
+        draw(renderer);
+    }
+}
+
+// The buffer was drawn bottom row first, as the window is; a texture's first row counts as its top.
+void FramePainter::copyBufferToWindow(Gpu& gpu, Size pixels) {
+    Renderer renderer(gpu, {.pixels = pixels, .units = pixels});
+    const auto [width, height] = pixels;
+    renderer.draw(
+        buffer_->texture(),
+        {.place = {{}, pixels}, .source = {{0, height}, {width, -height}}, .colour = colours::white}, {});
+}
+
+Image FramePainter::read() {
+    return buffer_ ? buffer_->read() : Image{};
+}
+
+}  // namespace zuvo

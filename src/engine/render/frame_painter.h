@@ -1,0 +1,55 @@
+// Keeps a window's picture up to date by drawing again only where the frame has changed. Each frame is
+// first recorded, not drawn; where its items differ from the last frame's, the scissor lets the frame be
+// drawn again. When nothing changed, nothing is drawn at all.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
+
+namespace zuvo {
+
+class FramePainter {
+public:
+    // What the target holds after a swap, which decides what must be drawn again.
+    enum class Keeping {
+        nothing,    // draw every frame whole, as a plain window does
+        age,        // the window says how many frames old its buffer is
+        ownBuffer,  // the frame is kept in a buffer of ours, and copied whole to the window
+    };
+
+    using DrawFrame = std::function<void(Renderer&)>;
+
+    explicit FramePainter(Keeping keeping) : keeping_(keeping) {}
+
+    // Draws what changed into the window. `bufferAge` is what the window reports: 0 when its buffer holds
+    // nothing known. False when nothing changed, so that there is nothing to show.
+    bool paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawFrame& draw);
+
+    // The whole frame again at the next `paint`, as after the window was resized.
+    void forget();
+
+    Keeping keeping() const { return keeping_; }
+    float lastDrawnShare() const { return lastDrawnShare_; }  // of the frame, in the last paint
+
+    // What the own buffer holds, bottom row first.
+    Image read();
+
+private:
+    std::vector<Rect> changedRegions(Gpu& gpu, Size pixels, bool changed, const DrawFrame& draw);
+    void drawRegions(Gpu& gpu, Size pixels, const std::vector<Rect>& regions, const DrawFrame& draw);
+    void copyBufferToWindow(Gpu& gpu, Size pixels);
+
+    Keeping keeping_;
+    DrawnItems drawn_;
+    Size drawnPixels_;
+    bool whole_ = true;
+    std::deque<std::vector<Rect>> history_;  // the regions of the latest frames, newest first
+    std::optional<Canvas> buffer_;
+    float lastDrawnShare_ = 0;
+};
+
+}  // namespace zuvo

@@ -1,6 +1,7 @@
 #include "engine/render/frame_painter.h"
 
 #include "engine/render/damage.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace zuvo {
@@ -53,7 +54,7 @@ bool FramePainter::paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawF
         }
         case Keeping::ownBuffer:
             if (!buffer_) {
-                buffer_.emplace(windowPixels);
+                buffer_ = std::make_unique<Canvas>(windowPixels);
                 buffer_->markOpaque();
                 regions = wholeFrame;
             }
@@ -72,10 +73,13 @@ bool FramePainter::paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawF
 std::vector<Rect> FramePainter::changedRegions(Gpu& gpu, Size pixels, bool changed, const DrawFrame& draw) {
     if (!changed && !whole_) return {};
     DrawnItems items;
-    {
+    const auto record = [&] {
+        items.clear();
         Renderer recorder(gpu, {.pixels = pixels, .units = frame::size, .record = &items});
         draw(recorder);
-    }
+    };
+    record();
+    if (Texture::finishDecoding(gpu)) record();
     std::vector<Rect> regions =
         whole_ ? wholeFrame
                : damage::merged(damage::between(drawn_, items), mostRegions, frame::size, pixels);

@@ -5,7 +5,7 @@
 
 #include <deque>
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
@@ -48,7 +48,7 @@ private:
     Size drawnPixels_;
     bool whole_ = true;
     std::deque<std::vector<Rect>> history_;  // the regions of the latest frames, newest first
-    std::optional<Canvas> buffer_;
+    std::unique_ptr<Canvas> buffer_;
     float lastDrawnShare_ = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
+#ifdef __SANITIZE_ADDRESS__
 #include <link.h>
 #endif
 
@@ -76,6 +76,7 @@ bool Gpu::createContext(const std::string& title, unsigned windowFlags) {
     if (!context_) return false;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
     if (const auto* name = glGetString(GL_RENDERER)) renderer_ = reinterpret_cast<const char*>(name);
+    if (!(windowFlags & SDL_WINDOW_HIDDEN)) findBufferAge();  // an offscreen surface is never shown
     mipmapsAnySize_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -89,28 +90,41 @@ Gpu::~Gpu() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// Through the context's own platform library, which SDL has loaded, so that no other is linked in.
 std::optional<int> Gpu::bufferAge() const {
+    if (!bufferAgeQuery_) return {};
+    return bufferAgeQuery_();
+}
+
+// Through the platform library that SDL has loaded, if it has: no other is linked in. Only EGL says, and
+// the library stays loaded for as long as the context.
+void Gpu::findBufferAge() {
     using Handle = void*;
     constexpr int drawSurface = 0x3059;  // EGL_DRAW
     constexpr int extensions = 0x3055;   // EGL_EXTENSIONS
     constexpr int age = 0x313D;          // EGL_BUFFER_AGE_EXT
-    const auto currentContext = reinterpret_cast<Handle (*)()>(SDL_GL_GetProcAddress("eglGetCurrentContext"));
-    const auto currentDisplay = reinterpret_cast<Handle (*)()>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
-    const auto currentSurface =
-        reinterpret_cast<Handle (*)(int)>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
-    const auto queryString =
-        reinterpret_cast<const char* (*)(Handle, int)>(SDL_GL_GetProcAddress("eglQueryString"));
-    const auto querySurface =
-        reinterpret_cast<unsigned (*)(Handle, Handle, int, int*)>(SDL_GL_GetProcAddress("eglQuerySurface"));
-    if (!currentContext || !currentDisplay || !currentSurface || !queryString || !querySurface ||
-        !currentContext())
-        return {};
-    const char* named = queryString(currentDisplay(), extensions);
-    if (!named || std::string_view(named).find("EGL_EXT_buffer_age") == std::string_view::npos) return {};
-    int frames = 0;
-    if (!querySurface(currentDisplay(), currentSurface(drawSurface), age, &frames)) return {};
-    return frames;
+    void* library = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    const auto find = [&]<class Function>(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(dlsym(library, name));
+        return function != nullptr;
+    };
+    Handle (*currentContext)() = nullptr;
+    Handle (*currentDisplay)() = nullptr;
+    Handle (*currentSurface)(int) = nullptr;
+    const char* (*queryString)(Handle, int) = nullptr;
+    unsigned (*querySurface)(Handle, Handle, int, int*) = nullptr;
+    const bool found = find(currentContext, "eglGetCurrentContext") &&
+                       find(currentDisplay, "eglGetCurrentDisplay") &&
+                       find(currentSurface, "eglGetCurrentSurface") && find(queryString, "eglQueryString") &&
+                       find(querySurface, "eglQuerySurface");
+    const char* named = found && currentContext() ? queryString(currentDisplay(), extensions) : nullptr;
+    if (named && std::string_view(named).find("EGL_EXT_buffer_age") != std::string_view::npos) {
+        bufferAgeQuery_ = [=] {
+            int frames = 0;
+            return querySurface(currentDisplay(), currentSurface(drawSurface), age, &frames) ? frames : 0;
+        };
+    }
+    dlclose(library);  // SDL holds it too
 }
 
 void Gpu::emptyBin() {

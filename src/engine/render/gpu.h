@@ -1,6 +1,7 @@
 // The OpenGL ES 2 context, with the window or the offscreen surface that carries it. There is one at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ public:
 private:
     static Gpu* open(const std::string& title, unsigned windowFlags);
     bool createContext(const std::string& title, unsigned windowFlags);
+    void findBufferAge();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -51,6 +53,7 @@ private:
     int largestTexture_ = 0;
     bool mipmapsAnySize_ = false;
     std::string renderer_;
+    std::function<int()> bufferAgeQuery_;
 };
 
 }  // namespace zuvo

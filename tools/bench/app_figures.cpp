@@ -126,10 +126,9 @@ std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
     }
 
     for (const auto& [activity, numbers] : worksheetsWithContentByClass()) {
-        for (const int number : {numbers.front(), numbers[numbers.size() / 2], numbers.back()}) {
-            showSplash(number);
-            time([this] { app_.wait(frame::interval); }, 60);
-        }
+        // Every frame is drawn and timed, so one worksheet of each class is played, for half a minute.
+        showSplash(numbers[numbers.size() / 2]);
+        time([this] { app_.wait(frame::interval); }, 30);
     }
     return screens_;
 }

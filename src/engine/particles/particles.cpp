@@ -57,6 +57,7 @@ Particles& Particles::stop() {
 
 Particles& Particles::restart() {
     changed();
+    wantUpdates();
     air_.clear();
     emitting_ = true;
     clock_ = 0;
@@ -77,7 +78,7 @@ Particles& Particles::endColour(Shade shade, Shade variance) {
 }
 
 void Particles::update(Seconds elapsed) {
-    if (air_.empty() && !emitting_) return;  // nothing to show until it restarts
+    if (air_.empty() && !emitting_) return wantUpdates(false);  // until it restarts
     changed();
     clock_ += elapsed;
     std::erase_if(air_,

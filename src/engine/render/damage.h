@@ -1,6 +1,7 @@
 // Where a frame differs from the one before, worked out from what each of them drew.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -16,5 +17,9 @@ std::vector<Rect> between(const DrawnItems& before, const DrawnItems& now);
 std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size units, Size pixels);
 
 float areaOf(const std::vector<Rect>& boxes);
+
+// The keys of the items that lie wholly under an opaque picture drawn after them, and so need no drawing.
+// An item whose key appears twice is drawn all the same, since a pass knows items by their keys alone.
+std::unordered_set<std::uint64_t> hiddenUnderOpaque(const DrawnItems& items);
 
 }  // namespace zuvo::damage

@@ -59,7 +59,8 @@ bool FramePainter::paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawF
                 regions = wholeFrame;
             }
             for (const Rect& region : regions) {
-                buffer_->paint({.units = frame::size, .region = region, .upright = true}, draw);
+                buffer_->paint({.units = frame::size, .region = region, .upright = true, .hidden = &hidden_},
+                               draw);
             }
             copyBufferToWindow(gpu, windowPixels);
             lastDrawnShare_ = damage::areaOf(regions) / (frame::width * frame::height);
@@ -83,6 +84,7 @@ std::vector<Rect> FramePainter::changedRegions(Gpu& gpu, Size pixels, bool chang
     std::vector<Rect> regions =
         whole_ ? wholeFrame
                : damage::merged(damage::between(drawn_, items), mostRegions, frame::size, pixels);
+    hidden_ = damage::hiddenUnderOpaque(items);
     drawn_ = std::move(items);
     whole_ = false;
     return regions;
@@ -91,7 +93,8 @@ std::vector<Rect> FramePainter::changedRegions(Gpu& gpu, Size pixels, bool chang
 void FramePainter::drawRegions(Gpu& gpu, Size pixels, const std::vector<Rect>& regions,
                                const DrawFrame& draw) {
     for (const Rect& region : regions) {
-        Renderer renderer(gpu, {.pixels = pixels, .units = frame::size, .region = region});
+        Renderer renderer(gpu,
+                          {.pixels = pixels, .units = frame::size, .region = region, .hidden = &hidden_});
         draw(renderer);
     }
 }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
@@ -45,6 +46,7 @@ private:
 
     Keeping keeping_;
     DrawnItems drawn_;
+    std::unordered_set<std::uint64_t> hidden_;  // in the frame that is drawn
     Size drawnPixels_;
     bool whole_ = true;
     std::deque<std::vector<Rect>> history_;  // the regions of the latest frames, newest first

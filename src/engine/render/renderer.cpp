@@ -80,6 +80,16 @@ Rect overlapOf(const Rect& one, const Rect& other) {
     return high.x > low.x && high.y > low.y ? Rect::between(low, high) : Rect{};
 }
 
+// The pixels that an opaque quad surely covers: all of its box, less the pixels that its edges cut, unless
+// they lie beyond the clip.
+Rect coverWithin(const Rect& box, const Rect& view) {
+    const float left = box.left() <= view.left() ? view.left() : box.left() + 1;
+    const float right = box.right() >= view.right() ? view.right() : box.right() - 1;
+    const float bottom = box.bottom() <= view.bottom() ? view.bottom() : box.bottom() + 1;
+    const float top = box.top() >= view.top() ? view.top() : box.top() - 1;
+    return left < right && bottom < top ? Rect::between({left, bottom}, {right, top}) : Rect{};
+}
+
 }  // namespace
 
 // A texture's first row is its top, a window's is its bottom; so everything but the window is drawn upside
@@ -106,7 +116,9 @@ Renderer::~Renderer() {
 }
 
 void Renderer::clear(Colour colour) {
-    if (target_.record) return note(view_, Digest().add(colour).add(state()).value());
+    const std::uint64_t key = Digest().add(colour).add(masksInForce()).value();
+    if (target_.record) return note(view_, key);
+    if (hides(key)) return;
     flush();
     const Colour value = premultiplied(colour);
     glClearColor(value.red / 255.F, value.green / 255.F, value.blue / 255.F, value.alpha / 255.F);
@@ -138,11 +150,15 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
 
 void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {
     if (mesh.vertexCount() == 0 || tint.alpha == 0 || !inView(mesh.bounds(), toTarget)) return;
-    if (target_.record) {
-        const Digest digest =
-            Digest().add(mesh.revision()).add(mesh.vertexCount()).add(toTarget).add(tint).add(state());
-        return note(widened(toTarget.apply(mesh.bounds()), itemMargin), digest.value());
-    }
+    const std::uint64_t key = Digest()
+                                  .add(mesh.revision())
+                                  .add(mesh.vertexCount())
+                                  .add(toTarget)
+                                  .add(tint)
+                                  .add(masksInForce())
+                                  .value();
+    if (target_.record) return note(widened(toTarget.apply(mesh.bounds()), itemMargin), key);
+    if (hides(key)) return;
     flush();
     const Transform toPixels = toPixels_ * toTarget;
     const float pixelsToAUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
@@ -200,30 +216,37 @@ void Renderer::batch(const Material& material, const Quad& quad, Size textureSiz
     const Vertex lowerLeft = corner(0, 0);
     const Vertex upperRight = corner(1, 1);
     const std::array corners{lowerLeft, corner(1, 0), upperRight, lowerLeft, upperRight, corner(0, 1)};
-    if (target_.record) {
-        Rect box{lowerLeft.position, {}};
-        for (const Vertex& vertex : corners) box = box.including(vertex.position);
-        const Digest digest = Digest()
+    const std::uint64_t key = Digest()
                                   .add(material.shading)
                                   .add(material.revision)
                                   .add(material.filter)
                                   .add(material.blended)
                                   .addAll(corners)
-                                  .add(state());
-        return note(widened(box, itemMargin), digest.value());
+                                  .add(masksInForce())
+                                  .value();
+    if (target_.record) {
+        Rect box{lowerLeft.position, {}};
+        for (const Vertex& vertex : corners) box = box.including(vertex.position);
+        const bool upright =
+            lowerLeft.position.y == corners[1].position.y && lowerLeft.position.x == corners[5].position.x &&
+            upperRight.position.x == corners[1].position.x && upperRight.position.y == corners[5].position.y;
+        const bool hidesWhatIsBehind = !material.blended && upright && masks_.taken == 0;
+        return note(widened(box, itemMargin), key,
+                    hidesWhatIsBehind ? std::optional(coverWithin(box, view_)) : std::nullopt);
     }
+    if (hides(key)) return;
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
 }
 
-void Renderer::note(const Rect& box, std::uint64_t look) const {
+void Renderer::note(const Rect& box, std::uint64_t key, std::optional<Rect> covers) const {
     const Rect seen = overlapOf(box, view_);
-    if (seen.size.width > 0) target_.record->push_back({seen, look});
+    if (seen.size.width <= 0) return;
+    const std::uint64_t look = Digest().add(key).add(view_.origin).add(view_.size).value();
+    target_.record->push_back({seen, look, key, covers, masks_.written != 0});
 }
 
-std::uint64_t Renderer::state() const {
+std::uint64_t Renderer::masksInForce() const {
     return Digest()
-        .add(view_.origin)
-        .add(view_.size)
         .add(masks_.taken)
         .add(masks_.tested)
         .add(masks_.wanted)

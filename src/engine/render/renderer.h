@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/shaders.h"
@@ -34,6 +35,9 @@ struct MaskRule {
 struct DrawnItem {
     Rect box;
     std::uint64_t look = 0;
+    std::uint64_t key = 0;       // the same, but for the clip, which differs from one pass to another
+    std::optional<Rect> covers;  // all that an opaque picture hides, within its edges
+    bool writesStencil = false;
 };
 using DrawnItems = std::vector<DrawnItem>;
 
@@ -46,6 +50,7 @@ public:
         std::optional<Rect> region;    // in design units: only this part is drawn. All of it, unless given
         DrawnItems* record = nullptr;  // when given, nothing is drawn: each item is noted there instead
         bool upright = false;          // a framebuffer drawn as the window is, bottom row first
+        const std::unordered_set<std::uint64_t>* hidden = nullptr;  // the keys of items not to be drawn
     };
 
     Renderer(Gpu& gpu, const Target& target);
@@ -96,8 +101,9 @@ private:
 
     Filter filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const;
     void batch(const Material& material, const Quad& quad, Size textureSize, const Transform& toTarget);
-    void note(const Rect& box, std::uint64_t look) const;
-    std::uint64_t state() const;  // the digest of the clip and the masks in force
+    void note(const Rect& box, std::uint64_t key, std::optional<Rect> covers = {}) const;
+    std::uint64_t masksInForce() const;  // their digest
+    bool hides(std::uint64_t key) const { return target_.hidden && target_.hidden->contains(key); }
     void flush();
     void setView(const Rect& view);
     void setMasks(const Masks& masks);

@@ -86,6 +86,7 @@ Skeleton::~Skeleton() = default;
 
 Skeleton& Skeleton::play(std::string_view animation, Loop loop, int track) {
     changed();
+    wantUpdates();
     if (const Rig::Animation* found = data_->animation(animation)) {
         state_->dropFrozenTracks();
         state_->tracks.insert_or_assign(track, AnimationTrack(*found, loop == Loop::yes));
@@ -151,7 +152,7 @@ std::string Skeleton::name() const {
 }
 
 void Skeleton::update(Seconds elapsed) {
-    if (state_->frozen || state_->tracks.empty()) return;
+    if (state_->frozen || state_->tracks.empty()) return wantUpdates(false);  // until it plays again
     changed();
     for (auto& [number, track] : state_->tracks) track.advance(elapsed * state_->timeScale);
 }

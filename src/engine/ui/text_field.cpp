@@ -20,7 +20,6 @@ TextField::TextField(const std::string& placeholder, const std::string& font, fl
     anchor({0.5, 0.5});
     placeholder_.anchor({});
     entry_.anchor({});
-    wantUpdates();
 }
 
 TextField& TextField::text(std::string_view text) {
@@ -74,11 +73,14 @@ void TextField::touchEnded(const Touch& touch) {
     input::giveKeyboardTo(*this, *this);
     attached_ = true;
     sinceChange_ = 0;
+    wantUpdates();  // the caret blinks
     if (const Handler handler = onAttach_) handler();
 }
 
 void TextField::keyboardGone() {
     attached_ = false;
+    wantUpdates(false);
+    changed();
     if (const Handler handler = onDetach_) handler();
 }
 
@@ -103,7 +105,7 @@ TextField& TextField::showCharacters() {
 
 void TextField::update(Seconds elapsed) {
     sinceChange_ += elapsed;
-    if (attached_) changed();  // the caret blinks
+    changed();
 }
 
 void TextField::draw(Renderer& renderer, const Transform& toTarget) {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -45,8 +44,9 @@ bool stepAllowed() {
 
 bool isDraftName(const std::string& name) {
     return name.size() == draftPattern.size() && name.starts_with(draftPrefix) &&
-           std::all_of(name.begin() + draftPrefix.size(), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+           std::all_of(name.begin() + draftPrefix.size(), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
 }
 
 // Only the app writes into its folder, and at start-up no save of it is under way.

@@ -63,7 +63,7 @@ TEST_F(LoginProgress, AFailedUploadKeepsWhatWasPlayedOffline) {
     EXPECT_EQ(school.requests(Route::logo).size(), 2);
 }
 
-TEST_F(LoginProgress, OnlyAWholeAndValidCopyReplacesTheFile) {
+TEST_F(LoginProgress, OnlyAWholeAndSoundCopyIsTakenIn) {
     files::writeAtomically(fileName, onDevice);
     for (const demo::Answer& answer : {demo::Answer{.status = 404, .body = onServer},
                                        {.body = onServer, .cutShort = true},

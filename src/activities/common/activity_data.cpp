@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/navigation.h"
+#include "app/worksheet_unavailable.h"
 #include "engine/base/geometry.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/property_list.h"

@@ -27,7 +27,8 @@ std::optional<Value> parse(std::string_view bytes) {
 bool isCount(const Value& count) {
     if (count.isNull() || count.type() == Value::Type::integer) return true;
     if (!count.isText()) return false;
-    std::string_view digits = count.asText();
+    const std::string text = count.asText();
+    std::string_view digits = text;
     if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
     return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }

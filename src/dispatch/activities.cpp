@@ -20,6 +20,8 @@
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
 #include "activities/letter_tracing/letter_tracing.h"
+// Sorting and placing
+#include "activities/sorting/ocean_boat_view.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -46,6 +48,8 @@ const std::map<std::string, ActivityFactory> activities{
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
+    // Sorting and placing
+    {"Ocean_Boat_View", form::Key::of<Ocean_Boat_View>()},
 };
 
 }  // namespace

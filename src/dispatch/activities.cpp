@@ -21,7 +21,9 @@
 #include "activities/flash_and_picture/select_answer.h"
 #include "activities/letter_tracing/letter_tracing.h"
 // Sorting and placing
+#include "activities/sorting/cloud_sorting_view.h"
 #include "activities/sorting/ocean_boat_view.h"
+#include "activities/sorting/train_view.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -49,7 +51,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"select_answer", form::KeyList::of<select_answer>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
     // Sorting and placing
+    {"Cloud_Sorting_View", form::Key::of<Cloud_Sorting_View>()},
     {"Ocean_Boat_View", form::Key::of<Ocean_Boat_View>()},
+    {"Train_View", form::Key::of<Train_View>()},
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -58,13 +57,12 @@ CompartmentGame::Look cloudLook() {
 }  // namespace
 
 ScenePtr Cloud_Sorting_View::createScene(const ActivityKey& key) {
-    classStringName = "Cloud_Train";
     const ActivityData entry = ActivityData("Cloud_Sorting.plist")[key];
     return makeScene<Cloud_Sorting_View>(readCompartmentRecord(entry, fewestThings, mostThings));
 }
 
 Cloud_Sorting_View::Cloud_Sorting_View(CompartmentRecord record)
-    : hud_(add<StarCount>().z(50).Quib_LeftSide(660)),
+    : hud_(add<StarCount>(*this, "Cloud_Train").z(50).Quib_LeftSide(660)),
       background_(addScenery()),
       game_(*this, std::move(record), cloudLook(), reactions()) {
     hud_.character.scale(0.4).at(hud_.character.position() + Vec2{-30, -60});  // a small mascot
@@ -94,7 +92,7 @@ CompartmentGame::Reactions Cloud_Sorting_View::reactions() {
 
 // One error for any drop that places nothing; only a drop on a compartment sounds wrong.
 void Cloud_Sorting_View::missed(bool hitACompartment) {
-    ++_errors;
+    hud_.countError();
     if (!hitACompartment) return;
     hud_.NoAnimation(0);
     after(0.1, [] { wrong_appriciation(); });
@@ -102,7 +100,7 @@ void Cloud_Sorting_View::missed(bool hitACompartment) {
 
 void Cloud_Sorting_View::placed(CompartmentThing& thing, int placedCount) {
     if (placedCount == std::ssize(game_.things())) {
-        after(0.5, [this] { game_.Go_Train([this] { LevelDone(); }); });
+        after(0.5, [this] { game_.Go_Train([this] { hud_.finish(0); }); });
     }
     Sprite& cloud = thing.holder;
     const Vec2 home = cloud.position();
@@ -114,10 +112,6 @@ void Cloud_Sorting_View::placed(CompartmentThing& thing, int placedCount) {
 
 void Cloud_Sorting_View::Start_Vocal() {
     audio::play("Help Kids to sort the items.ogg");
-}
-
-void Cloud_Sorting_View::LevelDone() {
-    hud_.call_level_complete();
 }
 
 }  // namespace zuvo

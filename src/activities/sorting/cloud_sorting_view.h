@@ -25,7 +25,6 @@ private:
     void placed(CompartmentThing& thing, int placedCount);
 
     void Start_Vocal();
-    void LevelDone();
 
     StarCount& hud_;
     Sprite& background_;

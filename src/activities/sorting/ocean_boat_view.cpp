@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "app/shared_state/characters.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -80,20 +79,19 @@ ThrownThing::ThrownThing(const OceanBoatEntry::Thing& thing, int kind)
 }
 
 ScenePtr Ocean_Boat_View::createScene(const ActivityKey& key) {
-    classStringName = "Ocean_Boat_View";
     return makeScene<Ocean_Boat_View>(readOceanBoatEntry(ActivityData("Ocean_Boat.plist")[key], key));
 }
 
 Ocean_Boat_View::Ocean_Boat_View(OceanBoatEntry entry)
     : entry_(std::move(entry)),
-      hud_(add<StarCount>().z(500).Quib_LeftSide(660).hideCharacter()),
+      hud_(add<StarCount>(*this, "Ocean_Boat_View").z(500).Quib_LeftSide(660).hideCharacter()),
       splash_(add<Sprite>("Water_Put_1.png").at({-559, 502}).scale(2.5, 1.5).z(4).hide()),
       itemLayer_(add<Layer>().at({1000, 0}).z(1)) {
     addSea();
     addBoat();
     addHint();
     addCarrier();
-    hintVoice_ = &add<HintVoice>(entry_.hintVoice, 6.0);
+    add<HintVoice>(entry_.hintVoice, 6.0);
 
     listen({.began = member(&Ocean_Boat_View::pick),
             .moved = member(&Ocean_Boat_View::carry),
@@ -236,9 +234,13 @@ void Ocean_Boat_View::release(const Touch& touch) {
     if (right) {
         seat(thing, itemLayer_.toLocal(touch.point));
     } else {
-        if (!entry_.ownRecords || overAnySeat(centre)) wrong_appriciation(WrongSound::everyOther);
+        // With even numbers and vowels, only a thing let go over a seat may sound wrong.
+        if (!entry_.ownRecords || overAnySeat(centre)) {
+            hud_.wrongAnswer(WrongSound::everyOther);
+        } else {
+            hud_.countError();
+        }
         thing.z(entry_.ownRecords ? 3 : 4);
-        ++_errors;
         Not_Match(thing);
     }
     Touch_Disable();
@@ -249,9 +251,8 @@ void Ocean_Boat_View::release(const Touch& touch) {
     carrier_->loop("Swim");
     itemLayer_.run(delay(0.2), moveTo(10, {-1100, 0}));
     cancel(&Ocean_Boat_View::Char_Troughnimation);
-    hintVoice_->stop();
     after(1.0, &Ocean_Boat_View::Char_Clap);
-    after(2.0, &Ocean_Boat_View::LevelDone);
+    hud_.finish(2.0);  // the hint voice falls silent with it
 }
 
 bool Ocean_Boat_View::isRight(const ThrownThing& thing) const {
@@ -320,10 +321,6 @@ void Ocean_Boat_View::Change_Hint() {
 void Ocean_Boat_View::Char_Clap() {
     boatCharacter_->play("Tap_11_Clap").then("Tap_11_Clap").thenLoop("Idle_EB");
     audio::play("clapping-beginning-and-e.ogg");
-}
-
-void Ocean_Boat_View::LevelDone() {
-    hud_.call_level_complete();
 }
 
 }  // namespace zuvo

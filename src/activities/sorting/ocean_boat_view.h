@@ -66,7 +66,6 @@ private:
     void ItemPut_WaterAni();
     void SnailEB();
     void Char_Clap();
-    void LevelDone();
     void Removed_Sprite(ThrownThing& thing);
 
     void pick(const Touch& touch);
@@ -80,8 +79,8 @@ private:
     void Change_Hint();
 
     // The global gate: the HUD's buttons wait too.
-    void Touch_Enable() { zuvo::Touch_Enable(); }
-    void Touch_Disable() { zuvo::Touch_Disable(); }
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     const OceanBoatEntry entry_;
     StarCount& hud_;
@@ -94,7 +93,6 @@ private:
     std::array<bool, seatCount> taken_{};
     Skeleton* carrier_ = nullptr;
     Particles* sparkle_ = nullptr;
-    HintVoice* hintVoice_ = nullptr;
 
     std::array<ThrownThing*, slotCount> slots_{};
     int nextSlot_ = 0;

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 
 namespace zuvo {
@@ -41,13 +40,12 @@ CompartmentGame::Look trainLook() {
 }  // namespace
 
 ScenePtr Train_View::createScene(const ActivityKey& key) {
-    classStringName = "FillTheTrain";
     const ActivityData entry = ActivityData("TrainView.plist")[key];
     return makeScene<Train_View>(readCompartmentRecord(entry, fewestThings, mostThings));
 }
 
 Train_View::Train_View(CompartmentRecord record)
-    : hud_(add<StarCount>().z(50).Quib_LeftSide(660)),
+    : hud_(add<StarCount>(*this, "FillTheTrain").z(50).Quib_LeftSide(660)),
       background_(addScenery()),
       game_(*this, std::move(record), trainLook(), reactions()) {
     hud_.character.at(hud_.character.position() - Vec2{0, 50});
@@ -82,10 +80,9 @@ CompartmentGame::Reactions Train_View::reactions() {
             .wrongCompartment =
                 [this] {
                     hud_.sadAnimation(0);
-                    wrong_appriciation();
-                    ++_errors;
+                    hud_.wrongAnswer();
                 },
-            .sentHome = [](bool) { ++_errors; },  // a mere tap too
+            .sentHome = [this](bool) { hud_.countError(); },  // a mere tap too
             .placed = [this](CompartmentThing& thing, int count) { placed(thing, count); }};
 }
 
@@ -93,10 +90,8 @@ void Train_View::placed(CompartmentThing& thing, int placedCount) {
     if (placedCount % 3 == 0) bringNextThree(placedCount);
     if (placedCount == std::ssize(game_.things())) {
         StarCount::callAnimation(hud_.character, "Tap_11_Clap", Loop::no);
-        after(0.5, [this] {
-            game_.Go_Train();
-            after(3.0, &Train_View::LevelDone);
-        });
+        after(0.5, [this] { game_.Go_Train(); });
+        hud_.finish(3.5);  // while the train is still leaving
     }
     thing.holder.stopActions();
     thing.holder.run(moveBy(1.5, {10, -1000}));
@@ -112,10 +107,6 @@ void Train_View::bringNextThree(int first) {
 
 void Train_View::Start_Vocal() {
     audio::play("sort the items and put it in correct compartment.ogg");
-}
-
-void Train_View::LevelDone() {
-    hud_.call_level_complete();
 }
 
 }  // namespace zuvo

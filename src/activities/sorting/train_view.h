@@ -25,7 +25,6 @@ private:
     void bringNextThree(int first);
 
     void Start_Vocal();
-    void LevelDone();
 
     StarCount& hud_;
     Sprite& background_;

@@ -3,7 +3,6 @@
 #include "activities/sorting/cloud_sorting_view.h"
 #include "activities/sorting/train_view.h"
 #include "app/navigation.h"
-#include "app/shared_state/shared_state.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -50,8 +49,6 @@ protected:
 
     const CompartmentGame& game() const { return screen<Screen>().game(); }
     const CompartmentThing& thingAt(int index) const { return game().things().at(index); }
-    static int errors() { return _errors; }
-
     void dragInto(int index, int compartment) {
         drag(thingAt(index).holder.frameBox().centre(), game().compartmentCentre(compartment));
     }

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "app/navigation.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/input/input.h"
 #include "support/app_test.h"
 
@@ -25,8 +24,6 @@ protected:
         writeData("Ocean_Boat.plist", Dictionary{{key, entry}});
         openKey(key);
     }
-
-    static int errors() { return _errors; }
 
     const Ocean_Boat_View& boat() const { return screen<Ocean_Boat_View>(); }
 

@@ -57,6 +57,9 @@ _NAMED = {
     "vowel_consonant": _groups("vowels", "consonants"),
     "consonant_vowel": _groups("consonants", "vowels"),
     "seeded_seedless_fruits": None,  # the vocabulary's "seeded_seedless"
+    # There is no picture of kidney beans, and the vocabulary's kidney is the organ.
+    "kidney_chickpeas": None,
+    "kidny_chickpeas": None,
 }
 
 
@@ -64,9 +67,11 @@ def _plain(key):
     return key.lower()
 
 
-def _of_lesson(lesson):
+def _of_lesson(lesson, key):
     if lesson and lesson.kind is Kind.OPPOSITE:
         return tuple(Side(side.word, side.members) for side in lesson.subject)
+    if lesson and lesson.kind is Kind.CATEGORY and "_" in key and len(lesson.subject.members) <= 4:
+        return tuple(Side(member.word, (member,)) for member in lesson.subject.members)  # "apple_mango"
     return None
 
 
@@ -86,14 +91,16 @@ def _hindi_letter(key):
 
 
 def sides_of(key, activity):
-    """The sides of a key, or an error for a key that this module cannot serve truthfully."""
+    """The sides of a key, or None for a key that cannot be served truthfully."""
     plain = _plain(key)
+    if plain in _NAMED and not _NAMED[plain] and plain != "seeded_seedless_fruits":
+        return None
     if plain == "seeded_seedless_fruits":
-        return _of_lesson(vocabulary.lesson_of("seeded_seedless"))
+        return _of_lesson(vocabulary.lesson_of("seeded_seedless"), key)
     if game := re.fullmatch(r"game_(\d+)", plain):
         return _THEMES[int(game[1]) % len(_THEMES)]
     found = _NAMED.get(plain) or _letter_cases(key) or _hindi_letter(key) or _of_lesson(
-        vocabulary.lesson_of(key, activity))
+        vocabulary.lesson_of(key, activity), key)
     if not found:
         raise ContentError(f'{activity}: no sort for the key "{key}"')
     return found

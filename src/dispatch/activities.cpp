@@ -29,6 +29,7 @@
 // Sorting and placing
 #include "activities/sorting/cloud_sorting_view.h"
 #include "activities/sorting/ocean_boat_view.h"
+#include "activities/sorting/pattern_complete.h"
 #include "activities/sorting/sorting_pattern_1.h"
 #include "activities/sorting/train_view.h"
 
@@ -68,6 +69,7 @@ const std::map<std::string, ActivityFactory> activities{
     // Sorting and placing
     {"Cloud_Sorting_View", form::Key::of<Cloud_Sorting_View>()},
     {"Ocean_Boat_View", form::Key::of<Ocean_Boat_View>()},
+    {"pattern_complete", form::KeyList::of<pattern_complete>()},
     {"sorting_pattern_1", form::KeyList::of<sorting_pattern_1>()},
     {"Train_View", form::Key::of<Train_View>()},
 

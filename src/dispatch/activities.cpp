@@ -31,6 +31,7 @@
 #include "activities/sorting/ocean_boat_view.h"
 #include "activities/sorting/pattern_complete.h"
 #include "activities/sorting/sorting_pattern_1.h"
+#include "activities/sorting/sorting_pattern_2.h"
 #include "activities/sorting/train_view.h"
 
 // Each family adds its block of includes above this line, and of classes below.
@@ -71,6 +72,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"Ocean_Boat_View", form::Key::of<Ocean_Boat_View>()},
     {"pattern_complete", form::KeyList::of<pattern_complete>()},
     {"sorting_pattern_1", form::KeyList::of<sorting_pattern_1>()},
+    {"sorting_pattern_2", form::Key::of<sorting_pattern_2>()},
     {"Train_View", form::Key::of<Train_View>()},
 
     // Each family adds its block here.

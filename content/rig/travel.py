@@ -87,6 +87,7 @@ def travelling():
     springing = SIDEWAYS.but(hips=(0, -44), lean=16, cape=0)
     return {
         "Side_Idle": breathing(SIDEWAYS),
+        "Side_Idle_EB": breathing(SIDEWAYS),
         "Side_Walk_1": [(0, SIDEWAYS), (0.2, stride(0))],
         "Side_Walk_2": cycle(stride, 0.7),
         "Back_Walk_1": [(0, SIDEWAYS, STEPPED), (0.1, AWAY), (0.2, _stride_away(0))],

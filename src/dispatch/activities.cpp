@@ -28,6 +28,7 @@
 
 // Sorting and placing
 #include "activities/sorting/cloud_sorting_view.h"
+#include "activities/sorting/market_sorting_view.h"
 #include "activities/sorting/ocean_boat_view.h"
 #include "activities/sorting/pattern_complete.h"
 #include "activities/sorting/sorting_pattern_1.h"
@@ -69,6 +70,7 @@ const std::map<std::string, ActivityFactory> activities{
 
     // Sorting and placing
     {"Cloud_Sorting_View", form::Key::of<Cloud_Sorting_View>()},
+    {"Market_Sorting_View", form::Key::of<Market_Sorting_View>()},
     {"Ocean_Boat_View", form::Key::of<Ocean_Boat_View>()},
     {"pattern_complete", form::KeyList::of<pattern_complete>()},
     {"sorting_pattern_1", form::KeyList::of<sorting_pattern_1>()},

@@ -54,6 +54,7 @@ _NAMED = {
     "vegitable_fruit": _groups("vegetables", "fruit"),
     "fruit_vegitable": _groups("fruit", "vegetables"),
     "animal_bird": (Side("animals", _MAMMALS), Side("birds", GROUPS["birds"].members)),
+    "school_items": (Side("school", GROUPS["school things"].members), Side("kitchen", GROUPS["kitchen"].members)),
     "vowel_consonant": _groups("vowels", "consonants"),
     "consonant_vowel": _groups("consonants", "vowels"),
     "seeded_seedless_fruits": None,  # the vocabulary's "seeded_seedless"

@@ -11,7 +11,7 @@ from kit.palette import CREAM, CORAL, GOLD, INK, ORANGE, PEACH, SAND, WHITE, WOO
 from kit.sound import voice
 from kit.svg import circle, ellipse, path, rect, stroke
 from rig.children import BOY
-from rig.gestures import GLAD, JOYFUL, REST, breathing, in_turn
+from rig.gestures import GLAD, JOYFUL, REST, breathing
 from rig.person import Person
 
 ACTIVITY = "pattern_complete"
@@ -74,15 +74,24 @@ def _question_mark():
 SITTING = REST.but(hips=(0, -200), left_foot=(-70, 0, 0), right_foot=(70, 0, 0)).arms(30, 40)
 
 
+def _seated(pose):
+    """A pose of the upper body, with the legs left crossed where they are."""
+    return pose.but(hips=SITTING.hips, left_foot=SITTING.left_foot, right_foot=SITTING.right_foot)
+
+
+def _seated_turns(poses, beat, times=1):
+    """Like a standing gesture, but it leaves and returns to sitting."""
+    struck = [(0.3 + beat * at, _seated(pose)) for at, pose in enumerate(poses * times)]
+    return [(0, SITTING), *struck, (struck[-1][0] + 0.35, SITTING)]
+
+
 def _sitting_boy():
     boy = Person("boy_Front_Cross_sitting", BOY, rest=SITTING)
     boy.learn("Idle", breathing(SITTING), blinks=(1.9,))
     boy.learn("Idle_EB", breathing(SITTING), blinks=(0.8, 2.1))
-    boy.learn("Happy", in_turn([JOYFUL.but(hips=SITTING.hips, left_foot=SITTING.left_foot,
-                                          right_foot=SITTING.right_foot).arms(60, 30)], 0.4, 2))
-    boy.learn("Hi", in_turn([GLAD.but(hips=SITTING.hips, left_foot=SITTING.left_foot, right_foot=SITTING.right_foot,
-                                      right_arm=(104, 58))], 0.3, 3))
-    boy.learn("Down", in_turn([SITTING.but(look=(0, -1), mouth="oh")], 1.0))
+    boy.learn("Happy", _seated_turns([JOYFUL.arms(60, 30), JOYFUL.arms(40, 20)], 0.4, 2))
+    boy.learn("Hi", _seated_turns([GLAD.but(right_arm=(104, 58)), GLAD.but(right_arm=(98, 8))], 0.22, 3))
+    boy.learn("Down", _seated_turns([SITTING.but(look=(0, -1), mouth="oh")], 1.0))
     return boy
 
 

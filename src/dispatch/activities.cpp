@@ -20,6 +20,9 @@
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
 #include "activities/letter_tracing/letter_tracing.h"
+// Action games: tap all matches, bat and ball
+#include "activities/action/submarine_view.h"
+
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -46,6 +49,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
+
+    // Action games: tap all matches, bat and ball
+    {"SubMarine_View", form::Key::of<SubMarine_View>()},
 };
 
 }  // namespace

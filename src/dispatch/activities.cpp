@@ -22,6 +22,7 @@
 #include "activities/letter_tracing/letter_tracing.h"
 // Action games: tap all matches, bat and ball
 #include "activities/action/submarine_view.h"
+#include "activities/action/swiming_pool_view.h"
 
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -52,6 +53,7 @@ const std::map<std::string, ActivityFactory> activities{
 
     // Action games: tap all matches, bat and ball
     {"SubMarine_View", form::Key::of<SubMarine_View>()},
+    {"SwimingPoolView", form::Key::of<SwimingPoolView>()},
 };
 
 }  // namespace

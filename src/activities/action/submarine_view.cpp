@@ -1,7 +1,6 @@
 #include "activities/action/submarine_view.h"
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
 
@@ -31,7 +30,6 @@ Action spin(const PickObject& record) {
 }  // namespace
 
 ScenePtr SubMarine_View::createScene(const ActivityKey& key) {
-    classStringName = "SubMarine_View";
     return makeScene<SubMarine_View>(
         readTapAllMatchesEntry(ActivityData("subMarine_view.plist")[key], key, form()));
 }
@@ -58,7 +56,7 @@ TapAllMatchesForm SubMarine_View::form() {
 }
 
 SubMarine_View::SubMarine_View(const TapAllMatchesEntry& entry)
-    : hud_(add<StarCount>().z(100).Quib_LeftSide(670).hideCharacter()),
+    : hud_(add<StarCount>(*this, "SubMarine_View").z(100).Quib_LeftSide(670).hideCharacter()),
       starParticle_(add<Particles>("fallingstar.plist").at(frame::centre).duration(1.5).z(1000).stop()),
       game_([&]() -> TapAllMatchesGame& {
           addScenery();

@@ -1,7 +1,6 @@
 #include "activities/action/swiming_pool_view.h"
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
@@ -40,7 +39,6 @@ Action wobble(Vec2 scale) {
 }  // namespace
 
 ScenePtr SwimingPoolView::createScene(const ActivityKey& key) {
-    classStringName = "SwimingPoolView";
     return makeScene<SwimingPoolView>(
         key, readTapAllMatchesEntry(ActivityData("swimmingPool.plist")[key], key, form()));
 }
@@ -70,7 +68,7 @@ TapAllMatchesForm SwimingPoolView::form() {
 }
 
 SwimingPoolView::SwimingPoolView(const ActivityKey& key, const TapAllMatchesEntry& entry)
-    : hud_(add<StarCount>().z(100).hideCharacter()),
+    : hud_(add<StarCount>(*this, "SwimingPoolView").z(100).hideCharacter()),
       pool_(addPool()),
       water_(pool_.add<Sprite>("Swimming_Pool_water.png").at(frame::centre)),
       starParticle_(add<Particles>("sparkles (1).plist").stop().z(50)),

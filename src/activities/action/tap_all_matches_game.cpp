@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
@@ -101,7 +100,7 @@ void TapAllMatchesGame::find(MatchToy& toy, int index) {
     if (foundCount_ != matchCount_) return;
     cancel(&TapAllMatchesGame::play_hint_sound);
     form_.celebrate();
-    hud_.call_level_complete();
+    hud_.finish(0);
 }
 
 void TapAllMatchesGame::refuse(MatchToy& toy) {
@@ -109,8 +108,7 @@ void TapAllMatchesGame::refuse(MatchToy& toy) {
     toy.answer->stopActions();
     toy.answer->opacity(254);
     form_.showWrong(toy);
-    wrong_appriciation();
-    ++_errors;
+    hud_.wrongAnswer();
 }
 
 }  // namespace zuvo

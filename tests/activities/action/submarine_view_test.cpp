@@ -32,7 +32,7 @@ TEST_F(Portholes, AFindClosesItsPortholeAndAWrongToyTurnsAtACost) {
     tap(*wrong.answer);
     wait(0.2);
     tap(*wrong.answer);  // still turning
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     EXPECT_EQ(regrets(), 1);
     wait(0.25);
     EXPECT_TRUE(wrong.answerable());
@@ -51,7 +51,7 @@ TEST_F(Portholes, TwoTouchesInOneFrameCountAToyOnce) {
     const MatchToy& wrong = toy(false);
     tap(*wrong.answer);
     tap(*wrong.answer);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 }
 
 // Matches carry the board's tag, whatever it is: a board tagged 7 ends after its three toys tagged 7.

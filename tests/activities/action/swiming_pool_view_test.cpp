@@ -33,7 +33,7 @@ TEST_F(Pool, AFindSinksWithASparkleAndAWrongToySaysItsName) {
     tap(*wrong.answer);
     EXPECT_EQ(timesPlayed(wrong.record.sound), 1);
     EXPECT_EQ(regrets(), 1);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     wait(0.95);
     EXPECT_TRUE(wrong.answerable());
     EXPECT_EQ(wrong.answer->rotation(), 0);

@@ -100,7 +100,7 @@ void TapAllMatchesGame::find(MatchToy& toy, int index) {
     if (foundCount_ != matchCount_) return;
     cancel(&TapAllMatchesGame::play_hint_sound);
     form_.celebrate();
-    hud_.finish(0);
+    hud_.call_level_complete();
 }
 
 void TapAllMatchesGame::refuse(MatchToy& toy) {

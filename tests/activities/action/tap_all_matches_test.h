@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "activities/action/heard.h"
 #include "activities/action/tap_all_matches_game.h"
 #include "support/app_test.h"
 
@@ -20,18 +21,8 @@ protected:
         throw std::runtime_error("no such toy");
     }
 
-    int praises() {
-        int heard = 0;
-        for (const char* sound : {"perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg", "amzing.ogg",
-                                  "Excellent.ogg", "GOOD_JOB.ogg", "owsome.ogg"}) {
-            heard += timesPlayed(sound);
-        }
-        return heard;
-    }
-
-    int regrets() {
-        return timesPlayed("No.ogg") + timesPlayed("ohono.ogg") + timesPlayed("wrong_ans123.ogg");
-    }
+    int praises() { return praisesHeard(*this); }
+    int regrets() { return regretsHeard(*this); }
 
     // Toys named "LABEL1", "LABEL2", ..., tagged as given, and a board with its own tag.
     static Value entryOf(const std::vector<int>& tags, int boardTag) {

@@ -27,6 +27,7 @@
 #include "activities/flash_and_picture/select_answer.h"
 
 // Action games: tap all matches, bat and ball
+#include "activities/action/baseball_view.h"
 #include "activities/action/cricket_view.h"
 #include "activities/action/submarine_view.h"
 #include "activities/action/swiming_pool_view.h"
@@ -65,6 +66,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"select_answer", form::KeyList::of<select_answer>()},
 
     // Action games: tap all matches, bat and ball
+    {"Baseball_View", form::KeyAndNumber::of<Baseball_View>()},
     {"Cricket_View", form::KeyAndNumber::of<Cricket_View>()},
     {"SubMarine_View", form::Key::of<SubMarine_View>()},
     {"SwimingPoolView", form::Key::of<SwimingPoolView>()},

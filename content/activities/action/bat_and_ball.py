@@ -15,7 +15,6 @@ from vocabulary import Kind
 
 BALL = "Word_Building_2_ball_1.png"
 SHADOW = "cricket_ball_shadow.png"
-SKY_BACKDROP = "Truck_background_road.jpg"
 BALL_TEXT_WIDTH = 290  # in the ball's own 400 x 400
 BALL_FONT_SIZE = 170
 # Where a colour is asked for, the two wrong balls are tinted red and yellow: their texts say so.
@@ -39,11 +38,11 @@ def shared_files(content):
                                      peak=0.4))
 
 
-def finish_sky(content):
-    """The sky above the stands. Another screen may draw it, as it sees it; where none does, this plain one."""
-    if SKY_BACKDROP not in content.recipes:
-        content.add(SKY_BACKDROP, backdrop(scenery.sky(mix(SKY, "#33407f", 0.45), MIST),
-                                           scenery.hills(560)))
+def finish_backdrop(content, name):
+    """The sky above the stands is the backdrop of another screen, drawn as that screen sees it; where none
+    draws it, this plain one."""
+    if name not in content.recipes:
+        content.add(name, backdrop(scenery.sky(mix(SKY, "#33407f", 0.45), MIST), scenery.hills(560)))
 
 
 def _options(lesson, key):
@@ -81,4 +80,4 @@ def bat_and_ball_entry(key, activity, question_room=None):
     if question_room:
         size = min(size, font_size((question,), question_room, BALL_FONT_SIZE))
     return {"Question": question, "Option_1": first, "Option_2": second, "Option_3": answer,
-            "Font_Size_1": size, "Font_Size_2": size, "Font_Size_3": size}
+            "Font_Size_1": size, "Font_Size_2": size, "Font_Size_3": size, "Sound": ""}

@@ -3,7 +3,7 @@ answer, its question on the board, and for the phonics keys the sound to listen 
 
 import table
 import vocabulary
-from activities.action.bat_and_ball import bat_and_ball_entry, finish_sky, shared_files
+from activities.action.bat_and_ball import bat_and_ball_entry, finish_backdrop, shared_files
 from kit.files import picture, plist
 from kit.palette import CREAM, GRASS, SAND, WHITE, WOOD, darker, lighter
 from kit.sound import voice
@@ -59,4 +59,4 @@ def describe(content):
 
 
 def finish(content):
-    finish_sky(content)
+    finish_backdrop(content, "Truck_background_road.jpg")

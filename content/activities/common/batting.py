@@ -24,6 +24,9 @@ TO_THE_RIGHT = GLAD.but(hands=FISTS, lean=-6, tilt=-4, look=(1, 0.6), right_arm=
                         left_arm=(60, 80)).feet(34)
 TO_THE_LEFT = GLAD.but(hands=FISTS, lean=8, tilt=6, look=(-1, 0.6), right_arm=(-140, -40),
                        left_arm=(-100, -30)).feet(34)
+# From the shoulder, the bat comes round level, low or high, and the ball goes to his left.
+LEVEL_LOW = TO_THE_LEFT.but(right_arm=(-95, -20), left_arm=(-80, -10), tilt=2)
+LEVEL_HIGH = TO_THE_LEFT.but(right_arm=(-120, -35), left_arm=(-95, -25), look=(-1, 1))
 
 
 def _bat():
@@ -57,9 +60,9 @@ def learn_batting(boy):
     strokes = {"Tap_1": _stance_loop(CRICKET_STANCE), "BB_Tap_1": _stance_loop(BASEBALL_STANCE)}
     for name, stance, swing, parts in (("Tap_2", CRICKET_STANCE, TO_THE_RIGHT, "_Start _Happy _Sad _End"),
                                        ("Tap_3", CRICKET_STANCE, TO_THE_LEFT, "_Start _Happy _Sad _End"),
-                                       ("BB_Tap_2", BASEBALL_STANCE, TO_THE_LEFT, "_Start _Sad _End"),
-                                       ("BB_Tap_3", BASEBALL_STANCE, TO_THE_LEFT, "_Start _Happy _Sad _End"),
-                                       ("BB_Tap_4", BASEBALL_STANCE, TO_THE_RIGHT, "_Start _Happy _End")):
+                                       ("BB_Tap_2", BASEBALL_STANCE, LEVEL_HIGH, "_Start _Sad _End"),
+                                       ("BB_Tap_3", BASEBALL_STANCE, LEVEL_LOW, "_Start _Happy _Sad _End"),
+                                       ("BB_Tap_4", BASEBALL_STANCE, LEVEL_HIGH, "_Start _Happy _End")):
         frames = _stroke(stance, swing)
         strokes |= {name + part_name: frames[part_name] for part_name in parts.split()}
     twirl = JOYFUL.but(hands=FISTS, right_arm=(160, 20), left_arm=(-116, -32))

@@ -28,6 +28,13 @@ BatAndBallEntry readBatAndBallEntry(const ActivityData& data, const std::string&
     return entry;
 }
 
+void addCloud(Node& screen, Vec2 start, float distance, Seconds time) {
+    screen.add<Sprite>("car_rep_step1_cloud1.png")
+        .at(start)
+        .scale(0.5)
+        .run(forever(moveBy(time, {distance, 0}), place(start)));
+}
+
 BatAndBallGame::BatAndBallGame(Layer& screen, StarCount& hud, const Node& swingArea, BatAndBallForm form,
                                BatAndBallEntry entry, int hits)
     : hud_(hud), swingArea_(swingArea), form_(std::move(form)), entry_(std::move(entry)), hits_(hits) {

@@ -40,6 +40,9 @@ struct BatAndBallForm {
     std::function<void(int side)> miss;
 };
 
+// A cloud that drifts right across the sky above the stands, and begins again.
+void addCloud(Node& screen, Vec2 start, float distance, Seconds time);
+
 class BatAndBallGame : public Node {
 public:
     static constexpr int answerType = 0;
@@ -51,6 +54,7 @@ public:
     bool hittable() const { return hittable_; }
     int hitCount() const { return hitCount_; }
     int ballType() const { return ballType_; }
+    int bowlCount() const { return bowlCount_; }
     Node* ball() const { return ball_; }  // the ball in play, until it is hit or gone
     bool lastHit() const { return hitCount_ == hits_; }
 

@@ -16,13 +16,6 @@ std::size_t characters(const std::string& text) {
         std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
-void addCloud(Node& screen, Vec2 start, float distance, Seconds time) {
-    screen.add<Sprite>("car_rep_step1_cloud1.png")
-        .at(start)
-        .scale(0.5)
-        .run(forever(moveBy(time, {distance, 0}), place(start)));
-}
-
 void addBird(Node& screen, Vec2 start) {
     screen.add<Skeleton>("Birds.json", "Birds.atlas")
         .loop("Fly_EB")

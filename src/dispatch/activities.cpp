@@ -35,6 +35,12 @@
 #include "activities/sorting/sorting_pattern_2.h"
 #include "activities/sorting/train_view.h"
 
+// Action games: tap all matches, bat and ball
+#include "activities/action/baseball_view.h"
+#include "activities/action/cricket_view.h"
+#include "activities/action/submarine_view.h"
+#include "activities/action/swiming_pool_view.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -76,6 +82,12 @@ const std::map<std::string, ActivityFactory> activities{
     {"sorting_pattern_1", form::KeyList::of<sorting_pattern_1>()},
     {"sorting_pattern_2", form::Key::of<sorting_pattern_2>()},
     {"Train_View", form::Key::of<Train_View>()},
+
+    // Action games: tap all matches, bat and ball
+    {"Baseball_View", form::KeyAndNumber::of<Baseball_View>()},
+    {"Cricket_View", form::KeyAndNumber::of<Cricket_View>()},
+    {"SubMarine_View", form::Key::of<SubMarine_View>()},
+    {"SwimingPoolView", form::Key::of<SwimingPoolView>()},
 
     // Each family adds its block here.
 };

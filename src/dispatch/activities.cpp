@@ -20,6 +20,11 @@
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
 #include "activities/letter_tracing/letter_tracing.h"
+
+// Numbers
+#include "activities/numbers/ascending_descending_order.h"
+#include "activities/numbers/counting_number_chain.h"
+
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -46,6 +51,10 @@ const std::map<std::string, ActivityFactory> activities{
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
+
+    // Numbers
+    {"Ascending_DescendingOrder", form::KeyAndNumber::of<Ascending_DescendingOrder>()},
+    {"counting_number_chain", form::Key::of<counting_number_chain>()},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 // Numbers
 #include "activities/numbers/ascending_descending_order.h"
 #include "activities/numbers/counting_number_chain.h"
+#include "activities/numbers/tence_once.h"
 
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -55,6 +56,7 @@ const std::map<std::string, ActivityFactory> activities{
     // Numbers
     {"Ascending_DescendingOrder", form::KeyAndNumber::of<Ascending_DescendingOrder>()},
     {"counting_number_chain", form::Key::of<counting_number_chain>()},
+    {"Tence_Once", form::Number::of<Tence_Once>()},
 };
 
 }  // namespace

@@ -23,8 +23,11 @@
 
 // Numbers
 #include "activities/numbers/ascending_descending_order.h"
+#include "activities/numbers/board_missing_number.h"
 #include "activities/numbers/counting_number_chain.h"
+#include "activities/numbers/magic_missing_number.h"
 #include "activities/numbers/tence_once.h"
+#include "activities/numbers/tv_missing_number.h"
 
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -57,6 +60,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"Ascending_DescendingOrder", form::KeyAndNumber::of<Ascending_DescendingOrder>()},
     {"counting_number_chain", form::Key::of<counting_number_chain>()},
     {"Tence_Once", form::Number::of<Tence_Once>()},
+    {"Magic_MissingNumber", form::KeyAndNumber::of<Magic_MissingNumber>()},
+    {"TV_MissingNumber", form::KeyAndNumber::of<TV_MissingNumber>()},
+    {"Board_MissingNumber", form::KeyAndNumber::of<Board_MissingNumber>()},
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "activities/common/hint_hand.h"
 #include "activities/common/written_word.h"
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
 #include "engine/skeleton/skeleton.h"
@@ -99,12 +98,14 @@ StaircaseLayout StaircaseLayout::ofType(int type) {
 
 ScenePtr Ascending_DescendingOrder::createScene(const ActivityKey& key, int type) {
     const StepEntry entry = readEntry(ActivityData("Ascending_Descending.plist")[key], type);
-    classStringName = entry.layout.instruction;
     return makeScene<Ascending_DescendingOrder>(entry);
 }
 
 Ascending_DescendingOrder::Ascending_DescendingOrder(const StepEntry& entry)
-    : hud_(add<StarCount>().z(50).hideCharacter().Quib_LeftSide(entry.layout.boxHeight)) {
+    : hud_(add<StarCount>(*this, entry.layout.instruction)
+               .z(50)
+               .hideCharacter()
+               .Quib_LeftSide(entry.layout.boxHeight)) {
     addScenery(entry.layout);
     const bool rightward = entry.layout.climbsLeftToRight;
     const auto& steps = rightward ? stepsRightward : stepsLeftward;
@@ -255,14 +256,9 @@ void Ascending_DescendingOrder::placeOnStep(Item& item, Seconds slide) {
 }
 
 void Ascending_DescendingOrder::sendBack(Item& item) {
-    wrong_appriciation(WrongSound::oneInSix);
-    countError();
+    hud_.wrongAnswer(WrongSound::oneInSix);
     item.picture.run(moveTo(0.2, item.start));
     item.label.run(moveTo(0.2, item.start));
-}
-
-void Ascending_DescendingOrder::countError() {
-    ++_errors;
 }
 
 }  // namespace zuvo

@@ -68,7 +68,6 @@ private:
     void release(const Touch& touch);
     void placeOnStep(Item& item, Seconds slide);
     void sendBack(Item& item);
-    void countError();
 
     StarCount& hud_;
     Particles* sparkle_ = nullptr;

@@ -47,7 +47,7 @@ ScenePtr Board_MissingNumber::levelRedirect() {
 }
 
 Board_MissingNumber::Board_MissingNumber(const MissingNumberLevel& level, bool moreLevels)
-    : hud_(add<StarCount>().z(100).hideCharacter()),
+    : hud_(add<StarCount>(*this, stage.instruction).z(100).hideCharacter()),
       game_(*this, hud_, stage, run_, level, moreLevels, &Board_MissingNumber::levelRedirect) {
     addStage(level);
 }

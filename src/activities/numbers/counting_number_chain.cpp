@@ -7,7 +7,6 @@
 #include "activities/common/activity_data.h"
 #include "activities/common/hint_hand.h"
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -62,12 +61,11 @@ float fittingScale(const Node& picture, Size largest) {
 
 ScenePtr counting_number_chain::createScene(const ActivityKey& key) {
     const ChainEntry entry = readEntry(ActivityData("counting_chain.plist")[key], key);
-    classStringName = "counting_number_chain";
     return makeScene<counting_number_chain>(entry);
 }
 
 counting_number_chain::counting_number_chain(const ChainEntry& entry)
-    : hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+    : hud_(add<StarCount>(*this, "counting_number_chain").z(1000).Quib_LeftSide(670).hideCharacter()),
       tensDigit_(entry.count / 10),
       onesDigit_(entry.count % 10) {
     log::debug("{} {}", tensDigit_, onesDigit_);
@@ -83,7 +81,7 @@ counting_number_chain::counting_number_chain(const ChainEntry& entry)
     listen({.began = member(&counting_number_chain::pickOrCheck),
             .moved = member(&counting_number_chain::carry),
             .ended = member(&counting_number_chain::drop)});
-    Touch_Enable();
+    hud_.allInput(true);
     sound_play(*this, "Count the number of object and complete the answer.ogg", 2.0);
     after(6.0, &counting_number_chain::hint);
 }
@@ -210,8 +208,7 @@ void counting_number_chain::check() {
     }
     log::debug("wrong");
     for (Slot* slot : {&tens_, &ones_}) slot->label->run(scaleTo(0.5, 1.1), scaleTo(0.5, 1), disappear());
-    wrong_appriciation();
-    ++_errors;
+    hud_.wrongAnswer();
 }
 
 }  // namespace zuvo

@@ -50,7 +50,7 @@ ScenePtr Magic_MissingNumber::levelRedirect() {
 }
 
 Magic_MissingNumber::Magic_MissingNumber(const MissingNumberLevel& level, bool moreLevels)
-    : hud_(add<StarCount>().z(100).hideCharacter()),
+    : hud_(add<StarCount>(*this, stage.instruction).z(100).hideCharacter()),
       game_(*this, hud_, stage, run_, level, moreLevels, &Magic_MissingNumber::levelRedirect) {
     addStage(level);
 }

@@ -6,7 +6,6 @@
 #include "activities/common/shuffle.h"
 #include "app/hud/activity_feedback.h"
 #include "app/hud/star_count.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 
 namespace zuvo {
@@ -66,10 +65,6 @@ std::vector<MissingNumberLevel> readMissingNumberLevels(const ActivityData& data
     return levels;
 }
 
-void nameInstruction(const char* key) {
-    classStringName = key;
-}
-
 MissingNumberGame::MissingNumberGame(Layer& layer, StarCount& hud, const MissingNumberStage& stage,
                                      MissingNumberRun& run, const MissingNumberLevel& level, bool moreLevels,
                                      std::function<ScenePtr()> nextLevel)
@@ -80,8 +75,7 @@ MissingNumberGame::MissingNumberGame(Layer& layer, StarCount& hud, const Missing
       moreLevels_(moreLevels),
       nextLevel_(std::move(nextLevel)) {
     // The HUD is new with every level; the run's errors and seconds go on.
-    _errors = run.errors;
-    timesec = run.seconds;
+    hud.carryOver({.errors = run.errors, .seconds = run.seconds});
     addBoards(level);
     addOptions(level, run.level == 1);
     carried_ = &layer.add<Label>("", font, level.optionFontSize)
@@ -170,8 +164,7 @@ void MissingNumberGame::drop(const Touch&) {
     option.number->scale(1);
     // Only a "?" judges: a number already shown takes nothing, and a drop between boards only returns.
     if (overlapped != boards_.end() && overlapped->blank) {
-        wrong_appriciation();
-        countError();
+        hud_.wrongAnswer();
     }
 }
 
@@ -196,21 +189,15 @@ void MissingNumberGame::sweep() {
 }
 
 void MissingNumberGame::endLevel() {
-    if (!moreLevels_) {
-        _errors = run_.errors;
-        return hud_.call_level_complete();
-    }
+    if (!moreLevels_) return hud_.call_level_complete();
     ++run_.level;
     layer_.run(delay(1.0), [this] { openNextLevel(); });
 }
 
 void MissingNumberGame::openNextLevel() {
-    run_.seconds = timesec;
+    run_.errors = hud_.errors();
+    run_.seconds = hud_.seconds();
     navigation::toActivity(nextLevel_);
-}
-
-void MissingNumberGame::countError() {
-    _errors = ++run_.errors;
 }
 
 }  // namespace zuvo

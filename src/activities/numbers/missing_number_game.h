@@ -99,7 +99,6 @@ private:
     void sweep();
     void endLevel();
     void openNextLevel();
-    void countError();
 
     Layer& layer_;
     StarCount& hud_;
@@ -115,8 +114,6 @@ private:
     bool done_ = false;
 };
 
-void nameInstruction(const char* key);
-
 // Opens the level of the run that `run.level` names. The dispatcher starts a run afresh at its level.
 template <class Screen>
 ScenePtr openMissingNumber(const MissingNumberStage& stage, MissingNumberRun& run) {
@@ -124,7 +121,6 @@ ScenePtr openMissingNumber(const MissingNumberStage& stage, MissingNumberRun& ru
     if (run.level < 1 || run.level > static_cast<int>(levels.size())) {
         throw WorksheetUnavailable(run.key + " has no level " + std::to_string(run.level));
     }
-    nameInstruction(stage.instruction);
     return makeScene<Screen>(levels[run.level - 1], run.level < static_cast<int>(levels.size()));
 }
 

@@ -6,7 +6,6 @@
 
 #include "activities/common/hint_hand.h"
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -44,12 +43,11 @@ Action fallAway(Seconds wait, Seconds fall) {
 }  // namespace
 
 ScenePtr Tence_Once::createScene(int number) {
-    classStringName = "Tens_Ones_Units";
     return makeScene<Tence_Once>(number);
 }
 
 Tence_Once::Tence_Once(int target)
-    : hud_(add<StarCount>().z(500).Quib_LeftSide(660)),
+    : hud_(add<StarCount>(*this, "Tens_Ones_Units").z(500).Quib_LeftSide(660)),
       target_number_(target),
       tens_{"Tens_and_Onec_buton_1.png", "10", {595, 124}, 10, {530, 139}, 1, 55, {50, 120}, 300},
       ones_{"Tens_and_Onec_button_2.png", "1", {800, 124}, 9, {860, 139}, -1, -60, {-120, -50}, -360} {
@@ -235,7 +233,7 @@ void Tence_Once::check() {
         return;
     }
     hud_.sadAnimation(0);
-    countError();
+    hud_.countError();
     after(2.0, &Tence_Once::activateCheck);
     scatter(tens_);
     scatter(ones_);
@@ -266,10 +264,6 @@ void Tence_Once::scatter(Column& column) {
     if (column.items.empty()) return;
     column.items.front()->run(tumble(100, {50, 100}, 300, 0.2));
     for (Sprite* item : std::exchange(column.items, {})) item->run(fallAway(0.4, 1));
-}
-
-void Tence_Once::countError() {
-    ++_errors;
 }
 
 }  // namespace zuvo

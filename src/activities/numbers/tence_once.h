@@ -67,7 +67,8 @@ private:
     void placeMarker(Column& column, Vec2 at);
     void activateCheck() { check_->opacity(active); }
     void LevelDone() { hud_.call_level_complete(); }
-    void countError();
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     StarCount& hud_;
     const int target_number_;

@@ -49,7 +49,7 @@ ScenePtr TV_MissingNumber::levelRedirect() {
 }
 
 TV_MissingNumber::TV_MissingNumber(const MissingNumberLevel& level, bool moreLevels)
-    : hud_(add<StarCount>().z(100).hideCharacter()),
+    : hud_(add<StarCount>(*this, stage.instruction).z(100).hideCharacter()),
       game_(*this, hud_, stage, run_, level, moreLevels, &TV_MissingNumber::levelRedirect) {
     addStage(level);
 }

@@ -47,15 +47,15 @@ TEST_F(CountingChain, OkWaitsForBothSlotsAndAWrongCheckEmptiesBoth) {
     begin(twentyThree);
     put(2, chain().tens());
     tap(chain().okButton());
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
     put(4, chain().ones());
     tap(chain().okButton());
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     wait(1.1);
     EXPECT_FALSE(chain().tens().label->visible());
     put(3, chain().ones());
     tap(chain().okButton());  // the right tens are gone too
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     EXPECT_FALSE(chain().answered());
 }
 

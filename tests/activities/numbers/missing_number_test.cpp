@@ -66,7 +66,7 @@ TEST_F(MissingNumbers, OnlyAQuestionMarkTakesANumber) {
     EXPECT_EQ(boards[1].number->text(), "?");
     carry(*option("4"), boards[0]);  // the number that the first board already shows
     wait(0.2);
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
     EXPECT_EQ(option("4")->number->scale(), 1);
     EXPECT_FALSE(game().done());
     carry(*option("5"), boards[1]);
@@ -80,11 +80,11 @@ TEST_F(MissingNumbers, AWrongNumberOnAQuestionMarkCostsOneAndComesBack) {
     const auto wrong = std::ranges::find_if(
         game().options(), [&](const auto& option) { return option.number->text() != blank->answer; });
     carry(*wrong, *blank);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     EXPECT_EQ(wrong->number->scale(), 1);
     EXPECT_EQ(blank->number->text(), "?");
     drag(wrong->number->frameBox().centre(), {512, 380});  // between the boards
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 
     carry(*option(blank->answer), *blank);
     EXPECT_EQ(blank->number->text(), blank->answer);

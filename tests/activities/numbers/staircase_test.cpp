@@ -44,7 +44,7 @@ TEST_F(Staircase, EveryReleaseButOnItsOwnStepIsOneError) {
     drag(item(0).picture.frameBox().centre(), over(item(0), item(1)));  // another item's step
     wait(0.3);
     tap({512, 500});  // on no item
-    EXPECT_EQ(_errors, 2);
+    EXPECT_EQ(errors(), 2);
     EXPECT_FALSE(item(0).onStep);
     EXPECT_LT((item(0).picture.position() - item(0).start).length(), 0.01);
 
@@ -52,7 +52,7 @@ TEST_F(Staircase, EveryReleaseButOnItsOwnStepIsOneError) {
     wait(0.3);
     EXPECT_TRUE(item(0).onStep);
     EXPECT_EQ(item(0).picture.position(), item(0).step);
-    EXPECT_EQ(_errors, 2);
+    EXPECT_EQ(errors(), 2);
 }
 
 TEST_F(Staircase, AnItemOnItsWayBackOrOnItsStepCannotBeTaken) {
@@ -67,7 +67,7 @@ TEST_F(Staircase, AnItemOnItsWayBackOrOnItsStepCannotBeTaken) {
     input::fingerDown(item(0).picture.frameBox().centre());
     EXPECT_FALSE(screen<Steps>().holds());
     input::fingerUp(item(0).picture.frameBox().centre());
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 }
 
 TEST_F(Staircase, ASecondFingerTakesNothingWhileTheFirstCarries) {
@@ -84,7 +84,7 @@ TEST_F(Staircase, ASecondFingerTakesNothingWhileTheFirstCarries) {
     input::fingerUp(over(item(0), item(0)), 1);
     wait(0.3);
     EXPECT_TRUE(item(0).onStep);
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(Staircase, GivenItemsStandOnTheirStepsInBlue) {
@@ -103,11 +103,11 @@ TEST_F(Staircase, GivenItemsStandOnTheirStepsInBlue) {
 
 TEST_F(Staircase, EachTypeSpeaksItsOwnInstructionAndFacesItsOwnWay) {
     begin(leftward);
-    EXPECT_EQ(classStringName, "Ascending_Descending_3");
+    EXPECT_EQ(nodes<StarCount>().front()->worksheet().instructionKey, "Ascending_Descending_3");
     EXPECT_TRUE(dynamic_cast<Sprite&>(node("Ascending_House.png")).flippedX());
     EXPECT_LT(item(5).step.x, item(0).step.x);
     begin(oddStepsGiven);
-    EXPECT_EQ(classStringName, "Ascending_Descending_2");
+    EXPECT_EQ(nodes<StarCount>().front()->worksheet().instructionKey, "Ascending_Descending_2");
 }
 
 TEST_F(Staircase, OnlyFivePillarsStandAndNoneAtTheCorner) {

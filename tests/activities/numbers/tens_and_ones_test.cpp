@@ -68,15 +68,15 @@ TEST_F(TensAndOnes, AHundredIsTenTensAndTheColumnsStopAtTenAndNine) {
 TEST_F(TensAndOnes, OkWaitsForABlockAndAWrongBuildFallsAway) {
     begin(23);
     press(game().checkButton());
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
     press(*game().tens().button, 3);
     press(game().checkButton());
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     EXPECT_EQ(tens(), 0);
     EXPECT_EQ(game().checkButton().opacity(), Tence_Once::inactive);
     wait(2);
     press(game().checkButton());  // on empty columns, once Ok is back
-    EXPECT_EQ(_errors, 2);
+    EXPECT_EQ(errors(), 2);
 }
 
 TEST_F(TensAndOnes, TheMarkerTakesTheTopAwayAndHidesWithTheLast) {
@@ -104,7 +104,7 @@ TEST_F(TensAndOnes, AWrongCheckWhileAMarkerRisesLeavesItHidden) {
     EXPECT_FALSE(game().ones().marker->shown());
     EXPECT_FALSE(game().ones().letter->shown());
     EXPECT_EQ(ones(), 0);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 }
 
 TEST_F(TensAndOnes, AfterTheRightBuildNothingMoreIsTaken) {
@@ -114,7 +114,7 @@ TEST_F(TensAndOnes, AfterTheRightBuildNothingMoreIsTaken) {
     press(game().checkButton());
     press(*game().ones().button);
     EXPECT_EQ(ones(), 0);  // dropped out of the picture with the celebration
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 }
 
 }  // namespace

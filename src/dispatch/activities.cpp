@@ -30,6 +30,7 @@
 #include "activities/numbers/ascending_descending_order.h"
 #include "activities/numbers/board_missing_number.h"
 #include "activities/numbers/counting_number_chain.h"
+#include "activities/numbers/counting_waight.h"
 #include "activities/numbers/less_then_greater_then.h"
 #include "activities/numbers/magic_missing_number.h"
 #include "activities/numbers/tence_once.h"
@@ -72,6 +73,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"Ascending_DescendingOrder", form::KeyAndNumber::of<Ascending_DescendingOrder>()},
     {"Board_MissingNumber", form::KeyAndNumber::of<Board_MissingNumber>()},
     {"counting_number_chain", form::Key::of<counting_number_chain>()},
+    {"Counting_Waight", form::Number::of<Counting_Waight>()},
     {"Less_then_Greater_then", form::Key::of<Less_then_Greater_then>()},
     {"Magic_MissingNumber", form::KeyAndNumber::of<Magic_MissingNumber>()},
     {"Tence_Once", form::Number::of<Tence_Once>()},

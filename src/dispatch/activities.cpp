@@ -33,6 +33,7 @@
 #include "activities/numbers/counting_waight.h"
 #include "activities/numbers/less_then_greater_then.h"
 #include "activities/numbers/magic_missing_number.h"
+#include "activities/numbers/seashow_balance.h"
 #include "activities/numbers/tence_once.h"
 #include "activities/numbers/tv_missing_number.h"
 
@@ -76,6 +77,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"Counting_Waight", form::Number::of<Counting_Waight>()},
     {"Less_then_Greater_then", form::Key::of<Less_then_Greater_then>()},
     {"Magic_MissingNumber", form::KeyAndNumber::of<Magic_MissingNumber>()},
+    {"Seashow_Balance", form::Key::of<Seashow_Balance>()},
     {"Tence_Once", form::Number::of<Tence_Once>()},
     {"TV_MissingNumber", form::KeyAndNumber::of<TV_MissingNumber>()},
 

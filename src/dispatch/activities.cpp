@@ -29,6 +29,7 @@
 // Numbers
 #include "activities/numbers/ascending_descending_order.h"
 #include "activities/numbers/board_missing_number.h"
+#include "activities/numbers/counting_number_boat.h"
 #include "activities/numbers/counting_number_chain.h"
 #include "activities/numbers/counting_waight.h"
 #include "activities/numbers/less_then_greater_then.h"
@@ -73,6 +74,7 @@ const std::map<std::string, ActivityFactory> activities{
     // Numbers
     {"Ascending_DescendingOrder", form::KeyAndNumber::of<Ascending_DescendingOrder>()},
     {"Board_MissingNumber", form::KeyAndNumber::of<Board_MissingNumber>()},
+    {"counting_number_boat", form::Number::of<counting_number_boat>()},
     {"counting_number_chain", form::Key::of<counting_number_chain>()},
     {"Counting_Waight", form::Number::of<Counting_Waight>()},
     {"Less_then_Greater_then", form::Key::of<Less_then_Greater_then>()},

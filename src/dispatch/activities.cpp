@@ -33,6 +33,7 @@
 #include "activities/numbers/counting_number_chain.h"
 #include "activities/numbers/counting_waight.h"
 #include "activities/numbers/less_then_greater_then.h"
+#include "activities/numbers/magic_long_short.h"
 #include "activities/numbers/magic_missing_number.h"
 #include "activities/numbers/seashow_balance.h"
 #include "activities/numbers/tence_once.h"
@@ -78,6 +79,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"counting_number_chain", form::Key::of<counting_number_chain>()},
     {"Counting_Waight", form::Number::of<Counting_Waight>()},
     {"Less_then_Greater_then", form::Key::of<Less_then_Greater_then>()},
+    {"Magic_Long_Short", form::Key::of<Magic_Long_Short>()},
     {"Magic_MissingNumber", form::KeyAndNumber::of<Magic_MissingNumber>()},
     {"Seashow_Balance", form::Key::of<Seashow_Balance>()},
     {"Tence_Once", form::Number::of<Tence_Once>()},

@@ -6,7 +6,7 @@ from kit.files import backdrop, picture
 from kit.palette import CREAM, GOLD, NIGHT, PURPLE, RED, WOOD, YELLOW, darker, lighter
 from kit.particles import emitter
 from kit.scenery import sparkle
-from kit.svg import circle, gradient, path, polygon, rect, star
+from kit.svg import circle, ellipse, gradient, path, polygon, rect, star
 
 _VELVET = darker(RED, 0.15)
 
@@ -37,9 +37,9 @@ def _curtain():
 
 def _front():
     """Only the valance and the edges: the stage and the numbers below stay in sight."""
-    scallops = [circle(x, 96, 34, _VELVET) for x in range(0, 1060, 64)]
-    return picture(1024, 768, rect(0, 0, 1024, 100, _VELVET), scallops,
-                   rect(0, 0, 1024, 14, GOLD), [star(x, 50, 14, GOLD) for x in range(64, 1000, 128)],
+    scallops = [circle(x, 50, 24, _VELVET) for x in range(0, 1060, 48)]
+    return picture(1024, 768, rect(0, 0, 1024, 54, _VELVET), scallops,
+                   rect(0, 0, 1024, 10, GOLD), [star(x, 32, 10, GOLD) for x in range(64, 1000, 128)],
                    rect(0, 0, 22, 768, _VELVET), rect(1002, 0, 22, 768, _VELVET))
 
 
@@ -65,4 +65,54 @@ def describe(content):
                                  gravity=(0, -200), size=(40, 14), end_size=10, spin=300, end_alpha=0.4),
         "donelittle.plist": emitter(SPARKLE, duration=0.3, rate=80, life=(0.7, 0.2), speed=(150, 60),
                                     size=(30, 10), end_size=6, spin=120, end_alpha=0.4),
+    })
+    finish_stage(content)
+
+
+def _magician():
+    """The boy in a magician's purple, who knows every standing gesture and the stage's own."""
+    from dataclasses import replace
+
+    from rig import gestures, travel
+    from rig.children import BOY
+    from rig.person import Person
+
+    magician = Person("Boy_Magica", replace(BOY, shirt=PURPLE, cape=NIGHT)).learn_gestures()
+    library = gestures.standing() | travel.travelling()
+    for name, like in (("Tap", "Tap_11_Clap"), ("Tap_2", "Tap_2_Hi"), ("Tap_3", "Tap_3_No"), ("Tap_4", "Tap_5_Dance"),
+                       ("walk_Left_Side", "Side_Walk_1")):
+        magician.learn(name, library[like])
+    return magician
+
+
+def _hat():
+    from rig.animation import Animation
+    from rig.skeleton import Skeleton, part
+
+    hat = Skeleton("Cap", sharpness=1.2)
+    art = [rect(-70, -10, 140, 20, NIGHT, 10), rect(-46, -120, 92, 114, NIGHT, 10), rect(-46, -40, 92, 16, RED),
+           star(30, -90, 10, GOLD)]
+    hat.limb("hat", "root", (0, 10), part(-72, -122, 72, 12, art))
+    hat.animations["Tap_2"] = Animation(2).bob("hat", 0, 6)
+    hat.animations["Tap_1"] = Animation(0.8).scale("hat", (0, 1, 1), (0.3, 1.25, 1.25), (0.8, 1, 1))
+    return hat
+
+
+def _hat_files():
+    """The hat's atlas page takes a name of its own: "Cap.png" is a picture of a cap that the boat carries."""
+    from kit.files import TextFile
+
+    files = _hat().files()
+    files["Cap_atlas.png"] = files.pop("Cap.png")
+    files["Cap.atlas"] = TextFile(files["Cap.atlas"].text.replace("Cap.png", "Cap_atlas.png", 1))
+    return files
+
+
+def finish_stage(content):
+    content.add_all({
+        **_magician().files(),
+        **_hat_files(),
+        "magic_anim_Light_Shadow.png": picture(360, 120, ellipse(180, 60, 176, 56, lighter(YELLOW, 0.5),
+                                                                 opacity=0.35)),
+        "magic_LS_Button.png": picture(220, 90, rect(5, 5, 210, 80, CREAM, 40, stroke=GOLD, stroke_width=8)),
     })

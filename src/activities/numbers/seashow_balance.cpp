@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <regex>
+#include <cctype>
 #include <utility>
 
 #include "activities/common/activity_data.h"
@@ -63,11 +63,12 @@ ThingLayout Object_setPosition(int count) {
 }
 
 SeesawEntry readEntry(const ActivityKey& key) {
-    std::smatch found;
-    if (!std::regex_match(key, found, std::regex("Count_(\\d\\d)"))) {
-        throw WorksheetUnavailable("the seesaw counts by keys such as Count_05, not " + key);
-    }
-    SeesawEntry entry{.count = std::stoi(found[1])};
+    const std::string_view prefix = "Count_";
+    const bool twoDigits = key.size() == prefix.size() + 2 && key.starts_with(prefix) &&
+                           std::isdigit(static_cast<unsigned char>(key[6])) &&
+                           std::isdigit(static_cast<unsigned char>(key[7]));
+    if (!twoDigits) throw WorksheetUnavailable("the seesaw counts by keys such as Count_05, not " + key);
+    SeesawEntry entry{.count = std::stoi(key.substr(prefix.size()))};
     const ActivityData data("seaShow.plist");
     data[key].require(entry.count >= 1 && entry.count <= 20, "counts other than 1 to 20");
     entry.thing = data["Count_05"][0].touchablePicture();

@@ -18,6 +18,7 @@ _PAIRS = {
     "MASCULINE_FEMININE_2": (("masculine", "father", 1), ("feminine", "mother", 1)),
     "A_AN": (("a", "ball", 1), ("an", "apple", 1)),
     "ONE_MORE": (("one", "balloon", 1), ("more", "balloon", 4)),
+    "PLANT_PART": (("root", "root", 1), ("leaf", "leaf", 1)),
 }
 _WRITTEN = {"ODD_EVEN_1": (("odd", "1 3 5"), ("even", "2 4 6")), "ODD_EVEN_2": (("odd", "7 9 11"), ("even", "8 10 12"))}
 

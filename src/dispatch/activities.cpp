@@ -41,6 +41,19 @@
 #include "activities/action/submarine_view.h"
 #include "activities/action/swiming_pool_view.h"
 
+// Numbers
+#include "activities/numbers/ascending_descending_order.h"
+#include "activities/numbers/board_missing_number.h"
+#include "activities/numbers/counting_number_boat.h"
+#include "activities/numbers/counting_number_chain.h"
+#include "activities/numbers/counting_waight.h"
+#include "activities/numbers/less_then_greater_then.h"
+#include "activities/numbers/magic_long_short.h"
+#include "activities/numbers/magic_missing_number.h"
+#include "activities/numbers/seashow_balance.h"
+#include "activities/numbers/tence_once.h"
+#include "activities/numbers/tv_missing_number.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -88,6 +101,19 @@ const std::map<std::string, ActivityFactory> activities{
     {"Cricket_View", form::KeyAndNumber::of<Cricket_View>()},
     {"SubMarine_View", form::Key::of<SubMarine_View>()},
     {"SwimingPoolView", form::Key::of<SwimingPoolView>()},
+
+    // Numbers
+    {"Ascending_DescendingOrder", form::KeyAndNumber::of<Ascending_DescendingOrder>()},
+    {"Board_MissingNumber", form::KeyAndNumber::of<Board_MissingNumber>()},
+    {"counting_number_boat", form::Number::of<counting_number_boat>()},
+    {"counting_number_chain", form::Key::of<counting_number_chain>()},
+    {"Counting_Waight", form::Number::of<Counting_Waight>()},
+    {"Less_then_Greater_then", form::Key::of<Less_then_Greater_then>()},
+    {"Magic_Long_Short", form::Key::of<Magic_Long_Short>()},
+    {"Magic_MissingNumber", form::KeyAndNumber::of<Magic_MissingNumber>()},
+    {"Seashow_Balance", form::Key::of<Seashow_Balance>()},
+    {"Tence_Once", form::Number::of<Tence_Once>()},
+    {"TV_MissingNumber", form::KeyAndNumber::of<TV_MissingNumber>()},
 
     // Each family adds its block here.
 };

@@ -20,6 +20,9 @@
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
 #include "activities/letter_tracing/letter_tracing.h"
+// Themed games: the road and the house
+#include "activities/themed_road_house/house_select_ans.h"
+#include "activities/themed_road_house/road_select_answer.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -46,6 +49,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
+    // Themed games: the road and the house
+    {"house_select_ans", form::Key::of<house_select_ans>()},
+    {"road_select_answer", form::Key::of<road_select_answer>()},
 };
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "activities/flash_and_picture/select_answer.h"
 #include "activities/letter_tracing/letter_tracing.h"
 // Themed games: the road and the house
+#include "activities/themed_road_house/house_Matching_pair.h"
 #include "activities/themed_road_house/house_select_ans.h"
+#include "activities/themed_road_house/road_Matching_pair.h"
 #include "activities/themed_road_house/road_select_answer.h"
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -50,7 +52,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"select_answer", form::KeyList::of<select_answer>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
     // Themed games: the road and the house
+    {"house_Matching_pair", form::Key::of<house_Matching_pair>()},
     {"house_select_ans", form::Key::of<house_select_ans>()},
+    {"road_Matching_pair", form::Key::of<road_Matching_pair>()},
     {"road_select_answer", form::Key::of<road_select_answer>()},
 };
 

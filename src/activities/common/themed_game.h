@@ -8,9 +8,9 @@
 namespace zuvo {
 
 struct ThemedReactions {
-    std::function<void()> success;      // every success but the last
+    std::function<void()> success;      // after each success, the last one too, in a game of several
     std::function<void()> miss;         // a wrong answer: the class counts it and says so
-    std::function<void()> lastSuccess;  // the game is won; nothing more is judged
+    std::function<void()> lastSuccess;  // after that, once the game is won; nothing more is judged
 };
 
 }  // namespace zuvo

@@ -30,7 +30,8 @@ HouseFrame::HouseFrame(Layer& activity, int boardZ, Hooks hooks)
       closeUp_(activity.add<Layer>().scale(0).z(8)),
       bar_(board_.add<ProgressBar>("Memory_Match_4_Progress_Panal_Green_road.png", Vec2{0.5, 0}, Vec2{0, 1})),
       fallingStars_(activity.add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()),
-      barSparkles_(activity.add<Particles>("sparkles (1).plist").at({609, 86}).z(50).stop()) {
+      barSparkles_(activity.add<Particles>("sparkles (1).plist").at({609, 86}).z(50).stop()),
+      lockKey_(board_.add<Sprite>("lock_key.png").at({613, 82}).z(1)) {
     door_.run(pulseAcross());
     hintHand_.run(forever(scaleTo(0.5, 0.9f), scaleTo(0.5, 1)));
     addBoardFurniture();
@@ -51,7 +52,6 @@ void HouseFrame::addBoardFurniture() {
     board_.add<Sprite>("Memory_Match_4_Progress_Panal_Behind.png").at({609, 296}).z(-1);
     bar_.at({609, 296});
     board_.add<Sprite>("Memory_Match_4_Progress_Button.png").at({613, 82});
-    board_.add<Sprite>("lock_key.png").at({613, 82}).z(1);
     board_.add<Sprite>("Panal.png").at({838, 353}).scale(0.65f).z(1);
     for (std::size_t gear = 0; gear < gearPlaces.size(); ++gear) {
         gears_.push_back(&board_.add<Sprite>(fmt::format("Memory_Match_3_Gair_{}.png", gear + 1))
@@ -114,6 +114,11 @@ void HouseFrame::open_door() {
 void HouseFrame::turnGears() {
     for (std::size_t gear = 0; gear < gears_.size(); ++gear)
         gears_[gear]->run(rotateBy(1, gear < 2 ? 180 : -180));
+}
+
+void HouseFrame::hopKey() {
+    lockKey_.run(jumpBy(0.3, {}, 40, 1), jumpBy(0.3, {}, 25, 1), jumpBy(0.3, {}, 15, 1),
+                 jumpBy(0.3, {}, 5, 1));
 }
 
 void HouseFrame::progresComplete() {

@@ -45,6 +45,7 @@ public:
     void progressParticle() { barSparkles_.restart(); }
     void progresComplete();  // near the top, the bar is filled and the gears turn
     void turnGears();
+    void hopKey();          // four hops in place, each lower than the one before
     void complete_jigso();  // the board gives way to the close-up, and the hand points at the handle
 
 private:
@@ -70,6 +71,7 @@ private:
     ProgressBar& bar_;
     Particles& fallingStars_;
     Particles& barSparkles_;
+    Sprite& lockKey_;
     std::vector<Sprite*> gears_;
     Sprite* handle_ = nullptr;
     Skeleton* character_ = nullptr;

@@ -7,7 +7,6 @@
 #include "activities/common/flying_birds.h"
 #include "activities/common/ink.h"
 #include "app/drifting_clouds.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -32,7 +31,7 @@ SquirrelGame::SquirrelGame(const SquirrelSetting& setting, KeyPrefixVariant vari
     : setting_(setting),
       variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, "Snail_TrainFill").z(1000).Quib_LeftSide(670).hideCharacter()),
       squirrel_(add<Skeleton>("squirrel.json", "squirrel.atlas").loop("Idle")),
       basket_(add<Sprite>("Tree_Basket_Down.png").at(setting.basketAt).z(7)),
       burst_(add<Particles>("toolComplete.plist").at(setting.burstAt).z(100).stop()),
@@ -72,7 +71,7 @@ void SquirrelGame::addItems() {
 
 void SquirrelGame::showTarget() {
     if (variant_.phonics) {
-        hintVoice_ = &add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(entry_.hintSound, 10.0);
         return;
     }
     Node& target = addItem(*this, entry_.kind, entry_.target, setting_.target).z(11);
@@ -104,7 +103,7 @@ void SquirrelGame::jump_animation() {
 
 void SquirrelGame::hint() {
     hand_.showDrag(throws_.front().spot, setting_.handTo);
-    after(2.0, Touch_Enable);
+    after(2.0, &SquirrelGame::Touch_Enable);
 }
 
 void SquirrelGame::generate_object() {
@@ -157,14 +156,13 @@ void SquirrelGame::drop(const Touch&) {
 
     dropped->returnHome();
     if (!onBasket) return;
-    ++_errors;
-    wrong_appriciation();
+    hud_.wrongAnswer();
     character_->sad_animation();
 }
 
 void SquirrelGame::collect(Node& item) {
     Touch_Disable();
-    after(1.3, Touch_Enable);
+    after(1.3, &SquirrelGame::Touch_Enable);
     burst_.restart();
     happy_animation();
 
@@ -185,7 +183,6 @@ void SquirrelGame::collect(Node& item) {
 
 void SquirrelGame::check_complete() {
     if (rightCount_ != entry_.goal) return;
-    if (hintVoice_) hintVoice_->stop();
     happy_animation();
     appriciation();
     if (setting_.endsAtOnce) {

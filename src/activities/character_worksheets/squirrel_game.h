@@ -78,16 +78,19 @@ private:
     void check_complete();
     void happy_animation();
 
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
+
     const SquirrelSetting& setting_;
     const KeyPrefixVariant variant_;
     const SquirrelEntry entry_;
+
     StarCount& hud_;
     Skeleton& squirrel_;
     Sprite& basket_;
     Particles& burst_;
     HintHand& hand_;
     ActivityCharacter* character_ = nullptr;
-    HintVoice* hintVoice_ = nullptr;
     Drag drag_{1000, Grip::centred};
     std::vector<Throw> throws_;
     int dropCounter_ = 0;

@@ -6,7 +6,6 @@
 #include "activities/common/hint_hand.h"
 #include "app/drifting_clouds.h"
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -44,12 +43,11 @@ Action returnTo(Vec2 home, float scale) {
 }  // namespace
 
 ScenePtr Match_The_Shadow::createScene(const ActivityKey& key) {
-    classStringName = "MatchTheShedow";
     return makeScene<Match_The_Shadow>(createView(ActivityData("MatchShedow.plist")[key]));
 }
 
 Match_The_Shadow::Match_The_Shadow(const ShadowEntry& entry)
-    : hud_(add<StarCount>().z(100).Quib_LeftSide(660).hideCharacter()),
+    : hud_(add<StarCount>(*this, "MatchTheShedow").z(100).Quib_LeftSide(660).hideCharacter()),
       sparkle_(add<Particles>("sparkles.plist").at({5120000, 384}).z(15)),
       drag_(heldZ) {
     Background_Create();
@@ -121,7 +119,7 @@ void Match_The_Shadow::demonstrate(const ShadowItem& item) {
         .z(50)
         .opacity(0)
         .run(fadeIn(0.5), delay(2.0), moveTo(1.5, item.shadow.position()), delay(0.5), fadeOut(0.5),
-             Touch_Enable);
+             member(&Match_The_Shadow::Touch_Enable));
 }
 
 void Match_The_Shadow::search(const Touch& touch) {
@@ -177,7 +175,7 @@ void Match_The_Shadow::settle(const ShadowItem& item) {
 }
 
 void Match_The_Shadow::sendBack(const ShadowItem& item, Vec2 home) {
-    ++_errors;
+    hud_.countError();
     item.object.z(4).run(returnTo(home, restingScale_));
     item.objectWord.stopActions();
     item.objectWord.z(4).run(returnTo(home, 1));

@@ -44,6 +44,9 @@ private:
     void settle(const ShadowItem& item);
     void sendBack(const ShadowItem& item, Vec2 home);
 
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
+
     StarCount& hud_;
     Particles& sparkle_;
     std::vector<ShadowItem> items_;

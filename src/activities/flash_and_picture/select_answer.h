@@ -38,6 +38,8 @@ private:
 
     const ActivityKeyList keys_;
     const std::size_t index_;
+    void Touch_Enable() { hud_.allInput(true); }
+
     StarCount& hud_;
     Particles& burst_;
     HintHand& hand_;

@@ -1,6 +1,6 @@
 #include "activities/themed_road_house/house_Matching_pair.h"
 
-#include "app/shared_state/shared_state.h"
+#include "app/hud/activity_feedback.h"
 
 namespace zuvo {
 namespace {
@@ -17,18 +17,17 @@ const PairBoardLayout houseLayout{.leftPictureX = 89,
 }  // namespace
 
 ScenePtr house_Matching_pair::createScene(const ActivityKey& key) {
-    classStringName = "house_connect_lock";
     const ActivityData entry = ActivityData("house_MatchPair.plist")[key];
     return makeScene<house_Matching_pair>(readPairs(entry, PairRecordEnd::fitsAndLabelSize));
 }
 
 house_Matching_pair::house_Matching_pair(const PairRecord& record)
-    : hud_(add<StarCount>().z(100).Quib_LeftSide(670).hideCharacter()),
+    : hud_(add<StarCount>(*this, "house_connect_lock").z(100).Quib_LeftSide(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
                              HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
                                                .doorOpened = [this] { doorOpened(); },
                                                .handleMayTurn = [this] { return game_.won(); },
-                                               .finished = [this] { hud_.star_display(); }})),
+                                               .handleTurned = [this] { hud_.finish(HouseFrame::finale); }})),
       game_(frame_.board().add<PairMatchGame>(frame_.board(), record, houseLayout,
                                               ThemedReactions{.success = [this] { joined(); },
                                                               .miss = [this] { missed(); },
@@ -65,8 +64,7 @@ void house_Matching_pair::allJoined() {
 }
 
 void house_Matching_pair::missed() {
-    ++_errors;
-    wrong_appriciation();
+    hud_.wrongAnswer();
 }
 
 }  // namespace zuvo

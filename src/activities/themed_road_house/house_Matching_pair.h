@@ -5,7 +5,6 @@
 #include "activities/common/pair_match_game.h"
 #include "activities/themed_road_house/house_frame.h"
 #include "app/activity_key.h"
-#include "app/hud/activity_feedback.h"
 #include "app/hud/star_count.h"
 #include "engine/scene/scene.h"
 
@@ -21,7 +20,8 @@ public:
 
 private:
     // This class's gate is the global one, which silences the HUD too.
-    void Touch_Enable() { zuvo::Touch_Enable(); }
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     void began(const Touch& touch);
     void doorOpened();

@@ -86,7 +86,7 @@ bool HouseFrame::turnHandle(Vec2 point) {
     door_.stopActions();
     after(2.2, &HouseFrame::boy_side_action);
     hintHand_.hide();
-    after(11.0, &HouseFrame::star_display);
+    hooks_.handleTurned();
     return true;
 }
 

@@ -20,8 +20,9 @@ public:
         std::function<void()> touchesOpen;    // two seconds after the landing
         std::function<void()> doorOpened;     // the class's own steps at the door tap
         std::function<bool()> handleMayTurn;  // besides the close-up standing at full size
-        std::function<void()> finished;       // eleven seconds after the handle is turned
+        std::function<void()> handleTurned;   // the companion walks in, and `finale` later the house is done
     };
+    static constexpr Seconds finale = 11;
 
     // Lays the scenery, the door, the hidden board with its bar and gears, and the hidden close-up.
     HouseFrame(Layer& activity, int boardZ, Hooks hooks);
@@ -60,7 +61,6 @@ private:
     void boy_back_action();
     void change_door();
     void boy_hide();
-    void star_display() { hooks_.finished(); }
 
     Layer& activity_;
     Hooks hooks_;

@@ -1,23 +1,22 @@
 #include "activities/themed_road_house/house_select_ans.h"
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 
 namespace zuvo {
 
 ScenePtr house_select_ans::createScene(const ActivityKey& key) {
-    classStringName = "New_House_QusAns";
     const ActivityData entry = ActivityData("house_QueAns.plist")[key];
     return makeScene<house_select_ans>(readQuestion(entry, ColourChannels::asNamed));
 }
 
 house_select_ans::house_select_ans(const QueAnsQuestion& question)
-    : hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
-      frame_(add<HouseFrame>(*this, 5,
-                             HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
-                                               .doorOpened = [this] { doorOpened(); },
-                                               .handleMayTurn = [] { return true; },
-                                               .finished = [this] { star_display(); }})) {
+    : hud_(add<StarCount>(*this, "New_House_QusAns").z(1000).Quib_LeftSide(670).hideCharacter()),
+      frame_(
+          add<HouseFrame>(*this, 5,
+                          HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
+                                            .doorOpened = [this] { doorOpened(); },
+                                            .handleMayTurn = [] { return true; },
+                                            .handleTurned = [this] { hud_.finish(HouseFrame::finale); }})) {
     listen({.began = member(&house_select_ans::began)});
     Touch_Disable();
     game_.emplace(frame_.board(), question,
@@ -47,7 +46,7 @@ void house_select_ans::answered() {
 }
 
 void house_select_ans::missed() {
-    ++_errors;
+    hud_.countError();
     after(0.2, &house_select_ans::wrongSoundAlone);
 }
 

@@ -7,7 +7,6 @@
 #include "activities/common/themed_question_game.h"
 #include "activities/themed_road_house/house_frame.h"
 #include "app/activity_key.h"
-#include "app/hud/activity_feedback.h"
 #include "app/hud/star_count.h"
 #include "engine/scene/scene.h"
 
@@ -23,8 +22,8 @@ public:
 
 private:
     // This class's gate is the global one, which silences the HUD too.
-    void Touch_Enable() { zuvo::Touch_Enable(); }
-    void Touch_Disable() { zuvo::Touch_Disable(); }
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     void began(const Touch& touch);
     void doorOpened();
@@ -33,7 +32,6 @@ private:
     void praiseAlone();
     void wrongSoundAlone();
     void complete_jigso() { frame_.complete_jigso(); }
-    void star_display() { hud_.star_display(); }
 
     StarCount& hud_;
     HouseFrame& frame_;

@@ -1,6 +1,6 @@
 #include "activities/themed_road_house/road_Matching_pair.h"
 
-#include "app/shared_state/shared_state.h"
+#include "app/hud/activity_feedback.h"
 
 namespace zuvo {
 namespace {
@@ -22,7 +22,6 @@ Layer& addBoard(Layer& activity) {
 }  // namespace
 
 ScenePtr road_Matching_pair::createScene(const ActivityKey& key) {
-    classStringName = "road_making";
     const PairRecord record =
         readPairs(ActivityData("road_MatchPair.plist")[key], PairRecordEnd::fitsAndLabelSize);
     const bool largeLeftWords =
@@ -31,7 +30,7 @@ ScenePtr road_Matching_pair::createScene(const ActivityKey& key) {
 }
 
 road_Matching_pair::road_Matching_pair(const PairRecord& record, bool largeLeftWords)
-    : hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+    : hud_(add<StarCount>(*this, "road_making").z(1000).Quib_LeftSide(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds)),
       board_(addBoard(*this)),
       game_(board_.add<PairMatchGame>(board_, record, roadLayout(largeLeftWords),
@@ -58,15 +57,11 @@ void road_Matching_pair::allJoined() {
     board_.run(
         delay(3), [this] { last_appriciation(fallingStars_); }, scaleTo(1, 0).eased(ease::backIn));
     after(4.0, &road_Matching_pair::call_last_action);
+    hud_.finish(4.0 + RoadFrame::walk);
 }
 
 void road_Matching_pair::missed() {
-    ++_errors;
-    wrong_appriciation();
-}
-
-void road_Matching_pair::call_last_action() {
-    frame_.call_last_action([this] { call_star(); });
+    hud_.wrongAnswer();
 }
 
 }  // namespace zuvo

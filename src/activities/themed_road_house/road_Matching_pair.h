@@ -4,7 +4,6 @@
 #include "activities/common/pair_match_game.h"
 #include "activities/themed_road_house/road_frame.h"
 #include "app/activity_key.h"
-#include "app/hud/activity_feedback.h"
 #include "app/hud/star_count.h"
 #include "engine/scene/scene.h"
 
@@ -19,13 +18,13 @@ public:
 
 private:
     // This class's gate is the global one, which silences the HUD too.
-    void Touch_Enable() { zuvo::Touch_Enable(); }
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     void joined();
     void allJoined();
     void missed();
-    void call_last_action();
-    void call_star() { hud_.call_level_complete(); }
+    void call_last_action() { frame_.call_last_action(); }
 
     StarCount& hud_;
     RoadFrame& frame_;

@@ -69,14 +69,13 @@ void RoadFrame::advance(Seconds wait, Seconds duration, float by) {
     road_.run(delay(wait), progressTo(duration, road_.percentage() + by));
 }
 
-void RoadFrame::call_last_action(std::function<void()> done) {
+void RoadFrame::call_last_action() {
     character_->clearTracks().timeScale(0.7f).play("Side_Walk_1").thenLoop("Side_Walk_2");
     std::vector<Action> walk;
     for (const Vec2 bend : roadBends) walk.push_back(moveTo(1.0, bend));
     walk.push_back(moveTo(2.0, offTheRight));
     walk.push_back(member(&RoadFrame::sound_play1));
     character_->run(sequence(std::move(walk)));
-    after(8.0, std::move(done));
     // The steps die with the scene, whichever way it ends.
     footsteps_ = audio::loop("foot step on road.ogg", lifetime());
 }

@@ -27,8 +27,9 @@ public:
     void advance(Seconds wait, Seconds duration, float by);
     ProgressBar& road() { return road_; }
 
-    // The closing walk along the finished road; `done` is called as the companion leaves the screen.
-    void call_last_action(std::function<void()> done);
+    // The closing walk along the finished road, until the companion has left the screen.
+    static constexpr Seconds walk = 8;
+    void call_last_action();
 
 private:
     void addClouds(RoadScenery scenery);

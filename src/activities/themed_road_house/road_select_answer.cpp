@@ -1,26 +1,24 @@
 #include "activities/themed_road_house/road_select_answer.h"
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/render/sprite.h"
 
 namespace zuvo {
 
 ScenePtr road_select_answer::createScene(const ActivityKey& key) {
-    classStringName = "new_road_select_answer";
     const ActivityData entry = ActivityData("road_QueAns.plist")[key];
     return makeScene<road_select_answer>(readQuestion(entry, ColourChannels::asNamed));
 }
 
 road_select_answer::road_select_answer(const QueAnsQuestion& question)
-    : hud_(add<StarCount>().z(10).Quib_LeftSide(670).hideCharacter()),
+    : hud_(add<StarCount>(*this, "new_road_select_answer").z(10).Quib_LeftSide(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds)),
       board_(add<Layer>().scale(0).z(5)),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
     listen({.began = [this](const Touch& touch) {
         if (game_) game_->tap(touch.point);
     }});
-    Touch_Enable();
+    hud_.allInput(true);
 
     board_.run(delay(1), together(scaleTo(0.4, 1), rotateBy(0.4, 360)));
     board_.add<Sprite>("Panal.png").at({753, 330});
@@ -29,7 +27,7 @@ road_select_answer::road_select_answer(const QueAnsQuestion& question)
 
     frame_.flyIn([this] { touch_enable(); });
     sound_play(*this, "can you find right answer.ogg");
-    touch_off();
+    touch_disable();
 }
 
 void road_select_answer::answered() {
@@ -38,19 +36,16 @@ void road_select_answer::answered() {
     after(0.5, appriciation);
     after(2.0, &road_select_answer::call_last_action);
     fallingStars_.restart();
+    hud_.finish(2.0 + RoadFrame::walk);
 }
 
 void road_select_answer::missed() {
-    ++_errors;
+    hud_.countError();
     after(1.0, &road_select_answer::wrongSound);
 }
 
 void road_select_answer::wrongSound() {
     wrong_appriciation();
-}
-
-void road_select_answer::call_last_action() {
-    frame_.call_last_action([this] { call_star(); });
 }
 
 }  // namespace zuvo

@@ -22,13 +22,13 @@ public:
 
 private:
     // This class's gate is its own listener: the HUD stays live throughout.
-    void touch_enable() { touch_on(); }
+    void touch_enable() { hud_.ownListener(true); }
+    void touch_disable() { hud_.ownListener(false); }
 
     void answered();
     void missed();
     void wrongSound();
-    void call_last_action();
-    void call_star() { hud_.call_level_complete(); }
+    void call_last_action() { frame_.call_last_action(); }
 
     StarCount& hud_;
     RoadFrame& frame_;

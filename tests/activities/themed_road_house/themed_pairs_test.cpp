@@ -36,7 +36,7 @@ TEST_F(ThemedPairs, ABareTapIsJudgedWhereItIs) {
     wait(5);  // the demonstration has left the marker on the first pair's right circle
     tap(left(0));
     EXPECT_EQ(game().matchedCount(), 0);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 }
 
 TEST_F(ThemedPairs, EitherEndMayStartTheLineAndEachPairLaysItsShareOfTheRoad) {
@@ -47,7 +47,7 @@ TEST_F(ThemedPairs, EitherEndMayStartTheLineAndEachPairLaysItsShareOfTheRoad) {
     EXPECT_TRUE(game().pairs().at(1).joined);
     drag(left(0), right(2));
     drag(left(1), right(1));  // a joined pair starts nothing
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 
     wait(0.7);
     drag(left(0), right(0));

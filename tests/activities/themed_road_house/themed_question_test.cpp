@@ -52,7 +52,7 @@ TEST_F(ThemedQuestion, OnceAnsweredNothingMoreCounts) {
     tap(option<road_select_answer>(false));
     wait(3);  // the board is gone, but its options keep their places
     tap(option<road_select_answer>(false));
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 
     open(house);
     wait(5);
@@ -60,7 +60,7 @@ TEST_F(ThemedQuestion, OnceAnsweredNothingMoreCounts) {
     tap(option<house_select_ans>(true));
     wait(1);
     tap(option<house_select_ans>(false));
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(ThemedQuestion, TheFootstepsEndWithTheScene) {

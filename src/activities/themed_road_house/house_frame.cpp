@@ -85,6 +85,8 @@ bool HouseFrame::turnHandle(Vec2 point) {
     closeUp_.run(delay(2), scaleTo(0.2, 0));
     door_.stopActions();
     after(2.2, &HouseFrame::boy_side_action);
+    after(hooks_.finale.doorOpens, &HouseFrame::change_door);
+    after(hooks_.finale.companionGone, &HouseFrame::boy_hide);
     hintHand_.hide();
     hooks_.handleTurned();
     return true;
@@ -145,8 +147,6 @@ void HouseFrame::boy_side_action() {
 void HouseFrame::boy_back_action() {
     character_->clearTracks().play("Back_Walk_1").thenLoop("Back_Walk_2");
     character_->run(together(moveTo(3, {780, 100}), scaleTo(3, 0.4f)));
-    after(3.0, &HouseFrame::change_door);
-    after(3.3, &HouseFrame::boy_hide);
 }
 
 void HouseFrame::change_door() {

@@ -16,11 +16,18 @@ namespace zuvo {
 
 class HouseFrame : public Node {
 public:
+    // When, after the handle is turned, the door opens and the companion has gone in.
+    struct Finale {
+        Seconds doorOpens = 10.3;
+        Seconds companionGone = 10.6;
+    };
+
     struct Hooks {
         std::function<void()> touchesOpen;    // two seconds after the landing
         std::function<void()> doorOpened;     // the class's own steps at the door tap
         std::function<bool()> handleMayTurn;  // besides the close-up standing at full size
         std::function<void()> handleTurned;   // the companion walks in, and `finale` later the house is done
+        Finale finale = {};
     };
     static constexpr Seconds finale = 11;
 

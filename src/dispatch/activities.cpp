@@ -28,9 +28,11 @@
 
 // Themed games: the road and the house
 #include "activities/themed_road_house/house_Jigsaw_Puzzle.h"
+#include "activities/themed_road_house/house_Matching_Card.h"
 #include "activities/themed_road_house/house_Matching_pair.h"
 #include "activities/themed_road_house/house_select_ans.h"
 #include "activities/themed_road_house/road_Jigsaw_Puzzle.h"
+#include "activities/themed_road_house/road_Matching_Card.h"
 #include "activities/themed_road_house/road_Matching_pair.h"
 #include "activities/themed_road_house/road_select_answer.h"
 
@@ -69,9 +71,11 @@ const std::map<std::string, ActivityFactory> activities{
 
     // Themed games: the road and the house
     {"house_Jigsaw_Puzzle", form::Number::of<house_Jigsaw_Puzzle>()},
+    {"house_Matching_Card", form::Key::of<house_Matching_Card>()},
     {"house_Matching_pair", form::Key::of<house_Matching_pair>()},
     {"house_select_ans", form::Key::of<house_select_ans>()},
     {"road_Jigsaw_Puzzle", form::Number::of<road_Jigsaw_Puzzle>()},
+    {"road_Matching_Card", form::Key::of<road_Matching_Card>()},
     {"road_Matching_pair", form::Key::of<road_Matching_pair>()},
     {"road_select_answer", form::Key::of<road_select_answer>()},
 

@@ -25,7 +25,7 @@ def _fits(words):
     return text_width(words, _SMALLEST_WORDS) <= _WORD_ROOM
 
 
-def _blocks(content, number):
+def blocks(content, number):
     """Tens as rods and ones as cubes, side by side."""
     tens, ones = divmod(number, 10)
     rods = [rect(4 + 22 * index, 10, 18, 180, BLUE, 4, stroke=darker(BLUE), stroke_width=3) for index in range(tens)]
@@ -51,7 +51,7 @@ def _number_pairs(content, numbers):
     """A number and its name, or beyond ten, its tens and ones."""
     if all(_fits(vocabulary.number_name(number)) for number in numbers):
         return [(_word(str(number)), _word(vocabulary.number_name(number))) for number in numbers]
-    return [(_word(str(number)), _blocks(content, number)) for number in numbers]
+    return [(_word(str(number)), blocks(content, number)) for number in numbers]
 
 
 def _letter_pairs(letters):

@@ -21,7 +21,7 @@ Action pulseAcross() {
 
 }  // namespace
 
-HouseFrame::HouseFrame(Layer& activity, int boardZ, Hooks hooks)
+HouseFrame::HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel)
     : activity_(activity),
       hooks_(std::move(hooks)),
       door_(addScenery(activity)),
@@ -34,7 +34,7 @@ HouseFrame::HouseFrame(Layer& activity, int boardZ, Hooks hooks)
       lockKey_(board_.add<Sprite>("lock_key.png").at({613, 82}).z(1)) {
     door_.run(pulseAcross());
     hintHand_.run(forever(scaleTo(0.5, 0.9f), scaleTo(0.5, 1)));
-    addBoardFurniture();
+    addBoardFurniture(panel);
 }
 
 Sprite& HouseFrame::addScenery(Layer& activity) {
@@ -46,9 +46,10 @@ Sprite& HouseFrame::addScenery(Layer& activity) {
     return activity.add<Sprite>("Memory_Match_3_Close.png").at(doorPlace).z(2);
 }
 
-void HouseFrame::addBoardFurniture() {
-    board_.add<Sprite>("black_screen.png").at(frame::centre).z(-1);
+void HouseFrame::addBoardFurniture(Panel panel) {
+    if (panel == Panel::dimmed) board_.add<Sprite>("black_screen.png").at(frame::centre).z(-1);
     board_.add<Sprite>("Panal.png").at({274, 340}).z(-1);
+    if (panel == Panel::cardFrame) board_.add<Sprite>("Panal_UP.png").at({274, 340}).z(-1);
     board_.add<Sprite>("Memory_Match_4_Progress_Panal_Behind.png").at({609, 296}).z(-1);
     bar_.at({609, 296});
     board_.add<Sprite>("Memory_Match_4_Progress_Button.png").at({613, 82});
@@ -118,15 +119,15 @@ void HouseFrame::turnGears() {
         gears_[gear]->run(rotateBy(1, gear < 2 ? 180 : -180));
 }
 
-void HouseFrame::hopKey() {
-    lockKey_.run(jumpBy(0.3, {}, 40, 1), jumpBy(0.3, {}, 25, 1), jumpBy(0.3, {}, 15, 1),
+void HouseFrame::hopKey(Seconds wait) {
+    lockKey_.run(delay(wait), jumpBy(0.3, {}, 40, 1), jumpBy(0.3, {}, 25, 1), jumpBy(0.3, {}, 15, 1),
                  jumpBy(0.3, {}, 5, 1));
 }
 
-void HouseFrame::progresComplete() {
+void HouseFrame::progresComplete(bool withStars) {
     if (bar_.percentage() <= 90) return;
     bar_.percentage(100);
-    fallingStars_.restart();
+    if (withStars) fallingStars_.restart();
     turnGears();
 }
 

@@ -31,8 +31,11 @@ public:
     };
     static constexpr Seconds finale = 11;
 
+    // How the board's panel looks: over a dimmed house, or covered by a frame for cards.
+    enum class Panel { dimmed, cardFrame };
+
     // Lays the scenery, the door, the hidden board with its bar and gears, and the hidden close-up.
-    HouseFrame(Layer& activity, int boardZ, Hooks hooks);
+    HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel = Panel::dimmed);
 
     // The companion flies in and lands before the house.
     void flyIn();
@@ -51,14 +54,15 @@ public:
     Particles& fallingStars() { return fallingStars_; }
 
     void progressParticle() { barSparkles_.restart(); }
-    void progresComplete();  // near the top, the bar is filled and the gears turn
+    void progresComplete(bool withStars = true);  // near the top, the bar is filled and the gears turn
     void turnGears();
-    void hopKey();          // four hops in place, each lower than the one before
+    void hopKey(Seconds wait = 0);  // four hops in place, each lower than the one before
+    Sprite& lockKey() { return lockKey_; }
     void complete_jigso();  // the board gives way to the close-up, and the hand points at the handle
 
 private:
     static Sprite& addScenery(Layer& activity);  // gives the door
-    void addBoardFurniture();
+    void addBoardFurniture(Panel panel);
     void jump_animation();
     void open_door();
     bool turnHandle(Vec2 point);

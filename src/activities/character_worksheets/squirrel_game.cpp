@@ -1,5 +1,6 @@
 #include "activities/character_worksheets/squirrel_game.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -62,7 +63,7 @@ void SquirrelGame::addSky() {
 void SquirrelGame::addItems() {
     for (const Item& item : entry_.items) {
         Node& node = addItem(*this, entry_.kind, item, setting_.waiting);
-        throws_.push_back({&node, setting_.spotsFor(variant_)[throws_.size()]});
+        throws_.push_back({&node, setting_.spotsFor(variant_)[throws_.size()], item.right()});
         node.scale(entry_.kind == ItemKind::word ? 0.7f : item.size / 2).z(setting_.squirrelZ);
         node.tag(std::ssize(throws_)).opacity(item.tag).visible(!setting_.hidesWaiting);
         colour(node);
@@ -142,7 +143,7 @@ SquirrelGame::Throw* SquirrelGame::throwAt(Vec2 point) {
     Throw* found = nullptr;
     for (Throw& each : std::span(throws_).first(dropCounter_)) {
         const Node& item = *each.item;
-        const bool takable = item.visible() && item.opacity() != SquirrelEntry::usedTag && item.covers(point);
+        const bool takable = item.visible() && !each.used && item.covers(point);
         if (takable && (!found || setting_.takesNewest)) found = &each;
     }
     return found;
@@ -152,7 +153,8 @@ void SquirrelGame::drop(const Touch&) {
     const auto dropped = drag_.release();
     if (!dropped) return;
     const bool onBasket = dropped->node.box().meets(basket_.box());
-    if (onBasket && dropped->node.opacity() == Item::rightTag) return collect(dropped->node);
+    Throw& thrown = throwOf(dropped->node);
+    if (onBasket && thrown.right) return collect(thrown);
 
     dropped->returnHome();
     if (!onBasket) return;
@@ -160,7 +162,13 @@ void SquirrelGame::drop(const Touch&) {
     character_->sad_animation();
 }
 
-void SquirrelGame::collect(Node& item) {
+SquirrelGame::Throw& SquirrelGame::throwOf(const Node& item) {
+    return *std::ranges::find(throws_, &item, &Throw::item);
+}
+
+void SquirrelGame::collect(Throw& taken) {
+    Node& item = *taken.item;
+    taken.used = true;
     Touch_Disable();
     after(1.3, &SquirrelGame::Touch_Enable);
     burst_.restart();
@@ -189,7 +197,10 @@ void SquirrelGame::check_complete() {
         add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5);
         hud_.call_level_complete();
     } else {
-        for (Throw& each : std::span(throws_).first(dropCounter_)) each.item->opacity(SquirrelEntry::usedTag);
+        for (Throw& each : std::span(throws_).first(dropCounter_)) {
+            each.used = true;
+            each.item->opacity(SquirrelEntry::usedTag);
+        }
         hud_.call_star(1.0);
     }
 }

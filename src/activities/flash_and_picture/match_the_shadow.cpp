@@ -37,7 +37,7 @@ Action snapInto(Vec2 place, float scale) {
 
 Action returnTo(Vec2 home, float scale) {
     return sequence(together(moveTo(1.0, home), scaleTo(1.0, scale)).eased(ease::backOut),
-                    fadeTo(0.1, ShadowItem::free));
+                    fadeTo(0.1, ShadowItem::freeOpacity));
 }
 
 }  // namespace
@@ -124,15 +124,15 @@ void Match_The_Shadow::demonstrate(const ShadowItem& item) {
 
 void Match_The_Shadow::search(const Touch& touch) {
     if (held_) return;
-    for (const ShadowItem& item : items_) {
+    for (ShadowItem& item : items_) {
         item.object.z(restingZ);
-        if (item.object.covers(touch.point) && item.object.opacity() == ShadowItem::free) {
+        if (item.object.covers(touch.point) && item.free) {
             return pickUp(item, touch);
         }
     }
 }
 
-void Match_The_Shadow::pickUp(const ShadowItem& item, const Touch& touch) {
+void Match_The_Shadow::pickUp(ShadowItem& item, const Touch& touch) {
     tap_sound();
     held_ = &item;
     restingScale_ = item.object.scale();
@@ -153,9 +153,10 @@ void Match_The_Shadow::carry(const Touch& touch) {
 void Match_The_Shadow::drop(const Touch&) {
     const auto dropped = drag_.release();
     if (!dropped) return;
-    const ShadowItem& item = *std::exchange(held_, nullptr);
+    ShadowItem& item = *std::exchange(held_, nullptr);
     item.object.stopActions();
-    item.object.opacity(ShadowItem::dropped);
+    item.object.opacity(ShadowItem::droppedOpacity);
+    item.free = false;
     if (item.shadow.box().contains(item.object.position())) return settle(item);
     sendBack(item, dropped->home);
 }
@@ -174,9 +175,9 @@ void Match_The_Shadow::settle(const ShadowItem& item) {
     hud_.call_star(1.0);
 }
 
-void Match_The_Shadow::sendBack(const ShadowItem& item, Vec2 home) {
+void Match_The_Shadow::sendBack(ShadowItem& item, Vec2 home) {
     hud_.countError();
-    item.object.z(4).run(returnTo(home, restingScale_));
+    item.object.z(4).run(returnTo(home, restingScale_), [&item] { item.free = true; });
     item.objectWord.stopActions();
     item.objectWord.z(4).run(returnTo(home, 1));
     after(0.1, [] { wrong_appriciation(WrongSound::oneInSix); });

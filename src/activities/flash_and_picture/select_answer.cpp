@@ -123,8 +123,9 @@ void select_answer::hint() {
 
 void select_answer::pickUp(const Touch& touch) {
     drag_.abandon();
-    for (Node* label : {labels_[1], labels_[0]}) {
-        if (label->opacity() == placedOpacity || !label->covers(touch.point)) continue;
+    for (const std::size_t side : {1U, 0U}) {
+        Node* label = labels_[side];
+        if (placed_[side] || !label->covers(touch.point)) continue;
         tap_sound();
         hand_.z(behindAll).dismiss();
         return drag_.pickUp(*label, touch);
@@ -147,6 +148,7 @@ void select_answer::drop(const Touch&) {
 
 void select_answer::accept(Node& label, const Node& panel) {
     label.z(labelZ).at(panel.position() - Vec2{0, 10}).opacity(placedOpacity);
+    placed_[&label == labels_[0] ? 0 : 1] = true;
     burst_.at(panel.position()).restart();
     appriciation();
     if (++rightCount_ == labels_.size()) after(1.0, &select_answer::last_star_display);

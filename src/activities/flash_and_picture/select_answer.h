@@ -45,6 +45,7 @@ private:
     HintHand& hand_;
     ActivityCharacter& character_;
     std::array<Node*, 2> labels_{};  // each belongs on the name panel of the same index
+    std::array<bool, 2> placed_{};   // that label is on its panel, and can be taken no more
     std::array<Node*, 2> namePanels_{};
     std::array<Node*, 2> labelPanels_{};
     Drag drag_{2000, Grip::centred};

@@ -54,6 +54,16 @@
 #include "activities/numbers/tence_once.h"
 #include "activities/numbers/tv_missing_number.h"
 
+// Themed games: the road and the house
+#include "activities/themed_road_house/house_Jigsaw_Puzzle.h"
+#include "activities/themed_road_house/house_Matching_Card.h"
+#include "activities/themed_road_house/house_Matching_pair.h"
+#include "activities/themed_road_house/house_select_ans.h"
+#include "activities/themed_road_house/road_Jigsaw_Puzzle.h"
+#include "activities/themed_road_house/road_Matching_Card.h"
+#include "activities/themed_road_house/road_Matching_pair.h"
+#include "activities/themed_road_house/road_select_answer.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -114,6 +124,16 @@ const std::map<std::string, ActivityFactory> activities{
     {"Seashow_Balance", form::Key::of<Seashow_Balance>()},
     {"Tence_Once", form::Number::of<Tence_Once>()},
     {"TV_MissingNumber", form::KeyAndNumber::of<TV_MissingNumber>()},
+
+    // Themed games: the road and the house
+    {"house_Jigsaw_Puzzle", form::Number::of<house_Jigsaw_Puzzle>()},
+    {"house_Matching_Card", form::Key::of<house_Matching_Card>()},
+    {"house_Matching_pair", form::Key::of<house_Matching_pair>()},
+    {"house_select_ans", form::Key::of<house_select_ans>()},
+    {"road_Jigsaw_Puzzle", form::Number::of<road_Jigsaw_Puzzle>()},
+    {"road_Matching_Card", form::Key::of<road_Matching_Card>()},
+    {"road_Matching_pair", form::Key::of<road_Matching_pair>()},
+    {"road_select_answer", form::Key::of<road_select_answer>()},
 
     // Each family adds its block here.
 };

@@ -20,6 +20,10 @@
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
 #include "activities/letter_tracing/letter_tracing.h"
+// Creative and care
+#include "activities/creative/alphabet_color_fill.h"
+#include "activities/creative/color_fill.h"
+
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -46,6 +50,10 @@ const std::map<std::string, ActivityFactory> activities{
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
+
+    // Creative and care
+    {"Alphabet_ColorFill", form::Key::of<Alphabet_ColorFill>()},
+    {"Color_Fill", form::Key::of<Color_Fill>()},
 };
 
 }  // namespace

@@ -7,7 +7,8 @@ from kit.files import backdrop, picture, plist
 from kit.palette import BROWN, CREAM, INK, PINK, SAND, STONE, WHITE, WOOD, darker, lighter
 from kit.scenery import cloud, flowers, hills, sky, sun
 from kit.sound import Note, effect, voice
-from kit.svg import ellipse, group, path, polygon, rect
+from kit.svg import path, polygon, rect
+from kit.text import text
 from vocabulary import Kind
 
 ACTIVITY = "Color_Fill"
@@ -76,10 +77,14 @@ def _page(key):
     if lesson.kind in (Kind.THING, Kind.SHAPE):
         return _things_in_row([lesson.subject], 560, [middle])
     if lesson.kind is Kind.OPPOSITE:
+        # Each side is named under it: a full and an empty glass differ only in their colours.
         sides = [side.members[0] for side in lesson.subject]
-        size = WIDTH / len(sides) - 10
-        places = [((index + 0.5) * WIDTH / len(sides), HEIGHT / 2) for index in range(len(sides))]
-        return _things_in_row(sides, size, places)
+        size = min(HEIGHT - 120, 1.15 * WIDTH / len(sides))
+        step = (WIDTH - size) / max(1, len(sides) - 1)
+        places = [(size / 2 + index * step, HEIGHT / 2 - 40) for index in range(len(sides))]
+        white_art, line_art = _things_in_row(sides, size, places)
+        words = [text(side.word, x, HEIGHT - 60, 64, fill=INK) for side, (x, _) in zip(lesson.subject, places)]
+        return white_art, line_art + words
     if lesson.kind is Kind.CATEGORY:
         members = lesson.subject.members[:3]
         return _things_in_row(members, 300, [(160, 160), (460, 160), (310, 440)])

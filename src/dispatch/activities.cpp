@@ -22,7 +22,9 @@
 #include "activities/letter_tracing/letter_tracing.h"
 // Creative and care
 #include "activities/creative/alphabet_color_fill.h"
+#include "activities/creative/bath_view.h"
 #include "activities/creative/color_fill.h"
+#include "activities/creative/wash_view.h"
 
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -53,7 +55,9 @@ const std::map<std::string, ActivityFactory> activities{
 
     // Creative and care
     {"Alphabet_ColorFill", form::Key::of<Alphabet_ColorFill>()},
+    {"bath_view", form::Nothing::of<bath_view>()},
     {"Color_Fill", form::Key::of<Color_Fill>()},
+    {"wash_view", form::Key::of<wash_view>()},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "activities/creative/bath_view.h"
 #include "engine/input/input.h"
+#include "engine/scene/director.h"
 #include "support/harness/player.h"
 
 namespace zuvo {
@@ -30,6 +31,7 @@ void bathBaby(Harness& app, Answer answer) {
         Vec2 finger = tool.frameBox().centre();
         input::fingerDown(finger);
         for (const Sprite* mark : toDo(bath, number)) {
+            if (&director::runningScene()->screen() != &bath) return;  // it has gone on without us
             if (tools.held() != number) break;
             const Vec2 next = bath.fingerFor(*mark);
             app.slide(finger, next, 30);

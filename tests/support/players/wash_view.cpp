@@ -1,5 +1,6 @@
 #include "activities/creative/wash_view.h"
 #include "engine/input/input.h"
+#include "engine/scene/director.h"
 #include "support/harness/player.h"
 
 namespace zuvo {
@@ -14,10 +15,11 @@ void washVehicle(Harness& app, Answer answer) {
         Sprite& tool = tools.tool(number);
         if (tool.opacity() != ToolSequence::usable) continue;
         const bool soaping = number == wash_view::soap;
-        const auto& marks = number == wash_view::towel ? wash.drops() : wash.bubbles();
+        const std::vector<Sprite*> marks = number == wash_view::towel ? wash.drops() : wash.bubbles();
         Vec2 finger = tool.frameBox().centre();
         input::fingerDown(finger);
         for (const Sprite* mark : marks) {
+            if (&director::runningScene()->screen() != &wash) return;  // it has gone on without us
             if (mark->visible() == soaping) continue;
             const Vec2 next = mark->frameBox().centre() - Vec2{0, 50};
             app.slide(finger, next, 30);

@@ -24,6 +24,8 @@
 #include "activities/creative/alphabet_color_fill.h"
 #include "activities/creative/bath_view.h"
 #include "activities/creative/color_fill.h"
+#include "activities/creative/community_helper_dress_up.h"
+#include "activities/creative/dress_up.h"
 #include "activities/creative/wash_view.h"
 
 #include "dispatch/form.h"
@@ -57,6 +59,8 @@ const std::map<std::string, ActivityFactory> activities{
     {"Alphabet_ColorFill", form::Key::of<Alphabet_ColorFill>()},
     {"bath_view", form::Nothing::of<bath_view>()},
     {"Color_Fill", form::Key::of<Color_Fill>()},
+    {"Community_Helper_DressUp", form::Nothing::of<Community_Helper_DressUp>()},
+    {"DressUp", form::Key::of<DressUp>()},
     {"wash_view", form::Key::of<wash_view>()},
 };
 

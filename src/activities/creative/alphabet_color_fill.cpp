@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "activities/common/activity_data.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -72,12 +71,11 @@ Alphabet_ColorFill::Entry readEntry(const ActivityData& data) {
 }  // namespace
 
 ScenePtr Alphabet_ColorFill::createScene(const ActivityKey& key) {
-    classStringName = "ColorFill";
     return makeScene<Alphabet_ColorFill>(readEntry(ActivityData("Alphabet_Color.plist")[key]));
 }
 
 Alphabet_ColorFill::Alphabet_ColorFill(const Entry& entry)
-    : hud_(add<StarCount>().z(50).Quib_LeftSide(660).hideCharacter().freePlay()),
+    : hud_(add<StarCount>(*this, "ColorFill").z(50).Quib_LeftSide(660).hideCharacter().freePlay()),
       canvas_(add<PaintCanvas>(PencilSound::whilePainting).z(1)) {
     hud_.doneMenu.at({953, 700});
     createView(entry);
@@ -86,7 +84,6 @@ Alphabet_ColorFill::Alphabet_ColorFill(const Entry& entry)
     listen({.began = member(&Alphabet_ColorFill::chooseColour),
             .moved = [this](const Touch& touch) { canvas_.stroke(touch); },
             .ended = [this](const Touch&) { canvas_.strokeEnded(); }});
-    touch_on();
     after(2.0, &Alphabet_ColorFill::Start_Vocal);
 }
 

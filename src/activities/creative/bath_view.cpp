@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
@@ -64,12 +63,11 @@ Action bubblePulse() {
 }  // namespace
 
 ScenePtr bath_view::createScene() {
-    classStringName = "dalun_bath_view";
     return makeScene<bath_view>();
 }
 
 bath_view::bath_view()
-    : hud_(add<StarCount>().Quib_LeftSide(660).z(500).hideCharacter()),
+    : hud_(add<StarCount>(*this, "dalun_bath_view").Quib_LeftSide(660).z(500).hideCharacter()),
       background_(add<Sprite>("bathview_bg.jpg").at(frame::centre).z(1)),
       baby_(add<Skeleton>("baby.json", "baby.atlas")),
       tools_(add<ToolSequence>(*this,
@@ -90,7 +88,6 @@ bath_view::bath_view()
     listen({.began = member(&bath_view::pickUp),
             .moved = member(&bath_view::drag),
             .ended = member(&bath_view::release)});
-    touch_on();
     every(random_int(3, 5), &bath_view::idel_animation);
     hand_ = &add<HintHand>().at(tools_.home(shampoo)).z(500).hide();
     check_opecatity(0, shampoo);
@@ -255,7 +252,7 @@ void bath_view::dry(Vec2 finger) {
         tools_.tool(towel).stopActions();
         tools_.tool(towel).opacity(ToolSequence::dimmed).at(tools_.home(towel)).z(toolZ);
         hand_->dismiss();
-        return hud_.call_level_complete();
+        return hud_.finish(0);
     }
     secondTowel_ = true;
     check_opecatity(0, soap);

@@ -3,7 +3,6 @@
 #include "activities/common/activity_data.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/preference_keys.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
 #include "engine/storage/preferences.h"
@@ -38,12 +37,11 @@ bool girlChosen() {
 }  // namespace
 
 ScenePtr Color_Fill::createScene(const ActivityKey& key) {
-    classStringName = "ColorFill";
     return makeScene<Color_Fill>(readEntry(ActivityData("ColorZone.plist")[key]));
 }
 
 Color_Fill::Color_Fill(const Entry& entry)
-    : hud_(add<StarCount>().z(10000).Quib_LeftSide(670).hideCharacter().freePlay()),
+    : hud_(add<StarCount>(*this, "ColorFill").z(10000).Quib_LeftSide(670).hideCharacter().freePlay()),
       white_(add<Sprite>(entry.white).at(entry.position).z(0)),
       canvas_(add<PaintCanvas>(PencilSound::overPicture).z(1)),
       character_(add<ActivityCharacter>(IdleGestures::withClapAndJump)) {
@@ -58,7 +56,6 @@ Color_Fill::Color_Fill(const Entry& entry)
     listen({.began = member(&Color_Fill::choosePencil),
             .moved = member(&Color_Fill::paint),
             .ended = [this](const Touch&) { canvas_.strokeEnded(); }});
-    touch_on();
     canvas_.maskBackground(*this, "Colore_1_Zoom_backgrouns.jpg", 100)
         .add<Sprite>(entry.white)
         .at(entry.position);

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "app/shared_state/preference_keys.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
 #include "engine/storage/preferences.h"
@@ -43,12 +42,11 @@ const std::vector<std::string> defaultOutfit{"Dress/01/T_shirt",
 }  // namespace
 
 ScenePtr Community_Helper_DressUp::createScene() {
-    classStringName = "DressUp";
     return makeScene<Community_Helper_DressUp>(preferences::getText(pref::Selected_Character) == "Boy");
 }
 
 Community_Helper_DressUp::Community_Helper_DressUp(bool boy)
-    : hud_(add<StarCount>().Quib_LeftSide(660).z(50).freePlay().hideCharacter()),
+    : hud_(add<StarCount>(*this, "DressUp").Quib_LeftSide(660).z(50).freePlay().hideCharacter()),
       background_(add<Sprite>("Dressup_BG.jpg").at(frame::centre).z(0)),
       child_(add<Skeleton>(boy ? "Boy_Com_Helper.json" : "Girl_Com_Helper.json",
                            boy ? "Boy_Com_Helper.atlas" : "Girl_Com_Helper.atlas")),
@@ -61,7 +59,6 @@ Community_Helper_DressUp::Community_Helper_DressUp(bool boy)
     sparkle_ = &add<Particles>("sparkles.plist").at({529, 338}).z(5000).stop();
     every(3.0, &Community_Helper_DressUp::idleAnimation);
     listen({.began = member(&Community_Helper_DressUp::press)});
-    touch_on();
 }
 
 std::vector<std::string> Community_Helper_DressUp::costume(int index) const {

@@ -4,7 +4,6 @@
 
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/preference_keys.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
 #include "engine/storage/preferences.h"
@@ -78,13 +77,12 @@ constexpr float iconDrop = 10;
 }  // namespace
 
 ScenePtr DressUp::createScene(const ActivityKey& season) {
-    classStringName = "DressUp";
     const bool girl = preferences::getText(pref::Selected_Character) != "Boy";
     return makeScene<DressUp>(seasonButtons(season, girl), girl);
 }
 
 DressUp::DressUp(std::vector<GarmentButton> buttons, bool girl)
-    : hud_(add<StarCount>().z(100).hideCharacter().freePlay()),
+    : hud_(add<StarCount>(*this, "DressUp").z(100).hideCharacter().freePlay()),
       background_(add<Sprite>("Dressup_BG.jpg").at(frame::centre).z(0)),
       child_(add<Skeleton>(girl ? "Girl_Dresup.json" : "Boy_Dresup.json",
                            girl ? "Girl_Dresup.atlas" : "Boy_Dresup.atlas")),
@@ -99,7 +97,6 @@ DressUp::DressUp(std::vector<GarmentButton> buttons, bool girl)
     after(1.0, &DressUp::Button_Entry_Effect);
     outfit_.hideAllVariants(wardrobe(girl));
     listen({.began = member(&DressUp::press), .ended = member(&DressUp::release)});
-    touch_on();
     Touch_Disable();  // until the buttons have arrived
 }
 
@@ -116,7 +113,7 @@ void DressUp::Button_Entry_Effect() {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         buttons_[index]->run(delay(0.2 * (index + 1)), moveBy(0.2, {-185, 0}).eased(ease::backOut));
     }
-    after(0.2 * (buttons_.size() + 1), Touch_Enable);
+    after(0.2 * (buttons_.size() + 1), &DressUp::Touch_Enable);
 }
 
 void DressUp::press(const Touch& touch) {

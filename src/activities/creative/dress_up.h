@@ -38,6 +38,8 @@ private:
     void release(const Touch& touch);
     void changeGarment(std::size_t index);
     void idleGesture();
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     StarCount& hud_;
     Sprite& background_;

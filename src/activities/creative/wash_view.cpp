@@ -2,7 +2,6 @@
 
 #include "activities/common/activity_data.h"
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
@@ -45,12 +44,11 @@ Action pulseBetween(float high, float low) {
 }  // namespace
 
 ScenePtr wash_view::createScene(const ActivityKey& key) {
-    classStringName = "wash_view";
     return makeScene<wash_view>(readEntry(ActivityData("washing_data.plist")[key]));
 }
 
 wash_view::wash_view(const Entry& entry)
-    : hud_(add<StarCount>().z(100)),
+    : hud_(add<StarCount>(*this, "wash_view").z(100)),
       background_(add<Sprite>("car_rep_step2_bg.jpg").at(frame::centre).z(1)),
       vehicle_(add<Sprite>(entry.vehicle).at(entry.position).z(2)),
       tools_(add<ToolSequence>(
@@ -206,7 +204,7 @@ void wash_view::dry() {
         endTurn(towel, 0);
         towelCloth.opacity(ToolSequence::dimmed);
         fallingStars_->restart();
-        hud_.call_level_complete();
+        hud_.finish(0);
         return;
     }
     doneLittle_->at(towelCloth.position());

@@ -46,7 +46,8 @@ private:
     void dry();
     void endTurn(Tool tool, int nextTool);
     void show_facedrop();
-    void touch_on() { Layer::touch_on(); }
+    void touch_on() { hud_.ownListener(true); }
+    void touch_off() { hud_.ownListener(false); }
 
     StarCount& hud_;
     Sprite& background_;

@@ -94,7 +94,7 @@ TEST_F(ColouringADisc, APencilIsChosenByItsBodyAndPulsesUntilAnotherIs) {
 TEST_F(ColouringADisc, DoneEndsTheFreePlayWithFiveStars) {
     ASSERT_TRUE(playToStars(*this));
     EXPECT_EQ(stars(), 5);
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(Colouring, APageWithNothingToColourIsNotAvailable) {

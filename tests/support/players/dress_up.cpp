@@ -1,5 +1,5 @@
-#include "activities/creative/community_helper_dress_up.h"
 #include "activities/creative/dress_up.h"
+#include "activities/creative/community_helper_dress_up.h"
 #include "support/harness/player.h"
 
 namespace zuvo {

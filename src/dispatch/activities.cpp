@@ -29,6 +29,7 @@
 // Creative and care
 #include "activities/creative/alphabet_color_fill.h"
 #include "activities/creative/bath_view.h"
+#include "activities/creative/bhel_maker.h"
 #include "activities/creative/color_fill.h"
 #include "activities/creative/community_helper_dress_up.h"
 #include "activities/creative/dress_up.h"
@@ -70,6 +71,7 @@ const std::map<std::string, ActivityFactory> activities{
     // Creative and care
     {"Alphabet_ColorFill", form::Key::of<Alphabet_ColorFill>()},
     {"bath_view", form::Nothing::of<bath_view>()},
+    {"Bhel_Maker", form::Nothing::of<Bhel_Maker>()},
     {"Color_Fill", form::Key::of<Color_Fill>()},
     {"Community_Helper_DressUp", form::Nothing::of<Community_Helper_DressUp>()},
     {"DressUp", form::Key::of<DressUp>()},

@@ -33,6 +33,7 @@
 #include "activities/creative/color_fill.h"
 #include "activities/creative/community_helper_dress_up.h"
 #include "activities/creative/dress_up.h"
+#include "activities/creative/family_tree.h"
 #include "activities/creative/wash_view.h"
 
 // Each family adds its block of includes above this line, and of classes below.
@@ -75,6 +76,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"Color_Fill", form::Key::of<Color_Fill>()},
     {"Community_Helper_DressUp", form::Nothing::of<Community_Helper_DressUp>()},
     {"DressUp", form::Key::of<DressUp>()},
+    {"family_tree", form::Nothing::of<family_tree>()},
     {"wash_view", form::Key::of<wash_view>()},
 
     // Each family adds its block here.

@@ -34,6 +34,7 @@
 #include "activities/creative/community_helper_dress_up.h"
 #include "activities/creative/dress_up.h"
 #include "activities/creative/family_tree.h"
+#include "activities/creative/sandwich_view.h"
 #include "activities/creative/wash_view.h"
 
 // Each family adds its block of includes above this line, and of classes below.
@@ -77,6 +78,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"Community_Helper_DressUp", form::Nothing::of<Community_Helper_DressUp>()},
     {"DressUp", form::Key::of<DressUp>()},
     {"family_tree", form::Nothing::of<family_tree>()},
+    {"sandwich_view", form::Nothing::of<sandwich_view>()},
     {"wash_view", form::Key::of<wash_view>()},
 
     // Each family adds its block here.

@@ -57,16 +57,19 @@ void PaintCanvas::startPencilSound() {
 }
 
 // Dots one unit apart, the first on the touch; the stretch short of the last point was stamped by the
-// move before.
+// move before. The dots are kept from move to move, since a swipe across the frame takes more than a
+// thousand.
 void PaintCanvas::stampSegment(Vec2 current, Vec2 previous) {
     const float length = (previous - current).length();
     if (length <= 1) return;
-    Node dots;
-    const int count = static_cast<int>(std::trunc(length));
-    for (int k = 0; k < count; ++k) {
-        dots.add<Sprite>("dummy_dot.png").tint(colour_).at(current + (previous - current) * (k / length));
+    const auto count = static_cast<std::size_t>(std::trunc(length));
+    while (dots_.size() < count) dots_.push_back(&brush_.add<Sprite>("dummy_dot.png"));
+    for (std::size_t k = 0; k < dots_.size(); ++k) {
+        Sprite& dot = *dots_[k];
+        dot.visible(k < count);
+        dot.tint(colour_).at(current + (previous - current) * (static_cast<float>(k) / length));
     }
-    paint(dots);
+    paint(brush_);
 }
 
 }  // namespace zuvo

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/input/touch.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
 
 namespace zuvo {
@@ -48,6 +50,8 @@ private:
     Rect soundArea_;
     bool soundPlaying_ = false;
     audio::EffectId pencilSound_{};
+    Node brush_;  // holds the dots, and is never part of the scene
+    std::vector<Sprite*> dots_;
 };
 
 }  // namespace zuvo

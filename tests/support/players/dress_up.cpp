@@ -1,5 +1,6 @@
 #include "activities/creative/dress_up.h"
 #include "activities/creative/community_helper_dress_up.h"
+#include "engine/scene/director.h"
 #include "support/harness/player.h"
 
 namespace zuvo {
@@ -16,6 +17,7 @@ void tryOnThenFinish(Harness& app, Answer answer, int buttons, auto buttonOf) {
         for (int index = 0; index < buttons; ++index) {
             app.tap(buttonOf(screen, index));
             app.wait(0.35);
+            if (&director::runningScene()->screen() != &screen) return;  // it has gone on without us
         }
         return;
     }

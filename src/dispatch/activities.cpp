@@ -64,6 +64,17 @@
 #include "activities/themed_road_house/road_Matching_pair.h"
 #include "activities/themed_road_house/road_select_answer.h"
 
+// Creative and care
+#include "activities/creative/alphabet_color_fill.h"
+#include "activities/creative/bath_view.h"
+#include "activities/creative/bhel_maker.h"
+#include "activities/creative/color_fill.h"
+#include "activities/creative/community_helper_dress_up.h"
+#include "activities/creative/dress_up.h"
+#include "activities/creative/family_tree.h"
+#include "activities/creative/sandwich_view.h"
+#include "activities/creative/wash_view.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -134,6 +145,17 @@ const std::map<std::string, ActivityFactory> activities{
     {"road_Matching_Card", form::Key::of<road_Matching_Card>()},
     {"road_Matching_pair", form::Key::of<road_Matching_pair>()},
     {"road_select_answer", form::Key::of<road_select_answer>()},
+
+    // Creative and care
+    {"Alphabet_ColorFill", form::Key::of<Alphabet_ColorFill>()},
+    {"bath_view", form::Nothing::of<bath_view>()},
+    {"Bhel_Maker", form::Nothing::of<Bhel_Maker>()},
+    {"Color_Fill", form::Key::of<Color_Fill>()},
+    {"Community_Helper_DressUp", form::Nothing::of<Community_Helper_DressUp>()},
+    {"DressUp", form::Key::of<DressUp>()},
+    {"family_tree", form::Nothing::of<family_tree>()},
+    {"sandwich_view", form::Nothing::of<sandwich_view>()},
+    {"wash_view", form::Key::of<wash_view>()},
 
     // Each family adds its block here.
 };

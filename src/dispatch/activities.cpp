@@ -2,6 +2,9 @@
 
 #include <map>
 
+// The action games
+#include "activities/action/river_jump_view.h"
+
 #include "activities/character_worksheets/ballon_view.h"
 #include "activities/character_worksheets/bannyhole_worksheet.h"
 #include "activities/character_worksheets/boat_view.h"
@@ -46,6 +49,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
+
+    // The action games
+    {"River_Jump_View", form::NumberKeyAndFlag::of<River_Jump_View>()},
 };
 
 }  // namespace

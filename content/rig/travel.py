@@ -75,6 +75,15 @@ def _clearance(x):
     return [*_dash(0, 0.8, 0, x), *there, *_dash(1.4, 0.8, x, 0), (2.2, REST)]
 
 
+def _flying():
+    return [(0, FLYING), (0.4, FLYING.but(at=(-60, -72), cape=-44, right_foot=(-14, 24, 50))), (0.8, FLYING)]
+
+
+def _shifted(frames, by):
+    """The same movement drawn away from the skeleton's origin, for a screen that places it so."""
+    return [(time, pose.but(at=(pose.at[0] + by[0], pose.at[1] + by[1])), *curve) for time, pose, *curve in frames]
+
+
 def travelling():
     """The frames of every way of getting about, by the name under which the screens play it."""
     springing = SIDEWAYS.but(hips=(0, -44), lean=16, cape=0)
@@ -85,8 +94,9 @@ def travelling():
         "Back_Walk_1": [(0, SIDEWAYS, STEPPED), (0.1, AWAY), (0.2, _stride_away(0))],
         "Back_Walk_2": cycle(_stride_away, 0.7),
         "Side_Fly_Start": [(0, SIDEWAYS), (0.12, springing), (0.35, FLYING)],
-        "Side_Fly": [(0, FLYING), (0.4, FLYING.but(at=(-60, -72), cape=-44, right_foot=(-14, 24, 50))),
-                     (0.8, FLYING)],
+        "Side_Fly": _flying(),
+        # The bubble catch holds the flier by a point this far below and to the left of its body.
+        "Side_Fly_Power_1": _shifted(_flying(), (600, 10)),
         "Idle_Land": _landing(),
         "Tap_12_Foot_Ball_Left2": facing_left(_kick()),
         "Tap_13_Foot_Ball_Right2": _kick(),

@@ -3,6 +3,7 @@
 #include <map>
 
 // The action games
+#include "activities/action/bird_view.h"
 #include "activities/action/river_jump_view.h"
 
 #include "activities/character_worksheets/ballon_view.h"
@@ -51,6 +52,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
 
     // The action games
+    {"Bird_View", form::Key::of<Bird_View>()},
     {"River_Jump_View", form::NumberKeyAndFlag::of<River_Jump_View>()},
 };
 

@@ -5,6 +5,7 @@
 // The action games
 #include "activities/action/bird_view.h"
 #include "activities/action/river_jump_view.h"
+#include "activities/action/run_and_jump.h"
 
 #include "activities/character_worksheets/ballon_view.h"
 #include "activities/character_worksheets/bannyhole_worksheet.h"
@@ -54,6 +55,7 @@ const std::map<std::string, ActivityFactory> activities{
     // The action games
     {"Bird_View", form::Key::of<Bird_View>()},
     {"River_Jump_View", form::NumberKeyAndFlag::of<River_Jump_View>()},
+    {"Run_And_Jump", form::KeyAndNumber::of<Run_And_Jump>()},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "activities/action/bird_view.h"
 #include "activities/action/river_jump_view.h"
 #include "activities/action/run_and_jump.h"
+#include "activities/action/tree_jump.h"
 
 #include "activities/character_worksheets/ballon_view.h"
 #include "activities/character_worksheets/bannyhole_worksheet.h"
@@ -56,6 +57,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"Bird_View", form::Key::of<Bird_View>()},
     {"River_Jump_View", form::NumberKeyAndFlag::of<River_Jump_View>()},
     {"Run_And_Jump", form::KeyAndNumber::of<Run_And_Jump>()},
+    {"Tree_Jump", form::Key::of<Tree_Jump>()},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 // The action games
+#include "activities/action/bamboo_jump.h"
 #include "activities/action/bird_view.h"
 #include "activities/action/river_jump_view.h"
 #include "activities/action/run_and_jump.h"
@@ -54,6 +55,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
 
     // The action games
+    {"Bamboo_Jump", form::Key::of<Bamboo_Jump>()},
     {"Bird_View", form::Key::of<Bird_View>()},
     {"River_Jump_View", form::NumberKeyAndFlag::of<River_Jump_View>()},
     {"Run_And_Jump", form::KeyAndNumber::of<Run_And_Jump>()},

@@ -4,14 +4,13 @@ entry for every key that says what it teaches."""
 import random
 
 import table
-import vocabulary
-from activities.common.item_sets import PICTURES, item_set
+from activities.action.picks import pick_items, pick_object
+from activities.common.item_sets import PICTURES
 from kit import scenery
 from kit.files import backdrop, picture, plist
 from kit.palette import FOREST, GRASS, GREEN, LIME, SAND, WATER, WHITE, BROWN, darker, lighter
 from kit.sound import Note, effect, voice
 from kit.svg import ellipse, path, rect, stroke
-from vocabulary import Kind
 
 ACTIVITY = "Bamboo_Jump"
 BAMBOO_HEIGHT = 496  # placed by its middle; the character lands on its top, 248 above
@@ -53,18 +52,10 @@ def _cloud(width):
     return picture(width, width / 2, scenery.cloud(width / 2, width / 4, width - 10))
 
 
-def _object(items, name, tag):
-    scale = PICTURE_SCALE if items.which_type == PICTURES else WORD_SCALE
-    shown = name if items.which_type == PICTURES else "LABEL" + name
-    return {"Name": shown, "Pos_X": 0, "Pos_Y": 0, "Scale_X": scale, "Scale_Y": scale, "Tag": tag, "Sound": ""}
-
-
 def _entry(content, key):
-    lesson = vocabulary.lesson_of(key, ACTIVITY)
-    if not lesson:
+    items = pick_items(content, key, ACTIVITY, 4)
+    if not items:
         return None
-    words = lesson.kind in (Kind.WORD, Kind.NUMBER_NAME)
-    items = item_set(content, key, ACTIVITY, wrong=4, texts=None if words else vocabulary.picture_file)
     rng = random.Random(key)
     wrong = list(items.wrong)
     rows, number = {}, 1
@@ -73,7 +64,8 @@ def _entry(content, key):
         rng.shuffle(names)
         objects = {}
         for name in names:
-            objects[f"Object_{number}"] = _object(items, name, 10 if name in items.right else 1 + wrong.index(name))
+            objects[f"Object_{number}"] = pick_object(items, name, 10 if name in items.right else 1 + wrong.index(name),
+                                                       PICTURE_SCALE, WORD_SCALE)
             number += 1
         rows[f"Row_{row + 1}"] = objects
     pictured = items.which_type == PICTURES

@@ -4,14 +4,13 @@ meadow to the clouds, and an entry for every key that says what it teaches."""
 import random
 
 import table
-import vocabulary
-from activities.common.item_sets import PICTURES, item_set
+from activities.action.picks import pick_items, pick_object
+from activities.common.item_sets import PICTURES
 from kit import scenery
 from kit.files import picture, plist
 from kit.palette import BROWN, FOREST, GRASS, GREEN, LIME, MIST, SKY, WHITE, darker, lighter, mix
 from kit.sound import voice
 from kit.svg import circle, ellipse, gradient, path, rect, stroke
-from vocabulary import Kind
 
 ACTIVITY = "Tree_Jump"
 HEIGHT = 1536
@@ -96,21 +95,14 @@ def _rows(items, right_tag, rng):
         names += [wrong[(row * 4 + index) % len(wrong)] for index in range(6 - rights)]
         rng.shuffle(names)
         rows[f"Row_{row + 1}"] = {
-            f"Object_{slot + 1}": _object(items, name, right_tag if name in items.right else 2 + wrong.index(name))
+            f"Object_{slot + 1}": pick_object(items, name, right_tag if name in items.right else 2 + wrong.index(name),
+                                          PICTURE_SCALE, WORD_SCALE)
             for slot, name in enumerate(names)}
     return rows
 
 
-def _object(items, name, tag):
-    scale = PICTURE_SCALE if items.which_type == PICTURES else WORD_SCALE
-    shown = name if items.which_type == PICTURES else "LABEL" + name
-    return {"Name": shown, "Pos_X": 0, "Pos_Y": 0, "Scale_X": scale, "Scale_Y": scale, "Tag": tag, "Sound": ""}
-
-
 def _entry(content, key):
-    lesson = vocabulary.lesson_of(key, ACTIVITY)
-    words = lesson.kind in (Kind.WORD, Kind.NUMBER_NAME)
-    items = item_set(content, key, ACTIVITY, wrong=5, texts=None if words else vocabulary.picture_file)
+    items = pick_items(content, key, ACTIVITY, 5)
     rng = random.Random(key)
     target = {"Name": items.target if items.which_type == PICTURES else "LABEL" + items.target,
               "Pos_X": 0, "Pos_Y": 0, "Scale_X": 0.3 if items.which_type == PICTURES else 0.7,

@@ -21,3 +21,14 @@ function(embed_text target file)
     target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/embedded)
     target_compile_options(${target} PRIVATE -Wno-overlength-strings)
 endfunction()
+
+# Gives `target` an include folder that shows only these folders of src/, as links, so that an include of any
+# other layer's header does not compile. Whatever links the target sees them too.
+function(layer_view target)
+    set(view ${PROJECT_BINARY_DIR}/layers/${target})
+    file(MAKE_DIRECTORY ${view})
+    foreach(folder IN LISTS ARGN)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PUBLIC ${view})
+endfunction()

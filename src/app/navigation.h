@@ -1,19 +1,13 @@
 // Every hand-over from one screen to another. Screens call these, and so never include each other;
-// src/navigation.cpp alone knows them all.
+// src/navigation/navigation.cpp, the top layer, alone knows them all.
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 
+#include "app/worksheet_unavailable.h"
 #include "engine/scene/scene.h"
 
 namespace zuvo {
-
-// Thrown while an activity reads its data, before it builds anything. It says which file, key and field.
-class WorksheetUnavailable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // What the dispatcher opens for the numbers that are no worksheet.
 namespace menuNumber {

@@ -2,13 +2,10 @@
 
 #include <map>
 
-// The action games
-#include "activities/action/bamboo_jump.h"
-#include "activities/action/bird_view.h"
-#include "activities/action/river_jump_view.h"
-#include "activities/action/run_and_jump.h"
-#include "activities/action/tree_jump.h"
+// Letter tracing
+#include "activities/letter_tracing/letter_tracing.h"
 
+// Character worksheets
 #include "activities/character_worksheets/ballon_view.h"
 #include "activities/character_worksheets/bannyhole_worksheet.h"
 #include "activities/character_worksheets/boat_view.h"
@@ -17,6 +14,8 @@
 #include "activities/character_worksheets/football_worksheet_blank.h"
 #include "activities/character_worksheets/house_squirrel_collect_object.h"
 #include "activities/character_worksheets/squirrel_collect_object.h"
+
+// Flash cards and picture games
 #include "activities/flash_and_picture/animal_jigso.h"
 #include "activities/flash_and_picture/flash_card.h"
 #include "activities/flash_and_picture/flashcard_alphabet.h"
@@ -26,7 +25,15 @@
 #include "activities/flash_and_picture/match_the_shadow.h"
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
-#include "activities/letter_tracing/letter_tracing.h"
+
+// The action games: the character leaps
+#include "activities/action/bamboo_jump.h"
+#include "activities/action/bird_view.h"
+#include "activities/action/river_jump_view.h"
+#include "activities/action/run_and_jump.h"
+#include "activities/action/tree_jump.h"
+
+// Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
 
@@ -35,31 +42,38 @@ namespace {
 
 // One line joins a class to the table. It compiles only if the class's `createScene` has that form.
 const std::map<std::string, ActivityFactory> activities{
-    {"animal_jigso", form::Key::of<animal_jigso>()},
+    // Letter tracing
+    {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
+
+    // Character worksheets
     {"ballon_view", form::Key::of<ballon_view>()},
     {"bannyhole_worksheet", form::Key::of<bannyhole_worksheet>()},
     {"boat_view", form::Key::of<boat_view>()},
     {"cloud_worksheet", form::Key::of<cloud_worksheet>()},
+    {"football_worksheet", form::Key::of<football_worksheet>()},
+    {"football_worksheet_blank", form::KeyList::of<football_worksheet_blank>()},
+    {"house_squirrel_collect_object", form::Key::of<house_squirrel_collect_object>()},
+    {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
+
+    // Flash cards and picture games
+    {"animal_jigso", form::Key::of<animal_jigso>()},
     {"Flash_Card", form::Key::of<Flash_Card>()},
     {"flashcard_alphabet", form::Key::of<flashcard_alphabet>()},
     {"FlipCards_Pattern_1", form::Key::of<FlipCards_Pattern_1>()},
-    {"football_worksheet", form::Key::of<football_worksheet>()},
-    {"football_worksheet_blank", form::KeyList::of<football_worksheet_blank>()},
     {"hidden_object", form::Key::of<hidden_object>()},
-    {"house_squirrel_collect_object", form::Key::of<house_squirrel_collect_object>()},
     {"Jigsaw_Puzzle", form::Key::of<Jigsaw_Puzzle>()},
-    {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
     {"Match_The_Shadow", form::Key::of<Match_The_Shadow>()},
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
-    {"squirrel_collect_object", form::Key::of<squirrel_collect_object>()},
 
-    // The action games
+    // The action games: the character leaps
     {"Bamboo_Jump", form::Key::of<Bamboo_Jump>()},
     {"Bird_View", form::Key::of<Bird_View>()},
     {"River_Jump_View", form::NumberKeyAndFlag::of<River_Jump_View>()},
     {"Run_And_Jump", form::KeyAndNumber::of<Run_And_Jump>()},
     {"Tree_Jump", form::Key::of<Tree_Jump>()},
+
+    // Each family adds its block here.
 };
 
 }  // namespace

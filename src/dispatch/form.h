@@ -11,6 +11,12 @@ namespace zuvo {
 
 using ActivityFactory = std::function<ScenePtr(const Arguments&)>;
 
+// The arguments are not those that the class's `createScene` takes.
+class ArgumentsDoNotFit : public WorksheetUnavailable {
+public:
+    ArgumentsDoNotFit() : WorksheetUnavailable("its arguments in worksheets.tsv do not fit its class") {}
+};
+
 // A form's parameters, as they stand in the table. A key list arrives with the index of its first key.
 template <class... Parameters>
 struct Form {
@@ -34,7 +40,7 @@ private:
             return [&]<std::size_t... index>(std::index_sequence<index...>) {
                 if (given.size() != sizeof...(index) ||
                     !(std::holds_alternative<Parameters>(given[index]) && ...)) {
-                    throw WorksheetUnavailable("its arguments in worksheets.tsv do not fit its class");
+                    throw ArgumentsDoNotFit();
                 }
                 return create(std::get<Parameters>(given[index])...);
             }

@@ -15,7 +15,6 @@ ScenePtr ReplaceLevelScreen::createScene(int number) {
 }
 
 ReplaceLevelScreen::ReplaceLevelScreen(int number) : worksheetNumber(number) {
-    isInfiniteWorksheet = false;
     worksheetId = number;
     Texture::purgeCache();
     add<Sprite>("splashScreen.png").at(frame::centre);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/hud/star_count.h"
 #include "app/navigation.h"
 #include "dispatch/activities.h"
 #include "support/app_test.h"
@@ -10,7 +11,7 @@ using Dispatcher = AppTest;
 
 TEST_F(Dispatcher, TheSplashHandsOverAfterHalfASecondWithInputOn) {
     open(3);
-    isInfiniteWorksheet = true;
+    nodes<StarCount>().front()->freePlay();
     navigation::toDispatcher(7);
     input::setEnabled(false);  // as the screen that we leave may do in its last frame
     EXPECT_EQ(worksheetId, 7);
@@ -19,7 +20,7 @@ TEST_F(Dispatcher, TheSplashHandsOverAfterHalfASecondWithInputOn) {
     wait(frame::interval);
     EXPECT_EQ(scene(), "ballon_view");
     EXPECT_TRUE(input::enabled());
-    EXPECT_FALSE(isInfiniteWorksheet);
+    EXPECT_FALSE(nodes<StarCount>().front()->worksheet().freePlay);
 }
 
 TEST_F(Dispatcher, ASplashLeftBeforeItsTimeOpensNothing) {
@@ -90,5 +91,20 @@ TEST_P(EveryNumber, OpensItsScreenOrSaysSoAndLeadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispatcher, EveryNumber, testing::Range(0, 8));
+
+}  // namespace zuvo
+
+namespace zuvo {
+
+TEST_F(Dispatcher, AClassOpensByItsNameWithTheArgumentsThatItsFormTakes) {
+    for (const auto& [activity, words] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"ballon_view", {"Eyes"}},
+             {"select_answer", {"Small_Big1", "Small_Big2"}},
+             {"Letter_Tracing", {"CAPITAL_L", "1"}}}) {
+        openClass(activity, words);
+        EXPECT_EQ(scene(), activity);
+        EXPECT_THAT(files::missing(), testing::IsEmpty()) << activity;
+    }
+}
 
 }  // namespace zuvo

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -46,12 +47,20 @@ Json state(const Harness& app) {
     const auto message = shownMessage();
     return {{"scene", app.scene()},
             {"worksheet", worksheetId},
-            {"errors", _errors},
+            {"errors", app.errors()},
             {"stars", app.stars()},
             {"input", input::enabled()},
             {"timeLeft", parent_Timer},
             {"message", message ? Json{{"title", message->title}, {"text", message->text}} : Json{}},
             {"missing", files::missing()}};
+}
+
+void openClass(Harness& app, const std::string& text) {
+    std::istringstream words(text);
+    std::string activity;
+    if (!(words >> activity)) throw std::invalid_argument("open-class takes a class's name, then its keys");
+    const std::vector<std::string> keys{std::istream_iterator<std::string>(words), {}};
+    app.openClass(activity, keys);
 }
 
 Json nodes(const Harness& app) {
@@ -113,6 +122,7 @@ Json carryOut(Harness& app, const std::string& command, const std::string& rest)
 
     const std::map<std::string, std::function<void()>> actions{
         {"open", [&] { app.open(numbers<int>(rest, 1, SIZE_MAX)); }},
+        {"open-class", [&] { openClass(app, rest); }},
         {"wait", [&] { app.wait(duration(rest)); }},
         {"down", [&] { input::fingerDown(point(rest)); }},
         {"move", [&] { input::fingerMoved(point(rest)); }},

@@ -3,7 +3,6 @@
 #include "activities/common/flying_birds.h"
 #include "activities/common/sky_drift.h"
 #include "app/shared_state/characters.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
@@ -47,14 +46,13 @@ BambooEntry readBambooEntry(const ActivityData& data, const ActivityKey& key) {
 }  // namespace
 
 ScenePtr Bamboo_Jump::createScene(const ActivityKey& key) {
-    classStringName = "JumpAndCollect";
     return makeScene<Bamboo_Jump>(key, readBambooEntry(ActivityData("Bamboo_jump.plist")[key], key));
 }
 
 Bamboo_Jump::Bamboo_Jump(ActivityKey key, BambooEntry entry)
     : key_(std::move(key)),
       entry_(std::move(entry)),
-      hud_(add<StarCount>().z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, "JumpAndCollect").z(100).Quib_LeftSide(670).hideCharacter()),
       playLayer_(add<Layer>().z(1)),
       jumper_(playLayer_.add<Skeleton>(chosenCharacter()).at({-232, 280}).scale(0.35F).z(10).globalZ(10)) {
     addScenery();
@@ -182,7 +180,7 @@ void Bamboo_Jump::fallBy(int index) {
         together(jumpTo(1.5, below, 250, 1), rotateTo(1.5, 45)), [] { audio::play("Character_Die.ogg"); },
         [] { wrong_appriciation(); }, delay(0.5), rotateTo(0, 0), member(&Bamboo_Jump::comeBackAnim),
         jumpTo(2, back, 500, 1));
-    countError();
+    hud_.countError();
 }
 
 void Bamboo_Jump::boyWalkStop() {
@@ -202,11 +200,7 @@ void Bamboo_Jump::boyWalkAnim() {
 }
 
 void Bamboo_Jump::full_particle() {
-    hud_.call_level_complete();
-}
-
-void Bamboo_Jump::countError() {
-    ++_errors;
+    hud_.finish(0);
 }
 
 }  // namespace zuvo

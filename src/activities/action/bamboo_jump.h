@@ -60,7 +60,6 @@ private:
     void comeBackAnim();
     void boyWalkAnim();
     void full_particle();
-    void countError();
 
     const ActivityKey key_;
     const BambooEntry entry_;

@@ -2,7 +2,6 @@
 
 #include "activities/common/activity_data.h"
 #include "app/shared_state/characters.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/base/random.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -33,13 +32,12 @@ BirdEntry readBirdEntry(const ActivityData& data) {
 }  // namespace
 
 ScenePtr Bird_View::createScene(const ActivityKey& key) {
-    classStringName = "Snail_TrainFill";
     return makeScene<Bird_View>(readBirdEntry(ActivityData("Bird_View.plist")[key]));
 }
 
 Bird_View::Bird_View(BirdEntry entry)
     : entry_(std::move(entry)),
-      hud_(add<StarCount>().z(500).Boottom_Left_Pannal().hideCharacter()),
+      hud_(add<StarCount>(*this, "Snail_TrainFill").z(500).Boottom_Left_Pannal().hideCharacter()),
       carrier_(add<Sprite>("Bird_view_Star.png").at({300, 620}).scale(0.3F).z(1).opacity(0)) {
     addSky();
     carrier_.add<Skeleton>(chosenCharacter())
@@ -121,8 +119,7 @@ void Bird_View::Intersect_Ans() {
 void Bird_View::catchBubble(Bubble& bubble) {
     bubble.caught = true;
     if (bubble.item != 0) {
-        wrong_appriciation();
-        countError();
+        hud_.wrongAnswer();
         bubble.add<Sprite>("Close.png").scale(0.8F).at(bubble.size().centre()).z(20);
         return;
     }
@@ -133,15 +130,11 @@ void Bird_View::catchBubble(Bubble& bubble) {
     if (catchCount_ < goal) return;
     hint_->stop();
     cancel(&Bird_View::Create_Bubble);
-    hud_.call_level_complete();
+    hud_.finish(0);
 }
 
 void Bird_View::fly(const Touch& touch) {
     if (touch.point.y > lowest && touch.point.y < highest) carrier_.at({300, touch.point.y});
-}
-
-void Bird_View::countError() {
-    ++_errors;
 }
 
 }  // namespace zuvo

@@ -55,8 +55,6 @@ private:
     void catchBubble(Bubble& bubble);
     void fly(const Touch& touch);
 
-    void countError();
-
     const BirdEntry entry_;
     StarCount& hud_;
     Sprite& carrier_;

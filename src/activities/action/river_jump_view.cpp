@@ -3,9 +3,8 @@
 #include <charconv>
 
 #include "activities/common/activity_data.h"
-#include "app/navigation.h"
 #include "app/shared_state/characters.h"
-#include "app/shared_state/shared_state.h"
+#include "app/worksheet_unavailable.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
@@ -160,13 +159,12 @@ float lineWordSize(const std::string& text) {
 }  // namespace
 
 ScenePtr River_Jump_View::createScene(int type, const ActivityKey& key, bool phonic) {
-    classStringName = "JumpAndCollect";
     return makeScene<River_Jump_View>(readCrossing(type, key, phonic));
 }
 
 River_Jump_View::River_Jump_View(RiverCrossing crossing)
     : crossing_(std::move(crossing)),
-      hud_(add<StarCount>().z(500).Quib_LeftSide(660).hideCharacter()),
+      hud_(add<StarCount>(*this, "JumpAndCollect").z(500).Quib_LeftSide(660).hideCharacter()),
       usedItems_(std::max<std::size_t>(crossing_.itemTexts.size(), 1)) {
     addScenery();
     addSignBoard();
@@ -178,7 +176,7 @@ River_Jump_View::River_Jump_View(RiverCrossing crossing)
     if (crossing_.phonic) hint_ = &add<HintVoice>(crossing_.hintVoice, 10.0);
     sound_play(*this, "Tap the right stone to cross the river.ogg", 1.0);
     listen({.began = member(&River_Jump_View::judge)});
-    Touch_Enable();
+    touchOn();
 }
 
 void River_Jump_View::addScenery() {
@@ -202,10 +200,6 @@ void River_Jump_View::addScenery() {
         duck.run(forever(scaleTo(0, size), moveBy(18, {1280, -20}), scaleTo(0, -size, size),
                          moveBy(18, {-1280, 20})));
     }
-}
-
-void River_Jump_View::countError() {
-    ++_errors;
 }
 
 Node& River_Jump_View::addPicture(Node& stone, const std::string& file, Vec2 at, float fit) {
@@ -284,7 +278,7 @@ void River_Jump_View::addCharacter() {
     character_->setupPose().loop("Idle");
     standPosition_ = startPlace;
     character_->play("Tap_2_Hi");
-    character_->run(member(&River_Jump_View::Touch_Enable), idling());
+    character_->run(member(&River_Jump_View::touchOn), idling());
 }
 
 Action River_Jump_View::idling() {
@@ -307,7 +301,7 @@ void River_Jump_View::judge(const Touch& touch) {
 
 void River_Jump_View::jumpOnto(RiverStone& stone) {
     audio::play("Tap Button.ogg");
-    Touch_Disable();
+    touchOff();
     const Vec2 saved = stone.savedScale;
     stone.stopActions();
     stone.scale(saved.x, saved.y)
@@ -337,11 +331,11 @@ void River_Jump_View::sink(RiverStone& stone) {
     character_->stopActions();
     character_->opacity(0).hide();
     character_->run(delay(1.0), place(standPosition_), scaleTo(0, scale), appear(), fadeIn(1.0),
-                    member(&River_Jump_View::Touch_Enable), member(&River_Jump_View::randomAnimation));
+                    member(&River_Jump_View::touchOn), member(&River_Jump_View::randomAnimation));
     splash_->stopActions();
     splash_->at(stone.position()).scale(stone.scaleX(), stone.scaleY());
     splash_->run(animate(numbered("LionInWaterAnim", 1, 10, ".png"), 0.1));
-    countError();
+    hud_.countError();
     after(0.1, [] { wrong_appriciation(); });
 }
 
@@ -349,7 +343,7 @@ void River_Jump_View::standOn() {
     character_->stopActions();
     standPosition_ = character_->position();
     character_->play("Tap_11_Clap");
-    character_->run(member(&River_Jump_View::Touch_Enable), idling());
+    character_->run(member(&River_Jump_View::touchOn), idling());
 }
 
 void River_Jump_View::Last_Jump() {
@@ -359,7 +353,7 @@ void River_Jump_View::Last_Jump() {
         together(jumpTo(1.0, bank, 50, 1), scaleTo(1.0, rowScales[4])),
         [this] { character_->play("Tap_11_Clap"); }, delay(1.5), idling());
     if (hint_) hint_->stop();
-    hud_.call_star(2.0);
+    hud_.finish(2.0);
 }
 
 }  // namespace zuvo

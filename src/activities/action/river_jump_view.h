@@ -72,9 +72,9 @@ private:
     void randomAnimation();
     Action idling();
 
-    void Touch_Enable() { zuvo::Touch_Enable(); }
-    void Touch_Disable() { zuvo::Touch_Disable(); }
-    void countError();
+    // The global gate, which silences the HUD too.
+    void touchOn() { hud_.allInput(true); }
+    void touchOff() { hud_.allInput(false); }
 
     const RiverCrossing crossing_;
     StarCount& hud_;

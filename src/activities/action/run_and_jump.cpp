@@ -1,9 +1,8 @@
 #include "activities/action/run_and_jump.h"
 
 #include "activities/common/activity_data.h"
-#include "app/navigation.h"
 #include "app/shared_state/characters.h"
-#include "app/shared_state/shared_state.h"
+#include "app/worksheet_unavailable.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -53,7 +52,6 @@ Colour anyOpaqueColour() {
 }  // namespace
 
 ScenePtr Run_And_Jump::createScene(const ActivityKey& key, int goal) {
-    classStringName = "Run_And_Jump";
     if (goal < 1) throw WorksheetUnavailable("a runner needs a goal of at least one brick");
     return makeScene<Run_And_Jump>(key, readRunnerEntry(ActivityData("Run_and_Jump.plist")[key]), goal);
 }
@@ -63,7 +61,7 @@ Run_And_Jump::Run_And_Jump(ActivityKey key, RunnerEntry entry, int goal)
       entry_(std::move(entry)),
       goal_(goal),
       fontSize_(fontSizeFor(key_)),
-      hud_(add<StarCount>().z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, "Run_And_Jump").z(100).Quib_LeftSide(670).hideCharacter()),
       world_(add<Layer>()),
       runner_(world_.add<Skeleton>(chosenCharacter()).at({260, 150}).scale(0.35F).z(100)) {
     runner_.setupPose().clearTracks().timeScale(0.8F).loop("Side_Idle");
@@ -82,7 +80,7 @@ Run_And_Jump::Run_And_Jump(ActivityKey key, RunnerEntry entry, int goal)
     after(3, &Run_And_Jump::goCount);
     sound_play(*this, "jump and collect the right answers.ogg", 2);
     listen({});
-    Touch_Disable();
+    touchOff();
     everyFrame(&Run_And_Jump::step);
 }
 
@@ -95,7 +93,7 @@ void Run_And_Jump::addScenery() {
 }
 
 void Run_And_Jump::goCount() {
-    Touch_Disable();
+    touchOff();
     const std::array<const char*, 4> counts{"1", "2", "3", "Go"};
     for (std::size_t index = 0; index < counts.size(); ++index) {
         add<Label>(counts[index], "cars.ttf", 250)
@@ -110,7 +108,7 @@ void Run_And_Jump::goCount() {
 }
 
 void Run_And_Jump::moveBackLayer() {
-    Touch_Enable();
+    touchOn();
     const auto to = [](float x) { return moveTo(scrollTime, {x, 0}); };
     scenery_[0]->run(forever(to(-1024), place({1024, 0}), to(0)));
     scenery_[1]->run(forever(to(0), to(-1024), place({1024, 0})));
@@ -236,8 +234,7 @@ bool Run_And_Jump::answerBrick() {
         brick->answered = true;
         if (!brick->right) {
             log::debug("wrong.....");
-            countError();
-            wrong_appriciation();
+            hud_.wrongAnswer();
             return true;
         }
         brick->stopActions();
@@ -255,7 +252,7 @@ bool Run_And_Jump::answerBrick() {
         cancel(&Run_And_Jump::generateObject);
         after(0.8, &Run_And_Jump::stopView);
         runner_.then("Side_Idle").then("All_Around").then("All_Around").thenLoop("Tap_9_Dance");
-        hud_.call_level_complete();
+        hud_.finish(0);
         return true;
     }
     return false;
@@ -289,10 +286,6 @@ void Run_And_Jump::stopView() {
         auto* brick = dynamic_cast<RunnerPrize*>(world_.childWithTag(tag));
         if (brick && !(brick->answered && brick->right)) brick->stopActions();  // the last right one lands
     }
-}
-
-void Run_And_Jump::countError() {
-    ++_errors;
 }
 
 }  // namespace zuvo

@@ -68,9 +68,9 @@ private:
     void delayParticle();
     void stopView();
 
-    void Touch_Enable() { zuvo::Touch_Enable(); }
-    void Touch_Disable() { zuvo::Touch_Disable(); }
-    void countError();
+    // The global gate, which silences the HUD too.
+    void touchOn() { hud_.allInput(true); }
+    void touchOff() { hud_.allInput(false); }
 
     const ActivityKey key_;
     const RunnerEntry entry_;

@@ -2,7 +2,6 @@
 
 #include "activities/common/flying_birds.h"
 #include "activities/common/sky_drift.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/particles/particles.h"
@@ -54,7 +53,6 @@ bool isPhonics(const ActivityKey& key) {
 }  // namespace
 
 ScenePtr Tree_Jump::createScene(const ActivityKey& key) {
-    classStringName = "Tree_Jump";
     return makeScene<Tree_Jump>(key, readTreeEntry(ActivityData("tree_jump.plist")[key]));
 }
 
@@ -62,7 +60,7 @@ Tree_Jump::Tree_Jump(ActivityKey key, TreeEntry entry)
     : key_(std::move(key)),
       entry_(std::move(entry)),
       phonics_(isPhonics(key_)),
-      hud_(add<StarCount>().z(500).Boottom_Left_Pannal().hideCharacter()),
+      hud_(add<StarCount>(*this, "Tree_Jump").z(500).Boottom_Left_Pannal().hideCharacter()),
       climbLayer_(add<Layer>().z(2)),
       climber_(add<ActivityCharacter>().at(climberStart).scale(climberScale).z(10)) {
     climber_.setupPose().clearTracks().play("Idle_Land").timeScale(1.5F);
@@ -203,7 +201,7 @@ void Tree_Jump::climbTo(int row, TreeObject& object) {
 
 void Tree_Jump::refuse(TreeObject& object) {
     sad_animation();
-    countError();
+    hud_.countError();
     const Vec2 scale = object.scale;
     const auto squash = [scale](float degrees) {
         return together(sequence(scaleTo(0.15, scale.x, 1.1F * scale.y), scaleTo(0.15, scale.x, scale.y)),
@@ -228,7 +226,7 @@ void Tree_Jump::finale() {
     climber_.run(delay(2.5), member(&Tree_Jump::finalAnimation), delay(0.3),
                  moveTo(1.5, {384, 1500}).eased(ease::backInOut));
     if (hint_) hint_->stop();
-    hud_.call_star(4.0);
+    hud_.finish(4.0);
 }
 
 void Tree_Jump::boy_Jump_Anim() {
@@ -244,10 +242,6 @@ void Tree_Jump::sad_animation() {
         {{"Sad_EB", "Idle"}, {"Tap_3_No", "Idle_EB"}, {"Tap_4_Angry", "Idle"}, {"Tap_2_Hi", "Idle_EB"}}};
     const auto& [gesture, rest] = gestures.at(random_int(1, 4) - 1);
     climber_.clearTracks().play(gesture).thenLoop(rest);
-}
-
-void Tree_Jump::countError() {
-    ++_errors;
 }
 
 }  // namespace zuvo

@@ -58,8 +58,6 @@ private:
     void sad_animation();
     void restartIdling(Seconds first);
 
-    void countError();
-
     const ActivityKey key_;
     const TreeEntry entry_;
     const bool phonics_;

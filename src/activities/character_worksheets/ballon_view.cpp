@@ -2,15 +2,12 @@
 
 #include "activities/common/flying_birds.h"
 #include "app/drifting_clouds.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
 namespace {
-
-constexpr int goal = 5;
 
 // In the order of `KeyColour`.
 constexpr std::array<Colour, 10> balloonColours{{
@@ -37,7 +34,6 @@ Balloon::Balloon(const Item& item) : Sprite("Ballon_1_ballon.png"), right(item.r
 }
 
 ScenePtr ballon_view::createScene(const ActivityKey& key) {
-    classStringName = "ballon_worksheet";
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("ballon_pop.plist")[key];
     data["which_type"].integerWithin(0, 1);
@@ -49,7 +45,12 @@ ScenePtr ballon_view::createScene(const ActivityKey& key) {
 ballon_view::ballon_view(KeyPrefixVariant variant, ItemEntry entry)
     : variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>().z(1000).Quib_LeftSide(670)),
+      hud_(add<StarCount>(*this, "ballon_worksheet").z(1000).Quib_LeftSide(670)),
+      balloons_(add<PassingItems>(hud_,
+                                  PassingItems::Description{
+                                      .send = member(&ballon_view::create_ballon),
+                                      .atGoal = member(&ballon_view::celebrate),
+                                  })),
       burst_(add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
       gun_(*this) {
     hud_.character.at({71, 94}).scale(0.35);
@@ -58,7 +59,7 @@ ballon_view::ballon_view(KeyPrefixVariant variant, ItemEntry entry)
     showTarget();
 
     listen({.began = member(&ballon_view::judge)});
-    every(3.0, &ballon_view::create_ballon);
+    balloons_.startSending(3.0);
     sound_play(*this, "Pop the right ballon to find the answer.ogg");
 }
 
@@ -73,7 +74,7 @@ void ballon_view::addScenery() {
 void ballon_view::showTarget() {
     ItemLook look{{247, 225}, {247, 225}, [](Label& word) { word.outline(colours::black, 5); }};
     if (variant_.phonics) {
-        hint_ = &add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(entry_.hintSound, 10.0);
     } else if (variant_.bySize) {
         const bool small = variant_.wantedSize == KeyPrefixVariant::Wanted::small;
         look.wordAt = {247, 480};
@@ -118,7 +119,7 @@ Node& ballon_view::addCargo(Balloon& balloon, const Item& item) const {
 void ballon_view::judge(const Touch& touch) {
     Balloon* balloon =
         topmost<Balloon>([&](const Balloon& it) { return !it.popped && it.covers(touch.point); });
-    if (!balloon || rightAnswers_ == goal) return;
+    if (!balloon) return;
     tap_sound();
     touch_off();
     if (!balloon->right) return refuse(*balloon);
@@ -142,21 +143,20 @@ void ballon_view::later_action(Balloon& balloon) {
     const Action farewell =
         entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.22, 0.2, 0.5);
     balloon.item->run(farewell);
-    run(delay(farewell.duration()), appriciation, member(&Layer::touch_on));
+    run(delay(farewell.duration()), appriciation, member(&ballon_view::touch_on));
+    balloons_.found();
+}
 
-    if (++rightAnswers_ < goal) return;
-    if (hint_) hint_->stop();
-    cancel(&ballon_view::create_ballon);
+void ballon_view::celebrate() {
     after(3.0, appriciation);
-    hud_.call_star(4.0);
+    hud_.finish(4.0);
 }
 
 void ballon_view::refuse(Balloon& balloon) {
-    ++_errors;
-    wrong_appriciation();
+    balloons_.missed();
     balloon.item->run(wobble());
     hud_.sadAnimation(0);
-    after(1.0, &Layer::touch_on);
+    after(1.0, &ballon_view::touch_on);
 }
 
 }  // namespace zuvo

@@ -4,8 +4,7 @@
 
 #include "activities/character_worksheets/balloon_gun.h"
 #include "activities/character_worksheets/item_entry.h"
-#include "app/hud/activity_feedback.h"
-#include "app/hud/star_count.h"
+#include "activities/common/passing_items.h"
 #include "engine/scene/scene.h"
 
 namespace zuvo {
@@ -35,15 +34,18 @@ private:
     void judge(const Touch& touch);
     void later_action(Balloon& balloon);
     void refuse(Balloon& balloon);
+    void celebrate();
+
+    void touch_on() { hud_.ownListener(true); }
+    void touch_off() { hud_.ownListener(false); }
 
     const KeyPrefixVariant variant_;
     const ItemEntry entry_;
     StarCount& hud_;
+    PassingItems& balloons_;
     Particles& burst_;
     BalloonGun gun_;
-    HintVoice* hint_ = nullptr;
     int balloonsMade_ = 0;
-    int rightAnswers_ = 0;
 };
 
 }  // namespace zuvo

@@ -5,20 +5,21 @@
 #include "activities/common/entrance.h"
 #include "activities/common/flying_birds.h"
 #include "activities/common/ink.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
 namespace {
 
-constexpr int goal = 5;
 constexpr const char* closedWindow = "Bunny_Hole_Window_close.png";
+
+Action popUpFarewell() {
+    return sequence(jumpBy(1.0, {0, 10}, 10, 2), rotateBy(0.2, 360), scaleTo(0.2, 0));
+}
 
 }  // namespace
 
 ScenePtr bannyhole_worksheet::createScene(const ActivityKey& key) {
-    classStringName = "bannyhole_worksheet";
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("banny_hole.plist")[key];
     return makeScene<bannyhole_worksheet>(variant, readWindowEntry(data, variant));
@@ -27,7 +28,12 @@ ScenePtr bannyhole_worksheet::createScene(const ActivityKey& key) {
 bannyhole_worksheet::bannyhole_worksheet(KeyPrefixVariant variant, WindowEntry entry)
     : variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, "bannyhole_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+      popUps_(add<PassingItems>(hud_,
+                                PassingItems::Description{
+                                    .send = member(&bannyhole_worksheet::create_image),
+                                    .atGoal = member(&bannyhole_worksheet::celebrate),
+                                })),
       burst_(add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
       celebration_(add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5).stop()),
       boy_(add<ActivityCharacter>().at({1012, 554}).scale(-0.3, 0.3).z(6)) {
@@ -36,7 +42,7 @@ bannyhole_worksheet::bannyhole_worksheet(KeyPrefixVariant variant, WindowEntry e
 
     listen({.began = member(&bannyhole_worksheet::judge)});
     Touch_Disable();
-    after(15.0, Touch_Enable);
+    after(15.0, &bannyhole_worksheet::Touch_Enable);
     flyAcross(boy_, {-10, 554}, member(&bannyhole_worksheet::jump_animation));
     sound_play(*this, "select the right answer popping up from the window.ogg");
 }
@@ -53,7 +59,7 @@ void bannyhole_worksheet::addScenery() {
 
 void bannyhole_worksheet::showTarget() {
     if (variant_.phonics) {
-        hint_ = &add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(entry_.hintSound, 10.0);
         return;
     }
     Node& target = addItem(*this, entry_.kind, entry_.target, {{505, 438}, {511, 415}, paintAtRandom}).z(4);
@@ -88,7 +94,7 @@ void bannyhole_worksheet::boy_back_action() {
 void bannyhole_worksheet::boy_front_action() {
     audio::stop(footsteps_);
     boy_.clearTracks().play("All_Around").thenLoop("Idle");
-    every(3.1, &bannyhole_worksheet::create_image);
+    popUps_.startSending(3.1);
 }
 
 void bannyhole_worksheet::create_image() {
@@ -100,6 +106,7 @@ void bannyhole_worksheet::create_image() {
     };
     popUp_ = &addItem(*this, entry_.kind, item, {window.position(), window.position(), letter});
     tintLetter(popUp_->z(4).tag(++popUpsMade_).opacity(item.tag));
+    popUpIsRight_ = item.tag == WindowEntry::rightTag;
 
     const Action grow = scaleTo(0.5, popUp_->scale());
     popUp_->scale(0).run(grow, delay(2.0), [this, &window] { windowclose(window); });
@@ -111,37 +118,34 @@ void bannyhole_worksheet::windowclose(Sprite& window) {
 }
 
 void bannyhole_worksheet::judge(const Touch& touch) {
-    if (rightAnswers_ == goal || !popUp_ || !popUp_->covers(touch.point)) return;
+    if (!popUp_ || !popUp_->covers(touch.point)) return;
     tap_sound();
     Touch_Disable();
-    after(2.0, Touch_Enable);
-    popUp_->opacity() == WindowEntry::rightTag ? accept(*popUp_) : refuse(*popUp_);
+    after(2.0, &bannyhole_worksheet::Touch_Enable);
+    popUpIsRight_ ? accept(*popUp_) : refuse(*popUp_);
 }
 
 void bannyhole_worksheet::accept(Node& item) {
     audio::play(entry_.rightSound);
     burst_.at(item.position()).restart();
-    const Action farewell = sequence(jumpBy(1.0, {0, 10}, 10, 2), rotateBy(0.2, 360), scaleTo(0.2, 0));
-    item.run(farewell);
+    item.run(popUpFarewell());
     after(1.0, [] { praise(Praise::alone); });
     boy_.happy_animation();
 
     // Not a step of the item's own: its window may close, and take it away, before the farewell ends.
-    if (++rightAnswers_ == goal) after(farewell.duration(), &bannyhole_worksheet::check_complete);
+    after(popUpFarewell().duration(), [this] { popUps_.found(); });
+}
+
+void bannyhole_worksheet::celebrate() {
+    celebration_.restart();
+    hud_.call_level_complete();
 }
 
 void bannyhole_worksheet::refuse(Node& item) {
-    ++_errors;
+    hud_.countError();
     boy_.sad_animation();
     item.run(wobble());
     after(1.0, [] { wrong_appriciation(WrongSound::alone); });
-}
-
-void bannyhole_worksheet::check_complete() {
-    if (hint_) hint_->stop();
-    cancel(&bannyhole_worksheet::create_image);
-    celebration_.restart();
-    hud_.call_level_complete();
 }
 
 }  // namespace zuvo

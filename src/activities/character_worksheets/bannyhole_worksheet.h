@@ -3,9 +3,8 @@
 #pragma once
 
 #include "activities/character_worksheets/window_entry.h"
+#include "activities/common/passing_items.h"
 #include "app/hud/activity_character.h"
-#include "app/hud/activity_feedback.h"
-#include "app/hud/star_count.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 
@@ -35,20 +34,23 @@ private:
     void judge(const Touch& touch);
     void accept(Node& item);
     void refuse(Node& item);
-    void check_complete();
+    void celebrate();
+
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     const KeyPrefixVariant variant_;
     const WindowEntry entry_;
     StarCount& hud_;
+    PassingItems& popUps_;
     Particles& burst_;
     Particles& celebration_;
     ActivityCharacter& boy_;
     audio::EffectId footsteps_ = 0;
-    HintVoice* hint_ = nullptr;
     std::vector<Sprite*> windows_;
     Node* popUp_ = nullptr;
+    bool popUpIsRight_ = false;
     int popUpsMade_ = 0;
-    int rightAnswers_ = 0;
 };
 
 }  // namespace zuvo

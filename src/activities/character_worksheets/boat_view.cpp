@@ -4,15 +4,12 @@
 
 #include "activities/character_worksheets/river.h"
 #include "activities/common/entrance.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
 namespace {
-
-constexpr int goal = 5;
 
 constexpr std::array<Colour, 8> tintColours{{
     {24, 221, 225},
@@ -31,7 +28,7 @@ void praiseAlone() {
 
 }  // namespace
 
-Boat::Boat(const Item& item) : Sprite("Bot_view_bot_down.png") {
+Boat::Boat(const Item& item) : Sprite("Bot_view_bot_down.png"), right_(item.right()) {
     const Vec2 bend{random_int(150, 280), 430};
     const Vec2 end{random_int(650, 874), 1500};
     at({random_int(300, 600), -300}).anchor({0.5, 0.2}).z(3).opacity(item.tag).flipX(true);
@@ -40,7 +37,6 @@ Boat::Boat(const Item& item) : Sprite("Bot_view_bot_down.png") {
 }
 
 ScenePtr boat_view::createScene(const ActivityKey& key) {
-    classStringName = "select_answer";
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("boatview.plist")[key];
     data["which_type"].integerWithin(0, 1);
@@ -50,7 +46,12 @@ ScenePtr boat_view::createScene(const ActivityKey& key) {
 boat_view::boat_view(KeyPrefixVariant variant, ItemEntry entry)
     : variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, "select_answer").z(1000).Quib_LeftSide(670).hideCharacter()),
+      boats_(add<PassingItems>(hud_,
+                               PassingItems::Description{
+                                   .send = member(&boat_view::create_boat),
+                                   .atGoal = member(&boat_view::celebrate),
+                               })),
       rightParticle_(add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
       boy_(add<ActivityCharacter>().at({-10, 554}).scale(0.25).z(6)) {
     addRiver(*this);
@@ -65,7 +66,7 @@ boat_view::boat_view(KeyPrefixVariant variant, ItemEntry entry)
 
 void boat_view::showAnswer() {
     if (variant_.phonics) {
-        hint_ = &add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(entry_.hintSound, 10.0);
         return;
     }
     const ItemLook look{{932, 450}, {953, 441}, [](Label& word) {
@@ -82,8 +83,8 @@ void boat_view::tintHindi(Node& item) const {
 void boat_view::jump_animation() {
     land(boy_, {815, 289}, {0.25, 0.25});
     boy_.idleEvery(random_int(5, 6));
-    after(2.0, Touch_Enable);
-    every(3.0, &boat_view::create_boat);
+    after(2.0, &boat_view::Touch_Enable);
+    boats_.startSending(3.0);
 }
 
 void boat_view::create_boat() {
@@ -99,7 +100,7 @@ void boat_view::create_boat() {
 
 void boat_view::judge(const Touch& touch) {
     Boat* boat = topmost<Boat>([&](const Boat& it) { return it.covers(touch.point); });
-    if (!boat || rightCount_ == goal) return;
+    if (!boat) return;
     tap_sound();
     Touch_Disable();
     boat->right() ? later_action(*boat) : refuse(*boat);
@@ -115,20 +116,19 @@ void boat_view::later_action(Boat& boat) {
     const Action farewell =
         entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.17, 0.18, 0.2);
     boat.cargo->run(farewell);
-    run(delay(farewell.duration()), praiseAlone, Touch_Enable);
+    run(delay(farewell.duration()), praiseAlone, member(&boat_view::Touch_Enable));
+    boats_.found();
+}
 
-    if (++rightCount_ < goal) return;
-    if (hint_) hint_->stop();
-    cancel(&boat_view::create_boat);
+void boat_view::celebrate() {
     after(3.0, praiseAlone);
-    hud_.call_star(3.0);
+    hud_.finish(3.0);
 }
 
 void boat_view::refuse(Boat& boat) {
     boat.cargo->run(wobble());
-    after(1.0, Touch_Enable);
-    ++_errors;
-    wrong_appriciation(WrongSound::alone);
+    after(1.0, &boat_view::Touch_Enable);
+    boats_.missed(WrongSound::alone);
     boy_.sad_animation();
 }
 

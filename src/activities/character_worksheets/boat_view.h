@@ -3,9 +3,8 @@
 #pragma once
 
 #include "activities/character_worksheets/item_entry.h"
+#include "activities/common/passing_items.h"
 #include "app/hud/activity_character.h"
-#include "app/hud/activity_feedback.h"
-#include "app/hud/star_count.h"
 #include "engine/scene/scene.h"
 
 namespace zuvo {
@@ -14,9 +13,12 @@ class Boat : public Sprite {
 public:
     explicit Boat(const Item& item);
 
-    bool right() const { return opacity() == Item::rightTag; }
+    bool right() const { return right_; }
 
     Node* cargo = nullptr;
+
+private:
+    const bool right_;
 };
 
 class boat_view : public Layer {
@@ -34,15 +36,18 @@ private:
     void judge(const Touch& touch);
     void later_action(Boat& boat);
     void refuse(Boat& boat);
+    void celebrate();
+
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     const KeyPrefixVariant variant_;
     const ItemEntry entry_;
     StarCount& hud_;
+    PassingItems& boats_;
     Particles& rightParticle_;
     ActivityCharacter& boy_;
-    HintVoice* hint_ = nullptr;
     int boatCount_ = 0;
-    int rightCount_ = 0;
 };
 
 }  // namespace zuvo

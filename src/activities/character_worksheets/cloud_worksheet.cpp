@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "activities/common/flying_birds.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -43,16 +42,17 @@ Action fallTo(float x, ItemKind kind) {
 
 }  // namespace
 
-Cloud::Cloud(int dataTag, Node& carried) : Sprite("Truck_Cloude.png"), item(carried) {
+Cloud::Cloud(int dataTag, Node& carried)
+    : Sprite("Truck_Cloude.png"), item(carried), right_(dataTag == CloudEntry::rightTag) {
     tag(dataTag);
 }
 
 void Cloud::rest() {
-    opacity(254).run(delay(2.0), fadeTo(0, 255));
+    resting_ = true;
+    opacity(254).run(delay(2.0), fadeTo(0, 255), [this] { resting_ = false; });
 }
 
 ScenePtr cloud_worksheet::createScene(const ActivityKey& key) {
-    classStringName = "cloud_worksheet";
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("cloude_data.plist")[key];
     return makeScene<cloud_worksheet>(variant, readCloudEntry(data, variant));
@@ -61,7 +61,12 @@ ScenePtr cloud_worksheet::createScene(const ActivityKey& key) {
 cloud_worksheet::cloud_worksheet(KeyPrefixVariant variant, CloudEntry entry)
     : variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, "cloud_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+      answers_(add<PassingItems>(hud_,
+                                 PassingItems::Description{
+                                     .goal = CloudEntry::goal,
+                                     .atGoal = member(&cloud_worksheet::celebrate),
+                                 })),
       rain_(add<Particles>("Rain_Particale.plist").at({735, 600}).z(10).stop()),
       burst_(add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()) {
     add<Sprite>("Cloude_background.jpg").at(frame::centre);
@@ -69,7 +74,7 @@ cloud_worksheet::cloud_worksheet(KeyPrefixVariant variant, CloudEntry entry)
     addClouds();
     boy_ = &add<WalkingBoy>().at({150, -25}).scale(0.5).z(5);
     if (variant_.phonics) {
-        hint_ = &add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(entry_.hintSound, 10.0);
     } else {
         addBoard();
     }
@@ -135,19 +140,15 @@ void cloud_worksheet::later_action(Cloud& cloud) {
 
     std::erase(clouds_, &cloud);
     cloud.run(throb(1.2, 1.1, beat), scaleTo(0.3, 0), removeSelf());
-    cloud.item.run(fallTo(cloud.position().x, entry_.kind), appriciation, member(&Layer::touch_on),
+    cloud.item.run(fallTo(cloud.position().x, entry_.kind), appriciation, member(&cloud_worksheet::touch_on),
                    removeSelf());
-
-    if (++rightAnswers_ < CloudEntry::goal) return;
-    if (hint_) hint_->stop();
-    hud_.call_star(2.5);
+    answers_.found();
 }
 
 void cloud_worksheet::refuse(Cloud& cloud) {
-    ++_errors;
-    wrong_appriciation(WrongSound::anyOfFour);
+    answers_.missed(WrongSound::anyOfFour);
     cloud.item.run(wobble(5));
-    boy_->lookSad(member(&Layer::touch_on));
+    boy_->lookSad(member(&cloud_worksheet::touch_on));
 }
 
 }  // namespace zuvo

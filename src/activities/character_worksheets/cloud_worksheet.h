@@ -4,8 +4,7 @@
 
 #include "activities/character_worksheets/cloud_entry.h"
 #include "activities/character_worksheets/walking_boy.h"
-#include "app/hud/activity_feedback.h"
-#include "app/hud/star_count.h"
+#include "activities/common/passing_items.h"
 #include "engine/scene/scene.h"
 
 namespace zuvo {
@@ -14,13 +13,17 @@ class Cloud : public Sprite {
 public:
     Cloud(int dataTag, Node& carried);
 
-    bool right() const { return tag() == CloudEntry::rightTag; }
+    bool right() const { return right_; }
 
     // A cloud that was touched rests for two seconds, so that one mistake does not count twice.
     void rest();
-    bool resting() const { return opacity() != 255; }
+    bool resting() const { return resting_; }
 
     Node& item;  // not a child: it keeps still while the cloud breathes, and outlives it
+
+private:
+    const bool right_;
+    bool resting_ = false;
 };
 
 class cloud_worksheet : public Layer {
@@ -37,17 +40,20 @@ private:
     void judge(const Touch&);
     void later_action(Cloud& cloud);
     void refuse(Cloud& cloud);
+    void celebrate() { hud_.finish(2.5); }
+
+    void touch_on() { hud_.ownListener(true); }
+    void touch_off() { hud_.ownListener(false); }
 
     const KeyPrefixVariant variant_;
     const CloudEntry entry_;
     StarCount& hud_;
+    PassingItems& answers_;
     Particles& rain_;
     Particles& burst_;
     WalkingBoy* boy_ = nullptr;
-    HintVoice* hint_ = nullptr;
     std::vector<Cloud*> clouds_;  // those that have not rained, in the entry's order
     Cloud* selected_ = nullptr;
-    int rightAnswers_ = 0;
 };
 
 }  // namespace zuvo

@@ -37,7 +37,7 @@ Colour footballColour(KeyColour colour) {
 }
 
 Football::Football(const Item& item, const KeyPrefixVariant& variant)
-    : Sprite(variant.hindi ? "Foot_boll_temp.png" : "Foot_boll.png") {
+    : Sprite(variant.hindi ? "Foot_boll_temp.png" : "Foot_boll.png"), right_(item.right()) {
     at({-200, 30}).anchor({0.5, 0.2}).z(7).opacity(item.tag).scale(variant.itemScale(item.right()));
     if (variant.colour) tint(right() ? footballColour(*variant.colour) : wrongColour(*variant.colour));
     run(jumpTo(15, {1100, 50}, 80, 5), moveTo(6, {2000, 30}), removeSelf());
@@ -48,7 +48,8 @@ void Football::shootAt(int corner) {
     const Vec2 spot{random_int(300, 700), 190};
     const Vec2 rest{rng::odd() ? random_int(620, 710) : random_int(372, 482), 313};
     stopActions();
-    opacity(usedTag).z(6);
+    used_ = true;
+    opacity(usedOpacity).z(6);
     run(together(moveTo(0.5, spot), scaleTo(0.5, distantScale)), delay(0.1),
         moveTo(0.4, {cornerX.at(corner - 1), 416}), moveTo(0.4, rest), jumpTo(0.4, rest, 10, 2));
 }

@@ -11,14 +11,17 @@ class Football : public Sprite {
 public:
     Football(const Item& item, const KeyPrefixVariant& variant);
 
-    bool right() const { return opacity() == Item::rightTag; }
-    bool used() const { return opacity() == usedTag; }
+    bool right() const { return right_; }
+    bool used() const { return used_; }  // shot at the goal: it can be tapped no more
 
     void shootAt(int corner);  // of the net: 1 to 3, from the left
     void kickAway(bool fromLeft);
 
 private:
-    static constexpr int usedTag = 250;
+    static constexpr int usedOpacity = 250;
+
+    const bool right_;
+    bool used_ = false;
 };
 
 // The tint of a colour that a key names.

@@ -4,16 +4,23 @@
 
 #include "activities/common/entrance.h"
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
 
-FootballGame::FootballGame(Layer& screen, FootballForm form, KeyPrefixVariant variant, ItemEntry entry)
+FootballGame::FootballGame(Layer& screen, StarCount& hud, FootballForm form, KeyPrefixVariant variant,
+                           ItemEntry entry)
     : screen_(screen),
+      hud_(hud),
       form_(std::move(form)),
+      balls_(add<PassingItems>(hud_,
+                               PassingItems::Description{
+                                   .goal = form_.goals,
+                                   .send = member(&FootballGame::create_football),
+                                   .atGoal = form_.won,
+                               })),
       variant_(variant),
       entry_(std::move(entry)),
       net_(addStadium(*this, form_.stadium)),
@@ -46,7 +53,7 @@ std::vector<ItemKind> FootballGame::kindsOf(const Item& item) const {
 void FootballGame::jump_animation() {
     land(character_, {544, 226}, {0.25, 0.25}).then("Idle");
     character_.idleEvery(random_int(3, 5));
-    every(3.0, &FootballGame::create_football);
+    balls_.startSending(3.0);
 }
 
 void FootballGame::create_football() {
@@ -73,7 +80,7 @@ void FootballGame::judge(const Touch& touch) {
         auto* ball = dynamic_cast<Football*>(child);
         if (!ball || ball->used() || !ball->covers(touch.point)) continue;
         tap_sound();
-        screen_.touch_off();
+        touch_off();
         if (ball->right()) return later_action(*ball);
         play_wrong(*ball);
     }
@@ -86,8 +93,9 @@ void FootballGame::later_action(Football& ball) {
     after(0.3, &FootballGame::play_right);
     after(0.9, [this, corner] { net_animation(corner); });
     after(1.0, appriciation);
-    screen_.cancel(&Layer::touch_on);  // of a wrong ball under the same finger
+    cancel(&FootballGame::touch_on);  // of a wrong ball under the same finger
     form_.scored();
+    balls_.found();
 }
 
 void FootballGame::play_right() {
@@ -99,9 +107,8 @@ void FootballGame::play_wrong(Football& ball) {
     const bool left = random_int(1, 1024) <= 512;
     left ? kick("Tap_15_Foot_Ball_Left", "Tap_3_No") : kick("Tap_15_Foot_Ball_Right", "Sad");
     ball.kickAway(left);
-    screen_.after(1.0, &Layer::touch_on);
-    ++_errors;
-    wrong_appriciation();
+    after(1.0, &FootballGame::touch_on);
+    balls_.missed();
 }
 
 void FootballGame::net_animation(int corner) {

@@ -5,6 +5,7 @@
 #include "activities/character_worksheets/football.h"
 #include "activities/character_worksheets/item_entry.h"
 #include "activities/character_worksheets/stadium.h"
+#include "activities/common/passing_items.h"
 #include "app/hud/activity_character.h"
 #include "engine/scene/layer.h"
 
@@ -14,14 +15,15 @@ struct FootballForm {
     StadiumLayout stadium;
     Colour boardWordColour;
     std::function<Colour()> ballWordColour;
-    std::function<void()> scored;  // the screen's touches are off by then
+    int goals;                     // that end the play
+    std::function<void()> scored;  // each goal; the screen's touches are off by then
+    std::function<void()> won;     // the last goal, after `scored`; no more balls come
 };
 
 class FootballGame : public Node {
 public:
-    FootballGame(Layer& screen, FootballForm form, KeyPrefixVariant variant, ItemEntry entry);
+    FootballGame(Layer& screen, StarCount& hud, FootballForm form, KeyPrefixVariant variant, ItemEntry entry);
 
-    void stopBalls() { cancel(&FootballGame::create_football); }
     void happy_animation() { character_.happy_animation(); }
 
 private:
@@ -38,8 +40,13 @@ private:
     void net_animation(int corner);
     void kick(std::string_view gesture, std::string_view mood);
 
+    void touch_on() { hud_.ownListener(true); }
+    void touch_off() { hud_.ownListener(false); }
+
     Layer& screen_;
+    StarCount& hud_;
     const FootballForm form_;
+    PassingItems& balls_;
     const KeyPrefixVariant variant_;
     const ItemEntry entry_;
     Skeleton& net_;

@@ -1,7 +1,5 @@
 #include "activities/character_worksheets/football_worksheet.h"
 
-#include "app/shared_state/shared_state.h"
-
 namespace zuvo {
 namespace {
 
@@ -10,16 +8,15 @@ constexpr int goalsToWin = 5;
 }  // namespace
 
 ScenePtr football_worksheet::createScene(const ActivityKey& key) {
-    classStringName = "football_worksheet";
     const KeyPrefixVariant variant(key);
     const ItemEntry entry = readItemEntry(ActivityData("football_pop.plist")[key], variant);
     return makeScene<football_worksheet>(variant, entry);
 }
 
 football_worksheet::football_worksheet(const KeyPrefixVariant& variant, const ItemEntry& entry)
-    : hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
-      game_(add<FootballGame>(*this, form(), variant, entry)) {
-    if (variant.phonics) hint_ = &add<HintVoice>(entry.hintSound, 10.0);
+    : hud_(add<StarCount>(*this, "football_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+      game_(add<FootballGame>(*this, hud_, form(), variant, entry)) {
+    if (variant.phonics) add<HintVoice>(entry.hintSound, 10.0);
     sound_play(*this, "Select the right football and make a goal.ogg");
 }
 
@@ -32,15 +29,9 @@ FootballForm football_worksheet::form() {
                         .boardWord = {903, 510}},
             .boardWordColour = colours::yellow,
             .ballWordColour = [] { return colours::red; },
-            .scored = member(&football_worksheet::countGoal)};
-}
-
-void football_worksheet::countGoal() {
-    after(2.0, &Layer::touch_on);
-    if (++goals_ != goalsToWin) return;
-    if (hint_) hint_->stop();
-    game_.stopBalls();
-    hud_.call_star(3.0);
+            .goals = goalsToWin,
+            .scored = [this] { after(2.0, &football_worksheet::touch_on); },
+            .won = [this] { hud_.finish(3.0); }};
 }
 
 }  // namespace zuvo

@@ -3,8 +3,6 @@
 #pragma once
 
 #include "activities/character_worksheets/football_game.h"
-#include "app/hud/activity_feedback.h"
-#include "app/hud/star_count.h"
 #include "engine/scene/scene.h"
 
 namespace zuvo {
@@ -16,12 +14,10 @@ public:
 
 private:
     FootballForm form();
-    void countGoal();
+    void touch_on() { hud_.ownListener(true); }
 
     StarCount& hud_;
     FootballGame& game_;
-    HintVoice* hint_ = nullptr;
-    int goals_ = 0;
 };
 
 }  // namespace zuvo

@@ -4,7 +4,6 @@
 #include "activities/common/ink.h"
 #include "app/hud/activity_feedback.h"
 #include "app/navigation.h"
-#include "app/shared_state/shared_state.h"
 
 namespace zuvo {
 namespace {
@@ -16,7 +15,6 @@ KeyPrefixVariant plainGame() {
 }  // namespace
 
 ScenePtr football_worksheet_blank::createScene(const ActivityKeyList& keys, std::size_t index) {
-    classStringName = "football_worksheet";
     if (index >= keys.size()) throw WorksheetUnavailable("its key list is empty");
     const auto entries = readEntries("football_pop_blank.plist", keys, [](const ActivityData& data) {
         return readItemEntry(data, plainGame(), ItemDraw::favoursFirst);
@@ -28,8 +26,8 @@ football_worksheet_blank::football_worksheet_blank(ActivityKeyList keys, std::si
                                                    const ItemEntry& entry)
     : keys_(std::move(keys)),
       index_(index),
-      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
-      game_(add<FootballGame>(*this, form(), plainGame(), entry)),
+      hud_(add<StarCount>(*this, "football_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+      game_(add<FootballGame>(*this, hud_, form(), plainGame(), entry)),
       fallingStars_(add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5).stop()) {
     game_.add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 690}, {1224, 645}, {1274, 680}}}).z(2);
     if (index_ == 0) sound_play(*this, "hit the right football and complete the word.ogg");
@@ -44,12 +42,9 @@ FootballForm football_worksheet_blank::form() {
                         .boardWord = {889, 518}},
             .boardWordColour = anyInk(),
             .ballWordColour = anyInk,
-            .scored = member(&football_worksheet_blank::endRound)};
-}
-
-void football_worksheet_blank::endRound() {
-    game_.stopBalls();
-    after(4.0, &football_worksheet_blank::replace_scene);
+            .goals = 1,
+            .scored = [] {},
+            .won = [this] { after(4.0, &football_worksheet_blank::replace_scene); }};
 }
 
 void football_worksheet_blank::replace_scene() {

@@ -16,7 +16,6 @@ public:
 
 private:
     FootballForm form();
-    void endRound();
     void replace_scene();
 
     const ActivityKeyList keys_;

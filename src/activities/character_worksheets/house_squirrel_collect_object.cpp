@@ -1,7 +1,6 @@
 #include "activities/character_worksheets/house_squirrel_collect_object.h"
 
 #include "activities/character_worksheets/squirrel_game.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
@@ -59,7 +58,6 @@ const SquirrelSetting house{
 }  // namespace
 
 ScenePtr house_squirrel_collect_object::createScene(const ActivityKey& key) {
-    classStringName = "Snail_TrainFill";
     return makeScene<house_squirrel_collect_object>(KeyPrefixVariant(key), house.readEntry(key));
 }
 

@@ -1,7 +1,6 @@
 #include "activities/character_worksheets/squirrel_collect_object.h"
 
 #include "activities/character_worksheets/squirrel_game.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
@@ -67,7 +66,6 @@ const SquirrelSetting tree{
 }  // namespace
 
 ScenePtr squirrel_collect_object::createScene(const ActivityKey& key) {
-    classStringName = "Snail_TrainFill";
     return makeScene<squirrel_collect_object>(KeyPrefixVariant(key), tree.readEntry(key));
 }
 

@@ -1,5 +1,6 @@
 #include "activities/character_worksheets/squirrel_game.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -7,7 +8,6 @@
 #include "activities/common/flying_birds.h"
 #include "activities/common/ink.h"
 #include "app/drifting_clouds.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -32,7 +32,7 @@ SquirrelGame::SquirrelGame(const SquirrelSetting& setting, KeyPrefixVariant vari
     : setting_(setting),
       variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, "Snail_TrainFill").z(1000).Quib_LeftSide(670).hideCharacter()),
       squirrel_(add<Skeleton>("squirrel.json", "squirrel.atlas").loop("Idle")),
       basket_(add<Sprite>("Tree_Basket_Down.png").at(setting.basketAt).z(7)),
       burst_(add<Particles>("toolComplete.plist").at(setting.burstAt).z(100).stop()),
@@ -63,7 +63,7 @@ void SquirrelGame::addSky() {
 void SquirrelGame::addItems() {
     for (const Item& item : entry_.items) {
         Node& node = addItem(*this, entry_.kind, item, setting_.waiting);
-        throws_.push_back({&node, setting_.spotsFor(variant_)[throws_.size()]});
+        throws_.push_back({&node, setting_.spotsFor(variant_)[throws_.size()], item.right()});
         node.scale(entry_.kind == ItemKind::word ? 0.7f : item.size / 2).z(setting_.squirrelZ);
         node.tag(std::ssize(throws_)).opacity(item.tag).visible(!setting_.hidesWaiting);
         colour(node);
@@ -72,7 +72,7 @@ void SquirrelGame::addItems() {
 
 void SquirrelGame::showTarget() {
     if (variant_.phonics) {
-        hintVoice_ = &add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(entry_.hintSound, 10.0);
         return;
     }
     Node& target = addItem(*this, entry_.kind, entry_.target, setting_.target).z(11);
@@ -104,7 +104,7 @@ void SquirrelGame::jump_animation() {
 
 void SquirrelGame::hint() {
     hand_.showDrag(throws_.front().spot, setting_.handTo);
-    after(2.0, Touch_Enable);
+    after(2.0, &SquirrelGame::Touch_Enable);
 }
 
 void SquirrelGame::generate_object() {
@@ -143,7 +143,7 @@ SquirrelGame::Throw* SquirrelGame::throwAt(Vec2 point) {
     Throw* found = nullptr;
     for (Throw& each : std::span(throws_).first(dropCounter_)) {
         const Node& item = *each.item;
-        const bool takable = item.visible() && item.opacity() != SquirrelEntry::usedTag && item.covers(point);
+        const bool takable = item.visible() && !each.used && item.covers(point);
         if (takable && (!found || setting_.takesNewest)) found = &each;
     }
     return found;
@@ -153,18 +153,24 @@ void SquirrelGame::drop(const Touch&) {
     const auto dropped = drag_.release();
     if (!dropped) return;
     const bool onBasket = dropped->node.box().meets(basket_.box());
-    if (onBasket && dropped->node.opacity() == Item::rightTag) return collect(dropped->node);
+    Throw& thrown = throwOf(dropped->node);
+    if (onBasket && thrown.right) return collect(thrown);
 
     dropped->returnHome();
     if (!onBasket) return;
-    ++_errors;
-    wrong_appriciation();
+    hud_.wrongAnswer();
     character_->sad_animation();
 }
 
-void SquirrelGame::collect(Node& item) {
+SquirrelGame::Throw& SquirrelGame::throwOf(const Node& item) {
+    return *std::ranges::find(throws_, &item, &Throw::item);
+}
+
+void SquirrelGame::collect(Throw& taken) {
+    Node& item = *taken.item;
+    taken.used = true;
     Touch_Disable();
-    after(1.3, Touch_Enable);
+    after(1.3, &SquirrelGame::Touch_Enable);
     burst_.restart();
     happy_animation();
 
@@ -185,14 +191,16 @@ void SquirrelGame::collect(Node& item) {
 
 void SquirrelGame::check_complete() {
     if (rightCount_ != entry_.goal) return;
-    if (hintVoice_) hintVoice_->stop();
     happy_animation();
     appriciation();
     if (setting_.endsAtOnce) {
         add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5);
         hud_.call_level_complete();
     } else {
-        for (Throw& each : std::span(throws_).first(dropCounter_)) each.item->opacity(SquirrelEntry::usedTag);
+        for (Throw& each : std::span(throws_).first(dropCounter_)) {
+            each.used = true;
+            each.item->opacity(SquirrelEntry::usedTag);
+        }
         hud_.call_star(1.0);
     }
 }

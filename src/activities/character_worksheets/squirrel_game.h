@@ -1,5 +1,6 @@
 // The game of both squirrel worksheets: a squirrel throws items onto the ground, one by one, and the child
-// drags those that match the target into a basket. An item's opacity says whether it is right, wrong or used.
+// drags those that match the target into a basket. An item's opacity shows whether it is right, wrong or
+// used.
 #pragma once
 
 #include <span>
@@ -57,7 +58,9 @@ private:
     struct Throw {
         Node* item;
         Vec2 spot;
+        bool right;
         bool landed = false;
+        bool used = false;  // in the basket, or left over at the end: it can be taken no more
     };
 
     void addSky();
@@ -73,21 +76,25 @@ private:
 
     void pickUp(const Touch& touch);
     Throw* throwAt(Vec2 point);
+    Throw& throwOf(const Node& item);
     void drop(const Touch& touch);
-    void collect(Node& item);
+    void collect(Throw& taken);
     void check_complete();
     void happy_animation();
+
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     const SquirrelSetting& setting_;
     const KeyPrefixVariant variant_;
     const SquirrelEntry entry_;
+
     StarCount& hud_;
     Skeleton& squirrel_;
     Sprite& basket_;
     Particles& burst_;
     HintHand& hand_;
     ActivityCharacter* character_ = nullptr;
-    HintVoice* hintVoice_ = nullptr;
     Drag drag_{1000, Grip::centred};
     std::vector<Throw> throws_;
     int dropCounter_ = 0;

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/navigation.h"
+#include "app/worksheet_unavailable.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/property_list.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 
 namespace zuvo {
@@ -47,7 +46,6 @@ void JigsawGame::drop() {
     const JigsawPiece& piece =
         *std::ranges::find_if(pieces_, [&](const JigsawPiece& it) { return &it.loose == &dropped->node; });
     if (isNearItsPlace(piece)) return putIn(piece);
-    ++_errors;
     dropped->returnHome();
     reactions_.miss();
 }

@@ -23,7 +23,7 @@ public:
     struct Reactions {
         std::function<void(Vec2 place)> success;
         std::function<void()> lastSuccess;  // after `success`, for the last piece
-        std::function<void()> miss;         // the game has counted it
+        std::function<void()> miss;         // a piece let go away from its place: it costs stars
     };
 
     // Lays the jigsaw out on `board`, which must not outlive the game.

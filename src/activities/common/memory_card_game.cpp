@@ -5,7 +5,6 @@
 
 #include "activities/common/shuffle.h"
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 
 namespace zuvo {
@@ -106,7 +105,7 @@ void MemoryCardGame::cardMatch(const MemoryCard& first, const MemoryCard& second
 }
 
 void MemoryCardGame::mismatch(MemoryCard& first, MemoryCard& second) {
-    ++_errors;
+    reactions_.miss();
     for (MemoryCard* card : {&first, &second}) {
         card->state = State::faceDown;
         card->back.run(delay(lookTime + 0.1), scaleTo(flipTime, 1));

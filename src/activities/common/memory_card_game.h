@@ -47,6 +47,7 @@ public:
         std::function<void()> success;        // at the tap that finds a pair
         std::function<void()> lastSuccess;    // after `success`, for the last pair
         std::function<void()> sparkle;        // as the pair sparkles
+        std::function<void()> miss;           // at the tap that turns two unlike cards: it costs stars
 
         // Puts a found pair away, and opens the gate again.
         std::function<void(MemoryCard& first, MemoryCard& second)> leave;

@@ -7,7 +7,6 @@
 #include "activities/common/activity_data.h"
 #include "activities/common/item.h"
 #include "activities/flash_and_picture/riverside.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 
 namespace zuvo {
@@ -52,16 +51,15 @@ riverside::Swimmers swimmersOf(const ActivityKey& key) {
 }  // namespace
 
 ScenePtr animal_jigso::createScene(const ActivityKey& key) {
-    classStringName = "animal_jigso";
     return makeScene<animal_jigso>(key, readEntry(ActivityData("animal_type.plist")[key]));
 }
 
 animal_jigso::animal_jigso(const ActivityKey& key, const Entry& entry)
-    : hud_(add<StarCount>().z(100).Quib_LeftSide(670).hideCharacter()),
+    : hud_(add<StarCount>(*this, "animal_jigso").z(100).Quib_LeftSide(670).hideCharacter()),
       landscape_(add<Layer>()),
       burst_(landscape_.add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
       stillToFind_(entry.goal) {
-    landscape_.run(moveTo(4, {farEnd, 0}), delay(1), moveTo(4, {0, 0}), Touch_Enable);
+    landscape_.run(moveTo(4, {farEnd, 0}), delay(1), moveTo(4, {0, 0}), member(&animal_jigso::Touch_Enable));
     riverside::addBack(landscape_);
     for (const Animal& animal : entry.animals) {
         animals_.push_back(&animal.picture.addTo(landscape_).tag(animal.tag).z(animal.z));

@@ -37,6 +37,9 @@ private:
     void resumeSearch();
     void check_done();
 
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
+
     StarCount& hud_;
     Layer& landscape_;
     Particles& burst_;

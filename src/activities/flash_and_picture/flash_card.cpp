@@ -3,7 +3,6 @@
 #include <map>
 
 #include "app/hud/star_count.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/text/label.h"
@@ -37,16 +36,15 @@ Action spinTo(float scale) {
 }  // namespace
 
 ScenePtr Flash_Card::createScene(const ActivityKey& key) {
-    classStringName = "Flash_Card";
     return makeScene<Flash_Card>(key, Get_IMGData(key));
 }
 
 Flash_Card::Flash_Card(const ActivityKey& key, FlashCardPage page)
     : page_(std::move(page)),
       burst_(add<Particles>("sparkles.plist").at({153, 505}).stop()),
-      hand_(add<Sprite>("tuvina_Hand.png").at({44444, 55655}).anchor({0, 1}).rotation(-50)) {
-    StarCount& hud = add<StarCount>().z(500).Quib_LeftSide(660).freePlay();
-    hud.character.at(page_.characterPosition).scale(page_.characterScale);
+      hand_(add<Sprite>("tuvina_Hand.png").at({44444, 55655}).anchor({0, 1}).rotation(-50)),
+      hud_(add<StarCount>(*this, "Flash_Card").z(500).Quib_LeftSide(660).freePlay()) {
+    hud_.character.at(page_.characterPosition).scale(page_.characterScale);
 
     for (const auto& item : page_.background) {
         add<Sprite>(item.picture).at(item.position).anchor(item.anchor).scale(item.scale);
@@ -115,7 +113,7 @@ void Flash_Card::turnStage(std::size_t index) {
     const auto scaleOf = [this](std::size_t object) { return page_.objects[object].scale; };
     hand_.at({4444, 5555});
     if (++stageTaps_ >= stages) {
-        _errors = 0;
+        hud_.clearErrors();
         nodes_[index]->run(pop(scaleOf(index), 0.1), delay(0.4));
         return;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "activities/flash_and_picture/flash_card_page.h"
+#include "app/hud/star_count.h"
 #include "engine/particles/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
@@ -32,6 +33,7 @@ private:
     std::vector<Node*> nodes_;  // one for each of the page's objects
     Particles& burst_;
     Sprite& hand_;
+    StarCount& hud_;
     int stageTaps_ = 0;
 };
 

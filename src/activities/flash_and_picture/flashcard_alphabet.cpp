@@ -6,10 +6,8 @@
 #include "activities/common/item.h"
 #include "app/hud/star_count.h"
 #include "app/shared_state/preference_keys.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
-#include "engine/input/input.h"
 #include "engine/text/label.h"
 
 namespace zuvo {
@@ -51,7 +49,6 @@ Action hoppingAbout() {
 }  // namespace
 
 ScenePtr flashcard_alphabet::createScene(const ActivityKey& key) {
-    classStringName = "flashcard_alphabet";
     const ActivityData data = ActivityData("flashcard.plist")[key];
     return makeScene<flashcard_alphabet>(readCard(data["Image1"]), readCard(data["Image2"]));
 }
@@ -61,13 +58,14 @@ flashcard_alphabet::flashcard_alphabet(Card hopping, Card turning)
       turning_(std::move(turning)),
       presenter_(add<Skeleton>(chosenPresenter()).at({544, -10}).z(2).play("Speech_3")),
       tablet_(add<Layer>().z(5).scale(0)),
-      burst_(add<Particles>("toolComplete.plist").at({217, 361}).z(20).stop()) {
-    add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter().freePlay();
+      burst_(add<Particles>("toolComplete.plist").at({217, 361}).z(20).stop()),
+      hud_(
+          add<StarCount>(*this, "flashcard_alphabet").z(1000).Quib_LeftSide(670).hideCharacter().freePlay()) {
     add<Sprite>("Flash_Card_3_background.jpg").at(frame::centre).z(1);
     creat_layer();
 
     listen({.began = member(&flashcard_alphabet::react)});
-    input::setEnabled(true);
+    hud_.allInput(true);
     after(0.1, &flashcard_alphabet::sound_play);
     after(2.0, &flashcard_alphabet::call_boy_anim);
 }
@@ -117,7 +115,7 @@ void flashcard_alphabet::speak(const Node& node, const Card& card) {
     audio::stopAllEffects();
     audio::play(card.sound);
     touch_off();
-    after(2.0, &Layer::touch_on);
+    after(2.0, &flashcard_alphabet::touch_on);
 }
 
 }  // namespace zuvo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/activity_key.h"
+#include "app/hud/star_count.h"
 #include "engine/particles/particles.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -31,6 +32,8 @@ private:
     void sound_play();
 
     void react(const Touch& touch);
+    void touch_on() { hud_.ownListener(true); }
+    void touch_off() { hud_.ownListener(false); }
     void speak(const Node& node, const Card& card);
 
     const Card hopping_;
@@ -38,6 +41,7 @@ private:
     Skeleton& presenter_;
     Layer& tablet_;
     Particles& burst_;
+    StarCount& hud_;
 };
 
 }  // namespace zuvo

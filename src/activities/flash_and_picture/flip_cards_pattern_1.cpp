@@ -6,7 +6,6 @@
 #include <map>
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
@@ -56,7 +55,6 @@ MemoryCardGame::Look lookOn(const CardGrid& grid) {
 }  // namespace
 
 ScenePtr FlipCards_Pattern_1::createScene(const ActivityKey& key) {
-    classStringName = "Tijori_Worksheet_MatchCard";
     const ActivityData data = ActivityData("Flip_The_Cards.plist")[key];
     const MemoryCardRecord record = readMemoryCardRecord(data);
     data.require(gridsByPairCount.contains(record.pairCount()), "has a number of pairs that fits no layout");
@@ -67,7 +65,7 @@ ScenePtr FlipCards_Pattern_1::createScene(const ActivityKey& key) {
 }
 
 FlipCards_Pattern_1::FlipCards_Pattern_1(MemoryCardRecord record, const CardGrid& grid)
-    : hud_(add<StarCount>().z(100).hideCharacter()),
+    : hud_(add<StarCount>(*this, "Tijori_Worksheet_MatchCard").z(100).hideCharacter()),
       game_(*this, std::move(record), lookOn(grid), reactions()),
       bar_(add<ProgressBar>("FlipCard_progress.png", Vec2{0, 0}, Vec2{1, 0}).at({479, 43})),
       stepSparkle_(add<Particles>("sparkles (1).plist").at({495, 42}).z(50).stop()),
@@ -82,10 +80,11 @@ FlipCards_Pattern_1::FlipCards_Pattern_1(MemoryCardRecord record, const CardGrid
 }
 
 MemoryCardGame::Reactions FlipCards_Pattern_1::reactions() {
-    return {.gate = member(&Layer::setListening),
+    return {.gate = [this](bool open) { hud_.ownListener(open); },
             .success = member(&FlipCards_Pattern_1::advanceBar),
             .lastSuccess = [this] { hud_.call_star(2.0); },
             .sparkle = appriciation,
+            .miss = [this] { hud_.countError(); },
             .leave = member(&FlipCards_Pattern_1::dimAndStay)};
 }
 

@@ -24,6 +24,9 @@ private:
     void progressParticle();
     void progresComplete();
 
+    void touch_on() { hud_.ownListener(true); }
+    void Touch_Enable() { hud_.allInput(true); }
+
     StarCount& hud_;
     MemoryCardGame game_;
     ProgressBar& bar_;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "activities/common/activity_data.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 
 namespace zuvo {
@@ -46,18 +45,18 @@ SearchTarget::SearchTarget(const PlacedPicture& picture, Node& card) : Sprite(pi
 }
 
 void SearchTarget::takeAway() {
+    found_ = true;
     opacity(254).run(scaleTo(0.3, 1.2f * scale()).eased(ease::backOut),
                      scaleTo(0.3, scale()).eased(ease::backOut), jumpBy(0.3, {0, 10}, 10, 2), fadeTo(0.3, 0));
     card_.run(delay(0.6), fadeTo(0.3, 100));
 }
 
 ScenePtr hidden_object::createScene(const ActivityKey& key) {
-    classStringName = "hidden_object";
     return makeScene<hidden_object>(readEntry(ActivityData("hiddenobject.plist")[key]));
 }
 
 hidden_object::hidden_object(const Entry& entry)
-    : hud_(add<StarCount>().z(500).Quib_LeftSide(670).hideCharacter()),
+    : hud_(add<StarCount>(*this, "hidden_object").z(500).Quib_LeftSide(670).hideCharacter()),
       findBurst_(add<Particles>("toolComplete.plist").at({903, 164}).z(100).stop()),
       completionBurst_(add<Particles>("fallingstar.plist").at(frame::centre).duration(1.5).z(1000).stop()),
       clock_(addCounter("01:00", 30, {931, 28})) {
@@ -105,7 +104,7 @@ void hidden_object::judge(const Touch& touch) {
     findBurst_.at(target.position()).restart();
     target.takeAway();
     touch_off();
-    after(1.2, &Layer::touch_on);
+    after(1.2, &hidden_object::touch_on);
 
     if (!std::ranges::all_of(targets_, &SearchTarget::found)) return;
     completionBurst_.restart();

@@ -14,11 +14,12 @@ class SearchTarget : public Sprite {
 public:
     SearchTarget(const PlacedPicture& picture, Node& card);
 
-    bool found() const { return opacity() != 255; }
+    bool found() const { return found_; }
     void takeAway();  // it pops, hops and fades, and its card dims
 
 private:
     Node& card_;
+    bool found_ = false;
 };
 
 class hidden_object : public Layer {
@@ -38,6 +39,9 @@ private:
     Label& addCounter(const std::string& text, float fontSize, Vec2 position);
     void TimerMethod();
     void judge(const Touch& touch);
+
+    void touch_on() { hud_.ownListener(true); }
+    void touch_off() { hud_.ownListener(false); }
 
     StarCount& hud_;
     Particles& findBurst_;

@@ -1,7 +1,6 @@
 #include "activities/flash_and_picture/jigsaw_puzzle.h"
 
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
@@ -14,24 +13,23 @@ std::vector<int> scatterOrder() {
 }  // namespace
 
 ScenePtr Jigsaw_Puzzle::createScene(const ActivityKey& key) {
-    classStringName = "JigsawPuzzel";
     return makeScene<Jigsaw_Puzzle>(readJigsawRecord(ActivityData("JigsawPuzzel.plist")[key]));
 }
 
 Jigsaw_Puzzle::Jigsaw_Puzzle(const JigsawRecord& record)
-    : hud_(add<StarCount>().z(500).Quib_LeftSide(660).hideCharacter()),
+    : hud_(add<StarCount>(*this, "JigsawPuzzel").z(500).Quib_LeftSide(660).hideCharacter()),
       board_(addBoard()),
       game_(board_, record, {.pictureAt = {533, 309}, .slotOrder = scatterOrder()},
             {.success = member(&Jigsaw_Puzzle::celebrate),
              .lastSuccess = [this] { hud_.call_level_complete(); },
-             .miss = [] { wrong_appriciation(); }}),
+             .miss = [this] { hud_.wrongAnswer(); }}),
       sparkle_(board_.add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()) {
     listen({.began = [this](const Touch& touch) { game_.grab(touch); },
             .moved = [this](const Touch& touch) { game_.move(touch); },
             .ended = [this](const Touch&) { game_.drop(); }});
     sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg", 0);
     Touch_Disable();
-    after(1.0, Touch_Enable);
+    after(1.0, &Jigsaw_Puzzle::Touch_Enable);
 }
 
 Layer& Jigsaw_Puzzle::addBoard() {

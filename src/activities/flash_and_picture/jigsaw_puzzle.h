@@ -21,6 +21,9 @@ private:
     Layer& addBoard();
     void celebrate(Vec2 place);
 
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
+
     StarCount& hud_;
     Layer& board_;
     JigsawGame game_;

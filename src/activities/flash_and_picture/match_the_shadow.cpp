@@ -6,7 +6,6 @@
 #include "activities/common/hint_hand.h"
 #include "app/drifting_clouds.h"
 #include "app/hud/activity_feedback.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -38,18 +37,17 @@ Action snapInto(Vec2 place, float scale) {
 
 Action returnTo(Vec2 home, float scale) {
     return sequence(together(moveTo(1.0, home), scaleTo(1.0, scale)).eased(ease::backOut),
-                    fadeTo(0.1, ShadowItem::free));
+                    fadeTo(0.1, ShadowItem::freeOpacity));
 }
 
 }  // namespace
 
 ScenePtr Match_The_Shadow::createScene(const ActivityKey& key) {
-    classStringName = "MatchTheShedow";
     return makeScene<Match_The_Shadow>(createView(ActivityData("MatchShedow.plist")[key]));
 }
 
 Match_The_Shadow::Match_The_Shadow(const ShadowEntry& entry)
-    : hud_(add<StarCount>().z(100).Quib_LeftSide(660).hideCharacter()),
+    : hud_(add<StarCount>(*this, "MatchTheShedow").z(100).Quib_LeftSide(660).hideCharacter()),
       sparkle_(add<Particles>("sparkles.plist").at({5120000, 384}).z(15)),
       drag_(heldZ) {
     Background_Create();
@@ -121,20 +119,20 @@ void Match_The_Shadow::demonstrate(const ShadowItem& item) {
         .z(50)
         .opacity(0)
         .run(fadeIn(0.5), delay(2.0), moveTo(1.5, item.shadow.position()), delay(0.5), fadeOut(0.5),
-             Touch_Enable);
+             member(&Match_The_Shadow::Touch_Enable));
 }
 
 void Match_The_Shadow::search(const Touch& touch) {
     if (held_) return;
-    for (const ShadowItem& item : items_) {
+    for (ShadowItem& item : items_) {
         item.object.z(restingZ);
-        if (item.object.covers(touch.point) && item.object.opacity() == ShadowItem::free) {
+        if (item.object.covers(touch.point) && item.free) {
             return pickUp(item, touch);
         }
     }
 }
 
-void Match_The_Shadow::pickUp(const ShadowItem& item, const Touch& touch) {
+void Match_The_Shadow::pickUp(ShadowItem& item, const Touch& touch) {
     tap_sound();
     held_ = &item;
     restingScale_ = item.object.scale();
@@ -155,9 +153,10 @@ void Match_The_Shadow::carry(const Touch& touch) {
 void Match_The_Shadow::drop(const Touch&) {
     const auto dropped = drag_.release();
     if (!dropped) return;
-    const ShadowItem& item = *std::exchange(held_, nullptr);
+    ShadowItem& item = *std::exchange(held_, nullptr);
     item.object.stopActions();
-    item.object.opacity(ShadowItem::dropped);
+    item.object.opacity(ShadowItem::droppedOpacity);
+    item.free = false;
     if (item.shadow.box().contains(item.object.position())) return settle(item);
     sendBack(item, dropped->home);
 }
@@ -176,9 +175,9 @@ void Match_The_Shadow::settle(const ShadowItem& item) {
     hud_.call_star(1.0);
 }
 
-void Match_The_Shadow::sendBack(const ShadowItem& item, Vec2 home) {
-    ++_errors;
-    item.object.z(4).run(returnTo(home, restingScale_));
+void Match_The_Shadow::sendBack(ShadowItem& item, Vec2 home) {
+    hud_.countError();
+    item.object.z(4).run(returnTo(home, restingScale_), [&item] { item.free = true; });
     item.objectWord.stopActions();
     item.objectWord.z(4).run(returnTo(home, 1));
     after(0.1, [] { wrong_appriciation(WrongSound::oneInSix); });

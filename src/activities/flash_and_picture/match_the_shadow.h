@@ -18,9 +18,11 @@ struct ShadowItem {
     Sprite& object;
     Label& objectWord;
 
-    // An object's opacity says whether it can be picked up.
-    static constexpr int free = 255;
-    static constexpr int dropped = 254;
+    bool free = true;  // it can be picked up: it is neither on its shadow nor on its way home
+
+    // How an object looks that was let go.
+    static constexpr int freeOpacity = 255;
+    static constexpr int droppedOpacity = 254;
 };
 
 class Match_The_Shadow : public Layer {
@@ -38,17 +40,20 @@ private:
     void demonstrate(const ShadowItem& item);
 
     void search(const Touch& touch);
-    void pickUp(const ShadowItem& item, const Touch& touch);
+    void pickUp(ShadowItem& item, const Touch& touch);
     void carry(const Touch& touch);
     void drop(const Touch& touch);
     void settle(const ShadowItem& item);
-    void sendBack(const ShadowItem& item, Vec2 home);
+    void sendBack(ShadowItem& item, Vec2 home);
+
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
 
     StarCount& hud_;
     Particles& sparkle_;
     std::vector<ShadowItem> items_;
     Drag drag_;
-    const ShadowItem* held_ = nullptr;
+    ShadowItem* held_ = nullptr;
     float restingScale_ = 1;  // of the held object, before it took its shadow's size
     std::size_t matched_ = 0;
 };

@@ -6,7 +6,6 @@
 
 #include "activities/common/activity_data.h"
 #include "activities/common/shuffle.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
@@ -64,13 +63,12 @@ Label& addText(Node& parent, const Piece& piece, float lineWidth) {
 }  // namespace
 
 ScenePtr Question_Answer::createScene(const ActivityKey& key) {
-    classStringName = "select_answer";
     return makeScene<Question_Answer>(Game_Data(ActivityData("Question_Answer.plist")[key]));
 }
 
 Question_Answer::Question_Answer(const Entry& entry)
     : rightSound_(entry.options.at(entry.right).sound),
-      hud_(add<StarCount>().z(50).Quib_LeftSide(660).hideCharacter()),
+      hud_(add<StarCount>(*this, "select_answer").z(50).Quib_LeftSide(660).hideCharacter()),
       sparkles_(add<Particles>("sparkles.plist").at({529, 338}).z(5000).stop()) {
     addScenery();
     addText(*this, entry.question, 480).align(Align::left).colour(entry.colour);
@@ -80,7 +78,7 @@ Question_Answer::Question_Answer(const Entry& entry)
     dealOptions();
 
     listen({.began = member(&Question_Answer::judge)});
-    Touch_Enable();
+    hud_.allInput(true);
 }
 
 void Question_Answer::addScenery() {
@@ -123,8 +121,7 @@ void Question_Answer::judge(const Touch& touch) {
         if (box->tag() == rightTag) {
             accept(*box);
         } else {
-            ++_errors;
-            wrong_appriciation();
+            hud_.wrongAnswer();
         }
     }
 }

@@ -4,7 +4,6 @@
 
 #include "activities/common/activity_data.h"
 #include "app/navigation.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
 
@@ -46,7 +45,6 @@ Action popIn(Seconds wait, float scale = 1) {
 }  // namespace
 
 ScenePtr select_answer::createScene(const ActivityKeyList& keys, std::size_t index) {
-    classStringName = "select_answer";
     const auto entries = readEntries("select_ans.plist", keys, readEntry);
     if (index >= entries.size()) throw WorksheetUnavailable("its key list is empty");
     return makeScene<select_answer>(keys, index, entries[index]);
@@ -55,7 +53,7 @@ ScenePtr select_answer::createScene(const ActivityKeyList& keys, std::size_t ind
 select_answer::select_answer(ActivityKeyList keys, std::size_t index, const Entry& entry)
     : keys_(std::move(keys)),
       index_(index),
-      hud_(add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, "select_answer").z(1000).Quib_LeftSide(670).hideCharacter()),
       burst_(add<Particles>("toolComplete.plist").z(20).stop()),
       hand_(add<HintHand>().z(500).hide()),
       character_(add<ActivityCharacter>().at({90, -30}).scale(-0.55, 0.55).z(6)) {
@@ -71,7 +69,7 @@ select_answer::select_answer(ActivityKeyList keys, std::size_t index, const Entr
             .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&select_answer::drop)});
     Touch_Enable();
-    after(1.0, Touch_Enable);
+    after(1.0, &select_answer::Touch_Enable);
     if (index_ == 0) sound_play(*this, "select a right answer and drag it to right place.ogg");
 }
 
@@ -125,8 +123,9 @@ void select_answer::hint() {
 
 void select_answer::pickUp(const Touch& touch) {
     drag_.abandon();
-    for (Node* label : {labels_[1], labels_[0]}) {
-        if (label->opacity() == placedOpacity || !label->covers(touch.point)) continue;
+    for (const std::size_t side : {1U, 0U}) {
+        Node* label = labels_[side];
+        if (placed_[side] || !label->covers(touch.point)) continue;
         tap_sound();
         hand_.z(behindAll).dismiss();
         return drag_.pickUp(*label, touch);
@@ -141,8 +140,7 @@ void select_answer::drop(const Touch&) {
         if (!label.box().meets(panel->box())) continue;
         if (label.tag() == panel->tag()) return accept(label, *panel);
         character_.sad_animation();
-        ++_errors;
-        wrong_appriciation();
+        hud_.wrongAnswer();
         break;
     }
     dropped->returnHome();
@@ -150,6 +148,7 @@ void select_answer::drop(const Touch&) {
 
 void select_answer::accept(Node& label, const Node& panel) {
     label.z(labelZ).at(panel.position() - Vec2{0, 10}).opacity(placedOpacity);
+    placed_[&label == labels_[0] ? 0 : 1] = true;
     burst_.at(panel.position()).restart();
     appriciation();
     if (++rightCount_ == labels_.size()) after(1.0, &select_answer::last_star_display);

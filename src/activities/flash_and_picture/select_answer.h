@@ -38,11 +38,14 @@ private:
 
     const ActivityKeyList keys_;
     const std::size_t index_;
+    void Touch_Enable() { hud_.allInput(true); }
+
     StarCount& hud_;
     Particles& burst_;
     HintHand& hand_;
     ActivityCharacter& character_;
     std::array<Node*, 2> labels_{};  // each belongs on the name panel of the same index
+    std::array<bool, 2> placed_{};   // that label is on its panel, and can be taken no more
     std::array<Node*, 2> namePanels_{};
     std::array<Node*, 2> labelPanels_{};
     Drag drag_{2000, Grip::centred};

@@ -6,8 +6,7 @@
 
 #include "activities/letter_tracing/character_pictures.h"
 #include "app/hud/activity_feedback.h"
-#include "app/navigation.h"
-#include "app/shared_state/shared_state.h"
+#include "app/worksheet_unavailable.h"
 #include "engine/base/random.h"
 
 namespace zuvo {
@@ -33,13 +32,13 @@ const char* backgroundOf(int bgType) {
 ScenePtr Letter_Tracing::createScene(const ActivityKey& key, int bgType) {
     auto layout = CharacterLayout::fromKey(key);
     if (!layout) throw WorksheetUnavailable(fmt::format("\"{}\" names no character to trace", key));
-    classStringName = layout->mode() == Mode::number ? "Number_Tracing" : "Letter_Tracing";
     return makeScene<Letter_Tracing>(std::move(*layout), bgType);
 }
 
 Letter_Tracing::Letter_Tracing(CharacterLayout layout, int bgType)
     : layout_(std::move(layout)),
-      hud_(add<StarCount>().z(1000)),
+      hud_(add<StarCount>(*this, layout_.mode() == Mode::number ? "Number_Tracing" : "Letter_Tracing")
+               .z(1000)),
       pen_(add<Sprite>("TracingDot.png").at(frame::centre + layout_.slots().front().offset).hide()),
       hand_(add<Sprite>("Tracing Hand.png").anchor({0.1, 0.9}).scale(0.5).z(47).hide()),
       puff_(add<Particles>("drier.plist").at({512000, 384}).z(1000).hide()) {
@@ -59,7 +58,7 @@ Letter_Tracing::Letter_Tracing(CharacterLayout layout, int bgType)
     listen({.began = [this](const Touch&) { cancel(&Letter_Tracing::Hintmove); },
             .moved = member(&Letter_Tracing::trace),
             .ended = [this](const Touch&) { every(4.0, &Letter_Tracing::Hintmove, {.firstDelay = 1.5}); }});
-    Touch_Enable();
+    hud_.allInput(true);
 }
 
 void Letter_Tracing::addDots(Colour paint) {

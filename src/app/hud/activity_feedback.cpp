@@ -2,10 +2,8 @@
 
 #include <array>
 
-#include "app/shared_state/shared_state.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
-#include "engine/input/input.h"
 
 namespace zuvo {
 namespace {
@@ -17,17 +15,11 @@ constexpr int wellDone = 2;
 
 constexpr std::array regrets{"No.ogg", "ohono.ogg", "wrong_ans123.ogg", "girl-oops-try-again.ogg"};
 
-bool isCounted(WrongSound variant) {
-    using enum WrongSound;
-    return variant == counted || variant == countedOneInFour || variant == countedOneInSix;
-}
-
 bool isHeard(WrongSound variant) {
     switch (variant) {
         case WrongSound::everyOther: return rng::odd();
-        case WrongSound::countedOneInFour: return rng::arc4random() % 4 == 0;
-        case WrongSound::oneInSix:
-        case WrongSound::countedOneInSix: return rng::arc4random() % 6 == 0;
+        case WrongSound::oneInFour: return rng::arc4random() % 4 == 0;
+        case WrongSound::oneInSix: return rng::arc4random() % 6 == 0;
         default: return true;
     }
 }
@@ -45,7 +37,6 @@ void appriciation() {
 }
 
 void wrong_appriciation(WrongSound variant) {
-    if (isCounted(variant)) ++_errors;
     if (variant == WrongSound::alone || variant == WrongSound::aloneOfFour) audio::stopAllEffects();
     const bool ofFour = variant == WrongSound::anyOfFour || variant == WrongSound::aloneOfFour;
     if (isHeard(variant)) audio::play(regrets.at(random_int(0, ofFour ? 3 : 2)));
@@ -58,14 +49,6 @@ void last_appriciation(Particles& celebration) {
 
 void sound_play(Node& activity, const std::string& instruction, Seconds wait) {
     activity.after(wait, [instruction] { audio::play(instruction); });
-}
-
-void Touch_Enable() {
-    input::setEnabled(true);
-}
-
-void Touch_Disable() {
-    input::setEnabled(false);
 }
 
 HintVoice::HintVoice(std::string file, Seconds interval) : file_(std::move(file)) {

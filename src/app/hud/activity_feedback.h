@@ -1,6 +1,6 @@
-// How activities answer the child: praise, the wrong-answer sound, the spoken instruction, the hint voice
-// and the global touch gate. The gestures are in activity_character.h; the gate of a screen's own listener
-// is `Layer::touch_on` and `touch_off`; the way to the star screen is `StarCount::call_star`.
+// How activities answer the child: praise, the wrong-answer sound, the spoken instruction and the hint
+// voice. The gestures are in activity_character.h; counting a wrong answer, the two touch holds and the way
+// to the star screen are the HUD's (star_count.h).
 #pragma once
 
 #include <string>
@@ -22,15 +22,13 @@ enum class WrongSound {
     anyOfFour,    // one of four
     aloneOfFour,  // one of four, after stopping all effects
     everyOther,   // one answer in two is heard
+    oneInFour,
     oneInSix,
-
-    // These add to `_errors` themselves, so their activity must not.
-    counted,
-    countedOneInFour,  // one answer in four is heard
-    countedOneInSix,
 };
 
 void praise(Praise variant);
+
+// The sound alone: a wrong answer that costs stars goes through `StarCount::wrongAnswer`.
 void wrong_appriciation(WrongSound variant = WrongSound::any);
 
 // The usual praise, fit for a timer or a step: `after(3.0, appriciation)`.
@@ -41,10 +39,6 @@ void last_appriciation(Particles& celebration);
 
 // Says what to do, once, a little after the activity has begun.
 void sound_play(Node& activity, const std::string& instruction, Seconds wait = 2.0);
-
-// The global gate, which silences the HUD too: `Touch_Disable(); after(1.0, Touch_Enable);`
-void Touch_Enable();
-void Touch_Disable();
 
 // Repeats the sound that the child is to find, until it is stopped. An empty name is silence.
 class HintVoice : public Node {

@@ -53,8 +53,8 @@ std::vector<InstructionEntry> readEntries(const std::string& key) {
 
 InstructionLabel::InstructionLabel() : Label("", "cars.ttf", 20) {}
 
-void InstructionLabel::instructionText() {
-    for (const InstructionEntry& entry : readEntries(classStringName)) {
+void InstructionLabel::instructionText(const std::string& key) {
+    for (const InstructionEntry& entry : readEntries(key)) {
         text(entry.text).fontSize(static_cast<float>(entry.fontSize)).shadow(colours::black, {2, -2});
         at(entry.position).tint(entry.colour).opacity(0);
         run(delay(entry.visibleDelay), fadeIn(0.5), delay(3.0), fadeOut(0.5));

@@ -1,5 +1,5 @@
 // The activity's written instruction. Its text, place, colour and timing come from "instructions.plist",
-// under `classStringName`; without a sound entry there, it stays empty.
+// under the activity's instruction key; without a sound entry there, it stays empty.
 #pragma once
 
 #include "engine/text/label.h"
@@ -10,7 +10,7 @@ class InstructionLabel : public Label {
 public:
     InstructionLabel();
 
-    void instructionText();  // fills the label, and shows it for a few seconds
+    void instructionText(const std::string& key);  // fills the label, and shows it for a few seconds
     void showAgain();
 };
 

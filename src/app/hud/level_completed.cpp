@@ -32,7 +32,7 @@ int LevelCompleted::starsFor(int errors) {
     return errors < 0 || errors > 6 ? 1 : mostStars - (errors + 1) / 2;
 }
 
-LevelCompleted::LevelCompleted() {
+LevelCompleted::LevelCompleted(WorksheetRun& worksheet) : worksheet_(worksheet) {
     at({100, 0});
     add<Sprite>("LevelComplete_Bg.png").at(frame::centre);
     add<Sprite>("LC_Popup.png").at({518, 384});
@@ -41,7 +41,7 @@ LevelCompleted::LevelCompleted() {
     addStars();
     addCharacters();
 
-    timesec = 0;
+    worksheet_.seconds = 0;
     every(1.0, &LevelCompleted::timeCounter);
 }
 
@@ -83,7 +83,7 @@ void LevelCompleted::addCharacters() {
 }
 
 void LevelCompleted::timeCounter() {
-    ++timesec;
+    ++worksheet_.seconds;
     if (parent_Timer >= 1) setTimeLeft(parent_Timer - 1);
 }
 
@@ -91,7 +91,7 @@ void LevelCompleted::callStarScreen() {
     show();
     cancel(&LevelCompleted::timeCounter);
     audio::stopAllEffects();
-    earnedStars = starsFor(_errors);
+    earnedStars = starsFor(worksheet_.errors);
 
     character_->play("Idle_Land").thenLoop("Idle").run(delay(0.2), appear());
     shadow_->run(delay(0.2), scaleTo(0.4, 1));
@@ -115,8 +115,8 @@ void LevelCompleted::sendStar() {
 void LevelCompleted::recordPlay() {
     ProgressFile progress = ProgressFile::read();
     const bool wasComplete = progress.hasRecordsOf(selectedLevel);
-    const bool freePlay = std::exchange(isInfiniteWorksheet, false);
-    progress.addPlay(worksheetId, freePlay ? std::nullopt : std::optional{earnedStars}, timesec);
+    const auto stars = worksheet_.freePlay ? std::nullopt : std::optional{earnedStars};
+    progress.addPlay(worksheetId, stars, worksheet_.seconds);
 
     const bool isComplete = progress.write() && progress.hasRecordsOf(selectedLevel);
     if (isComplete && !wasComplete) add(navigation::certificate()).at(-position()).z(5000);

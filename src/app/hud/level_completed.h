@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/hud/worksheet_run.h"
 #include "engine/scene/layer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/label.h"
@@ -16,7 +17,8 @@ public:
     static constexpr int mostStars = 5;
     static int starsFor(int errors);
 
-    LevelCompleted();
+    // It counts the seconds of `worksheet`, and records it when it shows.
+    explicit LevelCompleted(WorksheetRun& worksheet);
 
     void callStarScreen();
     int stars() const { return earnedStars; }  // 0 until it shows
@@ -46,6 +48,7 @@ private:
     std::array<Sprite*, mostStars> stars_{};
     Sprite* shadow_ = nullptr;
     Skeleton* character_ = nullptr;
+    WorksheetRun& worksheet_;
     int earnedStars = 0;
 };
 

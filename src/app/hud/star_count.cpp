@@ -6,7 +6,6 @@
 #include "app/hud/settings_panel.h"
 #include "app/pulse.h"
 #include "app/shared_state/characters.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -19,15 +18,16 @@ constexpr Seconds idleInterval = 3.0;
 
 }  // namespace
 
-StarCount::StarCount()
+StarCount::StarCount(Layer& activity, std::string instructionKey)
     : characterBox(add<Sprite>("CharacterBox.png").at({-200, 665}).z(50)),
       character(add<Skeleton>(chosenCharacter()).at({135, 45}).scale(0.6).z(500).loop("Idle_EB")),
       instructionLabel(add<InstructionLabel>()),
       doneMenu(add<Button>("Setting_Panal_Done.png", member(&StarCount::doneAction)).at({950, 700}).z(100)),
-      level_complete(add<LevelCompleted>()),
+      activity_(activity),
+      run_{.instructionKey = std::move(instructionKey)},
+      level_complete(add<LevelCompleted>(run_)),
       settingsPanel(add<SettingsPanel>(instructionLabel)),
       boxGuide(addGuide(characterBox, {characterBox.size().width / 1.35, 0})) {
-    _errors = 0;
     level_complete.z(1000).hide();
     settingsPanel.z(90);
     doneMenu.hide().run(forever(scaleTo(0.4, 0.9), scaleTo(0.4, 1)));
@@ -52,32 +52,64 @@ StarCount& StarCount::hideCharacter() {
 }
 
 StarCount& StarCount::freePlay() {
-    isInfiniteWorksheet = true;
+    run_.freePlay = true;
     doneMenu.show();
     return *this;
 }
 
 void StarCount::instructionText() {
-    instructionLabel.instructionText();
+    instructionLabel.instructionText(run_.instructionKey);
 }
 
 void StarCount::doneAction() {
-    _errors = 0;
+    clearErrors();
     tap_sound();
     doneMenu.enabled(false).run(pulse(), fadeTo(2.0, 50), member(&StarCount::star_display));
     full_paticle();
 }
 
+void StarCount::wrongAnswer(WrongSound sound) {
+    countError();
+    wrong_appriciation(sound);
+}
+
+void StarCount::countError() {
+    if (!finished_) ++run_.errors;
+}
+
+void StarCount::copyErrors(int count) {
+    if (!finished_) run_.errors = count;
+}
+
+void StarCount::allInput(bool on) {
+    if (!on || !finished_) input::setEnabled(on);
+}
+
+void StarCount::ownListener(bool on) {
+    activity_.setListening(on);
+}
+
+void StarCount::finish(Seconds wait) {
+    if (finished_) return;
+    stopTheActivity();
+    after(wait, &StarCount::call_level_complete);
+}
+
+void StarCount::stopTheActivity() {
+    if (std::exchange(finished_, true)) return;
+    activity_.closeListener();
+    for (Node* node : activity_.subtree()) {
+        if (auto* hint = dynamic_cast<HintVoice*>(node)) hint->stop();
+    }
+}
+
 void StarCount::call_level_complete() {
+    stopTheActivity();
     if (std::exchange(completed_, true)) return;
     input::setEnabled(false);
     input::confineTo(level_complete);  // many activities have a timer under way that switches input back on
     full_paticle();
     after(2.0, &StarCount::start_screen);
-}
-
-void StarCount::call_star(Seconds wait) {
-    after(wait, &StarCount::call_level_complete);
 }
 
 void StarCount::full_paticle() {

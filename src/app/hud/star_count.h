@@ -1,9 +1,12 @@
 // The HUD that lies over every activity: the guide in its box, the settings panel, the instruction, the
 // Done button of free play, the child's companion as a mascot, and the way to the star screen.
+// The activity holds it, and through it alone counts wrong answers, switches touches and ends.
 // Building it starts the count of wrong answers and of seconds afresh.
 #pragma once
 
+#include "app/hud/activity_feedback.h"
 #include "app/hud/instruction_label.h"
+#include "app/hud/worksheet_run.h"
 #include "engine/scene/layer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/button.h"
@@ -15,24 +18,48 @@ class SettingsPanel;
 
 class StarCount : public Chainable<StarCount, Layer> {
 public:
-    StarCount();
+    // `hud_(add<StarCount>(*this, "ballon_worksheet").z(1000).Quib_LeftSide(670).hideCharacter())`: the
+    // activity that it lies over, and that activity's key in "instructions.plist".
+    StarCount(Layer& activity, std::string instructionKey);
 
-    // ---- Set-up: `add<StarCount>().z(1000).Quib_LeftSide(670).hideCharacter()`
+    // ---- Set-up
 
     StarCount& Quib_LeftSide(int y);   // slides the guide's box in at the left edge
     StarCount& Boottom_Left_Pannal();  // box and panel at the bottom edge
     StarCount& hideCharacter();
     StarCount& freePlay();  // no goal: the Done button ends the worksheet
 
+    // ---- The running worksheet
+
+    const WorksheetRun& worksheet() const { return run_; }
+    int errors() const { return run_.errors; }
+    int seconds() const { return run_.seconds; }
+
+    // A wrong answer, which costs stars; with its sound, or without where the activity plays none or its own.
+    // Once the activity is finished, nothing counts.
+    void wrongAnswer(WrongSound sound = WrongSound::any);
+    void countError();
+    void clearErrors() { run_.errors = 0; }
+    void copyErrors(int count);  // for an activity that keeps a count of its own
+
+    // ---- The two touch holds. Once the activity is finished, neither opens again.
+
+    void allInput(bool on);     // the global gate: nothing in the scene, the HUD included, hears a touch
+    void ownListener(bool on);  // the activity's own listener alone; menus and buttons go on
+
     // ---- The end
 
-    // From here on the activity receives no touch, and in two seconds the star screen shows. Only the first
-    // call counts.
+    // The goal is reached: from now on the activity's listener hears nothing, its hint voices are silent, no
+    // touch hold opens and no error counts, while what it started for its ending goes on. After `wait`, the
+    // star screen's sequence begins. Only the first call counts.
+    void finish(Seconds wait);
+    bool finished() const { return finished_; }
+    void call_star(Seconds wait) { finish(wait); }
+
+    // The star screen's sequence: from here on nothing but the star screen receives a touch, and in two
+    // seconds it shows. Only the first call counts.
     void call_level_complete();
     void star_display() { call_level_complete(); }
-
-    // The same after a while, so that the last answer's feedback can play.
-    void call_star(Seconds wait);
 
     void full_paticle();  // the falling stars alone; panel and box leave
 
@@ -59,6 +86,7 @@ public:
 
 private:
     void doneAction();
+    void stopTheActivity();
     void start_screen();
     void instructionText();
 
@@ -69,9 +97,12 @@ private:
     void No();
     void gesture(std::string_view name);
 
+    Layer& activity_;
+    WorksheetRun run_;
     LevelCompleted& level_complete;
     SettingsPanel& settingsPanel;
     Skeleton& boxGuide;
+    bool finished_ = false;
     bool completed_ = false;
 };
 

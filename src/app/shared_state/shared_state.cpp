@@ -5,10 +5,6 @@
 namespace zuvo {
 
 int worksheetId;
-std::string classStringName;
-int _errors;
-bool isInfiniteWorksheet;
-int timesec;
 std::string Connection_Str;
 int subjectNo;
 std::vector<int> selectedLevel;
@@ -23,9 +19,8 @@ void setTimeLeft(int seconds) {
 }
 
 void resetSharedState() {
-    worksheetId = _errors = timesec = subjectNo = currentWorksheet = parent_Timer = 0;
-    isInfiniteWorksheet = isRevision = isforAchivement = false;
-    classStringName = "BLANK";
+    worksheetId = subjectNo = currentWorksheet = parent_Timer = 0;
+    isRevision = isforAchivement = false;
     Connection_Str.clear();
     selectedLevel.clear();
 }

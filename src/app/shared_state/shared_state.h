@@ -6,13 +6,9 @@
 
 namespace zuvo {
 
-// ---- The running worksheet
+// ---- The running worksheet: its errors, seconds, instruction and free play are its HUD's (StarCount)
 
-extern int worksheetId;              // as last given to the dispatcher; negative for a menu
-extern std::string classStringName;  // the activity's key in "instructions.plist"
-extern int _errors;                  // wrong answers, which cost stars
-extern bool isInfiniteWorksheet;     // free play: ended by the Done button, recorded without stars
-extern int timesec;                  // seconds since the activity began
+extern int worksheetId;  // as last given to the dispatcher; negative for a menu
 
 // ---- The child's place in the syllabus
 

@@ -18,7 +18,7 @@ Layer::Layer() {
 
 void Layer::listen(Listener listener) {
     listener_ = std::move(listener);
-    listening_ = true;
+    listening_ = !closed_;
 }
 
 TouchClaim Layer::touchBegan(const Touch& touch) {

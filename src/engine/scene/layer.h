@@ -24,10 +24,11 @@ public:
 
     // Switches this listener alone; menus and buttons go on working. A touch that it follows is held up
     // while it is off.
-    void setListening(bool on) { listening_ = on; }
+    void setListening(bool on) { listening_ = on && !closed_; }
     bool listening() const { return listening_; }
-    void touch_on() { setListening(true); }
-    void touch_off() { setListening(false); }
+
+    // From now on the listener hears nothing, whatever `setListening` or `listen` say later.
+    void closeListener() { closed_ = true, listening_ = false; }
 
     void onBackKey(std::function<void()> handler) { backHandler_ = std::move(handler); }
 
@@ -39,6 +40,7 @@ public:
 private:
     Listener listener_;
     bool listening_ = false;
+    bool closed_ = false;
     std::function<void()> backHandler_;
 };
 

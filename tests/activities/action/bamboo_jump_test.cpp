@@ -1,6 +1,6 @@
 #include "activities/action/bamboo_jump.h"
 
-#include "app/navigation.h"
+#include "app/worksheet_unavailable.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -11,7 +11,6 @@ protected:
     BambooCrossing() { open(worksheetOf("Bamboo_Jump", key)); }
 
     const Bamboo_Jump& crossing() { return screen<Bamboo_Jump>(); }
-    static int errors() { return _errors; }
 
     int firstOf(bool right) {
         for (int index = crossing().rowFirst(); index <= crossing().rowLast(); ++index) {

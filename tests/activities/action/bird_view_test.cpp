@@ -1,6 +1,6 @@
 #include "activities/action/bird_view.h"
 
-#include "app/navigation.h"
+#include "app/worksheet_unavailable.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -12,7 +12,6 @@ protected:
 
     const Node& bird() { return screen<Bird_View>().bird(); }
     void flyTo(float y) { drag(bird().position(), {300, y}, 1000); }  // in one move
-    static int errors() { return _errors; }
 
     // Waits for a bubble of that kind to come, and puts the bird in its lane.
     const Bubble& meet(bool target) {
@@ -53,7 +52,9 @@ TEST_F(BubbleCatch, TheFifthRightCatchEndsTheFlightAtOnce) {
         ASSERT_TRUE(waitUntil([&] { return !screen().childWithTag(item); }, 5));
     }
     EXPECT_EQ(node("5/5").name(), "5/5");
-    EXPECT_FALSE(input::enabled());
+    const float y = bird().position().y;
+    flyTo(y == 500 ? 600 : 500);
+    EXPECT_EQ(bird().position().y, y) << "the finger steers no more";
     EXPECT_TRUE(waitUntil([&] { return stars() > 0; }, 2.1));
 }
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/navigation.h"
+#include "app/worksheet_unavailable.h"
 #include "dispatch/worksheet_table.h"
 #include "engine/skeleton/skeleton.h"
 #include "support/app_test.h"
@@ -43,7 +43,6 @@ protected:
         throw std::logic_error("no character");
     }
     Vec2 characterPlace() { return character().position(); }
-    static int errors() { return _errors; }
 };
 
 TEST_F(RiverCrossing, ANumberOfAnyLengthIsRightAndItsDistractorsAreOtherDigits) {

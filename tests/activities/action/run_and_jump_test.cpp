@@ -1,6 +1,6 @@
 #include "activities/action/run_and_jump.h"
 
-#include "app/navigation.h"
+#include "app/worksheet_unavailable.h"
 #include "engine/scene/director.h"
 #include "support/app_test.h"
 
@@ -15,7 +15,6 @@ protected:
     }
 
     const Run_And_Jump& runner() { return screen<Run_And_Jump>(); }
-    static int errors() { return _errors; }
 
     // Jumps for the next brick of that kind, as the player does, until it has been answered.
     void jumpFor(Answer answer) {

@@ -1,6 +1,6 @@
 #include "activities/action/tree_jump.h"
 
-#include "app/navigation.h"
+#include "app/worksheet_unavailable.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -14,7 +14,6 @@ protected:
     }
 
     const Tree_Jump& tree() { return screen<Tree_Jump>(); }
-    static int errors() { return _errors; }
 
     const TreeObject& anyOf(int row, bool right) {
         for (int slot = 0; slot < TreeEntry::slots; ++slot) {

@@ -28,17 +28,17 @@ TEST_F(Balloons, AWrongBalloonCountsAgainAfterASecond) {
     tap(balloon);
     wait(0.9);
     tap(balloon);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     wait(0.2);
     tap(balloon);
-    EXPECT_EQ(_errors, 2);
+    EXPECT_EQ(errors(), 2);
 }
 
 TEST_F(Balloons, AfterTheFifthNothingIsJudgedAndTheStarsComeInSixSeconds) {
     openKey("Eyes");
     answerRight(5);
     wait(2);
-    ASSERT_TRUE(screen().listening());
+    ASSERT_FALSE(screen().listening()) << "the play is finished";
     tap(nodes<Balloon>().back()->at({700, 300}));
     EXPECT_EQ(timesPlayed("Tap Button.ogg"), 5);
     wait(3.9);

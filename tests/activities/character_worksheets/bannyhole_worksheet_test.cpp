@@ -95,7 +95,7 @@ TEST_F(Windows, AWrongItemCountsAgainButARightOneIsGone) {
         }
     };
     tapThrice(next(Answer::wrong));
-    EXPECT_EQ(_errors, 2);
+    EXPECT_EQ(errors(), 2);
     wait(2);
     tapThrice(next(Answer::right));
     EXPECT_EQ(timesPlayed("Tap Button.ogg"), 3);
@@ -123,7 +123,7 @@ TEST_F(Windows, AnAnswerOnTheWayHomeDoesNotLeaveInputOff) {
     wait(0.7);
     tap("Setting_Panal_Home.png");
     tap(item);
-    ASSERT_EQ(_errors, 1);
+    ASSERT_EQ(errors(), 1);
     ASSERT_TRUE(waitForScene("MainLevelScreen"));
     EXPECT_TRUE(input::enabled());
 }

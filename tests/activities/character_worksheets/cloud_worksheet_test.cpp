@@ -69,11 +69,11 @@ TEST_F(Clouds, TheBoyWalksUnderARightCloudWhichRainsAndIsGone) {
 
     wait(2.5);
     tap(cloud(Answer::wrong));
-    EXPECT_EQ(_errors, 0) << "the apple is still falling";
+    EXPECT_EQ(errors(), 0) << "the apple is still falling";
     wait(0.3);
     EXPECT_EQ(nodes<Cloud>().size(), 11);
     tap(cloud(Answer::wrong));
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 }
 
 TEST_F(Clouds, AWrongCloudCountsAgainOnlyAfterItsRest) {
@@ -84,10 +84,10 @@ TEST_F(Clouds, AWrongCloudCountsAgainOnlyAfterItsRest) {
     wait(1.5);
     tap(wrong);
     tap({512, 300});
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     wait(0.6);
     tap(wrong);
-    EXPECT_EQ(_errors, 2);
+    EXPECT_EQ(errors(), 2);
 }
 
 TEST_F(Clouds, LeavingDuringTheWalkEndsTheFootsteps) {

@@ -30,7 +30,7 @@ protected:
         right->at({500, 100});
         tap(*right);
         EXPECT_TRUE(right->used());
-        EXPECT_EQ(_errors, 1);
+        EXPECT_EQ(errors(), 1);
     }
 };
 
@@ -53,14 +53,15 @@ TEST_F(Footballs, OneTapJudgesEveryBallUnderTheFinger) {
     EXPECT_TRUE(screen().listening());
 }
 
-TEST_F(Footballs, AWrongBallCountsEvenAfterTheFifthGoal) {
+// The play is finished at the fifth goal: a ball still in the air can cost no star.
+TEST_F(Footballs, AWrongBallCostsNothingAfterTheFifthGoal) {
     openKey("Ears");
     answerRight(5);
     wait(2.1);
     const auto balls = nodes<Football>();
     ASSERT_FALSE(balls.back()->used());
-    tap(balls.back()->opacity(254).at({500, 100}));
-    EXPECT_TRUE(waitUntil([&] { return stars() == 4; }, 3.1));
+    tap(balls.back()->at({500, 100}));
+    EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 3.1));
 }
 
 TEST_F(Footballs, OnlyTheRightOnesHaveTheColourOfTheBoard) {

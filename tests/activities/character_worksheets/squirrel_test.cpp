@@ -87,10 +87,10 @@ TEST_P(Squirrels, OnlyAWrongItemInTheBasketIsAnError) {
     openLanded(words("baaaaa"));
     drag(place.firstSpot, frame::centre);
     drag(item(2).position(), frame::centre);
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 
     dropInBasket(1);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     EXPECT_LT((item(1).position() - place.firstSpot).length(), 0.01);
     EXPECT_EQ(item(1).z(), 8);
 }
@@ -113,7 +113,7 @@ TEST_P(Squirrels, NothingIsJudgedAfterTheFifthRightItem) {
         dropInBasket(number);
     }
     const Seconds reached = now();
-    Touch_Enable();
+    input::setEnabled(true);  // as a late timer of the game's might try
     dropInBasket(7);
     dropInBasket(6);
     ASSERT_TRUE(waitUntil([this] { return stars() > 0; }));

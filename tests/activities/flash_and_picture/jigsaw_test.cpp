@@ -42,7 +42,7 @@ TEST_F(Jigsaw, APieceIsInWithin45UnitsOnEachAxisAndOtherwiseBackAtOnce) {
     drag(slot + grip, piece.target.position() + grip + Vec2{-45, 45});
     EXPECT_TRUE(piece.target.visible());
     tap(piece.loose);
-    EXPECT_EQ(_errors, 2);
+    EXPECT_EQ(errors(), 2);
 }
 
 TEST_F(Jigsaw, NoTouchStrandsTheHeldPiece) {

@@ -55,7 +55,7 @@ TEST_F(MemoryBoard, AMissShutsOnlyTheBoardUntilBothCardsHaveTurnedBack) {
     EXPECT_EQ(timesPlayed("Tap Button.ogg"), 2);
 
     wait(0.9);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     EXPECT_FALSE(at(0).face->shown() || at(2).plate->shown());
     turn(0, 1);
     wait(1.7);
@@ -71,7 +71,7 @@ TEST_F(MemoryBoard, AnOpenOrTakenCardIsNeverTurnedAgain) {
     at(1).back.scale(1);  // it is the card's state that guards it, not its folded back
     turn(1, 0);
     EXPECT_EQ(timesPlayed("Tap Button.ogg"), 2);
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(MemoryBoard, NamesMatchAcrossPairsButASidedGameNeedsBothSides) {
@@ -79,7 +79,7 @@ TEST_F(MemoryBoard, NamesMatchAcrossPairsButASidedGameNeedsBothSides) {
         write(recordOf(gameType, {card("a"), card("a", 254), card("a"), card("a", 254)}));
         open(birds);
         turn(0, 2);
-        EXPECT_EQ(_errors, gameType);
+        EXPECT_EQ(errors(), gameType);
     }
 }
 

@@ -18,10 +18,10 @@ TEST_F(PictureQuestion, AMovingBoxIgnoresTaps) {
     tap(wrongNumber);
     wait(0.3);
     tap(wrongNumber);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     wait(0.2);
     tap(wrongNumber);
-    EXPECT_EQ(_errors, 2);
+    EXPECT_EQ(errors(), 2);
 }
 
 TEST_F(PictureQuestion, WrongTapsCostStars) {
@@ -38,7 +38,7 @@ TEST_F(PictureQuestion, IsAnsweredOnce) {
     tap(right);
     tap(wrong);
     EXPECT_EQ(timesPlayed(entry["Answer"]["Option1"]["SoundName"].asText()), 1);
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(PictureQuestion, OnlyTheRightOptionNeedsItsBox) {

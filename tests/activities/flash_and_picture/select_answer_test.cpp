@@ -29,16 +29,16 @@ TEST_F(NamingGroups, OnlyTheWrongPanelCostsAndOnlyTheRightOneKeepsTheWord) {
 
     carry("wet", {512, 250});
     EXPECT_EQ(node("wet").position(), start);
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 
     carry("wet", rightPanel);
     EXPECT_EQ(node("wet").position(), start);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 
     carry("wet", leftPanel);
     carry("wet", rightPanel);
     EXPECT_EQ(node("wet").position(), Vec2(357, 645));
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 }
 
 TEST_F(NamingGroups, EachNamePlateTakesItsWordUpToItsInnerEdge) {
@@ -55,7 +55,7 @@ TEST_F(NamingGroups, PlaysEveryKeyExplainsOnlyTheFirstAndCountsOnlyTheLast) {
     wait(5);
     EXPECT_TRUE(nodes<HintHand>().front()->visible());
     carry("small", rightPanel);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 
     for (const char* key : {"Small_Big2", "Small_Big3"}) {
         finishKey();

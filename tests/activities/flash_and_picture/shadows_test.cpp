@@ -26,10 +26,10 @@ TEST_F(Shadows, TouchesWaitForTheHand) {
     open(fruit);
     wait(4.9);
     tap(item(0).object);
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
     wait(0.2);
     tap(item(0).object);  // a bare tap is a miss
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
 }
 
 TEST_F(Shadows, AnotherShadowIsOneMissAndTheObjectCannotBeCaughtOnItsWayBack) {
@@ -41,7 +41,7 @@ TEST_F(Shadows, AnotherShadowIsOneMissAndTheObjectCannotBeCaughtOnItsWayBack) {
     wait(0.5);
     tap(object);
     wait(0.7);
-    EXPECT_EQ(_errors, 1);
+    EXPECT_EQ(errors(), 1);
     EXPECT_LT((object.position() - home).length(), 0.01);
     EXPECT_EQ(object.scale(), scale);
     EXPECT_EQ(object.opacity(), 255);
@@ -55,7 +55,7 @@ TEST_F(Shadows, AWordSnapsIntoItsShadowAndStaysThere) {
     drag(place, place + Vec2{0, -200});
     EXPECT_LT((node("21").position() - place).length(), 0.01);
     EXPECT_EQ(shown("21").size(), 1);
-    EXPECT_EQ(_errors, 0);
+    EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(Shadows, APictureItemNeedsBothItsPicturesAndAWordNeither) {

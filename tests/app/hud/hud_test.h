@@ -12,7 +12,7 @@ struct BareActivity : Layer {
         listen({.began = [this](const Touch&) { ++touches; }});
     }
 
-    StarCount& hud = add<StarCount>().z(1000).Quib_LeftSide(670);
+    StarCount& hud = add<StarCount>(*this, "BLANK").z(1000).Quib_LeftSide(670);
     int touches = 0;
 };
 
@@ -34,8 +34,9 @@ protected:
 
     // Ends the play, and waits until the star screen's buttons stand in their places.
     void finish(int errors = 0) {
-        _errors = errors;
-        screen<BareActivity>().hud.call_level_complete();
+        StarCount& hud = screen<BareActivity>().hud;
+        hud.copyErrors(errors);
+        hud.call_level_complete();
         wait(6);
     }
 

@@ -92,7 +92,7 @@ TEST_F(Hud, AnIncompleteInstructionIsLeftOut) {
 TEST_F(Hud, CompletionHappensOnceAndTheActivityHearsNoMoreTouches) {
     StarCount& hud = begin();
     hud.call_level_complete();
-    Touch_Enable();  // as a timer of the activity's would
+    hud.allInput(true);  // as a timer of the activity's would
     tap(frame::centre);
     wait(5);
     hud.call_level_complete();
@@ -107,8 +107,8 @@ TEST_F(Hud, CompletionHappensOnceAndTheActivityHearsNoMoreTouches) {
 TEST_F(Hud, DoneEndsFreePlayWithFiveStarsShownAndNoneRecorded) {
     begin();
     finish();
-    begin().freePlay();
-    _errors = 9;
+    StarCount& hud = begin().freePlay();
+    hud.copyErrors(9);
     tap("Setting_Panal_Done.png");
     wait(4.1);
     EXPECT_EQ(stars(), 0);
@@ -116,7 +116,7 @@ TEST_F(Hud, DoneEndsFreePlayWithFiveStarsShownAndNoneRecorded) {
     EXPECT_EQ(stars(), 5);
     wait(2);
     EXPECT_EQ(record(), (ProgressRecord{.TotalPlayed = 2, .TotalStar = 0, .Duration = 6}));
-    EXPECT_FALSE(isInfiniteWorksheet);
+    EXPECT_FALSE(begin().worksheet().freePlay);
 }
 
 TEST_F(Hud, BothChildrenKnowEveryGesture) {
@@ -147,13 +147,16 @@ TEST_F(Hud, OnlyTheCountingWrongSoundsCountAndSomeAreHeardOnlyNowAndThen) {
     for (const Case& expected : {Case{any, 0, 1, 3},
                                  {aloneOfFour, 0, 1, 4},
                                  {everyOther, 0, 0.5, 3},
-                                 {counted, answers, 1, 3},
-                                 {countedOneInFour, answers, 0.25, 3},
-                                 {countedOneInSix, answers, 1.0 / 6, 3}}) {
-        _errors = 0;
-        for (int answer = 0; answer < answers; ++answer) wrong_appriciation(expected.variant);
+                                 {any, answers, 1, 3},
+                                 {oneInFour, answers, 0.25, 3},
+                                 {oneInSix, answers, 1.0 / 6, 3}}) {
+        StarCount& hud = begin();
+        takeSounds();
+        for (int answer = 0; answer < answers; ++answer) {
+            expected.errors ? hud.wrongAnswer(expected.variant) : wrong_appriciation(expected.variant);
+        }
         const auto sounds = takeSounds();
-        EXPECT_EQ(_errors, expected.errors);
+        EXPECT_EQ(hud.errors(), expected.errors);
         EXPECT_NEAR(static_cast<double>(sounds.size()) / answers, expected.heard, 0.04);
         EXPECT_EQ(std::set(sounds.begin(), sounds.end()).size(), expected.voices);
     }

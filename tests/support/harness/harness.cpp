@@ -1,14 +1,18 @@
 #include "support/harness/harness.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "app/hud/level_completed.h"
+#include "app/hud/star_count.h"
 #include "app/navigation.h"
 #include "app/server/settings.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/shared_state.h"
+#include "dispatch/activities.h"
+#include "dispatch/form.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/net/net.h"
@@ -44,7 +48,7 @@ void Harness::relaunch() {
     launch();
 }
 
-void Harness::open(const std::vector<int>& worksheets) {
+void Harness::signIn() {
     if (preferences::getText(pref::classname_data).empty()) {
         preferences::setText(pref::UserId, "1");
         preferences::setText(pref::Selected_Character, "Boy");
@@ -53,13 +57,42 @@ void Harness::open(const std::vector<int>& worksheets) {
     files::forgetMissing();
     hear();
     timesPlayed_.clear();
+}
 
+void Harness::open(const std::vector<int>& worksheets) {
+    signIn();
     selectedLevel = worksheets;
     navigation::toDispatcher(worksheets.at(0));
     director::changeScene();
     const auto splash = director::runningScene()->lifetime();
     const Scene* const splashScene = director::runningScene();
     waitUntil([&] { return splash.expired() || director::runningScene() != splashScene; });
+}
+
+void Harness::openClass(const std::string& activity, const std::vector<std::string>& words) {
+    Arguments typed;
+    for (const std::string& word : words) {
+        int number = 0;
+        const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (fault == std::errc{} && end == word.data() + word.size()) {
+            typed.emplace_back(number);
+        } else if (word == "true" || word == "false") {
+            typed.emplace_back(word == "true");
+        } else {
+            typed.emplace_back(word);
+        }
+    }
+    signIn();
+    selectedLevel.clear();
+    worksheetId = 0;
+    navigation::toActivity([activity, typed, words] {
+        try {
+            return createActivity(activity, typed);
+        } catch (const ArgumentsDoNotFit&) {
+            return createActivity(activity, {ActivityKeyList(words.begin(), words.end())});
+        }
+    });
+    director::changeScene();
 }
 
 void Harness::step() {
@@ -117,6 +150,11 @@ std::string Harness::scene() const {
 int Harness::stars() const {
     const auto starScreens = nodes<LevelCompleted>();
     return starScreens.empty() ? 0 : starScreens.front()->stars();
+}
+
+int Harness::errors() const {
+    const auto huds = nodes<StarCount>();
+    return huds.empty() ? 0 : huds.front()->errors();
 }
 
 std::vector<Node*> Harness::shown(std::string_view name) const {

@@ -54,6 +54,10 @@ public:
     void open(const std::vector<int>& worksheets);
     void open(int worksheet) { open(std::vector{worksheet}); }
 
+    // The same for a class by its name, with these words as its arguments: a whole number is a number,
+    // "true" and "false" a flag, anything else a key; a class that takes a key list takes them all as one.
+    void openClass(const std::string& activity, const std::vector<std::string>& words);
+
     // ---- Time. While a request is under way the clock waits for its end.
 
     void wait(Seconds duration);
@@ -74,7 +78,8 @@ public:
     // ---- What there is to see and hear
 
     std::string scene() const;
-    int stars() const;  // 0 until the star screen shows
+    int stars() const;   // 0 until the star screen shows
+    int errors() const;  // of the running activity, as its HUD counts them; 0 without one
 
     // The running screen; throws when it is of another class.
     template <class Screen = Layer>
@@ -103,6 +108,7 @@ public:
 private:
     void launch();
     void step();
+    void signIn();  // user "1", the boy, an hour to play, unless someone is signed in
     void hear();
 
     TemporaryFolder temporaryData_;

@@ -33,7 +33,7 @@ bool playToStars(Harness& app, int mistakes) {
     const Player& player = players().at(activity);
     for (const Seconds end = app.now() + patience; app.stars() == 0; app.wait(glance)) {
         if (app.now() > end || app.scene() != activity) return false;
-        const bool errs = player.scoring == Scoring::byErrors && _errors < mistakes;
+        const bool errs = player.scoring == Scoring::byErrors && app.errors() < mistakes;
         if (input::enabled()) player.move(app, errs ? Answer::wrong : Answer::right);
     }
     return true;

@@ -7,7 +7,7 @@ namespace {
 
 void dragObject(Harness& app, Answer answer) {
     for (const ShadowItem& item : app.screen<Match_The_Shadow>().items()) {
-        if (item.object.opacity() != ShadowItem::free) continue;
+        if (!item.free) continue;
         const Rect shadow = item.shadow.box();
         const Vec2 below{shadow.centre().x, shadow.bottom() - 20};
         return app.drag(item.object.position(), answer == Answer::right ? shadow.centre() : below);

@@ -2,14 +2,13 @@
 entry for every key that says what it teaches."""
 
 import table
-import vocabulary
-from activities.common.item_sets import PICTURES, item_set
+from activities.action.picks import pick_items
+from activities.common.item_sets import PICTURES
 from kit import scenery
 from kit.files import backdrop, picture, plist
 from kit.palette import (BROWN, CORAL, CREAM, GOLD, GRASS, LIME, ORANGE, SAND, WHITE, YELLOW, darker, lighter)
 from kit.sound import Note, effect, voice
 from kit.svg import circle, ellipse, path, rect, stroke
-from vocabulary import Kind
 
 ACTIVITY = "Run_And_Jump"
 GROUND = 768 - 150  # the runner's feet, in art coordinates
@@ -47,11 +46,9 @@ def _panel():
 
 
 def _entry(content, key):
-    lesson = vocabulary.lesson_of(key, ACTIVITY)
-    if not lesson:
+    items = pick_items(content, key, ACTIVITY, 3)
+    if not items:
         return None
-    words = lesson.kind in (Kind.WORD, Kind.NUMBER_NAME)
-    items = item_set(content, key, ACTIVITY, wrong=3, texts=None if words else vocabulary.picture_file)
     labelled = items.which_type != PICTURES
     options = items.right[:1] + items.wrong  # only the first counts as right, so no other right one is shown
     return {"isLabel": labelled, "Display_Target": items.right[0] if labelled else items.target,

@@ -39,7 +39,8 @@ TEST_F(LoginProgress, TheFileGoesUpByteForByteAndComesBackHalfAMinuteLater) {
     wait(30);
     EXPECT_THAT(school.requests(Route::progress), IsEmpty());
     ASSERT_TRUE(waitForScene("Character_Selection", 0.5));
-    EXPECT_EQ(storedFile(fileName), onServer);
+    EXPECT_EQ(ProgressFile::read().record(3), (ProgressRecord{1, 5, 0}));
+    EXPECT_EQ(ProgressFile::read().record(7), (ProgressRecord{1, 5, 0}));
 
     const std::string boundary = std::string(27, '-') + "14737809831466499882746641449";
     const demo::Request upload = school.requests(Route::upload).at(0);
@@ -62,7 +63,7 @@ TEST_F(LoginProgress, AFailedUploadKeepsWhatWasPlayedOffline) {
     EXPECT_EQ(school.requests(Route::logo).size(), 2);
 }
 
-TEST_F(LoginProgress, OnlyAWholeAndValidCopyReplacesTheFile) {
+TEST_F(LoginProgress, OnlyAWholeAndSoundCopyIsTakenIn) {
     files::writeAtomically(fileName, onDevice);
     for (const demo::Answer& answer : {demo::Answer{.status = 404, .body = onServer},
                                        {.body = onServer, .cutShort = true},
@@ -73,6 +74,54 @@ TEST_F(LoginProgress, OnlyAWholeAndValidCopyReplacesTheFile) {
         logOut();
         logIn();
         EXPECT_EQ(storedFile(fileName), onDevice) << answer.body;
+    }
+}
+
+// The device holds 5, 4 and 2 plays of worksheets 3, 7 and 9; the server 1 play of worksheet 3, or what
+// each reply says.
+TEST_F(LoginProgress, NoReplyOfTheServerLowersWhatAChildHasDone) {
+    const auto plays = [](std::initializer_list<std::pair<int, int>> counts) {
+        Dictionary records;
+        for (const auto& [worksheet, played] : counts) {
+            records.set("Worksheet" + std::to_string(worksheet), Dictionary{{"ID", worksheet},
+                                                                            {"TotalPlayed", played},
+                                                                            {"TotalStar", 3 * played},
+                                                                            {"Duration", 40 * played}});
+        }
+        return formatPropertyList(records);
+    };
+    const std::string played = plays({{3, 5}, {7, 4}, {9, 2}});
+    const std::string serverHolds = plays({{3, 1}});
+    struct Case {
+        const char* server;
+        std::optional<demo::Answer> upload;  // by default the school stores it
+        demo::Answer copy;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"takes in nothing, and says 200 with another body",
+         demo::Answer{.body = "<html><body>Service unavailable</body></html>", .contentType = "text/html"},
+         {.body = serverHolds},
+         played},
+        {"holds an empty dictionary", {}, {.body = "<plist><dict/></plist>"}, played},
+        {"holds records of the wrong type",
+         {},
+         {.body = formatPropertyList(
+              Dictionary{{"Worksheet3", "9"}, {"Worksheet7", Array{9}}, {"Worksheet12", "lots"}})},
+         played},
+        {"never answers", demo::Answer{.cutShort = true}, {.cutShort = true}, played},
+        {"holds more of one worksheet, and one more",
+         {},
+         {.body = plays({{3, 8}, {12, 1}})},
+         plays({{3, 8}, {7, 4}, {9, 2}, {12, 1}})},
+    };
+    for (const Case& reply : cases) {
+        files::writeAtomically(fileName, played);
+        reply.upload ? school.answerWith(Route::upload, *reply.upload) : school.answerNormally(Route::upload);
+        school.answerWith(Route::progress, reply.copy);
+        logOut();
+        logIn();
+        EXPECT_EQ(storedFile(fileName), reply.kept) << "a server that " << reply.server;
     }
 }
 

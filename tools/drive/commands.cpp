@@ -1,9 +1,12 @@
 #include "commands.h"
 
+#include <fmt/ranges.h>
+
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/shared_state/preference_keys.h"
 #include "app/shared_state/shared_state.h"
 #include "dispatch/worksheet_table.h"
 #include "engine/input/input.h"
@@ -97,6 +100,46 @@ Json table() {
     return rows;
 }
 
+// In the text, \b is the backspace key and \\ a backslash; all else is typed as it stands.
+void type(const std::string& text) {
+    std::string run;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\\' || at + 1 == text.size() || (text[at + 1] != 'b' && text[at + 1] != '\\')) {
+            run += text[at];
+            continue;
+        }
+        if (text[++at] == '\\') {
+            run += '\\';
+            continue;
+        }
+        if (!run.empty()) input::text(run);
+        run.clear();
+        input::backspace();
+    }
+    if (!run.empty()) input::text(run);
+}
+
+// The numbers, and after them the subtopic's name as the certificate gives it: "TOPIC - SUBTOPIC", or the
+// subtopic alone. Without a name the subtopic is called after its worksheets.
+void open(Harness& app, const std::string& text) {
+    std::istringstream words(text);
+    std::vector<int> worksheets;
+    std::string word;
+    while (words >> word && word.find_first_not_of("0123456789") == std::string::npos) {
+        worksheets.push_back(std::stoi(word));
+        word.clear();
+    }
+    if (worksheets.empty()) throw std::invalid_argument("no worksheet to open");
+    std::string name;
+    std::getline(words, name);
+    name = word + name;
+    if (name.empty()) name = fmt::format("Worksheets - {}", fmt::join(worksheets, ", "));
+    const std::size_t dash = name.find(" - ");
+    preferences::setText(pref::SelectedTopic, dash == std::string::npos ? "" : name.substr(0, dash));
+    preferences::setText(pref::SelectedSubtopic, dash == std::string::npos ? name : name.substr(dash + 3));
+    app.open(worksheets);
+}
+
 void shot(const std::string& file) {
     if (file.empty() || !snapshot().savePng(std::filesystem::absolute(file))) {
         throw std::runtime_error("cannot write the picture \"" + file + '"');
@@ -121,14 +164,14 @@ Json carryOut(Harness& app, const std::string& command, const std::string& rest)
     if (command == "table") return table();
 
     const std::map<std::string, std::function<void()>> actions{
-        {"open", [&] { app.open(numbers<int>(rest, 1, SIZE_MAX)); }},
+        {"open", [&] { open(app, rest); }},
         {"open-class", [&] { openClass(app, rest); }},
         {"wait", [&] { app.wait(duration(rest)); }},
         {"down", [&] { input::fingerDown(point(rest)); }},
         {"move", [&] { input::fingerMoved(point(rest)); }},
         {"up", [&] { input::fingerUp(point(rest)); }},
         {"tap", [&] { app.tap(point(rest)); }},
-        {"type", [&] { input::text(rest); }},
+        {"type", [&] { type(rest); }},
         {"back", input::back},
         {"dismiss", dismissMessage},
         {"shot", [&] { shot(rest); }},

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "app/worksheet_unavailable.h"
+#include "engine/base/geometry.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/property_list.h"
 
@@ -35,12 +38,23 @@ std::string ActivityData::text() const {
     return plain().asText();
 }
 
+// Every number in a list is a place, a size, a scale, a count, a tag or a colour: none lies beyond ten
+// frames. A larger one, or one that is not finite, would put pictures nowhere.
+double ActivityData::number() const {
+    constexpr double farthest = 10 * frame::width;
+    const double number = plain().asDouble();
+    require(std::isfinite(number) && std::abs(number) <= farthest,
+            fmt::format("is no number from -{0} to {0}", farthest));
+    return number;
+}
+
 int ActivityData::integer() const {
+    number();
     return plain().asInt();
 }
 
 float ActivityData::real() const {
-    return plain().asFloat();
+    return static_cast<float>(number());
 }
 
 bool ActivityData::flag() const {

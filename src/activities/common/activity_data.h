@@ -22,7 +22,8 @@ public:
     ActivityData operator[](std::size_t index) const;
     bool has(std::string_view member) const { return value_->contains(member); }
 
-    // Texts, numbers and flags convert into each other.
+    // Texts, numbers and flags convert into each other. A number must be finite and lie within ten frames
+    // of the origin.
     std::string text() const;
     int integer() const;
     float real() const;
@@ -42,6 +43,7 @@ public:
 private:
     ActivityData(const ActivityData& parent, const Value& value, std::string_view step);
     const Value& plain() const;
+    double number() const;
 
     std::shared_ptr<const Value> file_;
     const Value* value_;

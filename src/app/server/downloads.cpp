@@ -24,12 +24,25 @@ net::Download preparePicture(std::string_view urlKey, std::string_view nameKey, 
     return {.url = preferences::getText(urlKey), .target = target, .onProgress = logProgress};
 }
 
+// The device's file with the server's copy merged in, or nothing when either cannot be trusted.
+std::optional<std::string> mergedWithOurs(std::string_view serverCopy) {
+    const std::optional<ProgressFile> theirs = ProgressFile::readCopy(serverCopy);
+    if (!theirs) {
+        log::warning("The server's copy of the progress is no sound progress file, and is left aside");
+        return std::nullopt;
+    }
+    ProgressFile ours = ProgressFile::read();
+    if (ours.obstructed()) return std::nullopt;
+    ours.merge(*theirs);
+    return ours.formatted();
+}
+
 }  // namespace
 
 net::Download progressDownload() {
     return {.url = ServerBaseUrl + "uploads/" + net::encodeSegment(ProgressFile::name()),
             .target = ProgressFile::path(),
-            .accept = ProgressFile::isValid,
+            .prepare = mergedWithOurs,
             .onProgress = logProgress};
 }
 

@@ -6,7 +6,8 @@
 
 namespace zuvo::server {
 
-// The server's copy of the progress file. Only a valid one replaces the local file.
+// The server's copy of the progress file. Only a sound one is taken, and it is merged into the device's
+// file rather than put in its place: a server that missed an upload cannot lower the child's progress.
 net::Download progressDownload();
 
 // These two note where the picture will be, and delete the one that is there: it may be the photo of another

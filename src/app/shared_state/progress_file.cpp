@@ -1,6 +1,7 @@
 #include "app/shared_state/progress_file.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/safe_name.h"
@@ -22,6 +23,22 @@ std::optional<Value> parse(std::string_view bytes) {
     return root;
 }
 
+// A count is an integer, or the text of a whole number, as other writers of the file may keep it.
+bool isCount(const Value& count) {
+    if (count.isNull() || count.type() == Value::Type::integer) return true;
+    if (!count.isText()) return false;
+    const std::string text = count.asText();
+    std::string_view digits = text;
+    if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isRecord(const Value& record) {
+    return record.isDictionary() &&
+           std::ranges::all_of(std::array{"ID", "TotalPlayed", "TotalStar", "Duration"},
+                               [&](const char* key) { return isCount(record[key]); });
+}
+
 // The file may come from the server with any figure in it.
 int sum(int total, int more) {
     return clampToInt(static_cast<double>(total) + more);
@@ -39,6 +56,17 @@ std::filesystem::path ProgressFile::path() {
 
 bool ProgressFile::isValid(std::string_view bytes) {
     return parse(bytes).has_value();
+}
+
+std::optional<ProgressFile> ProgressFile::readCopy(std::string_view bytes) {
+    std::optional<Value> records = parse(bytes);
+    if (!records ||
+        !std::ranges::all_of(records->members(), [](const Member& member) { return isRecord(member.value); }))
+        return std::nullopt;
+    ProgressFile copy;
+    copy.records_ = std::move(*records);
+    copy.state_ = State::sound;
+    return copy;
 }
 
 ProgressFile ProgressFile::read() {
@@ -76,6 +104,19 @@ void ProgressFile::addPlay(int worksheet, std::optional<int> stars, int seconds)
     after.set("TotalStar", stars ? sum(before.TotalStar, *stars) : 0);
     after.set("Duration", sum(before.Duration, seconds));
     records_.set(keyOf(worksheet), std::move(after));
+}
+
+void ProgressFile::merge(const ProgressFile& other) {
+    for (const auto& [key, theirs] : other.records_.members()) {
+        const Value& ours = records_[key];
+        if (ours.isNull() || theirs["TotalPlayed"].asInt() > ours["TotalPlayed"].asInt()) {
+            records_.set(key, theirs);
+        }
+    }
+}
+
+std::string ProgressFile::formatted() const {
+    return formatPropertyList(records_);
 }
 
 bool ProgressFile::write() const {

@@ -26,6 +26,10 @@ public:
     static std::filesystem::path path();
     static bool isValid(std::string_view bytes);
 
+    // Another copy, such as the server's, read and checked whole: each member a record whose counts are
+    // integers or decimal texts. Nothing for a copy with any other member.
+    static std::optional<ProgressFile> readCopy(std::string_view bytes);
+
     // A missing file reads as empty. So does a damaged one, which is first kept aside under another name.
     static ProgressFile read();
 
@@ -40,6 +44,14 @@ public:
 
     // Without `stars` the play was free play.
     void addPlay(int worksheet, std::optional<int> stars, int seconds);
+
+    // Takes in the records of another copy: of a worksheet that both hold, the record with more plays is kept
+    // whole, this file's on a tie; a worksheet that only one holds is kept as it is. So no copy can lower
+    // what a child has done.
+    void merge(const ProgressFile& other);
+
+    // The file's bytes, as `write` stores them.
+    std::string formatted() const;
 
     // A failure leaves the old file whole, and is logged.
     bool write() const;

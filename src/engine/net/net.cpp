@@ -59,8 +59,10 @@ auto whileAlive(const Owner& owner, std::function<void(Args...)> callback) {
 }
 
 bool store(const Download& task, const Reply& reply) {
-    return reply.status == ok && (!task.accept || task.accept(reply.body)) &&
-           files::writeAtomically(task.target, reply.body);
+    if (reply.status != ok) return false;
+    if (!task.prepare) return files::writeAtomically(task.target, reply.body);
+    const std::optional<std::string> prepared = task.prepare(reply.body);
+    return prepared && files::writeAtomically(task.target, *prepared);
 }
 
 bool isUnreserved(char byte) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,14 @@ struct Reply {
 
 void send(Request request, Owner owner, std::function<void(const Reply&)> onReply);
 
-// The target is replaced only by a body that arrived whole, with status 200, and that `accept` agrees to.
-// Every function may be left empty.
+// The target is replaced only by a body that arrived whole, with status 200, and then by what `prepare`
+// makes of it: the body itself when it is left empty, nothing at all when it gives nothing. Every function
+// may be left empty.
 struct Download {
     std::string url;
     std::filesystem::path target;
-    std::function<bool(std::string_view body)> accept;  // runs without the owner too: capture none of it
+    // Runs without the owner too: capture none of it.
+    std::function<std::optional<std::string>(std::string_view body)> prepare;
     std::function<void(std::size_t received, std::size_t expected)> onProgress;  // expected 0: unknown
     std::function<void()> onSuccess;
     std::function<void()> onFailure;

@@ -23,6 +23,44 @@ struct State {
     std::vector<std::string> missing;
 } state;
 
+// A save writes a draft beside its target and renames it over the target once it is on the disk.
+constexpr std::string_view draftPrefix = ".saving-";
+constexpr std::string_view draftPattern = ".saving-XXXXXX";
+
+struct Failure {
+    int from = 0;  // the step that fails first; 0 for none
+    bool lasting = false;
+    int steps = 0;
+} failure;
+
+// Whether this step of a save may go ahead. A refused one reads as a failing disk.
+bool stepAllowed() {
+    if (failure.from == 0) return true;
+    const int step = ++failure.steps;
+    if (step < failure.from || (!failure.lasting && step > failure.from)) return true;
+    errno = EIO;
+    return false;
+}
+
+bool isDraftName(const std::string& name) {
+    return name.size() == draftPattern.size() && name.starts_with(draftPrefix) &&
+           std::all_of(name.begin() + draftPrefix.size(), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+// Only the app writes into its folder, and at start-up no save of it is under way.
+void removeDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (!isDraftName(entry.path().filename().string()) || !entry.is_regular_file(error) ||
+            entry.is_symlink(error))
+            continue;
+        if (fs::remove(entry.path(), error))
+            log::debug("Removed the unfinished save {}", entry.path().string());
+    }
+}
+
 fs::path asFolder(const fs::path& path) {
     std::error_code ignored;
     const auto folder = fs::absolute(path, ignored).lexically_normal();
@@ -71,6 +109,7 @@ std::optional<fs::path> storedAt(const fs::path& name) {
 
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
+        if (!stepAllowed()) return false;
         const auto written = ::write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -88,11 +127,11 @@ void syncFolder(const fs::path& path) {
 
 // The number of the system's error, or 0.
 int replace(const fs::path& target, std::string_view bytes) {
-    auto draft = (target.parent_path() / ".saving-XXXXXX").string();
-    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
+    auto draft = (target.parent_path() / draftPattern).string();
+    const int file = stepAllowed() ? ::mkostemp(draft.data(), O_CLOEXEC) : -1;
     if (file < 0) return errno;
-    const bool done =
-        writeAll(file, bytes) && ::fsync(file) == 0 && ::rename(draft.c_str(), target.c_str()) == 0;
+    const bool done = writeAll(file, bytes) && stepAllowed() && ::fsync(file) == 0 && stepAllowed() &&
+                      ::rename(draft.c_str(), target.c_str()) == 0;
     const int error = done ? 0 : errno;
     ::close(file);
     if (!done) ::unlink(draft.c_str());
@@ -107,6 +146,7 @@ void setUp(std::vector<fs::path> assetRoots, fs::path writableDirectory) {
     std::error_code error;
     fs::create_directories(state.writableDirectory, error);
     if (error) log::error("Cannot create the folder {}: {}", writableDirectory.string(), error.message());
+    removeDrafts(state.writableDirectory);
 }
 
 void setSearchPaths(std::vector<fs::path> paths) {
@@ -159,6 +199,10 @@ bool writeAtomically(const fs::path& path, std::string_view bytes) {
     }
     syncFolder(target->parent_path());
     return true;
+}
+
+void failSaveStep(int n, bool lasting) {
+    failure = {.from = std::max(n, 0), .lasting = lasting};
 }
 
 bool remove(const fs::path& path) {

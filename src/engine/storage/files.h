@@ -14,7 +14,8 @@ namespace zuvo::files {
 // Nothing larger is ever read into memory.
 inline constexpr std::size_t maxSize = 64 << 20;
 
-// Starts afresh: no search paths, nothing missing. Creates the writable directory if need be.
+// Starts afresh: no search paths, nothing missing. Creates the writable directory if need be, and removes
+// from it the drafts that a save left when the app was stopped in the middle of it.
 void setUp(std::vector<std::filesystem::path> assetRoots, std::filesystem::path writableDirectory);
 
 // Folders to search, in this order, before the asset roots.
@@ -37,6 +38,10 @@ std::optional<std::string> read(std::string_view name);
 
 // Replaces the file whole or not at all, also when the power fails. Only the user can read it.
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// For tests of a failing disk: from now on the steps of every save (making its draft, each write, the flush
+// and the rename) are counted from 1, and from the Nth on they fail, once or for good. 0 lets all through.
+void failSaveStep(int n, bool lasting);
 
 // True when the file is gone, or never was there.
 bool remove(const std::filesystem::path& path);

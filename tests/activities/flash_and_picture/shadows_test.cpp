@@ -1,4 +1,5 @@
 #include "activities/flash_and_picture/match_the_shadow.h"
+#include "engine/storage/property_list.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -79,6 +80,33 @@ TEST_F(Shadows, AnEntryWithoutItemsIsNotAvailable) {
     entry.set("GameConfig", Dictionary{{"PanelObj", Dictionary{}}, {"ShedowObj", Dictionary{}}});
     writeData("MatchShedow.plist", Dictionary{{"Game_10", entry}});
     EXPECT_TRUE(isUnavailable(fruit));
+}
+
+TEST_F(Shadows, ANumberThatIsNotFiniteOrLiesFarOutsideTheFrameIsRefused) {
+    const auto opens = [&](const Value& x, const Value& scale) {
+        Value entry = sampleEntry("MatchShedow.plist", "Game_10");
+        Value config = entry["GameConfig"];
+        Value panel = config["PanelObj"];
+        panel.set("iteam1", Array{x, 83});
+        config.set("PanelObj", panel);
+        entry.set("GameConfig", config);
+        Value pictures = entry["ImageData"];
+        Value objects = pictures["MainImgName"];
+        objects.set("iteam1", Array{objects["iteam1"][0], scale});
+        pictures.set("MainImgName", objects);
+        entry.set("ImageData", pictures);
+        writeData("MatchShedow.plist", Dictionary{{"Game_10", entry}});
+        return !isUnavailable(fruit);
+    };
+    EXPECT_TRUE(opens(-1960, 0.31));  // out of sight, and still a place
+    for (const auto& [x, scale] : {std::pair<Value, Value>{1e308, 0.31},
+                                   {-1e308, 0.31},
+                                   {"1e999", 0.31},
+                                   {20'000, 0.31},
+                                   {344, 1e308},
+                                   {344, -5e9}}) {
+        EXPECT_FALSE(opens(x, scale)) << formatPropertyList(Array{x, scale});
+    }
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ protected:
         std::string told;
         net::download({.url = from,
                        .target = data / "logo.jpg",
-                       .accept = [](std::string_view body) { return body != "unfit"; },
+                       .prepare = [](std::string_view body) -> std::optional<std::string> {
+                           if (body == "unfit") return std::nullopt;
+                           return "kept " + std::string(body);
+                       },
                        .onSuccess = [&] { told += "success"; },
                        .onFailure = [&] { told += "failure"; }},
                       screen);
@@ -101,7 +104,7 @@ TEST_F(Net, ARequestRunsToItsEndWhenItsScreenIsGone) {
     EXPECT_EQ(get("login/a/b").status, 0);
     EXPECT_EQ(server.requests(Route::login).size(), 1);
     EXPECT_EQ(download(url("logo.jpg")), "");
-    EXPECT_EQ(bytesOf(data / "logo.jpg"), "logo");
+    EXPECT_EQ(bytesOf(data / "logo.jpg"), "kept logo");
 }
 
 TEST_F(Net, AResetDropsEveryReplyEvenFromInsideOne) {
@@ -122,7 +125,7 @@ TEST_F(Net, ADownloadReplacesItsTargetOnlyWhenWholeAndWelcome) {
     put(assets / "demo_logo.jpg", "new");
     server.answerNormally(Route::logo);
     EXPECT_EQ(download(url("logo.jpg")), "success");
-    EXPECT_EQ(bytesOf(data / "logo.jpg"), "new");
+    EXPECT_EQ(bytesOf(data / "logo.jpg"), "kept new");
 
     std::filesystem::remove_all(data);
     EXPECT_EQ(download(url("logo.jpg")), "failure");

@@ -105,6 +105,25 @@ TEST_F(Files, AProcessKilledWhileItSavesLeavesTheOldOrTheNewFile) {
         const auto left = bytesOf(data / "progress");
         ASSERT_TRUE(left == older || left == newer) << left.size() << " bytes in round " << round;
     }
+    files::setUp({assets}, data);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1);
+}
+
+TEST_F(Files, AStartRemovesWhatAnInterruptedSaveLeftAndNothingElse) {
+    const std::vector<std::string> others{".saving-a1b2c", ".saving-a1b2c3d", "x.saving-a1b2c3",
+                                          ".saving-a1.b2c", "progress"};
+    for (const auto& name : others) put(data / name, "keep");
+    put(data / ".saving-a1b2c3", "draft");
+    put(data / ".saving-Zz09Q_", "draft");
+    fs::create_directory(data / ".saving-folder");
+    fs::create_symlink(data / "progress", data / ".saving-linked");
+
+    files::setUp({assets}, data);
+    EXPECT_FALSE(fs::exists(data / ".saving-a1b2c3"));
+    for (const auto& name : others) EXPECT_EQ(bytesOf(data / name), "keep") << name;
+    EXPECT_TRUE(fs::exists(data / ".saving-Zz09Q_"));
+    EXPECT_TRUE(fs::is_directory(data / ".saving-folder"));
+    EXPECT_TRUE(fs::is_symlink(data / ".saving-linked"));
 }
 
 TEST_F(Files, KeepingAsideNeverOverwritesAnEarlierCopy) {

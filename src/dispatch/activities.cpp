@@ -75,6 +75,13 @@
 #include "activities/creative/sandwich_view.h"
 #include "activities/creative/wash_view.h"
 
+// The action games: the character leaps
+#include "activities/action/bamboo_jump.h"
+#include "activities/action/bird_view.h"
+#include "activities/action/river_jump_view.h"
+#include "activities/action/run_and_jump.h"
+#include "activities/action/tree_jump.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -156,6 +163,13 @@ const std::map<std::string, ActivityFactory> activities{
     {"family_tree", form::Nothing::of<family_tree>()},
     {"sandwich_view", form::Nothing::of<sandwich_view>()},
     {"wash_view", form::Key::of<wash_view>()},
+
+    // The action games: the character leaps
+    {"Bamboo_Jump", form::Key::of<Bamboo_Jump>()},
+    {"Bird_View", form::Key::of<Bird_View>()},
+    {"River_Jump_View", form::NumberKeyAndFlag::of<River_Jump_View>()},
+    {"Run_And_Jump", form::KeyAndNumber::of<Run_And_Jump>()},
+    {"Tree_Jump", form::Key::of<Tree_Jump>()},
 
     // Each family adds its block here.
 };

@@ -26,6 +26,9 @@
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
 
+// Shape tracing
+#include "activities/shape_tracing/tracing_shapes.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -37,6 +40,14 @@ namespace {
 const std::map<std::string, ActivityFactory> activities{
     // Letter tracing
     {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
+
+    // Shape tracing
+    {"Tracing_Shape_1", form::Number::of<Tracing_Shape_1>()},
+    {"Tracing_Shape_2", form::Number::of<Tracing_Shape_2>()},
+    {"Tracing_Shape_3", form::Number::of<Tracing_Shape_3>()},
+    {"Tracing_Shape_4", form::Number::of<Tracing_Shape_4>()},
+    {"Tracing_Shape_6", form::Number::of<Tracing_Shape_6>()},
+    {"Tracing_Shape_11", form::Number::of<Tracing_Shape_11>()},
 
     // Character worksheets
     {"ballon_view", form::Key::of<ballon_view>()},

@@ -1,0 +1,59 @@
+#include "support/players/shape_tracing.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/director.h"
+#include "support/harness/player.h"
+
+namespace zuvo {
+namespace {
+
+using Progress = TracingDescription::Progress;
+
+// Begins a trace and spoils it: a lift before the end, or a corridor's walls crossed.
+void spoil(Harness& app, int path) {
+    const Vec2 start = app.screen<ShapeTracing>().checkpoints().at(path).front()->position();
+    input::fingerDown(start);
+    if (app.screen<ShapeTracing>().progress() == Progress::corridor)
+        app.slide(start, start + Vec2{80, 80}, 10);
+    input::fingerUp(start + Vec2{80, 80});
+}
+
+Player tracer(float stride) {
+    return {[stride](Harness& app, Answer answer) {
+        const int path = openPath(app);
+        if (path < 0) return;
+        if (answer == Answer::wrong) return spoil(app, path);
+        tracePath(app, path, stride);
+    }};
+}
+
+// The lines in a corridor are traced as a desktop mouse would, in slow steps of one unit.
+const bool joined = addPlayer("Tracing_Shape_1", tracer(1)) && addPlayer("Tracing_Shape_2", tracer(1)) &&
+                    addPlayer("Tracing_Shape_3", tracer(10)) && addPlayer("Tracing_Shape_4", tracer(10)) &&
+                    addPlayer("Tracing_Shape_6", tracer(10)) && addPlayer("Tracing_Shape_11", tracer(10));
+
+}  // namespace
+
+int openPath(const Harness& app) {
+    const auto* tracing = dynamic_cast<const ShapeTracing*>(&app.screen());
+    if (!tracing) return -1;
+    for (int path = 0; path < std::ssize(tracing->checkpoints()); ++path) {
+        if (tracing->open(path)) return path;
+    }
+    return -1;
+}
+
+void tracePath(Harness& app, int path, float stride) {
+    const Scene* const scene = director::runningScene();
+    const auto checkpoints = app.screen<ShapeTracing>().checkpoints().at(path);
+    Vec2 finger = checkpoints.front()->position();
+    input::fingerDown(finger);
+    for (const Sprite* checkpoint : checkpoints) {
+        app.slide(finger, checkpoint->position(), stride);
+        finger = checkpoint->position();
+        if (director::runningScene() != scene) return input::fingerUp(finger);
+    }
+    input::fingerUp(finger);
+}
+
+}  // namespace zuvo

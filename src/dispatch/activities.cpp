@@ -46,8 +46,11 @@ const std::map<std::string, ActivityFactory> activities{
     {"Tracing_Shape_2", form::Number::of<Tracing_Shape_2>()},
     {"Tracing_Shape_3", form::Number::of<Tracing_Shape_3>()},
     {"Tracing_Shape_4", form::Number::of<Tracing_Shape_4>()},
+    {"Tracing_Shape_5", form::Number::of<Tracing_Shape_5>()},
     {"Tracing_Shape_6", form::Number::of<Tracing_Shape_6>()},
     {"Tracing_Shape_11", form::Number::of<Tracing_Shape_11>()},
+    {"Tracing_Shape_12", form::Number::of<Tracing_Shape_12>()},
+    {"Tracing_Shape_13", form::Number::of<Tracing_Shape_13>()},
 
     // Character worksheets
     {"ballon_view", form::Key::of<ballon_view>()},

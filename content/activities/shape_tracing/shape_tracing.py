@@ -54,6 +54,11 @@ def hook_tile():
     return band(drawn_about(HOOK, (210, 449), 150, 230), 150, 230)
 
 
+def angle_tile():
+    """Pointing left: its arms end where the angle's ideal path begins and ends, and its tip is the path's."""
+    return band(drawn_about([(251, 536), (172, 451), (240, 368)], (210, 449), 150, 230), 150, 230)
+
+
 def curved_arrow():
     """Pointing right at its head, bent as the top of a curve; turned over, it runs along a bottom."""
     return picture(60, 40, stroke("M6 32Q22 6 42 16", CORAL, 9),
@@ -87,6 +92,7 @@ def describe(content):
         "tracing_arrow_1.png": arrow(),
         "tracing_shape_3.png": zigzag_tile(),
         "tracing_shape_6.png": hook_tile(),
+        "tracing_shape_2.png": angle_tile(),
         "tracing_arrow_2.png": curved_arrow(),
         "tracing_shape_bg.png": chalk_board(),
         "Letter_Tracing_BG_2.png": garden(),
@@ -96,5 +102,6 @@ def describe(content):
         "Trace the shown pattern.ogg": voice("Trace the pattern with your finger."),
     })
     content.instruct("Tracing_Shape", "Trace the shape with your finger", at=(512, 70), colour=BLUE)
+    # Tracing_Shape_5, 12 and 13 have no worksheet, and so stay out of the syllabus.
     for activity in CLASSES:
         content.serve(activity, numbers=[row.number for row in table.rows(activity)])

@@ -48,4 +48,25 @@ public:
     using ShapeTracing::ShapeTracing;
 };
 
+// The hook turned over, traced from its tip; no worksheet opens it.
+class Tracing_Shape_13 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
+// The hook mirrored, its stroke on the left; no worksheet opens it.
+class Tracing_Shape_12 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
+// An angle pointing left; no worksheet opens it.
+class Tracing_Shape_5 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
 }  // namespace zuvo

@@ -189,6 +189,34 @@ TEST_F(ShapeTracingTest, CopiesAreTracedInAnyOrderFromTheirStarts) {
     EXPECT_EQ(stars(), 4);
 }
 
+// The classes that no worksheet opens play to their stars all the same.
+TEST_F(ShapeTracingTest, TheClassesWithoutARowPlayToTheirStars) {
+    for (const char* activity : {"Tracing_Shape_5", "Tracing_Shape_12", "Tracing_Shape_13"}) {
+        SCOPED_TRACE(activity);
+        openShape(activity, 2);
+        EXPECT_TRUE(playToStars(*this, 1));
+        EXPECT_EQ(stars(), 4);
+        EXPECT_THAT(files::missing(), IsEmpty());
+    }
+}
+
+// The curved arrow points the way the stroke runs past it, also where the hook is turned or mirrored.
+TEST_F(ShapeTracingTest, TheCurvedArrowPointsAlongTheStroke) {
+    const struct {
+        const char* activity;
+        int from, to;  // the checkpoints on either side of the arrow
+    } cases[] = {{"Tracing_Shape_11", 2, 4}, {"Tracing_Shape_12", 2, 4}, {"Tracing_Shape_13", 0, 2}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.activity);
+        openShape(each.activity);
+        const Sprite& arrow = *tracing().arrows().at(1);
+        const Vec2 points =
+            Transform::of({}, arrow.rotation(), {arrow.scaleX(), arrow.scaleY()}).apply(Vec2{1, 0});
+        const Vec2 stroke = checkpoint(0, each.to) - checkpoint(0, each.from);
+        EXPECT_GT(points.x * stroke.x + points.y * stroke.y, 0);
+    }
+}
+
 // A desktop mouse moves a unit at a time; the engine passes those steps on in pairs, and the trace still
 // ends.
 TEST_F(ShapeTracingTest, SlowOneUnitStepsTraceEveryLine) {

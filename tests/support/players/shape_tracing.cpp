@@ -30,7 +30,9 @@ Player tracer(float stride) {
 // The lines in a corridor are traced as a desktop mouse would, in slow steps of one unit.
 const bool joined = addPlayer("Tracing_Shape_1", tracer(1)) && addPlayer("Tracing_Shape_2", tracer(1)) &&
                     addPlayer("Tracing_Shape_3", tracer(10)) && addPlayer("Tracing_Shape_4", tracer(10)) &&
-                    addPlayer("Tracing_Shape_6", tracer(10)) && addPlayer("Tracing_Shape_11", tracer(10));
+                    addPlayer("Tracing_Shape_6", tracer(10)) && addPlayer("Tracing_Shape_11", tracer(10)) &&
+                    addPlayer("Tracing_Shape_5", tracer(10)) && addPlayer("Tracing_Shape_12", tracer(10)) &&
+                    addPlayer("Tracing_Shape_13", tracer(10));
 
 }  // namespace
 

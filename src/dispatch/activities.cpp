@@ -51,6 +51,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"Tracing_Shape_11", form::Number::of<Tracing_Shape_11>()},
     {"Tracing_Shape_12", form::Number::of<Tracing_Shape_12>()},
     {"Tracing_Shape_13", form::Number::of<Tracing_Shape_13>()},
+    {"Tracing_Shape_14", form::Number::of<Tracing_Shape_14>()},
 
     // Character worksheets
     {"ballon_view", form::Key::of<ballon_view>()},

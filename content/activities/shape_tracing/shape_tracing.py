@@ -1,6 +1,8 @@
 """Tracing shapes with a finger, before letters: lines first. The tracing screen's own sounds, particles and
 backgrounds, and a picture for each shape, drawn at the size and place that the checkpoints judge."""
 
+import math
+
 from kit import scenery
 from kit.files import backdrop, picture
 from kit.palette import BLUE, CORAL, GOLD, LILAC, MIST, PEACH, SAND, YELLOW, darker, lighter
@@ -13,7 +15,7 @@ import table
 from app.particles import PUFF
 
 CLASSES = ["Tracing_Shape_1", "Tracing_Shape_2", "Tracing_Shape_3", "Tracing_Shape_4", "Tracing_Shape_6",
-           "Tracing_Shape_11"]
+           "Tracing_Shape_11", "Tracing_Shape_14"]
 
 LINE_LENGTH = 186  # the lines of the slanted classes are this long; the corridor's 180 fit inside
 BAND = 34          # a little wider than the trail's dots, so the blue covers the line
@@ -59,6 +61,15 @@ def angle_tile():
     return band(drawn_about([(251, 536), (172, 451), (240, 368)], (210, 449), 150, 230), 150, 230)
 
 
+def arch_tile():
+    """One arch, 195 wide and laid by its bottom edge: its feet stand 7 above it, and the arch is the upper
+    half of the ellipse that the game's ideal path follows (half-axes 93 and 85)."""
+    width, height = 195, 130
+    turns = [math.pi * (1 - step / 60) for step in range(61)]
+    points = [(width / 2 + 93 * math.cos(turn), height - 7 - 85 * math.sin(turn)) for turn in turns]
+    return band([(points[0][0] - 3, height + 8)] + points + [(points[-1][0] + 3, height + 8)], width, height)
+
+
 def curved_arrow():
     """Pointing right at its head, bent as the top of a curve; turned over, it runs along a bottom."""
     return picture(60, 40, stroke("M6 32Q22 6 42 16", CORAL, 9),
@@ -93,6 +104,7 @@ def describe(content):
         "tracing_shape_3.png": zigzag_tile(),
         "tracing_shape_6.png": hook_tile(),
         "tracing_shape_2.png": angle_tile(),
+        "tracing_shape_7.png": arch_tile(),
         "tracing_arrow_2.png": curved_arrow(),
         "tracing_shape_bg.png": chalk_board(),
         "Letter_Tracing_BG_2.png": garden(),

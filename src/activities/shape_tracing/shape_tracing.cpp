@@ -58,7 +58,8 @@ void ShapeTracing::addPaths() {
     if (const auto& tiles = description_.tiles) {
         Vec2 place = tiles->first;
         for (int tile = 0; tile < tiles->count; ++tile) {
-            place.x += placed(*this, {tiles->file, place, tiles->rotation}).size().width;
+            place.x +=
+                placed(*this, {tiles->file, place, tiles->rotation}).anchor(tiles->anchor).size().width;
         }
     }
     for (std::size_t path = 0; path < description_.paths.size(); ++path) {
@@ -160,9 +161,13 @@ void ShapeTracing::lift(const Touch&) {
 
 std::vector<Vec2> ShapeTracing::idealPathOf(int path) const {
     std::vector<Vec2> points;
-    const Vec2 shift{std::trunc(description_.copyShift) * path, 0};
-    for (const auto& run : description_.idealPath)
-        points.insert(points.end(), run.times, Vec2{run.x, run.y} + shift);
+    const int copies = description_.copiesPerPath;
+    for (int copy = path * copies; copy < (path + 1) * copies; ++copy) {
+        const Vec2 shift{std::trunc(description_.copyShift) * copy, 0};
+        for (const auto& run : description_.idealPath) {
+            points.insert(points.end(), run.times, Vec2{run.x, run.y} + shift);
+        }
+    }
     return points;
 }
 

@@ -45,6 +45,7 @@ struct TracingDescription {
         Vec2 first;
         int count = 0;
         float rotation = 0;
+        Vec2 anchor{0.5, 0.5};
     };
     enum class Axis { x, y };
 
@@ -60,6 +61,7 @@ struct TracingDescription {
     std::optional<Vec2> burstAt;  // otherwise halfway along the ideal path or the checkpoints
     std::vector<Run> idealPath;   // of the first copy; each further copy lies `copyShift` to the right
     float copyShift = 300;
+    int copiesPerPath = 1;          // a row of arches is one path with a copy of the ideal path for each arch
     bool instructionAtOnce = true;  // besides the one at 2 s
     bool cleanAboveTrails = false;  // the clean lines are drawn over a trail under way
 };

@@ -48,6 +48,13 @@ public:
     using ShapeTracing::ShapeTracing;
 };
 
+// A row of four arches, traced in one stroke through its thirteen checkpoints.
+class Tracing_Shape_14 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
 // The hook turned over, traced from its tip; no worksheet opens it.
 class Tracing_Shape_13 : public ShapeTracing {
 public:

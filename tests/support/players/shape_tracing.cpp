@@ -32,7 +32,7 @@ const bool joined = addPlayer("Tracing_Shape_1", tracer(1)) && addPlayer("Tracin
                     addPlayer("Tracing_Shape_3", tracer(10)) && addPlayer("Tracing_Shape_4", tracer(10)) &&
                     addPlayer("Tracing_Shape_6", tracer(10)) && addPlayer("Tracing_Shape_11", tracer(10)) &&
                     addPlayer("Tracing_Shape_5", tracer(10)) && addPlayer("Tracing_Shape_12", tracer(10)) &&
-                    addPlayer("Tracing_Shape_13", tracer(10));
+                    addPlayer("Tracing_Shape_13", tracer(10)) && addPlayer("Tracing_Shape_14", tracer(10));
 
 }  // namespace
 

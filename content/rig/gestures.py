@@ -12,7 +12,7 @@ GLAD = REST.but(mouth="laugh", brows="raised")
 JOYFUL = GLAD.but(eyes="happy")
 SORRY = REST.but(mouth="sad", brows="sad")
 FISTS = ("fist", "fist")
-BLINKS = {"Idle": (1.9,), "Idle_EB": (0.8, 2.1, 2.4), "Side_Idle": (1.9,)}
+BLINKS = {"Idle": (1.9,), "Idle_EB": (0.8, 2.1, 2.4), "Side_Idle": (1.9,), "Side_Idle_EB": (0.8, 2.1)}
 CROUCH = GLAD.but(hips=(0, -42), look=(0, -0.3)).arms(38, -20)
 
 

@@ -55,6 +55,13 @@ def _kick():
             (0.68, SIDEWAYS, STEPPED), (0.75, REST)]
 
 
+def _throw():
+    """Lets go of the thing over the side at 0.45 s, when the boat's screen shows it rising."""
+    winding = GLAD.but(lean=-8, tilt=-6, look=(0.4, 0.6), right_arm=(150, 40), left_arm=(-40, 10))
+    through = GLAD.but(lean=10, tilt=6, mouth="oh", look=(0.3, -0.4), right_arm=(70, -10), left_arm=(-30, 20))
+    return [(0, REST), (0.25, winding, SLOW_DOWN), (0.45, through, SPEED_UP), (0.7, through), (0.95, REST)]
+
+
 def facing_left(frames):
     return [(time, pose.but(facing=-1) if pose.view == SIDE else pose, *curve)
             for time, pose, *curve in frames]
@@ -80,6 +87,7 @@ def travelling():
     springing = SIDEWAYS.but(hips=(0, -44), lean=16, cape=0)
     return {
         "Side_Idle": breathing(SIDEWAYS),
+        "Side_Idle_EB": breathing(SIDEWAYS),
         "Side_Walk_1": [(0, SIDEWAYS), (0.2, stride(0))],
         "Side_Walk_2": cycle(stride, 0.7),
         "Back_Walk_1": [(0, SIDEWAYS, STEPPED), (0.1, AWAY), (0.2, _stride_away(0))],
@@ -88,6 +96,7 @@ def travelling():
         "Side_Fly": [(0, FLYING), (0.4, FLYING.but(at=(-60, -72), cape=-44, right_foot=(-14, 24, 50))),
                      (0.8, FLYING)],
         "Idle_Land": _landing(),
+        "Tap_16_Boat_View": _throw(),
         "Tap_12_Foot_Ball_Left2": facing_left(_kick()),
         "Tap_13_Foot_Ball_Right2": _kick(),
         # A little beyond where the football worksheet sends a wrong ball, at the kicker's scale of 0.25.

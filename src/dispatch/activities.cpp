@@ -26,6 +26,15 @@
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
 
+// Sorting and placing
+#include "activities/sorting/cloud_sorting_view.h"
+#include "activities/sorting/market_sorting_view.h"
+#include "activities/sorting/ocean_boat_view.h"
+#include "activities/sorting/pattern_complete.h"
+#include "activities/sorting/sorting_pattern_1.h"
+#include "activities/sorting/sorting_pattern_2.h"
+#include "activities/sorting/train_view.h"
+
 // Shape tracing
 #include "activities/shape_tracing/tracing_shapes.h"
 
@@ -73,6 +82,15 @@ const std::map<std::string, ActivityFactory> activities{
     {"Match_The_Shadow", form::Key::of<Match_The_Shadow>()},
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
+
+    // Sorting and placing
+    {"Cloud_Sorting_View", form::Key::of<Cloud_Sorting_View>()},
+    {"Market_Sorting_View", form::Key::of<Market_Sorting_View>()},
+    {"Ocean_Boat_View", form::Key::of<Ocean_Boat_View>()},
+    {"pattern_complete", form::KeyList::of<pattern_complete>()},
+    {"sorting_pattern_1", form::KeyList::of<sorting_pattern_1>()},
+    {"sorting_pattern_2", form::Key::of<sorting_pattern_2>()},
+    {"Train_View", form::Key::of<Train_View>()},
 
     // Each family adds its block here.
 };

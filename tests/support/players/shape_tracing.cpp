@@ -1,7 +1,6 @@
 #include "support/players/shape_tracing.h"
 
 #include "engine/input/input.h"
-#include "engine/scene/director.h"
 #include "support/harness/player.h"
 
 namespace zuvo {
@@ -45,15 +44,23 @@ int openPath(const Harness& app) {
     return -1;
 }
 
+// A button pressed earlier may change the scene in mid-trace, even for a new one of the same class: the
+// checkpoints are looked up afresh on every step.
 void tracePath(Harness& app, int path, float stride) {
-    const Scene* const scene = director::runningScene();
-    const auto checkpoints = app.screen<ShapeTracing>().checkpoints().at(path);
-    Vec2 finger = checkpoints.front()->position();
+    const auto checkpointAt = [&app, path](std::size_t index) -> const Sprite* {
+        const auto* tracing = dynamic_cast<const ShapeTracing*>(&app.screen());
+        if (!tracing || !tracing->open(path)) return nullptr;
+        const auto& checkpoints = tracing->checkpoints().at(path);
+        return index < checkpoints.size() ? checkpoints[index] : nullptr;
+    };
+    const Sprite* start = checkpointAt(0);
+    if (!start) return;
+    Vec2 finger = start->position();
     input::fingerDown(finger);
-    for (const Sprite* checkpoint : checkpoints) {
-        app.slide(finger, checkpoint->position(), stride);
-        finger = checkpoint->position();
-        if (director::runningScene() != scene) return input::fingerUp(finger);
+    for (std::size_t index = 0; const Sprite* checkpoint = checkpointAt(index); ++index) {
+        const Vec2 next = checkpoint->position();
+        app.slide(finger, next, stride);
+        finger = next;
     }
     input::fingerUp(finger);
 }

@@ -85,6 +85,7 @@ def _gladness():
         "Tap_2_Hi": in_turn([waving, waving.but(right_arm=(98, 8))], 0.22, 3),
         "Tap_11_Clap": in_turn([JOYFUL.but(tilt=3).arms(38, -232), together], 0.17, 4),
         "Full_Power": in_turn([flexing, straining], 0.3, 2),
+        "Vivirirez_Power": in_turn([flexing, straining], 0.3, 2),
         "Full_Power_2": in_turn([gathering, gathering, hero, hero.but(cape=-42), hero], 0.28),
     }
 

@@ -36,6 +36,10 @@
 #include "activities/themed_road_house/road_Matching_pair.h"
 #include "activities/themed_road_house/road_select_answer.h"
 
+// Themed games: the chocolate pot and the truck
+#include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
+#include "activities/themed_pot_truck/Tijori_Question_Answer.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -78,6 +82,10 @@ const std::map<std::string, ActivityFactory> activities{
     {"road_Matching_Card", form::Key::of<road_Matching_Card>()},
     {"road_Matching_pair", form::Key::of<road_Matching_pair>()},
     {"road_select_answer", form::Key::of<road_select_answer>()},
+
+    // Themed games: the chocolate pot and the truck
+    {"Car_Reparing_QueAns", form::Key::of<Car_Reparing_QueAns>()},
+    {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
 
     // Each family adds its block here.
 };

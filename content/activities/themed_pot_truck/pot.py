@@ -25,15 +25,22 @@ def _kitchen():
     return backdrop(wall, tiles, window, shelf, edge)
 
 
-def _pot_back():
+def _body(fill):
     width, height = _POT
-    return picture(width, height, ellipse(width / 2, 40, width / 2 - 6, 34, darker(BROWN, 0.45)))
+    return path(f"M6 40Q6 {height} {width / 2} {height - 4}Q{width - 6} {height} {width - 6} 40"
+                f"A{width / 2 - 6} 34 0 0 1 6 40Z", fill, stroke=darker(BROWN, 0.4), stroke_width=8)
+
+
+def _pot_back():
+    """The whole pot with its dark inside: in the close-up it stands alone, with its lid above."""
+    width, height = _POT
+    return picture(width, height, _body(darker(BROWN, 0.1)),
+                   ellipse(width / 2, 40, width / 2 - 6, 34, darker(BROWN, 0.45)))
 
 
 def _pot_front():
     width, height = _POT
-    body = path(f"M6 40Q6 {height} {width / 2} {height - 4}Q{width - 6} {height} {width - 6} 40"
-                f"A{width / 2 - 6} 34 0 0 1 6 40Z", BROWN, stroke=darker(BROWN, 0.4), stroke_width=8)
+    body = _body(BROWN)
     band = rect(20, 110, width - 40, 26, GOLD, 12)
     return picture(width, height, body, band, circle(width / 2, 123, 18, RED))
 

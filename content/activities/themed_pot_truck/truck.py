@@ -43,11 +43,14 @@ def _opposites(word, shown_as):
 
 
 def _road():
-    """Twice the screen's width: it slides under the truck by a whole screen. Above the road, the sky shows."""
-    verge = rect(0, 470, 2048, 60, GRASS)
-    tarmac = rect(0, 530, 2048, 238, darker(STONE, 0.3))
+    """Twice the screen's width, sky and all: it slides under the truck by a whole screen."""
+    sky = scenery.sky(SKY, MIST, width=2048)
+    hills = scenery.hills(400, (lighter(LIME, 0.5), LIME, GRASS), width=2048)
+    trees = [scenery.tree(x, 430, 170) for x in range(150, 2048, 460)]
+    verge = rect(0, 420, 2048, 60, GRASS)
+    tarmac = rect(0, 470, 2048, 298, darker(STONE, 0.3))
     lines = [rect(x, 640, 90, 12, WHITE, 6) for x in range(30, 2048, 180)]
-    return picture(2048, 768, verge, tarmac, lines)
+    return picture(2048, 768, sky, hills, trees, verge, tarmac, lines)
 
 
 def _truck():

@@ -27,6 +27,7 @@ struct Stage {
     Fade fade;
     std::unique_ptr<Node> overlay = std::make_unique<Node>();
     bool paused = false;
+    float timeScale = 1;
 };
 
 Stage stage;
@@ -36,6 +37,7 @@ Stage stage;
 void changeScene() {
     if (!stage.next) return;
     ScenePtr old = std::exchange(stage.running, std::move(stage.next));
+    stage.timeScale = 1;
     log::debug("Now showing {}", stage.running->screenName());
     stage.fade = {.duration = stage.nextFade};
     if (!old || !stage.fade.underWay()) return;
@@ -59,8 +61,9 @@ Node& overlay() {
 void step(Seconds elapsed) {
     if (stage.paused) return;
     net::poll();
-    if (stage.running) Node::advance(*stage.running, elapsed);
-    Node::advance(overlay(), elapsed);
+    const Seconds scaled = elapsed * stage.timeScale;
+    if (stage.running) Node::advance(*stage.running, scaled);
+    Node::advance(overlay(), scaled);
     Node::destroyRemoved();
 
     stage.fade.elapsed += elapsed;
@@ -76,6 +79,14 @@ void draw(Renderer& renderer) {
         renderer.fill(frame::box, colours::black.withAlpha(static_cast<int>(255 * stage.fade.darkness())));
     }
     overlay().render(renderer, {});
+}
+
+void setTimeScale(float factor) {
+    stage.timeScale = factor;
+}
+
+float timeScale() {
+    return stage.timeScale;
 }
 
 void setPaused(bool paused) {

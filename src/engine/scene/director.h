@@ -23,6 +23,11 @@ void step(Seconds elapsed);
 
 void draw(Renderer& renderer);
 
+// Slows or hastens the game's time for everything at once: actions, timers, skeletons and particles. A
+// scene change sets it back to 1, so that no screen inherits another's slow motion.
+void setTimeScale(float factor);
+float timeScale();
+
 // In the background no time passes.
 void setPaused(bool paused);
 bool paused();

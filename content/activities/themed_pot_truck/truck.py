@@ -9,9 +9,9 @@ from activities.themed_pot_truck.pot import swap_green_and_blue
 from activities.themed_road_house import questions
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import BLUE, CREAM, GOLD, GRASS, INK, LIME, MIST, ORANGE, RED, SKY, STONE, TEAL, WHITE, darker, lighter
+from kit.palette import BLUE, GOLD, GRASS, INK, LIME, MIST, ORANGE, RED, SKY, STONE, TEAL, WHITE, darker, lighter
 from kit.sound import Note, effect
-from kit.svg import circle, ellipse, polygon, rect, stroke
+from kit.svg import circle, ellipse, rect, stroke
 
 _ACTIVITY = "Car_Reparing_QueAns"
 _MIDDLE = 286  # of the board's panel
@@ -86,16 +86,6 @@ def _stone():
                                     stroke_width=4))
 
 
-def _workshop():
-    wall = rect(0, 0, 1024, 768, lighter(BLUE, 0.75))
-    floor = rect(0, 520, 1024, 248, darker(STONE, 0.15))
-    shelf = [rect(60, 120, 260, 20, darker(ORANGE, 0.35), 4), rect(80, 80, 40, 40, RED, 6),
-             rect(140, 90, 60, 30, GOLD, 6), rect(220, 70, 30, 50, TEAL, 6)]
-    door = rect(700, 80, 280, 440, lighter(STONE, 0.3), 10, stroke=darker(STONE, 0.3), stroke_width=8)
-    slats = [rect(712, y, 256, 10, darker(STONE, 0.1), 4) for y in range(110, 510, 40)]
-    return backdrop(wall, shelf, door, slats, floor)
-
-
 def _wire_panel():
     return picture(300, 420, rect(0, 0, 300, 420, lighter(STONE, 0.4), 24, stroke=darker(STONE, 0.3),
                                   stroke_width=10),
@@ -143,7 +133,6 @@ def describe(content):
         "Soating_3_Truck_Wheel.png": _wheel(),
         "Memory_Match_1_Wheel_1.png": _wheel(flat=True),
         "car_rep_step1_car2_part4.png": picture(120, 40, rect(0, 0, 120, 40, darker(STONE, 0.4), 10)),
-        "car_rep_step2_bg.jpg": _workshop(),
         "Car_Wheel_4.png": _loose_wheel(True),
         "Car_Wheel_5.png": _loose_wheel(True),
         "Car_Wheel_1.png": _loose_wheel(False),

@@ -82,6 +82,9 @@
 #include "activities/action/run_and_jump.h"
 #include "activities/action/tree_jump.h"
 
+// Shape tracing
+#include "activities/shape_tracing/tracing_shapes.h"
+
 // Themed games: the chocolate pot and the truck
 #include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
 #include "activities/themed_pot_truck/Tijori_Question_Answer.h"
@@ -97,6 +100,18 @@ namespace {
 const std::map<std::string, ActivityFactory> activities{
     // Letter tracing
     {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
+
+    // Shape tracing
+    {"Tracing_Shape_1", form::Number::of<Tracing_Shape_1>()},
+    {"Tracing_Shape_2", form::Number::of<Tracing_Shape_2>()},
+    {"Tracing_Shape_3", form::Number::of<Tracing_Shape_3>()},
+    {"Tracing_Shape_4", form::Number::of<Tracing_Shape_4>()},
+    {"Tracing_Shape_5", form::Number::of<Tracing_Shape_5>()},
+    {"Tracing_Shape_6", form::Number::of<Tracing_Shape_6>()},
+    {"Tracing_Shape_11", form::Number::of<Tracing_Shape_11>()},
+    {"Tracing_Shape_12", form::Number::of<Tracing_Shape_12>()},
+    {"Tracing_Shape_13", form::Number::of<Tracing_Shape_13>()},
+    {"Tracing_Shape_14", form::Number::of<Tracing_Shape_14>()},
 
     // Character worksheets
     {"ballon_view", form::Key::of<ballon_view>()},

@@ -1,7 +1,7 @@
 """The magic theatre that the number and the word games play in: a starry backdrop on a wooden stage, red
 curtains at the sides, a valance above, two spotlights, and the easel boards on which the answers stand."""
 
-from app.particles import SPARKLE, STAR
+from app.particles import STAR
 from kit.files import backdrop, picture
 from kit.palette import CREAM, GOLD, NIGHT, PURPLE, RED, WOOD, YELLOW, darker, lighter
 from kit.particles import emitter
@@ -63,9 +63,7 @@ def describe(content):
         "magic_option_button.png": _button(),
         "donebig.plist": emitter(STAR, duration=0.4, rate=120, life=(0.9, 0.2), speed=(260, 90),
                                  gravity=(0, -200), size=(40, 14), end_size=10, spin=300, end_alpha=0.4),
-        "donelittle.plist": emitter(SPARKLE, duration=0.3, rate=80, life=(0.7, 0.2), speed=(150, 60),
-                                    size=(30, 10), end_size=6, spin=120, end_alpha=0.4),
-    })
+    })  # "donelittle.plist" is the wash's: the stage gives it a duration of its own
     finish_stage(content)
 
 

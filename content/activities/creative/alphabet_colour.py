@@ -4,7 +4,7 @@ import table
 import vocabulary
 from activities.creative.colouring_kit import lines, text_lines, white, white_text
 from kit.files import backdrop, picture, plist
-from kit.palette import CREAM, FOREST, GOLD, INK, LILAC, WHITE, darker, lighter
+from kit.palette import CREAM, FOREST, INK, LILAC, ORANGE, WHITE, darker, lighter
 from kit.scenery import bunting, cloud, hills, sky
 from kit.sound import voice
 from kit.svg import circle, rect
@@ -23,9 +23,9 @@ def _background():
                     board)
 
 
+# Also the option button of the hanging boards' missing numbers, whose white digits stand on it.
 def _button():
-    return picture(170, 170, circle(85, 88, 80, darker(GOLD, 0.15)), circle(85, 82, 78, GOLD),
-                   circle(85, 82, 62, WHITE))
+    return picture(170, 170, circle(85, 88, 80, darker(ORANGE, 0.3)), circle(85, 82, 78, ORANGE))
 
 
 def _item(name, x, y, z, scale=1.0):

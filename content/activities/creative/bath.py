@@ -126,7 +126,7 @@ def describe(content):
     content.add("face-dust.png", _dust(90, 60, 0))
     content.add("milk_dirt.png", _dust(110, 70, 1))
     content.add("hand-dust.png", _dust(60, 60, 2))
-    content.add("Button.png", picture(220, 220, circle(110, 110, 106, lighter(BLUE, 0.2))))
+    # "Button.png", the probe's box, is the cloud sort's drag picture, 220 square (activities.sorting).
     content.add("bathtub_bubble_1.png", picture(600, 90, [circle(40 + 52 * index, 50 + (index % 3) * 8,
                                                                   30 + (index % 4) * 4, WHITE, opacity=0.9)
                                                            for index in range(11)]))

@@ -11,14 +11,6 @@ BREAD, CRUST = "#f3d9a4", "#c98b45"
 TOMATO, ONION, CUCUMBER, CORIANDER, CHEESE, SAUCE = "#e8412f", "#e9b8d6", "#7cc35a", "#3f9b3a", "#ffd23f", "#c9261d"
 
 
-def _kitchen():
-    tiles = [rect(x, y, 60, 60, lighter(SKY, 0.6 if (x // 64 + y // 64) % 2 else 0.45), 6)
-             for x in range(2, 1024, 64) for y in range(2, 420, 64)]
-    shelf = [rect(620, 90, 300, 16, WOOD, 6), circle(680, 70, 22, PINK), rect(760, 44, 40, 46, GREEN, 8),
-             circle(860, 66, 26, YELLOW)]
-    return backdrop(rect(0, 0, 1024, 768, lighter(SKY, 0.7)), tiles, shelf, rect(0, 420, 1024, 348, lighter(WOOD, 0.3)))
-
-
 def _bread(width, height, top=False):
     crust = path(f"M8 {height * 0.35}Q8 4 {width * 0.3} 6Q{width / 2} -2 {width * 0.7} 6Q{width - 8} 4 {width - 8} "
                  f"{height * 0.35}V{height - 8}Q{width - 8} {height - 2} {width - 16} {height - 2}H16Q8 {height - 2} 8 "
@@ -59,7 +51,7 @@ def _bottle():
 
 
 def describe(content):
-    content.add("Soating_4_backgroud.png", _kitchen())
+    # The kitchen is the boy-or-girl sorting's "Soating_4_backgroud.png" (activities.sorting).
     content.add("bread-down_panel.png", _bread(200, 110))
     content.add("bread-up_plate.png", _bread(200, 110, top=True))
     content.add("bread-up-plate.png", _bread(200, 110, top=True))

@@ -55,19 +55,6 @@ def _river():
                     rect(0, 690, 1024, 78, SAND))
 
 
-def _boat_behind():
-    """900 x 300 about the screen's (511, 314): the inside of the hull and a mast, behind the passengers."""
-    return picture(900, 300, rect(60, 100, 780, 60, lighter(WOOD, 0.35), 20), rect(700, 0, 14, 120, WOOD),
-                   path("M714 4L820 90H714Z", CREAM))
-
-
-def _boat_front():
-    """The hull's side, whose top edge is at the passengers' middle."""
-    hull = path("M20 146H880L800 290H110Z", RED)
-    return picture(900, 300, hull, rect(20, 140, 860, 16, darker(RED, 0.2), 8),
-                   [circle(x, 210, 16, CREAM, stroke=darker(RED, 0.3), stroke_width=5) for x in (220, 400, 580)])
-
-
 def _number(value):
     return picture(400, 400, text(str(value), 200, 200, 300, fill=INK, outline=WHITE, outline_width=18))
 
@@ -75,9 +62,7 @@ def _number(value):
 def describe(content):
     content.add_all({
         "Counting_2_background.jpg": _river(),
-        "Counting_2_Boat_Behind.png": _boat_behind(),
-        "Counting_2_Boat_up_2.png": _boat_front(),
-        "bg_Number_Panal.png": picture(160, 160, rect(5, 5, 150, 150, CREAM, 30, stroke=WOOD, stroke_width=10)),
+        # The boat and its number board are the sea's (activities.sorting.ocean_boat).
         "boat_Button.png": picture(150, 120, ellipse(75, 60, 70, 55, lighter(GOLD, 0.5), stroke=CORAL,
                                                      stroke_width=8)),
         "Eraser.png": _eraser(),

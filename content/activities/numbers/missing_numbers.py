@@ -165,10 +165,6 @@ def _chain():
     return picture(216, 230, links, stroke("M60 220L108 0L156 220", darker(STONE, 0.3), 5))
 
 
-def _button(fill):
-    return picture(200, 130, rect(6, 6, 188, 118, fill, 30, stroke=darker(fill, 0.3), stroke_width=8))
-
-
 def describe(content):
     content.add_all({
         "tv_missing_number_bg.jpg": _living_room(),
@@ -178,7 +174,6 @@ def describe(content):
         "Odd_One_Out_2_background.jpg": _classroom(),
         "Odd_One_Out_2_bord.png": _hanging_board(),
         "Odd_One_Out_2_chain.png": _chain(),
-        "fill_blank_Button_1.png": _button(ORANGE),
         "Fill in blank with right answers.ogg": voice("Fill in the blanks with the right answers."),
         **_watcher().files(),
     })

@@ -58,7 +58,7 @@ def _bird(frame):
 def describe(content):
     content.add_all({
         "Tens_and_Onec_background.jpg": _background(),
-        "cloud_Heel.png": picture(300, 160, scenery.cloud(150, 70, 270)),
+        # "cloud_Heel.png" is the cloud sort's (activities.sorting.compartments).
         "Tens_and_Onec_buton_3.png": _button(BLUE),
         "Tens_and_Onec_buton_4.png": _button(ORANGE),
         "Tens_and_Onec_buton_1.png": _block(TEN, BLUE, 10),

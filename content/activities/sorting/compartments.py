@@ -84,22 +84,8 @@ def _road():
                     rect(0, road_y - 24, 1024, 8, lighter(STONE, 0.3)))
 
 
-def _bird(frame):
-    """60 x 44, flying right; nine pictures of one wing beat."""
-    lift = 16 * math.cos(2 * math.pi * frame / 9)
-    wing = path(f"M24 22Q14 {22 - lift} 4 {22 - lift * 1.3}Q18 {24 - lift * 0.3} 30 26Z", darker(BLUE, 0.1))
-    return picture(60, 44, ellipse(30, 26, 18, 10, BLUE), circle(46, 20, 8, BLUE), path("M53 19L60 22L53 24Z", GOLD),
-                   circle(48, 18, 2, INK), wing)
-
-
 def _cloud(width, height):
     return picture(width, height, scenery.cloud(width / 2, height * 0.45, width * 0.96))
-
-
-def _holder():
-    """150 x 120, where a thing waits below the train."""
-    return picture(150, 120, rect(4, 8, 142, 108, darker(WOOD, 0.25), 20), rect(4, 4, 142, 106, WOOD, 20),
-                   rect(14, 14, 122, 86, CREAM, 14))
 
 
 def _blank(size):
@@ -161,12 +147,12 @@ def describe(content):
         "01_Soating_2_Truck_Shadow.png": _train_shadow(),
         "01_Soating_2_Wheel.png": _wheel(),
         "CompartmentHIdden.png": _blank(160),
-        "Tv_missing_button.png": _holder(),
+        # The holders are the television's buttons, "Tv_missing_button.png" (activities.numbers).
         "train_Button.png": _blank(120),
-        "Button.png": _blank(120),
+        "Button.png": _blank(220),  # also the bath's probe: at 153 or less the bath could lock
         "cloud_Heel.png": _cloud(400, 200),
     })
-    content.add_all({f"Bird_Ani_{frame}.png": _bird(frame) for frame in range(1, 10)})
+    # The bird's flight, "Bird_Ani_1.png" to "Bird_Ani_9.png", is drawn by activities.numbers.tens_and_ones.
     content.add("sort the items and put it in correct compartment.ogg",
                 voice("Sort the things, and put each in its wagon."))
     content.add("Help Kids to sort the items.ogg", voice("Help the children to sort the things."))

@@ -174,8 +174,7 @@ def describe(content):
     content.add_all(_carrier().files())
     content.share("Lets do this worksheet.ogg", voice("Let's do this worksheet."))
     content.add("WaterPut.ogg", effect(Note(0, 900, 0.25, "noise", 0.7), Note(0.05, "G5", 0.2, slide_to="C5")))
-    content.add("clapping-beginning-and-e.ogg",
-                effect(*[Note(0.18 * beat, 2600, 0.06, "noise", 0.8) for beat in range(8)]))
+    # "clapping-beginning-and-e.ogg" comes from the seesaw (activities.numbers).
     entries = {key: _entry(content, key) for key in table.keys(ACTIVITY)}
     content.add("Ocean_Boat.plist", plist(entries))
     content.instruct(ACTIVITY, "Put the ones that match the board on the fish")

@@ -1,14 +1,12 @@
 """The chocolate pot: the kitchen it stands in, the pot with its lid, the close-up, the chocolates, and the
 question asked on the board that comes out of it."""
 
-from activities.common.hint_hand import glove
 from activities.themed_road_house import questions
 from app.particles import STAR
 from kit.files import backdrop, picture, plist
-from kit.palette import BROWN, CREAM, GOLD, ORANGE, RED, SAND, WOOD, darker, lighter
+from kit.palette import BROWN, GOLD, ORANGE, RED, SAND, WOOD, darker, lighter
 from kit.particles import emitter
-from kit.svg import circle, ellipse, path, place, rect
-from kit.widgets import panel
+from kit.svg import circle, ellipse, path, rect
 
 # The pot stands with its middle at (412, 194) of the screen, its lid at (415, 287).
 _POT = (260, 220)
@@ -99,8 +97,6 @@ def describe(content):
         "Memory_Match_4_Matalu_Back.png": _pot_back(),
         "Memory_Match_4_Matalu_Front.png": _pot_front(),
         "Memory_Match_4_Matalu_cap.png": _lid(),
-        "Hand.png": picture(120, 150, place(glove(), 60, 4, 0.6)),
-        "Right_Down_Panal.png": picture(420, 420, panel(0, 0, 420, 420, CREAM, ORANGE, 40, 12)),
         "Chocolate_1.png": _chocolate(darker(BROWN, 0.2), "round"),
         "Chocolate_2.png": _chocolate(BROWN, "bar"),
         "Chocolate_3.png": _chocolate(lighter(BROWN, 0.3), "round"),

@@ -9,14 +9,13 @@ from activities.themed_pot_truck.pot import swap_green_and_blue
 from activities.themed_road_house import questions
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import BLUE, GOLD, GRASS, INK, LIME, MIST, ORANGE, RED, SKY, STONE, TEAL, WHITE, darker, lighter
+from kit.palette import BLUE, GOLD, GRASS, INK, LIME, MIST, RED, SKY, STONE, WHITE, darker, lighter
 from kit.sound import Note, effect
 from kit.svg import circle, ellipse, rect, stroke
 
 _ACTIVITY = "Car_Reparing_QueAns"
 _MIDDLE = 286  # of the board's panel
-_TRUCK = (380, 220)
-_WHEEL = 92
+_WHEEL = 80
 
 # An article before words that take it and not the wrong one offered.
 _ARTICLES = {
@@ -51,15 +50,6 @@ def _road():
     tarmac = rect(0, 470, 2048, 298, darker(STONE, 0.3))
     lines = [rect(x, 640, 90, 12, WHITE, 6) for x in range(30, 2048, 180)]
     return picture(2048, 768, sky, hills, trees, verge, tarmac, lines)
-
-
-def _truck():
-    width, height = _TRUCK
-    body = rect(110, 40, 260, 130, ORANGE, 18, stroke=darker(ORANGE, 0.3), stroke_width=6)
-    cab = rect(10, 70, 110, 100, TEAL, 16, stroke=darker(TEAL, 0.3), stroke_width=6)
-    window = rect(26, 84, 60, 40, lighter(SKY, 0.4), 8)
-    bumper = rect(0, 160, width, 22, darker(STONE, 0.4), 8)
-    return picture(width, height, body, cab, window, bumper)
 
 
 def _wheel(flat=False):
@@ -129,17 +119,13 @@ def describe(content):
                                          scenery.hills(380, (lighter(LIME, 0.5), LIME, GRASS))),
         "car_rep_step1_Moving_Road.jpg": _road(),
         "Stone.png": _stone(),
-        "Soating_3_Truck.png": _truck(),
-        "Soating_3_Truck_Wheel.png": _wheel(),
         "Memory_Match_1_Wheel_1.png": _wheel(flat=True),
         "car_rep_step1_car2_part4.png": picture(120, 40, rect(0, 0, 120, 40, darker(STONE, 0.4), 10)),
         "Car_Wheel_4.png": _loose_wheel(True),
         "Car_Wheel_5.png": _loose_wheel(True),
         "Car_Wheel_1.png": _loose_wheel(False),
         "car_rep_step3_wire_panel.png": _wire_panel(),
-        "Character_Die.ogg": effect([Note(0, "E4", 0.15, slide_to="C3"), Note(0.18, "C3", 0.25)], peak=0.45),
         "Car horn sound effect.ogg": effect([Note(0, "A4", 0.18), Note(0.24, "A4", 0.3)], peak=0.4),
-        "Car start up sound effect.ogg": effect(Note(0, "C2", 0.8, slide_to="G3"), peak=0.4),
     })
     series = _series(content)
     content.add("CarRepairing_QueAns.plist", plist(series))

@@ -85,6 +85,10 @@
 // Shape tracing
 #include "activities/shape_tracing/tracing_shapes.h"
 
+// Themed games: the chocolate pot and the truck
+#include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
+#include "activities/themed_pot_truck/Tijori_Question_Answer.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -185,6 +189,10 @@ const std::map<std::string, ActivityFactory> activities{
     {"River_Jump_View", form::NumberKeyAndFlag::of<River_Jump_View>()},
     {"Run_And_Jump", form::KeyAndNumber::of<Run_And_Jump>()},
     {"Tree_Jump", form::Key::of<Tree_Jump>()},
+
+    // Themed games: the chocolate pot and the truck
+    {"Car_Reparing_QueAns", form::Key::of<Car_Reparing_QueAns>()},
+    {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
 
     // Each family adds its block here.
 };

@@ -87,9 +87,9 @@ def _option(content, option, place):
                       **(_INK if is_text else dict(zip(("Red", "Green", "Blue"), channels(lighter(INK, 0.1)))))}}
 
 
-def _entry(content, activity, asked):
+def _entry(content, activity, asked, middle=None):
     caption, pictures, right, wrong = asked
-    middle = _LAYOUT[activity]
+    middle = middle or _LAYOUT[activity]
     places = [(middle - 110, 335), (middle + 110, 335), (middle - 110, 145), (middle + 110, 145)]
     return {
         "RightAns": 1,
@@ -108,7 +108,7 @@ def _says_nothing(key, lesson):
     return key.startswith("Game_") or bool(stem and str(lesson.subject) == stem[1])
 
 
-def _entries(content, activity):
+def _entries(content, activity, middle=None):
     entries = {}
     for row in table.rows(activity):
         unnamed = [key for key in row.keys if vocabulary.lesson_of(key, activity) is None]
@@ -126,7 +126,7 @@ def _entries(content, activity):
                         earlier.append(candidate)
                 asked = _servable(content, earlier[unnamed.index(key) % len(earlier)]) if earlier else None
             if asked:
-                entries[key] = _entry(content, activity, asked)
+                entries[key] = _entry(content, activity, asked, middle)
     return entries
 
 

@@ -68,14 +68,15 @@ QueAnsQuestion readQuestion(const ActivityData& entry, ColourChannels channels) 
     return question;
 }
 
-ThemedQuestionGame::ThemedQuestionGame(Node& board, const QueAnsQuestion& question, ThemedReactions reactions)
-    : board_(board), reactions_(std::move(reactions)) {
+ThemedQuestionGame::ThemedQuestionGame(Node& board, const QueAnsQuestion& question, ThemedReactions reactions,
+                                       QuestionLook look)
+    : board_(board), reactions_(std::move(reactions)), look_(std::move(look)) {
     const auto& caption = question.question;
-    board.add<Label>(caption.text, "cars.ttf", static_cast<float>(caption.size))
+    board.add<Label>(caption.text, look_.font, static_cast<float>(caption.size))
         .at(caption.position)
         .z(2)
         .colour(caption.colour)
-        .dimensions({407, 0})
+        .dimensions({look_.captionWidth, 0})
         .align(Align::centre);
 
     for (const auto& picture : question.pictures) {
@@ -90,11 +91,13 @@ ThemedQuestionGame::ThemedQuestionGame(Node& board, const QueAnsQuestion& questi
                            .scale(picture.scale.x, picture.scale.y)
                            .z(2)
                            .tag(right ? rightTag : static_cast<int>(index) + 1);
-        node.add<Label>(label.text, "cars.ttf", static_cast<float>(label.size))
-            .at(label.position)
-            .scale(label.scale.x, label.scale.y)
-            .colour(label.colour)
-            .align(Align::centre);
+        Label& caption = node.add<Label>(label.text, look_.font, static_cast<float>(label.size))
+                             .at(look_.captionsCentred ? Vec2{node.size().width / 2, node.size().height / 2}
+                                                       : label.position)
+                             .scale(label.scale.x, label.scale.y)
+                             .colour(label.colour)
+                             .align(Align::centre);
+        if (look_.optionCaptionWidth > 0) caption.dimensions({look_.optionCaptionWidth, 0});
         options_.push_back({&node, picture.scale, right});
     }
     dealPlaces();
@@ -123,12 +126,13 @@ void ThemedQuestionGame::tap(Vec2 point) {
         Sprite& picture = *option.picture;
         if (!picture.box().contains(point) || picture.runsAction()) continue;
         pulse(option);
-        audio::play("Tap Button.ogg");
+        if (look_.tapSound) audio::play("Tap Button.ogg");
         if (option.right) {
             answer(option);
         } else {
             reactions_.miss();
         }
+        if (look_.firstHitOnly) return;
     }
 }
 
@@ -140,7 +144,7 @@ void ThemedQuestionGame::pulse(const Option& option) {
 void ThemedQuestionGame::answer(Option& option) {
     answered_ = true;
     option.picture->tag(answeredTag);
-    board_.add<Particles>("toolComplete.plist").at(option.picture->position()).z(50).duration(0.2);
+    board_.add<Particles>(look_.particle).at(option.picture->position()).z(50).duration(0.2);
     reactions_.lastSuccess();
 }
 

@@ -44,12 +44,24 @@ enum class ColourChannels { asNamed, greenAndBlueSwapped };
 // Refuses what could never be finished: no options or more than four, or a right answer that is none of them.
 QueAnsQuestion readQuestion(const ActivityData& entry, ColourChannels channels);
 
+// How a theme shows and judges its question.
+struct QuestionLook {
+    std::string font = "cars.ttf";
+    float captionWidth = 407;
+    bool captionsCentred = false;  // on the middle of their option, not at the record's place
+    float optionCaptionWidth = 0;  // where they wrap; 0, never
+    bool tapSound = true;
+    bool firstHitOnly = false;  // of options that overlap, only the first under the finger is judged
+    std::string particle = "toolComplete.plist";
+};
+
 class ThemedQuestionGame {
 public:
     static constexpr int rightTag = 3333;  // on the right option, until it is answered
     static constexpr int answeredTag = 55;
 
-    ThemedQuestionGame(Node& board, const QueAnsQuestion& question, ThemedReactions reactions);
+    ThemedQuestionGame(Node& board, const QueAnsQuestion& question, ThemedReactions reactions,
+                       QuestionLook look = {});
 
     // A touch at this point of the scene. The options keep their places as the board grows, shrinks or turns.
     void tap(Vec2 point);
@@ -69,6 +81,7 @@ private:
 
     Node& board_;
     ThemedReactions reactions_;
+    QuestionLook look_;
     std::vector<Option> options_;
     bool answered_ = false;
 };

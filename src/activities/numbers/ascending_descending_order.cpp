@@ -8,6 +8,7 @@
 #include "activities/common/activity_data.h"
 #include "activities/common/hint_hand.h"
 #include "activities/common/written_word.h"
+#include "activities/numbers/morning_sky.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
@@ -124,20 +125,7 @@ Ascending_DescendingOrder::Ascending_DescendingOrder(const StepEntry& entry)
 
 void Ascending_DescendingOrder::addScenery(const StaircaseLayout& layout) {
     add<Sprite>("Ascending_Descending_background.jpg").at(frame::centre);
-    for (const auto& [start, distance, time] :
-         {std::tuple{Vec2{-200, 716}, 1300.f, 17.f}, std::tuple{Vec2{-400, 716}, 1500.f, 20.f}}) {
-        add<Sprite>("Ascending_cloud.png")
-            .scale(0.5)
-            .at(start)
-            .run(forever(moveBy(time, {distance, 0}), place(start)));
-    }
-    for (const Vec2 start : {Vec2{1198, 711}, Vec2{1202, 672}, Vec2{1156, 691}}) {
-        add<Skeleton>("Birds.json", "Birds.atlas")
-            .at(start)
-            .scale(0.1)
-            .loop("Fly_EB")
-            .run(forever(scaleTo(0, 0.1), moveBy(12, {-1300, 0}), place(start)));
-    }
+    addMorningSky(*this, "Ascending_cloud.png");
     const bool rightward = layout.climbsLeftToRight;
     add<Sprite>("Ascending_House.png").at(rightward ? Vec2{979, 759} : Vec2{55, 759}).flipX(!rightward);
     for (const Vec2 pillar : rightward ? pillarsRightward : pillarsLeftward) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/common/hint_hand.h"
+#include "activities/numbers/morning_sky.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/sound.h"
 #include "app/worksheet_unavailable.h"
@@ -77,20 +78,7 @@ Counting_Waight::Counting_Waight(int count)
 
 void Counting_Waight::addScenery() {
     add<Sprite>("Counting_3_background.jpg").at(frame::centre);
-    for (const auto& [start, distance, time] :
-         {std::tuple{Vec2{-200, 716}, 1300.f, 17.f}, std::tuple{Vec2{-400, 716}, 1500.f, 20.f}}) {
-        add<Sprite>("car_rep_step1_cloud1.png")
-            .scale(0.5)
-            .at(start)
-            .run(forever(moveBy(time, {distance, 0}), place(start)));
-    }
-    for (const Vec2 start : {Vec2{1198, 711}, Vec2{1202, 672}, Vec2{1156, 691}}) {
-        add<Skeleton>("Birds.json", "Birds.atlas")
-            .at(start)
-            .scale(0.1)
-            .loop("Fly_EB")
-            .run(forever(scaleTo(0, 0.1), moveBy(12, {-1300, 0}), place(start)));
-    }
+    addMorningSky(*this, "car_rep_step1_cloud1.png");
     add<Particles>("SkyParticle.plist").at({512, 684});
 }
 

@@ -12,7 +12,7 @@ GLAD = REST.but(mouth="laugh", brows="raised")
 JOYFUL = GLAD.but(eyes="happy")
 SORRY = REST.but(mouth="sad", brows="sad")
 FISTS = ("fist", "fist")
-BLINKS = {"Idle": (1.9,), "Idle_EB": (0.8, 2.1, 2.4), "Side_Idle": (1.9,)}
+BLINKS = {"Idle": (1.9,), "Idle_EB": (0.8, 2.1, 2.4), "Side_Idle": (1.9,), "Side_Idle_EB": (0.8, 2.1)}
 CROUCH = GLAD.but(hips=(0, -42), look=(0, -0.3)).arms(38, -20)
 
 
@@ -85,6 +85,7 @@ def _gladness():
         "Tap_2_Hi": in_turn([waving, waving.but(right_arm=(98, 8))], 0.22, 3),
         "Tap_11_Clap": in_turn([JOYFUL.but(tilt=3).arms(38, -232), together], 0.17, 4),
         "Full_Power": in_turn([flexing, straining], 0.3, 2),
+        "Vivirirez_Power": in_turn([flexing, straining], 0.3, 2),
         "Full_Power_2": in_turn([gathering, gathering, hero, hero.but(cape=-42), hero], 0.28),
     }
 

@@ -4,6 +4,7 @@ import math
 from dataclasses import dataclass
 
 from kit.files import atlas, json_file, picture
+from kit.palette import channels
 from kit.svg import group, place
 from kit.tools import ContentError
 from rig.animation import tidy
@@ -31,6 +32,7 @@ class _Slot:
     parts: dict
     shown: str | None
     opacity: float
+    tint: tuple = (1, 1, 1)
 
 
 class Skeleton:
@@ -49,13 +51,16 @@ class Skeleton:
         numbers = dict(zip(("x", "y", "rotation", "scaleX", "scaleY"), map(tidy, (*at, rotation, *scale))))
         self._bones[name] = _without_defaults({"name": name, "parent": parent, **numbers})
 
-    def slot(self, name, bone, parts, shown=..., opacity=1, under=None):
-        """Draws one part, or one of a dictionary of them (at first, the first), over the earlier slots."""
+    def slot(self, name, bone, parts, shown=..., opacity=1, under=None, tint=None):
+        """Draws one part, or one of a dictionary of them (at first, the first), over the earlier slots.
+
+        `tint`, a colour of the palette, colours white art: slots may share one picture in many colours."""
         self._require(bone in self._bones, f'the slot "{name}" is on the unknown bone "{bone}"')
         parts = parts if isinstance(parts, dict) else {name: parts}
         depth = [slot.name for slot in self._slots].index(under) if under else len(self._slots)
         shown = next(iter(parts)) if shown is ... else shown
-        self._slots.insert(depth, _Slot(name, bone, parts, shown, opacity))
+        shade = tuple(round(channel / 255, 4) for channel in channels(tint)) if tint else (1, 1, 1)
+        self._slots.insert(depth, _Slot(name, bone, parts, shown, opacity, shade))
 
     def limb(self, name, parent, at, parts, **bone):
         """A bone and its slot, under one name."""
@@ -98,7 +103,7 @@ class Skeleton:
                 if regions[each] != name:
                     pictures[name]["region"] = regions[each]
         return _without_defaults({"name": slot.name, "bone": slot.bone, "picture": slot.shown,
-                                  "colour": [1, 1, 1, slot.opacity], "pictures": pictures})
+                                  "colour": [*slot.tint, slot.opacity], "pictures": pictures})
 
     def _placing(self, each):
         left, top, right, bottom = each.box

@@ -55,6 +55,13 @@ def _kick():
             (0.68, SIDEWAYS, STEPPED), (0.75, REST)]
 
 
+def _throw():
+    """Lets go of the thing over the side at 0.45 s, when the boat's screen shows it rising."""
+    winding = GLAD.but(lean=-8, tilt=-6, look=(0.4, 0.6), right_arm=(150, 40), left_arm=(-40, 10))
+    through = GLAD.but(lean=10, tilt=6, mouth="oh", look=(0.3, -0.4), right_arm=(70, -10), left_arm=(-30, 20))
+    return [(0, REST), (0.25, winding, SLOW_DOWN), (0.45, through, SPEED_UP), (0.7, through), (0.95, REST)]
+
+
 def facing_left(frames):
     return [(time, pose.but(facing=-1) if pose.view == SIDE else pose, *curve)
             for time, pose, *curve in frames]
@@ -75,19 +82,50 @@ def _clearance(x):
     return [*_dash(0, 0.8, 0, x), *there, *_dash(1.4, 0.8, x, 0), (2.2, REST)]
 
 
+def _flying():
+    return [(0, FLYING), (0.4, FLYING.but(at=(-60, -72), cape=-44, right_foot=(-14, 24, 50))), (0.8, FLYING)]
+
+
+def _shifted(frames, by):
+    """The same movement drawn away from the skeleton's origin, for a screen that places it so."""
+    return [(time, pose.but(at=(pose.at[0] + by[0], pose.at[1] + by[1])), *curve) for time, pose, *curve in frames]
+
+
+def _leap():
+    """The runner's jump: up by more than half its height at 0.3 s, and down again at 0.64 s."""
+    crouching = SIDEWAYS.but(hips=(0, -40), lean=14, cape=0)
+    stretched = SIDEWAYS.but(at=(0, 470), lean=-6, mouth="laugh", cape=-30, hands=("open", "open"),
+                             left_arm=(150, 10), right_arm=(165, 6), left_foot=(-30, 30, 40), right_foot=(30, 50, 30))
+    return [(0, SIDEWAYS), (0.06, crouching, SPEED_UP), (0.3, stretched, SLOW_DOWN), (0.36, stretched, SPEED_UP),
+            (0.58, crouching.but(hips=(0, -20)), SLOW_DOWN), (0.64, SIDEWAYS)]
+
+
+def _hop():
+    """Springs up with its cape out, and lands a second later."""
+    up = FLYING.but(at=(0, 60), tilt=-20, turn=30)
+    return [(0, SIDEWAYS), (0.12, SIDEWAYS.but(hips=(0, -40), lean=16, cape=0)), (0.4, up, SLOW_DOWN),
+            (0.8, up.but(at=(0, 30))), (1.0, SIDEWAYS)]
+
+
 def travelling():
     """The frames of every way of getting about, by the name under which the screens play it."""
     springing = SIDEWAYS.but(hips=(0, -44), lean=16, cape=0)
     return {
         "Side_Idle": breathing(SIDEWAYS),
+        "Side_Idle_EB": breathing(SIDEWAYS),
         "Side_Walk_1": [(0, SIDEWAYS), (0.2, stride(0))],
         "Side_Walk_2": cycle(stride, 0.7),
+        "Side_Run_2": cycle(lambda phase: stride(phase, swing=60).but(lean=12), 0.45),
+        "Side_Idle_Jump_1": _leap(),
+        "Side_Idle_Fly": _hop(),
         "Back_Walk_1": [(0, SIDEWAYS, STEPPED), (0.1, AWAY), (0.2, _stride_away(0))],
         "Back_Walk_2": cycle(_stride_away, 0.7),
         "Side_Fly_Start": [(0, SIDEWAYS), (0.12, springing), (0.35, FLYING)],
-        "Side_Fly": [(0, FLYING), (0.4, FLYING.but(at=(-60, -72), cape=-44, right_foot=(-14, 24, 50))),
-                     (0.8, FLYING)],
+        "Side_Fly": _flying(),
+        # The bubble catch holds the flier by a point this far below and to the left of its body.
+        "Side_Fly_Power_1": _shifted(_flying(), (600, 10)),
         "Idle_Land": _landing(),
+        "Tap_16_Boat_View": _throw(),
         "Tap_12_Foot_Ball_Left2": facing_left(_kick()),
         "Tap_13_Foot_Ball_Right2": _kick(),
         # A little beyond where the football worksheet sends a wrong ball, at the kicker's scale of 0.25.

@@ -26,6 +26,69 @@
 #include "activities/flash_and_picture/question_answer.h"
 #include "activities/flash_and_picture/select_answer.h"
 
+// Sorting and placing
+#include "activities/sorting/cloud_sorting_view.h"
+#include "activities/sorting/market_sorting_view.h"
+#include "activities/sorting/ocean_boat_view.h"
+#include "activities/sorting/pattern_complete.h"
+#include "activities/sorting/sorting_pattern_1.h"
+#include "activities/sorting/sorting_pattern_2.h"
+#include "activities/sorting/train_view.h"
+
+// Action games: tap all matches, bat and ball
+#include "activities/action/baseball_view.h"
+#include "activities/action/cricket_view.h"
+#include "activities/action/submarine_view.h"
+#include "activities/action/swiming_pool_view.h"
+
+// Numbers
+#include "activities/numbers/ascending_descending_order.h"
+#include "activities/numbers/board_missing_number.h"
+#include "activities/numbers/counting_number_boat.h"
+#include "activities/numbers/counting_number_chain.h"
+#include "activities/numbers/counting_waight.h"
+#include "activities/numbers/less_then_greater_then.h"
+#include "activities/numbers/magic_long_short.h"
+#include "activities/numbers/magic_missing_number.h"
+#include "activities/numbers/seashow_balance.h"
+#include "activities/numbers/tence_once.h"
+#include "activities/numbers/tv_missing_number.h"
+
+// Themed games: the road and the house
+#include "activities/themed_road_house/house_Jigsaw_Puzzle.h"
+#include "activities/themed_road_house/house_Matching_Card.h"
+#include "activities/themed_road_house/house_Matching_pair.h"
+#include "activities/themed_road_house/house_select_ans.h"
+#include "activities/themed_road_house/road_Jigsaw_Puzzle.h"
+#include "activities/themed_road_house/road_Matching_Card.h"
+#include "activities/themed_road_house/road_Matching_pair.h"
+#include "activities/themed_road_house/road_select_answer.h"
+
+// Creative and care
+#include "activities/creative/alphabet_color_fill.h"
+#include "activities/creative/bath_view.h"
+#include "activities/creative/bhel_maker.h"
+#include "activities/creative/color_fill.h"
+#include "activities/creative/community_helper_dress_up.h"
+#include "activities/creative/dress_up.h"
+#include "activities/creative/family_tree.h"
+#include "activities/creative/sandwich_view.h"
+#include "activities/creative/wash_view.h"
+
+// The action games: the character leaps
+#include "activities/action/bamboo_jump.h"
+#include "activities/action/bird_view.h"
+#include "activities/action/river_jump_view.h"
+#include "activities/action/run_and_jump.h"
+#include "activities/action/tree_jump.h"
+
+// Shape tracing
+#include "activities/shape_tracing/tracing_shapes.h"
+
+// Themed games: the chocolate pot and the truck
+#include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
+#include "activities/themed_pot_truck/Tijori_Question_Answer.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -37,6 +100,18 @@ namespace {
 const std::map<std::string, ActivityFactory> activities{
     // Letter tracing
     {"Letter_Tracing", form::KeyAndNumber::of<Letter_Tracing>()},
+
+    // Shape tracing
+    {"Tracing_Shape_1", form::Number::of<Tracing_Shape_1>()},
+    {"Tracing_Shape_2", form::Number::of<Tracing_Shape_2>()},
+    {"Tracing_Shape_3", form::Number::of<Tracing_Shape_3>()},
+    {"Tracing_Shape_4", form::Number::of<Tracing_Shape_4>()},
+    {"Tracing_Shape_5", form::Number::of<Tracing_Shape_5>()},
+    {"Tracing_Shape_6", form::Number::of<Tracing_Shape_6>()},
+    {"Tracing_Shape_11", form::Number::of<Tracing_Shape_11>()},
+    {"Tracing_Shape_12", form::Number::of<Tracing_Shape_12>()},
+    {"Tracing_Shape_13", form::Number::of<Tracing_Shape_13>()},
+    {"Tracing_Shape_14", form::Number::of<Tracing_Shape_14>()},
 
     // Character worksheets
     {"ballon_view", form::Key::of<ballon_view>()},
@@ -58,6 +133,66 @@ const std::map<std::string, ActivityFactory> activities{
     {"Match_The_Shadow", form::Key::of<Match_The_Shadow>()},
     {"Question_Answer", form::Key::of<Question_Answer>()},
     {"select_answer", form::KeyList::of<select_answer>()},
+
+    // Sorting and placing
+    {"Cloud_Sorting_View", form::Key::of<Cloud_Sorting_View>()},
+    {"Market_Sorting_View", form::Key::of<Market_Sorting_View>()},
+    {"Ocean_Boat_View", form::Key::of<Ocean_Boat_View>()},
+    {"pattern_complete", form::KeyList::of<pattern_complete>()},
+    {"sorting_pattern_1", form::KeyList::of<sorting_pattern_1>()},
+    {"sorting_pattern_2", form::Key::of<sorting_pattern_2>()},
+    {"Train_View", form::Key::of<Train_View>()},
+
+    // Action games: tap all matches, bat and ball
+    {"Baseball_View", form::KeyAndNumber::of<Baseball_View>()},
+    {"Cricket_View", form::KeyAndNumber::of<Cricket_View>()},
+    {"SubMarine_View", form::Key::of<SubMarine_View>()},
+    {"SwimingPoolView", form::Key::of<SwimingPoolView>()},
+
+    // Numbers
+    {"Ascending_DescendingOrder", form::KeyAndNumber::of<Ascending_DescendingOrder>()},
+    {"Board_MissingNumber", form::KeyAndNumber::of<Board_MissingNumber>()},
+    {"counting_number_boat", form::Number::of<counting_number_boat>()},
+    {"counting_number_chain", form::Key::of<counting_number_chain>()},
+    {"Counting_Waight", form::Number::of<Counting_Waight>()},
+    {"Less_then_Greater_then", form::Key::of<Less_then_Greater_then>()},
+    {"Magic_Long_Short", form::Key::of<Magic_Long_Short>()},
+    {"Magic_MissingNumber", form::KeyAndNumber::of<Magic_MissingNumber>()},
+    {"Seashow_Balance", form::Key::of<Seashow_Balance>()},
+    {"Tence_Once", form::Number::of<Tence_Once>()},
+    {"TV_MissingNumber", form::KeyAndNumber::of<TV_MissingNumber>()},
+
+    // Themed games: the road and the house
+    {"house_Jigsaw_Puzzle", form::Number::of<house_Jigsaw_Puzzle>()},
+    {"house_Matching_Card", form::Key::of<house_Matching_Card>()},
+    {"house_Matching_pair", form::Key::of<house_Matching_pair>()},
+    {"house_select_ans", form::Key::of<house_select_ans>()},
+    {"road_Jigsaw_Puzzle", form::Number::of<road_Jigsaw_Puzzle>()},
+    {"road_Matching_Card", form::Key::of<road_Matching_Card>()},
+    {"road_Matching_pair", form::Key::of<road_Matching_pair>()},
+    {"road_select_answer", form::Key::of<road_select_answer>()},
+
+    // Creative and care
+    {"Alphabet_ColorFill", form::Key::of<Alphabet_ColorFill>()},
+    {"bath_view", form::Nothing::of<bath_view>()},
+    {"Bhel_Maker", form::Nothing::of<Bhel_Maker>()},
+    {"Color_Fill", form::Key::of<Color_Fill>()},
+    {"Community_Helper_DressUp", form::Nothing::of<Community_Helper_DressUp>()},
+    {"DressUp", form::Key::of<DressUp>()},
+    {"family_tree", form::Nothing::of<family_tree>()},
+    {"sandwich_view", form::Nothing::of<sandwich_view>()},
+    {"wash_view", form::Key::of<wash_view>()},
+
+    // The action games: the character leaps
+    {"Bamboo_Jump", form::Key::of<Bamboo_Jump>()},
+    {"Bird_View", form::Key::of<Bird_View>()},
+    {"River_Jump_View", form::NumberKeyAndFlag::of<River_Jump_View>()},
+    {"Run_And_Jump", form::KeyAndNumber::of<Run_And_Jump>()},
+    {"Tree_Jump", form::Key::of<Tree_Jump>()},
+
+    // Themed games: the chocolate pot and the truck
+    {"Car_Reparing_QueAns", form::Key::of<Car_Reparing_QueAns>()},
+    {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
 
     // Each family adds its block here.
 };

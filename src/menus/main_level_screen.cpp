@@ -76,6 +76,9 @@ ScenePtr MainLevelScreen::createScene() {
 MainLevelScreen::MainLevelScreen() {
     isforAchivement = false;
     input::setEnabled(true);
+    // Again once it runs: a touch on the screen that it replaces may switch input off in between, and that
+    // screen's timer that would switch it on again goes with it.
+    after(0, [] { input::setEnabled(true); });
     grass_ = &add<Sky>().grass().z(5000).hide();
     adopt(*grass_);
     LoadData();

@@ -65,6 +65,18 @@ TEST_F(ParticleSystems, AScreenCanChangeTheColours) {
     EXPECT_EQ(pixel(50, 50), Colour(0, 191, 64));
 }
 
+TEST_F(ParticleSystems, TakeTheirPictureFromASpriteThatShowsOne) {
+    writePicture("leaf.png", 4, 4, colours::green);
+    const Sprite& leaf = layer().add<Sprite>("leaf.png").hide();
+    const Sprite& nothing = layer().add<Sprite>();
+    const Particles::Shade white{1, 1, 1, 1};
+    addSparks({{"duration", 0.1}}).at({50, 50}).startColour(white, {}).endColour(white, {}).textureFrom(leaf);
+    addSparks({{"duration", 0.1}}).at({150, 50}).textureFrom(nothing);
+    wait(0.3);
+    EXPECT_EQ(pixel(50, 50), colours::green);
+    EXPECT_EQ(pixel(150, 50), colours::red);
+}
+
 TEST_F(ParticleSystems, LeavesTheGamesDrawsAlone) {
     const auto draws = [] { return std::tuple{random_int(0, 1'000'000), rng::arc4random(), rng::rand()}; };
     const auto undisturbed = draws();

@@ -121,6 +121,34 @@ TEST_F(Scenes, ASceneThatFadesOutHearsNoMoreAndLeavesTheSwitchAlone) {
     EXPECT_FALSE(input::enabled());
 }
 
+// Keeps the time that its updates were given, as a skeleton or a particle system does.
+class Clock : public Node {
+public:
+    Clock() { wantUpdates(); }
+    Seconds told = 0;
+
+protected:
+    void update(Seconds elapsed) override { told += elapsed; }
+};
+
+TEST_F(Scenes, TheTimeScaleSlowsActionsTimersAndUpdatesAlikeUntilTheSceneChanges) {
+    const Node& moving = layer().add<Node>().run(moveBy(1, {60, 0}));
+    const Clock& clock = layer().add<Clock>();
+    bool rang = false;
+    layer().after(0.5, [&] { rang = true; });
+    director::setTimeScale(0.6F);
+    wait(0.5);
+    EXPECT_NEAR(moving.position().x, 18, 0.01);
+    EXPECT_NEAR(clock.told, 0.3, 0.001);
+    EXPECT_FALSE(rang);
+    wait(0.34);
+    EXPECT_TRUE(rang);
+
+    director::replaceScene(makeScene<Layer>());
+    wait(0.1);
+    EXPECT_EQ(director::timeScale(), 1);
+}
+
 TEST_F(Scenes, NoTimePassesInTheBackground) {
     const Node& node = layer().add<Node>().run(moveBy(1, {60, 0}));
     director::setPaused(true);

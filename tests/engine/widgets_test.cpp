@@ -51,6 +51,15 @@ TEST_F(Widgets, AButtonSwallowsItsTouchAndFiresWhenItEndsInside) {
     EXPECT_THAT(events, ElementsAre("button", "layer"));
 }
 
+TEST_F(Widgets, AnInvisibleButtonStillFiresOnReleaseAndShowsNothing) {
+    layer().add<Button>("button.png", noting("jump")).at(frame::centre).opacity(0);
+    input::fingerDown(frame::centre);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(snapshot().at(512, 384), colours::black);
+    input::fingerUp(frame::centre);
+    EXPECT_THAT(events, ElementsAre("jump"));
+}
+
 TEST_F(Widgets, AHiddenOrDisabledButtonLetsTouchesThrough) {
     layer().add<Button>("button.png", noting("below")).at({200, 200});
     Menu& menu = layer().add<Menu>().at({200, 200});

@@ -7,7 +7,7 @@ import vocabulary
 from activities.character_worksheets.signs import sign_face
 from activities.common.item_sets import Fit, item_set, picked_entry
 from kit import scenery
-from kit.files import backdrop, cut_out, picture, plist
+from kit.files import backdrop, picture, plist
 from kit.palette import (BLUE, BROWN, CORAL, GRASS, GREEN, RED, SAND, WATER, WHITE, WOOD, YELLOW,
                          darker, mix)
 from kit.sound import voice
@@ -34,8 +34,8 @@ def _water(frame):
 
 
 def _current(frame):
-    """Ten pictures of the whole frame would take 30 MB, so only the middle of the river moves."""
-    return cut_out((512, 384), _CURRENT + 8, 768, _water(frame))
+    """The whole frame: the porthole search shows all of it, while the banks leave the boats only the middle."""
+    return backdrop(_water(frame))
 
 
 def _still_water():

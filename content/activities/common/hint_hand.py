@@ -16,4 +16,6 @@ def glove():
 
 def describe(content):
     # The activities hold it by its top edge, three quarters along: that is where the fingertip must be.
-    content.add("tuvina_Hand.png", picture(104, 104, place(glove(), 78, 3, 0.47, flip=True)))
+    hand = picture(104, 104, place(glove(), 78, 3, 0.47, flip=True))
+    content.add("tuvina_Hand.png", hand)
+    content.add("Hand.png", hand)

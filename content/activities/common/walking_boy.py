@@ -1,5 +1,6 @@
 """The boy who walks about under the clouds."""
 
+from activities.common.batting import learn_batting
 from rig import travel
 from rig.children import BOY
 from rig.person import Person
@@ -14,4 +15,6 @@ def describe(content):
     # At full height he would hide the board whenever he stood before it.
     for animation in boy.animations.values():
         animation.scale("root", (0, 0.56, 0.56)).move("root", (0, 0, 40))
+    # The batting screens size him themselves.
+    learn_batting(boy)
     content.add_all(boy.files())

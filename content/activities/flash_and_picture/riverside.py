@@ -1,5 +1,6 @@
 """The animal search's landscape. It is pale and plain wherever something is to be found."""
 
+from activities.common.river_stone import river_stone
 from kit import scenery
 from kit.files import cut_out, picture
 from kit.palette import (BROWN, FOREST, GRASS, GREEN, INK, LIME, PINK, RED, SAND, STONE, TEAL, WATER, WHITE,
@@ -81,7 +82,6 @@ def _props():
         "road.png": picture(400, 344, place(road, 0, 50), ellipse(285, 50, 35, 12, SAND)),
         "right_side_tree.png": picture(280, 330, scenery.tree(160, 316, 270, GREEN)),
         "right_stone.png": picture(150, 80, _stone(60, 72, 110), _stone(118, 74, 56)),
-        "River_Stone.png": picture(110, 64, ellipse(55, 50, 54, 12, WHITE, opacity=0.6), _stone(55, 48, 80)),
         "cloud.png": picture(150, 90, scenery.cloud(75, 45, 146)),
         "MainSubTitle_animal.png": _title_board(),
     }
@@ -100,3 +100,4 @@ def _turtle():
 
 def describe(content):
     content.add_all(_bands() | _props() | _turtle())
+    content.share("River_Stone.png", river_stone())

@@ -2,7 +2,7 @@
 
 namespace zuvo {
 
-HintHand::HintHand() : Chainable("tuvina_Hand.png") {
+HintHand::HintHand(const std::string& picture) : Chainable(picture) {
     anchor({0.75, 1}).rotation(-50);
 }
 

@@ -8,7 +8,7 @@ namespace zuvo {
 
 class HintHand : public Chainable<HintHand, Sprite> {
 public:
-    HintHand();
+    explicit HintHand(const std::string& picture = "tuvina_Hand.png");
 
     // Shows itself and, again and again, presses twice at one place and slides to the other.
     void showDrag(Vec2 from, Vec2 to);

@@ -8,9 +8,10 @@
 namespace zuvo {
 namespace {
 
-constexpr float reach = 45;  // from a piece's centre to its place, on each axis
+constexpr Seconds glide = 0.5;
+constexpr int settledZ = 3;
 
-bool isNearItsPlace(const JigsawPiece& piece) {
+bool isNearItsPlace(const JigsawPiece& piece, float reach) {
     const Vec2 gap = piece.loose.position() - piece.target.position();
     return std::abs(gap.x) <= reach && std::abs(gap.y) <= reach;
 }
@@ -18,23 +19,28 @@ bool isNearItsPlace(const JigsawPiece& piece) {
 }  // namespace
 
 JigsawGame::JigsawGame(Node& board, const JigsawRecord& record, const Look& look, Reactions reactions)
-    : reactions_(std::move(reactions)),
-      picture_(board.add<Sprite>(record.picture).at(look.pictureAt).opacity(50)) {
-    for (const Rect& part : cutPicture(picture_.size(), record.pieceCount())) {
+    : look_(look),
+      reactions_(std::move(reactions)),
+      picture_(board.add<Sprite>(record.picture).at(look.pictureAt).opacity(look.faintOpacity)) {
+    for (const Rect& part : look.cut(picture_.size(), record.pieceCount())) {
         const std::size_t index = pieces_.size();
         Sprite& target =
             board.add<Sprite>(record.picture, part).at(record.places[index]).scale(0).z(5).hide();
         Sprite& loose =
             board.add<Sprite>(record.picture, part).at(record.slots.at(look.slotOrder.at(index) - 1));
-        loose.scale(0).run(delay(0.2 * static_cast<double>(index + 1)), scaleTo(0.5, 1).eased(ease::backOut));
+        if (look.piecesGrowIn) {
+            loose.scale(0).run(delay(0.2 * static_cast<double>(index + 1)),
+                               scaleTo(0.5, 1).eased(ease::backOut));
+        }
         pieces_.push_back({target, loose});
     }
 }
 
 void JigsawGame::grab(const Touch& touch) {
     abandon();
-    const auto piece = std::ranges::find_if(
-        pieces_, [&](const JigsawPiece& it) { return it.loose.visible() && it.loose.covers(touch.point); });
+    const auto piece = std::ranges::find_if(pieces_, [&](const JigsawPiece& it) {
+        return !it.placed && !it.gliding && it.loose.visible() && it.loose.covers(touch.point);
+    });
     if (piece == pieces_.end()) return;
     tap_sound();
     drag_.pickUp(piece->loose, touch);
@@ -43,19 +49,34 @@ void JigsawGame::grab(const Touch& touch) {
 void JigsawGame::drop() {
     const auto dropped = drag_.release();
     if (!dropped) return;
-    const JigsawPiece& piece =
+    JigsawPiece& piece =
         *std::ranges::find_if(pieces_, [&](const JigsawPiece& it) { return &it.loose == &dropped->node; });
-    if (isNearItsPlace(piece)) return putIn(piece);
-    dropped->returnHome();
+    if (isNearItsPlace(piece, look_.reach)) return putIn(piece);
+    if (look_.drop == JigsawDrop::glideHome) {
+        glideBack(piece, *dropped);
+    } else {
+        dropped->returnHome();
+    }
     reactions_.miss();
 }
 
-void JigsawGame::putIn(const JigsawPiece& piece) {
-    piece.loose.hide();
-    piece.target.show().run(scaleTo(1.0, 1).eased(ease::backOut));
+void JigsawGame::glideBack(JigsawPiece& piece, const Dropped& dropped) {
+    piece.gliding = true;
+    piece.loose.z(settledZ).run(moveTo(glide, dropped.home), [&piece] { piece.gliding = false; });
+}
+
+void JigsawGame::putIn(JigsawPiece& piece) {
+    piece.placed = true;
+    if (look_.drop == JigsawDrop::glideHome) {
+        piece.loose.z(settledZ).run(moveTo(glide, piece.target.position()));
+    } else {
+        piece.loose.hide();
+        piece.target.show().run(scaleTo(1.0, 1).eased(ease::backOut));
+    }
     reactions_.success(piece.target.position());
     if (++placed_ < pieces_.size()) return;
-    picture_.z(20).run(delay(1.0), fadeTo(0.2, 255), scaleTo(0.2, 1.1), scaleTo(0.2, 1));
+    picture_.z(look_.revealZ)
+        .run(delay(look_.revealWait), fadeTo(0.2, 255), scaleTo(0.2, 1.1), scaleTo(0.2, 1));
     reactions_.lastSuccess();
 }
 

@@ -1,5 +1,5 @@
 // The jigsaw: the child drags loose pieces onto a faint copy of their picture. A piece let go near its place
-// grows into it; any other goes straight back. The activity gives the board and the reactions.
+// goes in; any other goes back. The activity gives the board, the reactions and the rules of its drop.
 #pragma once
 
 #include "activities/common/drag.h"
@@ -9,8 +9,16 @@
 namespace zuvo {
 
 struct JigsawPiece {
-    Sprite& target;  // the copy in the picture, hidden until the piece is in
-    Sprite& loose;   // the copy that is dragged, hidden from then on
+    Sprite& target;  // the copy in the picture, hidden until the piece is in; it marks the piece's place
+    Sprite& loose;   // the copy that is dragged
+    bool placed = false;
+    bool gliding = false;  // on its way home or back, and not to be grabbed
+};
+
+// What becomes of a piece that is let go.
+enum class JigsawDrop {
+    growInPlace,  // near its place its copy in the picture grows in; elsewhere it is back at once
+    glideHome,    // near its place it glides in; elsewhere it glides back to its start, and may then be taken
 };
 
 class JigsawGame {
@@ -18,6 +26,13 @@ public:
     struct Look {
         Vec2 pictureAt;
         std::vector<int> slotOrder;  // each piece's start slot, from 1
+        JigsawDrop drop = JigsawDrop::growInPlace;
+        float reach = 45;  // from a piece's centre to its place, on each axis
+        int faintOpacity = 50;
+        bool piecesGrowIn = true;  // one after the other, at the start
+        std::vector<Rect> (*cut)(Size picture, int pieceCount) = cutPicture;
+        Seconds revealWait = 1.0;  // after the last piece, before the picture shows in full
+        int revealZ = 20;
     };
 
     struct Reactions {
@@ -35,10 +50,13 @@ public:
     void abandon() { drag_.abandon(); }  // for a touch that will never end
 
     const std::vector<JigsawPiece>& pieces() const { return pieces_; }
+    bool solved() const { return placed_ == pieces_.size(); }
 
 private:
-    void putIn(const JigsawPiece& piece);
+    void putIn(JigsawPiece& piece);
+    void glideBack(JigsawPiece& piece, const Dropped& dropped);
 
+    const Look look_;
     const Reactions reactions_;
     Sprite& picture_;
     std::vector<JigsawPiece> pieces_;

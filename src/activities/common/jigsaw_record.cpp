@@ -35,4 +35,10 @@ std::vector<Rect> cutPicture(Size picture, int pieceCount) {
     return parts;
 }
 
+std::vector<Rect> cutPictureNarrowPair(Size picture, int pieceCount) {
+    if (pieceCount != 2) return cutPicture(picture, pieceCount);
+    const std::vector<Rect> six = cutPicture(picture, 6);
+    return {six[1], six[4]};
+}
+
 }  // namespace zuvo

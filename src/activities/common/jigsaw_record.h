@@ -20,4 +20,7 @@ JigsawRecord readJigsawRecord(const ActivityData& data);
 // The pieces, row by row, in pixels from the picture's top left: two halves side by side, or two rows.
 std::vector<Rect> cutPicture(Size picture, int pieceCount);
 
+// The same, but two pieces are the middle column of the six.
+std::vector<Rect> cutPictureNarrowPair(Size picture, int pieceCount);
+
 }  // namespace zuvo

@@ -13,7 +13,7 @@ struct IdleGesture {
     const char* rest;
 };
 
-constexpr std::array<IdleGesture, 9> idleGestures{{
+constexpr std::array<IdleGesture, 11> idleGestures{{
     {"Down", "Idle"},
     {"Left", "Idle_EB"},
     {"Tap_5_Dance", "Idle"},
@@ -23,7 +23,18 @@ constexpr std::array<IdleGesture, 9> idleGestures{{
     {"Right_Cross_Up", "Idle"},
     {"Full_Happy", "Idle"},
     {"Tap_2_Hi", "Idle"},
+    {"Tap_11_Clap", "Idle_EB"},
+    {"Tap_1_jump", "Idle"},
 }};
+
+int lastGesture(IdleGestures gestures) {
+    switch (gestures) {
+        case IdleGestures::withoutWave: return 7;
+        case IdleGestures::withClapAndJump: return 10;
+        case IdleGestures::all: break;
+    }
+    return 8;
+}
 
 }  // namespace
 
@@ -42,7 +53,7 @@ void ActivityCharacter::stopIdling() {
 }
 
 void ActivityCharacter::idle_animation() {
-    const auto [gesture, rest] = idleGestures.at(random_int(0, gestures_ == IdleGestures::all ? 8 : 7));
+    const auto [gesture, rest] = idleGestures.at(random_int(0, lastGesture(gestures_)));
     clearTracks().play(gesture).thenLoop(rest);
 }
 

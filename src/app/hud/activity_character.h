@@ -6,7 +6,7 @@
 
 namespace zuvo {
 
-enum class IdleGestures { all, withoutWave };
+enum class IdleGestures { all, withoutWave, withClapAndJump };
 
 class ActivityCharacter : public Chainable<ActivityCharacter, Skeleton> {
 public:

@@ -81,6 +81,11 @@ void StarCount::copyErrors(int count) {
     if (!finished_) run_.errors = count;
 }
 
+void StarCount::carryOver(const WorksheetRun& earlier) {
+    run_.errors = earlier.errors;
+    run_.seconds = earlier.seconds;
+}
+
 void StarCount::allInput(bool on) {
     if (!on || !finished_) input::setEnabled(on);
 }

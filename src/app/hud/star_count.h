@@ -41,6 +41,9 @@ public:
     void countError();
     void clearErrors() { run_.errors = 0; }
     void copyErrors(int count);  // for an activity that keeps a count of its own
+    // A worksheet of several levels builds a new scene, and so a new HUD, for each: the errors and seconds of
+    // the levels before go on.
+    void carryOver(const WorksheetRun& earlier);
 
     // ---- The two touch holds. Once the activity is finished, neither opens again.
 

@@ -112,6 +112,11 @@ Particles::Particle Particles::newParticle() const {
     };
 }
 
+Particles& Particles::textureFrom(const Sprite& sprite) {
+    if (sprite.texture()) recipe_.texture = sprite.texture();
+    return *this;
+}
+
 void Particles::draw(Renderer& renderer, const Transform& toTarget) {
     if (air_.empty()) return;
     const Transform fromParent = toParent().inverse();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/particles/recipe.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 
 namespace zuvo {
@@ -20,6 +21,9 @@ public:
     Particles& restart();                   // those in the air are gone
     Particles& startColour(Shade shade, Shade variance);
     Particles& endColour(Shade shade, Shade variance);
+    // Draws its particles with the sprite's picture in place of its file's. A sprite that shows nothing
+    // leaves the file's.
+    Particles& textureFrom(const Sprite& sprite);
 
     bool emitting() const { return emitting_; }
     std::size_t count() const { return air_.size(); }

@@ -172,6 +172,46 @@ void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+void Renderer::drawWarped(Texture& texture, int columns, int rows, const std::vector<Vec2>& corners,
+                          Colour colour, const Transform& toTarget) {
+    const auto points = static_cast<std::size_t>((columns + 1) * (rows + 1));
+    if (columns < 1 || rows < 1 || corners.size() != points || colour.alpha == 0) return;
+    if (stencilsByBox() || !texture.upload(gpu_)) return;
+    const Material material{.shading = colour == colours::white ? Shading::picture : Shading::tintedPicture,
+                            .texture = texture.object_.id()};
+    if (material != material_) flush();
+    material_ = material;
+
+    const Size picture = texture.size();
+    const Rect& stored = texture.stored_;
+    const Colour shade = premultiplied(colour);
+    const auto vertex = [&](int column, int row) {
+        const Vec2 lookup{(picture.width * column / columns - stored.origin.x) / stored.size.width,
+                          (picture.height * (rows - row) / rows - stored.origin.y) / stored.size.height};
+        return Vertex{toTarget.apply(corners[static_cast<std::size_t>(row * (columns + 1) + column)]), lookup,
+                      shade};
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vertex lowerLeft = vertex(column, row);
+            const Vertex upperRight = vertex(column + 1, row + 1);
+            vertices_.insert(vertices_.end(), {lowerLeft, vertex(column + 1, row), upperRight, lowerLeft,
+                                               upperRight, vertex(column, row + 1)});
+        }
+    }
+}
+
+void Renderer::paintAside(const std::function<void()>& paint) {
+    flush();
+    paint();
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+    glViewport(0, 0, static_cast<GLsizei>(target_.pixels.width), static_cast<GLsizei>(target_.pixels.height));
+    const Rect view = view_;
+    view_ = {};
+    setView(view);
+    setMasks(masks_);
+}
+
 void Renderer::fill(const Rect& place, Colour colour, const Transform& toTarget) {
     if (colour.alpha == 0 || !inView(place, toTarget)) return;
     batch({.blended = colour.alpha != 255}, {.place = place, .colour = colour}, {1, 1}, toTarget);

@@ -63,6 +63,15 @@ public:
     void draw(Mesh& mesh, Colour tint, const Transform& toTarget);
     void fill(const Rect& place, Colour colour, const Transform& toTarget = {});
 
+    // The texture spread over a grid of `columns` x `rows` cells whose corners may stand anywhere: `corners`
+    // holds (columns + 1) x (rows + 1) points, row by row from the lower left, each where the texture's
+    // evenly spaced point of that row and column is to be drawn.
+    void drawWarped(Texture& texture, int columns, int rows, const std::vector<Vec2>& corners, Colour colour,
+                    const Transform& toTarget);
+
+    // Lets `paint` draw into another target in the middle of this pass, which then goes on where it was.
+    void paintAside(const std::function<void()>& paint);
+
     // Whatever `drawInside` draws is cut to the upright box around `place`.
     void clipped(const Rect& place, const Transform& toTarget, const std::function<void()>& drawInside);
 

@@ -23,6 +23,9 @@ public:
     Sprite& flipY(bool mirrored);
     bool flippedX() const { return flippedX_; }
 
+    // What it shows, for another node to draw with: null while it shows nothing.
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+
     std::string name() const override { return file_; }
 
 protected:

@@ -28,6 +28,7 @@ struct Stage {
     Fade fade;
     std::unique_ptr<Node> overlay = std::make_unique<Node>();
     bool paused = false;
+    float timeScale = 1;
 };
 
 Stage stage;
@@ -38,6 +39,7 @@ void changeScene() {
     if (!stage.next) return;
     ScenePtr old = std::exchange(stage.running, std::move(stage.next));
     Node::changed();
+    stage.timeScale = 1;
     log::debug("Now showing {}", stage.running->screenName());
     stage.fade = {.duration = stage.nextFade};
     if (!old || !stage.fade.underWay()) return;
@@ -61,8 +63,9 @@ Node& overlay() {
 void step(Seconds elapsed) {
     if (stage.paused) return;
     net::poll();
-    if (stage.running) Node::advance(*stage.running, elapsed);
-    Node::advance(overlay(), elapsed);
+    const Seconds scaled = elapsed * stage.timeScale;
+    if (stage.running) Node::advance(*stage.running, scaled);
+    Node::advance(overlay(), scaled);
     Node::destroyRemoved();
 
     if (stage.fade.underWay()) Node::changed();
@@ -84,7 +87,19 @@ void draw(Renderer& renderer) {
 Seconds rest() {
     if (stage.next || stage.fade.underWay() || net::busy()) return 0;
     const Seconds overlayRest = Node::restBelow(overlay());
-    return stage.running ? std::min(overlayRest, Node::restBelow(*stage.running)) : overlayRest;
+    const Seconds gameRest =
+        stage.running ? std::min(overlayRest, Node::restBelow(*stage.running)) : overlayRest;
+    // Timers wait in game time, the loop sleeps in the window's: a slowed game waits longer.
+    if (gameRest >= Node::noTimerDue || stage.timeScale <= 0) return Node::noTimerDue;
+    return gameRest / stage.timeScale;
+}
+
+void setTimeScale(float factor) {
+    stage.timeScale = factor;
+}
+
+float timeScale() {
+    return stage.timeScale;
 }
 
 void setPaused(bool paused) {

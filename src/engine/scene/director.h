@@ -23,9 +23,14 @@ void step(Seconds elapsed);
 
 void draw(Renderer& renderer);
 
-// How long nothing needs a frame: 0 while anything moves, a reply is awaited or the picture fades, else
-// the time until the next timer, and `Node::noTimerDue` when none waits.
+// How long nothing needs a frame, in the window's time: 0 while anything moves, a reply is awaited or the
+// picture fades, else the time until the next timer, and `Node::noTimerDue` when none waits.
 Seconds rest();
+
+// Slows or hastens the game's time for everything at once: actions, timers, skeletons and particles. A
+// scene change sets it back to 1, so that no screen inherits another's slow motion.
+void setTimeScale(float factor);
+float timeScale();
 
 // In the background no time passes.
 void setPaused(bool paused);

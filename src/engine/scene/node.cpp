@@ -10,9 +10,35 @@ namespace {
 std::vector<std::unique_ptr<Node>> removed;
 bool anythingChanged = true;
 
+// Nodes with a level of their own, so that a scene without any is drawn in one walk.
+int nodesWithALevel = 0;
+
 }  // namespace
 
-Node::~Node() = default;
+struct Node::Level {
+    Node* node;
+    Transform parentToTarget;
+};
+
+namespace {
+
+// The walk of the tree under way: nodes with a level of their own wait for it, except the one released.
+struct LevelPass {
+    const Node* released = nullptr;
+};
+LevelPass* levelPass = nullptr;
+
+}  // namespace
+
+Node::~Node() {
+    if (globalZ_ != 0) --nodesWithALevel;
+}
+
+Node& Node::globalZ(int level) {
+    nodesWithALevel += (level != 0) - (globalZ_ != 0);
+    globalZ_ = level;
+    return *this;
+}
 
 bool Node::takeChanges() {
     return std::exchange(anythingChanged, false);
@@ -213,9 +239,38 @@ bool Node::covers(Vec2 framePoint) const {
 }
 
 void Node::render(Renderer& renderer, const Transform& parentToTarget) {
+    if (!levelPass && nodesWithALevel > 0) return renderLevels(renderer, parentToTarget);
+    if (levelPass && globalZ_ != 0 && levelPass->released != this) return;  // it waits for its level
     if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
     const float foreshortening = orbit_ == 0 ? 1 : std::cos(radians(orbit_));
     drawWithChildren(renderer, parentToTarget * toParent({scale_.x * foreshortening, scale_.y}));
+}
+
+void Node::renderLevels(Renderer& renderer, const Transform& parentToTarget) {
+    std::vector<Level> levels;
+    gatherLevels(levels, parentToTarget, true);
+    std::ranges::stable_sort(levels, {}, [](const Level& level) { return level.node->globalZ_; });
+
+    LevelPass pass;
+    levelPass = &pass;
+    const auto release = [&](Node& node, const Transform& toTarget) {
+        pass.released = &node;
+        node.render(renderer, toTarget);
+    };
+    auto level = levels.begin();
+    for (; level != levels.end() && level->node->globalZ_ < 0; ++level)
+        release(*level->node, level->parentToTarget);
+    release(*this, parentToTarget);
+    for (; level != levels.end(); ++level) release(*level->node, level->parentToTarget);
+    levelPass = nullptr;
+}
+
+void Node::gatherLevels(std::vector<Level>& into, const Transform& parentToTarget, bool root) {
+    if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
+    if (!root && globalZ_ != 0) into.push_back({this, parentToTarget});
+    const float foreshortening = orbit_ == 0 ? 1 : std::cos(radians(orbit_));
+    const Transform toTarget = parentToTarget * toParent({scale_.x * foreshortening, scale_.y});
+    for (const auto& child : children_) child->gatherLevels(into, toTarget, false);
 }
 
 void Node::drawWithChildren(Renderer& renderer, const Transform& toTarget) {

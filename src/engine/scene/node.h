@@ -77,6 +77,10 @@ public:
     Node& tint(Colour colour);
     Node& tag(int number);
     Node& visible(bool value);
+    // Draws the node, with those below it that have no level of their own, among every node of the scene
+    // by this level, then in the order of the tree; 0, the default, is the level of the tree itself.
+    // Ancestors' clipping does not reach a node drawn at another level.
+    Node& globalZ(int level);
     Node& show() { return visible(true); }
     Node& hide() { return visible(false); }
 
@@ -90,6 +94,7 @@ public:
     int opacity() const { return look_.alpha; }
     Colour tint() const { return look_.withAlpha(255); }
     int tag() const { return tag_; }
+    int globalZ() const { return globalZ_; }
     bool visible() const { return visible_; }
     bool shown() const;  // neither it nor an ancestor is hidden or scaled to 0
 
@@ -215,6 +220,9 @@ protected:
     void placeByCorner() { placedByCorner_ = true; }
 
 private:
+    struct Level;
+    void renderLevels(Renderer& renderer, const Transform& parentToTarget);
+    void gatherLevels(std::vector<Level>& into, const Transform& parentToTarget, bool root);
     void attach(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     Transform toParent(Vec2 scale) const;
@@ -229,6 +237,7 @@ private:
     bool placedByCorner_ = false;
     int z_ = 0;
     int tag_ = -1;
+    int globalZ_ = 0;
     Vec2 position_;
     Vec2 anchor_;
     Vec2 scale_{1, 1};
@@ -246,6 +255,7 @@ public:
     using Base::Base;
 
     using Node::anchor;
+    using Node::globalZ;
     using Node::opacity;
     using Node::rotation;
     using Node::scale;
@@ -263,6 +273,7 @@ public:
     Self& opacity(int byte) { return self(Node::opacity(byte)); }
     Self& tint(Colour colour) { return self(Node::tint(colour)); }
     Self& tag(int number) { return self(Node::tag(number)); }
+    Self& globalZ(int level) { return self(Node::globalZ(level)); }
     Self& visible(bool value) { return self(Node::visible(value)); }
     Self& show() { return visible(true); }
     Self& hide() { return visible(false); }

@@ -17,6 +17,26 @@ TEST_F(Sprites, DrawByZThenInTheOrderAdded) {
     expectFrame({{149, 100, red}, {150, 100, blue}, {249, 100, blue}, {250, 100, yellow}, {300, 100, black}});
 }
 
+TEST_F(Sprites, AGlobalLevelDrawsAcrossTheSceneThenByTheTree) {
+    auto& low = addSquare(layer(), {100, 100}, red).z(1);
+    auto& high = addSquare(layer(), {150, 100}, blue).z(2);
+    // Above its parent's sibling, with the child that has no level of its own.
+    auto& raised = addSquare(low, {100, 50}, green).globalZ(1);
+    addSquare(raised, {50, 50}, white).scale(0.2F);
+    // Of two at one level, the later in the tree is in front.
+    addSquare(high, {130, 50}, yellow).globalZ(1);
+    // Behind everything that has no level.
+    addSquare(high, {-20, 50}, magenta).globalZ(-1);
+    expectFrame({{101, 100, green},
+                 {149, 100, white},
+                 {175, 100, green},
+                 {185, 100, yellow},
+                 {55, 100, red},
+                 {45, 100, magenta}});
+    raised.globalZ(0);
+    expectFrame({{101, 100, blue}, {185, 100, yellow}});
+}
+
 TEST_F(Sprites, TintAndOpacityBlendAndReachOnlyTheItemsOfAMenu) {
     writePicture("veil.png", 100, 100, {255, 200, 0, 128});
     addSquare(layer(), {100, 100}, blue).scale(6, 1);

@@ -28,13 +28,18 @@ bool playToStars(Harness& app, int mistakes) {
     constexpr Seconds patience = 600;
     constexpr Seconds glance = 0.2;
 
-    const std::string activity = app.scene();
+    std::string activity = app.scene();
     if (!players().contains(activity)) return false;
-    const Player& player = players().at(activity);
+    const Player* player = &players().at(activity);
     for (const Seconds end = app.now() + patience; app.stars() == 0; app.wait(glance)) {
-        if (app.now() > end || app.scene() != activity) return false;
-        const bool errs = player.scoring == Scoring::byErrors && app.errors() < mistakes;
-        if (input::enabled()) player.move(app, errs ? Answer::wrong : Answer::right);
+        if (app.now() > end) return false;
+        if (app.scene() != activity) {
+            if (app.scene() != player->handsOverTo || !players().contains(app.scene())) return false;
+            activity = app.scene();
+            player = &players().at(activity);
+        }
+        const bool errs = player->scoring == Scoring::byErrors && app.errors() < mistakes;
+        if (input::enabled()) player->move(app, errs ? Answer::wrong : Answer::right);
     }
     return true;
 }

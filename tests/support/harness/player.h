@@ -18,6 +18,7 @@ struct Player {
     // Gives one answer of that kind if the scene offers one just now, and otherwise does nothing.
     std::function<void(Harness&, Answer)> move;
     Scoring scoring = Scoring::byErrors;
+    std::string handsOverTo = {};  // the class that this one opens by itself, which plays on
 };
 
 // `const bool joined = addPlayer("ballon_view", {popBalloon});`

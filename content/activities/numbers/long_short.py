@@ -1,0 +1,76 @@
+"""Labelling two groups on the magic stage: each key's two opposites (or kinds, or counts) as two boards of
+pictures, with the word for each."""
+
+import re
+
+import table
+import vocabulary
+from kit.files import plist
+
+ACTIVITY = "Magic_Long_Short"
+FONT_SIZE = 40
+_FACES = ((239, 420), (784, 420))  # the middles of the two boards' faces, as the screen places them
+_FACE = (250, 180)
+
+_PAIRS = {
+    "Animal_Bird": (("animal", "dog", 1), ("bird", "parrot", 1)),
+    "MASCULINE_FEMININE_1": (("masculine", "boy", 1), ("feminine", "girl", 1)),
+    "MASCULINE_FEMININE_2": (("masculine", "father", 1), ("feminine", "mother", 1)),
+    "A_AN": (("a", "ball", 1), ("an", "apple", 1)),
+    "ONE_MORE": (("one", "balloon", 1), ("more", "balloon", 4)),
+    "PLANT_PART": (("root", "root", 1), ("leaf", "leaf", 1)),
+}
+_WRITTEN = {"ODD_EVEN_1": (("odd", "1 3 5"), ("even", "2 4 6")), "ODD_EVEN_2": (("odd", "7 9 11"), ("even", "8 10 12"))}
+
+
+def _group(side, file, count, centre):
+    if count == 1:
+        places, size = [centre], 180
+    else:
+        columns = min(count, 5)
+        rows = -(-count // columns)
+        pitch = min(_FACE[0] / columns, _FACE[1] / rows)
+        x0 = centre[0] - pitch * (columns - 1) / 2
+        y0 = centre[1] + pitch * (rows - 1) / 2
+        places = [(x0 + pitch * (n % columns), y0 - pitch * (n // columns)) for n in range(count)]
+        size = pitch * 0.85
+    return {f"{side}_image_name": file, "scale": round(size / 400, 3),
+            "PositionX": {f"Item{n}_x": x for n, (x, _) in enumerate(places, 1)},
+            "PositionY": {f"Item{n}_y": y for n, (_, y) in enumerate(places, 1)}}
+
+
+def _sides(content, key):
+    """The word, the picture and the count of each side, or None for a key that cannot be shown truly."""
+    if key in _PAIRS:
+        return [(word, vocabulary.picture_file(content, vocabulary.thing(name)), count)
+                for word, name, count in _PAIRS[key]]
+    if key in _WRITTEN:
+        return [(word, vocabulary.picture_file(content, numbers), 1) for word, numbers in _WRITTEN[key]]
+    if found := re.fullmatch(r"NUMBER_(\d+)_(\d+)", key):
+        counts = [int(found[1]), int(found[2])]
+        if max(counts) > 10:
+            return None
+        apple = vocabulary.picture_file(content, vocabulary.thing("apple"))
+        return [(str(count), apple, count) for count in counts]
+    lesson = vocabulary.lesson_of(key, ACTIVITY)
+    if not lesson or lesson.kind is not vocabulary.Kind.OPPOSITE or len(lesson.subject) != 2:
+        return None
+    return [(group.word, vocabulary.picture_file(content, group.members[0]), 1) for group in lesson.subject]
+
+
+def _entry(content, key):
+    sides = _sides(content, key)
+    if not sides or sides[0][0] == sides[1][0]:
+        return None
+    (left_word, left_file, left_count), (right_word, right_file, right_count) = sides
+    return {"panel_text": {"text1": left_word, "text2": right_word}, "font_size": FONT_SIZE,
+            "maxleft": left_count, "maxright": right_count,
+            "left_image_data": _group("left", left_file, left_count, _FACES[0]),
+            "right_image_data": _group("right", right_file, right_count, _FACES[1])}
+
+
+def describe(content):
+    entries = {key: entry for key in table.keys(ACTIVITY) if (entry := _entry(content, key))}
+    content.add("magic_long_short.plist", plist(entries))
+    content.instruct("New_Small_Big", "Drag each word onto its group", at=(560, 700))
+    content.serve(ACTIVITY, keys=entries)

@@ -1,0 +1,164 @@
+"""The train with four open wagons, the field it stops in, the road under the sky where things sit on clouds,
+and the entries of both: each key's sort, with a wagon for each side."""
+
+import math
+
+import table
+import vocabulary
+from activities.sorting.sorts import sides_of
+from kit import scenery
+from kit.files import backdrop, picture, plist
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, GOLD, GRASS, GREEN, INK, ORANGE, PURPLE, RED, SKY, STONE,
+                         WHITE, WOOD, YELLOW, darker, lighter, mix)
+from kit.sound import voice
+from kit.svg import circle, ellipse, path, place, rect, stroke
+from kit.text import text_width
+from kit.tools import ContentError
+from vocabulary import Thing
+
+TRAIN, CLOUDS = "Train_View", "Cloud_Sorting_View"
+WAGONS = (328, 519, 704, 880)  # the wagons' middles on the train's layer
+WAGON_COLOURS = (RED, BLUE, GREEN, ORANGE)
+RAILS = 240  # the app's y of the rails on the field
+ROAD = 95  # and of the road under the sky
+
+
+def _art_y(centre_y, height, y):
+    """The art's y of an app's y, in a picture of this height whose middle stands at `centre_y`."""
+    return centre_y + height / 2 - y
+
+
+def _train_front():
+    """1000 x 300, at (499, 389) of the train: the engine and the wagons' fronts, with the frame under them."""
+    y = lambda app_y: _art_y(389, 300, app_y)  # noqa: E731
+    x = lambda app_x: app_x + 1  # noqa: E731
+    frame = rect(x(240), y(292), 730, 17, darker(BROWN, 0.2), 6)
+    wagons = []
+    for middle, colour in zip(WAGONS, WAGON_COLOURS):
+        left = x(middle - 85)
+        wagons += [rect(left, y(400), 170, 110, colour, 14), rect(left, y(400), 170, 16, lighter(colour, 0.35), 8),
+                   rect(left + 10, y(318), 150, 8, darker(colour, 0.2), 4)]
+    couplers = [rect(x(middle + 85), y(300), 20, 8, INK) for middle in WAGONS[:3]]
+    engine = [rect(x(20), y(420), 210, 150, RED, 18), rect(x(120), y(470), 110, 60, darker(RED, 0.15), 12),
+              rect(x(138), y(455), 74, 40, lighter(SKY, 0.3), 8), rect(x(40), y(470), 36, 60, INK, 6),
+              rect(x(30), y(478), 56, 14, darker(INK, 0.2), 6), circle(x(26), y(345), 16, YELLOW),
+              rect(x(40), y(330), 170, 12, GOLD, 6), rect(x(230), y(300), 12, 8, INK)]
+    return picture(1000, 300, frame, couplers, engine, wagons)
+
+
+def _train_behind():
+    """760 x 200, at (621, 448): the back walls of the wagons, seen over their fronts."""
+    y = lambda app_y: _art_y(448, 200, app_y)  # noqa: E731
+    return picture(760, 200, [rect(middle - 241 - 80, y(428), 160, 40, darker(colour, 0.3), 10)
+                              for middle, colour in zip(WAGONS, WAGON_COLOURS)])
+
+
+def _train_shadow():
+    """1000 x 300, at (498, 388): the shadow on the rails."""
+    return picture(1000, 300, ellipse(500, _art_y(388, 300, RAILS + 2), 490, 7, INK, opacity=0.18))
+
+
+def _wheel():
+    spokes = [place(stroke("M0-30V30", darker(STONE, 0.3), 6), rotate=angle) for angle in (0, 60, 120)]
+    return picture(80, 80, circle(40, 40, 38, INK), circle(40, 40, 30, STONE), place(spokes, 40, 40),
+                   circle(40, 40, 9, GOLD))
+
+
+def _field():
+    """The field: sky and hills, the rails at y 240, and grass in front where the holders wait."""
+    rails_y = 768 - RAILS
+    sleepers = [rect(x, rails_y - 4, 18, 16, darker(WOOD, 0.2), 3) for x in range(-10, 1030, 44)]
+    rails = [rect(0, rails_y - 6, 1024, 5, STONE), rect(0, rails_y + 6, 1024, 5, STONE)]
+    ground = rect(0, rails_y - 14, 1024, 768 - rails_y + 14, GRASS)
+    return backdrop(scenery.sky(), scenery.sun(900, 80), scenery.hills(380),
+                    ground, rect(0, rails_y - 14, 1024, 30, darker(GRASS, 0.12)), sleepers, rails,
+                    scenery.flowers(10, 20, rails_y + 60, 980, 20, seed=3))
+
+
+def _road():
+    """The road under a wide sky, where the things sit on clouds."""
+    road_y = 768 - ROAD
+    return backdrop(scenery.sky(), scenery.sun(960, 70, 45), scenery.hill(road_y - 120, mix(GRASS, SKY, 0.4), 30),
+                    scenery.hill(road_y - 60, GRASS, 20), rect(0, road_y - 20, 1024, 120, darker(STONE, 0.25)),
+                    [rect(x, road_y + 40, 60, 8, WHITE, 4) for x in range(20, 1024, 120)],
+                    rect(0, road_y - 24, 1024, 8, lighter(STONE, 0.3)))
+
+
+def _cloud(width, height):
+    return picture(width, height, scenery.cloud(width / 2, height * 0.45, width * 0.96))
+
+
+def _blank(size):
+    return picture(size, size, circle(size / 2, size / 2, size / 2 - 2, WHITE, opacity=0.01))
+
+
+# ---- The entries
+
+_PICTURE, _ON_A_CLOUD, _ICON = 100, 80, 105
+_PER_SIDE = {2: 3, 3: 2, 4: 2}
+
+
+def _shown(content, member):
+    return vocabulary.picture_file(content, member) if isinstance(member, Thing) else f"LABEL{member}"
+
+
+def _word_size(word, width=150, largest=70):
+    return max(20, min(largest, int(width / text_width(word, 1))))
+
+
+def _compartment(content, side):
+    """A wagon shows a thing of its side, or its word; the caption says the side."""
+    first = side.members[0]
+    if isinstance(first, Thing):
+        return {"ImageName": _shown(content, first), "Label": side.word, "ImageSize": _ICON}, side.members[1:] or side.members
+    word = first if len(side.members) == 1 else side.word
+    return {"ImageName": f"LABEL{word}", "Label": "", "ImageSize": _word_size(word)}, side.members  # it says itself
+
+
+def _check_captions(key, compartments):
+    """The captions stand above the wagons, which are no more than 176 apart, and must not run together."""
+    widths = [1.05 * text_width(compartment["Label"], 40) for compartment in compartments]
+    for index, (left, right) in enumerate(zip(widths, widths[1:])):
+        if (left + right) / 2 > WAGONS[index + 1] - WAGONS[index] - 8:
+            raise ContentError(f'{TRAIN}, "{key}": the captions of wagons {index + 1} and {index + 2} run together')
+
+
+def _entry(content, key, activity, size):
+    sides = sides_of(key, activity)
+    compartments, pools = zip(*(_compartment(content, side) for side in sides))
+    if activity == TRAIN:
+        _check_captions(key, compartments)
+    count = _PER_SIDE[len(sides)]
+    things = []
+    for turn in range(count):  # the sides take turns, so that any three waiting belong to more than one
+        for number, pool in enumerate(pools, 1):
+            member = pool[turn % len(pool)]
+            things.append({"ImageName": _shown(content, member), "WhicCompartment": number, "ImageSize": size})
+    return {"Comparment": {f"Compartment{n}": entry for n, entry in enumerate(compartments, 1)},
+            "ImageData": {f"Object{n}": entry for n, entry in enumerate(things, 1)}}
+
+
+def describe(content):
+    content.add_all({
+        "traiv_view_bg.png": _field(),
+        "Truck_background_road.jpg": _road(),
+        "01_Soating_2_Bonet.png": _train_front(),
+        "01_Soating_2_Bonet_Behind.png": _train_behind(),
+        "01_Soating_2_Truck_Shadow.png": _train_shadow(),
+        "01_Soating_2_Wheel.png": _wheel(),
+        "CompartmentHIdden.png": _blank(160),
+        # The holders are the television's buttons, "Tv_missing_button.png" (activities.numbers).
+        "train_Button.png": _blank(120),
+        "Button.png": _blank(220),  # also the bath's probe: at 153 or less the bath could lock
+        "cloud_Heel.png": _cloud(400, 200),
+    })
+    # The bird's flight, "Bird_Ani_1.png" to "Bird_Ani_9.png", is drawn by activities.numbers.tens_and_ones.
+    content.add("sort the items and put it in correct compartment.ogg",
+                voice("Sort the things, and put each in its wagon."))
+    content.add("Help Kids to sort the items.ogg", voice("Help the children to sort the things."))
+    for activity, file, size, instruction in ((TRAIN, "TrainView.plist", _PICTURE, "FillTheTrain"),
+                                              (CLOUDS, "Cloud_Sorting.plist", _ON_A_CLOUD, "Cloud_Train")):
+        entries = {key: _entry(content, key, activity, size) for key in table.keys(activity)}
+        content.add(file, plist(entries))
+        content.instruct(instruction, "Put each thing in its wagon")
+        content.serve(activity, keys=entries)

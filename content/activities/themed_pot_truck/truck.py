@@ -1,0 +1,133 @@
+"""The truck: the road it drives along with the stone it hits, the truck and its wheels, the workshop, the
+wire panel beside the board, and the questions that it asks one after another."""
+
+import copy
+
+import table
+import vocabulary
+from activities.themed_pot_truck.pot import swap_green_and_blue
+from activities.themed_road_house import questions
+from kit import scenery
+from kit.files import backdrop, picture, plist
+from kit.palette import BLUE, GOLD, GRASS, INK, LIME, MIST, RED, SKY, STONE, WHITE, darker, lighter
+from kit.sound import Note, effect
+from kit.svg import circle, ellipse, rect, stroke
+
+_ACTIVITY = "Car_Reparing_QueAns"
+_MIDDLE = 286  # of the board's panel
+_WHEEL = 80
+
+# An article before words that take it and not the wrong one offered.
+_ARTICLES = {
+    "A": [("Which word fits? ___ ball", [], "a", ["an"]), ("Which word fits? ___ cat", [], "a", ["an"])],
+    "AN": [("Which word fits? ___ apple", [], "an", ["a"]), ("Which word fits? ___ egg", [], "an", ["a"])],
+    "THE": [("Which word fits? ___ sun is hot", [], "the", ["an"]),
+            ("Which word fits? ___ moon is up", [], "the", ["an"])],
+}
+
+
+def _group(word):
+    for pair in vocabulary.OPPOSITES:
+        for group in pair:
+            if group.word == word:
+                return group
+    raise KeyError(word)
+
+
+def _opposites(word, shown_as):
+    group = _group(word)
+    wrong = list(group.outsiders[:3])
+    return [(f"Which one is {shown_as}?", [], right, wrong) for right in group.members[:2]
+            if vocabulary.source_of(right)]
+
+
+def _road():
+    """Twice the screen's width, sky and all: it slides under the truck by a whole screen."""
+    sky = scenery.sky(SKY, MIST, width=2048)
+    hills = scenery.hills(400, (lighter(LIME, 0.5), LIME, GRASS), width=2048)
+    trees = [scenery.tree(x, 430, 170) for x in range(150, 2048, 460)]
+    verge = rect(0, 420, 2048, 60, GRASS)
+    tarmac = rect(0, 470, 2048, 298, darker(STONE, 0.3))
+    lines = [rect(x, 640, 90, 12, WHITE, 6) for x in range(30, 2048, 180)]
+    return picture(2048, 768, sky, hills, trees, verge, tarmac, lines)
+
+
+def _wheel(flat=False):
+    size = _WHEEL
+    middle = size / 2
+    tyre = (ellipse(middle, middle + 14, middle - 2, middle - 16, INK) if flat
+            else circle(middle, middle, middle - 2, INK))
+    spokes = [stroke(f"M{middle} {middle}L{middle + 24} {middle}", lighter(STONE, 0.5), 5)]
+    return picture(size, size, tyre, circle(middle, middle, middle * 0.45, lighter(STONE, 0.5)), spokes,
+                   circle(middle, middle, 6, GOLD))
+
+
+def _loose_wheel(broken):
+    size = 70
+    tyre = circle(35, 35, 33, INK)
+    hub = circle(35, 35, 15, lighter(STONE, 0.5))
+    crack = stroke("M20 10L35 35L28 60", RED, 5) if broken else ""
+    return picture(size, size, tyre, hub, crack)
+
+
+def _stone():
+    """The stone lies on the road, at the bottom of its picture, where the front wheel meets it."""
+    return picture(70, 140, ellipse(35, 126, 32, 14, darker(STONE, 0.1), stroke=darker(STONE, 0.45),
+                                    stroke_width=4))
+
+
+def _wire_panel():
+    return picture(300, 420, rect(0, 0, 300, 420, lighter(STONE, 0.4), 24, stroke=darker(STONE, 0.3),
+                                  stroke_width=10),
+                   [stroke(f"M40 {y}Q150 {y + 40} 260 {y}", colour, 8)
+                    for y, colour in ((200, RED), (260, BLUE), (320, GOLD))])
+
+
+def _repeat(entry):
+    """The same question once more, its answers in another order."""
+    again = copy.deepcopy(entry)
+    options = list(again["Answer"].values())
+    options.reverse()
+    again["Answer"] = {f"Option{number}": option for number, option in enumerate(options, 1)}
+    again["RightAns"] = len(options)
+    return again
+
+
+def _series(content):
+    entries = questions._entries(content, _ACTIVITY, middle=_MIDDLE)
+    series = {key: [entry, _repeat(entry)] for key, entry in entries.items()}
+    for key in table.keys(_ACTIVITY):
+        asked = []
+        if key.startswith("ARTICLE_"):
+            asked = _ARTICLES[key.split("_")[1]]
+        elif key == "OPPOSITE_COLD":
+            asked = _opposites("cold", "cold")
+        elif key == "OPPOSITE_HUGE":
+            asked = _opposites("big", "huge")
+        if asked:
+            series[key] = [questions._entry(content, _ACTIVITY, one, _MIDDLE) for one in asked]
+    for questions_of_key in series.values():
+        for entry in questions_of_key:
+            swap_green_and_blue(entry)
+    return {key: {f"Question{number}": entry for number, entry in enumerate(asked, 1)}
+            for key, asked in series.items()}
+
+
+def describe(content):
+    content.add_all({
+        "car_rep_step1_bg.jpg": backdrop(scenery.sky(SKY, MIST), scenery.sun(860, 120, 50),
+                                         scenery.hills(380, (lighter(LIME, 0.5), LIME, GRASS))),
+        "car_rep_step1_Moving_Road.jpg": _road(),
+        "Stone.png": _stone(),
+        "Memory_Match_1_Wheel_1.png": _wheel(flat=True),
+        "car_rep_step1_car2_part4.png": picture(120, 40, rect(0, 0, 120, 40, darker(STONE, 0.4), 10)),
+        "Car_Wheel_4.png": _loose_wheel(True),
+        "Car_Wheel_5.png": _loose_wheel(True),
+        "Car_Wheel_1.png": _loose_wheel(False),
+        "car_rep_step3_wire_panel.png": _wire_panel(),
+        "Car horn sound effect.ogg": effect([Note(0, "A4", 0.18), Note(0.24, "A4", 0.3)], peak=0.4),
+    })
+    series = _series(content)
+    content.add("CarRepairing_QueAns.plist", plist(series))
+    content.serve(_ACTIVITY, keys=series)
+    content.instruct("new_car_select_answer", "Answer the questions to mend the truck")

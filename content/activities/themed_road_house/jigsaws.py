@@ -1,0 +1,57 @@
+"""The jigsaws on the road's board and at the house: a picture of something learnt just before, in four or six
+pieces that start above and below its place on the panel."""
+
+from itertools import islice
+
+import table
+import vocabulary
+from activities.common import jigsaws
+from kit.files import plist
+from kit.sound import voice
+from vocabulary import Kind
+
+_MIDDLES = {"road_Jigsaw_Puzzle": (786, 333), "house_Jigsaw_Puzzle": (302, 336)}
+_FILES = {"road_Jigsaw_Puzzle": "road_jigso_data.plist", "house_Jigsaw_Puzzle": "house_jigso_data.plist"}
+_BELOW, _ABOVE = 105, 565  # the rows of loose pieces, clear of the picture by more than 50
+
+# Which column of its row each piece starts in, so that no two start beside their neighbours in the picture.
+_STARTS = {4: ((1, _BELOW), (0, _BELOW), (1, _ABOVE), (0, _ABOVE)),
+           6: ((2, _BELOW), (0, _ABOVE), (1, _BELOW), (2, _ABOVE), (0, _BELOW), (1, _ABOVE))}
+
+
+def _pieces(number):
+    """The later puzzles have more pieces."""
+    return 4 if number <= 12 else 6
+
+
+def _slots(middle, count):
+    """Loose pieces stand a little apart, so that none looks joined to another."""
+    columns = count // 2
+    step = jigsaws.WIDTH / columns + (30 if columns == 2 else 24)
+    return [(middle[0] + step * (column - (columns - 1) / 2), y) for column, y in _STARTS[count]]
+
+
+def _lesson(row):
+    for lesson in islice(vocabulary.lessons_before(row.number), 400):
+        if lesson.kind in (Kind.THING, Kind.SHAPE):
+            return lesson
+    return None
+
+
+def describe(content):
+    for activity, file in _FILES.items():
+        entries, served = {}, []
+        for row in table.rows(activity):
+            lesson = _lesson(row)
+            for (number,) in row.outcomes:
+                if lesson is not None and str(number) not in entries:
+                    picture = jigsaws.picture_file(content, lesson)
+                    slots = _slots(_MIDDLES[activity], _pieces(number))
+                    entries[str(number)] = jigsaws.record(picture, _MIDDLES[activity], slots)
+            if all(str(number) in entries for (number,) in row.outcomes):
+                served.append(row.number)
+        content.add(file, plist(entries))
+        content.serve(activity, numbers=served)
+    content.add("solve the jigsaw puzzle.ogg", voice("Solve the jigsaw puzzle."))
+    content.instruct("road_jigso", "Put the picture together to build the road")
+    content.instruct("house_lock_jigso", "Tap the door, then put the picture together")

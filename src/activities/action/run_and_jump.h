@@ -1,0 +1,99 @@
+// The runner: the child's character runs on the spot while the scenery scrolls past. Bricks float by at a
+// fixed height, each with an answer; a tap makes the character jump, in slow motion, and the brick that it
+// touches is answered. Right bricks fly into the target box; coins on the way fill the coin counter.
+#pragma once
+
+#include <vector>
+
+#include "app/activity_key.h"
+#include "app/hud/activity_feedback.h"
+#include "app/hud/star_count.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+
+namespace zuvo {
+
+struct RunnerEntry {
+    bool isLabel = false;              // words, or picture files
+    std::string target;                // what the target box shows
+    std::string sound;                 // the entry's voice
+    std::vector<std::string> options;  // the first is right
+};
+
+// A brick, or a coin: answered once the runner has touched it.
+class RunnerPrize : public Chainable<RunnerPrize, Sprite> {
+public:
+    RunnerPrize(const std::string& picture, bool right) : Chainable(picture), right(right) {}
+
+    const bool right;  // a brick of the right answer; coins are never right
+    bool answered = false;
+};
+
+class Run_And_Jump : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key, int goal);
+    Run_And_Jump(ActivityKey key, RunnerEntry entry, int goal);
+
+    static constexpr int brickHeight = 580;
+    static constexpr int firstCoin = 10000;
+
+    // For a finger that times its jumps: the runner, and the layer that holds it, the bricks and the coins.
+    const Skeleton& runner() const { return runner_; }
+    const Layer& world() const { return world_; }
+    bool jumpsAllowed() const { return jumpsAllowed_; }
+    int score() const { return score_; }
+
+private:
+    void addScenery();
+    void goCount();
+    void moveBackLayer();
+    void createView();
+    void addTarget();
+    void addCounters();
+    Node& addAnswer(Node& brick, const std::string& option) const;
+
+    void generateObject();
+    int randomNoGenerator(int previous) const;
+    void addCoins();
+
+    void touchEvent();
+    void valueChanger();
+    void step();
+    bool answerBrick();
+    void answerCoin();
+    void delayParticle();
+    void stopView();
+
+    // The global gate, which silences the HUD too.
+    void touchOn() { hud_.allInput(true); }
+    void touchOff() { hud_.allInput(false); }
+
+    const ActivityKey key_;
+    const RunnerEntry entry_;
+    const int goal_;
+    const int fontSize_;
+    StarCount& hud_;
+    Layer& world_;
+    Skeleton& runner_;
+    std::array<Layer*, 2> scenery_{};
+    Sprite* targetBox_ = nullptr;
+    Node* targetNode_ = nullptr;
+    Label* scoreLabel_ = nullptr;
+    Label* coinLabel_ = nullptr;
+    Sprite* coinPanel_ = nullptr;
+    Particles* starParticle_ = nullptr;
+    Colour wordColour_;
+    bool jumpsAllowed_ = false;
+    bool finished_ = false;
+    int brickX_ = 0;
+    int brickCount_ = 0;
+    int coinSerial_ = 0;
+    int score_ = 0;
+    int coinsCollected_ = 0;
+};
+
+}  // namespace zuvo

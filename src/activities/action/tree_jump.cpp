@@ -1,0 +1,247 @@
+#include "activities/action/tree_jump.h"
+
+#include "activities/common/flying_birds.h"
+#include "activities/common/sky_drift.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+#include "engine/particles/particles.h"
+
+namespace zuvo {
+namespace {
+
+constexpr std::array<float, TreeEntry::slots> slotX{75, 245, 410, 565, 775, 945};
+// The height of each row's slots: the odd ones and the even ones.
+constexpr std::array<float, TreeEntry::rows> oddSlotY{625, 920, 1215, 1515, 1810, 2105, 2405, 2700};
+constexpr std::array<float, TreeEntry::rows> evenSlotY{550, 850, 1145, 1440, 1740, 2035, 2330, 2625};
+constexpr Vec2 climberStart{485, 20};
+constexpr Vec2 boardPlace{955, 708};
+constexpr float climberScale = 0.35F;
+constexpr Seconds climb = 1.5;
+
+const std::vector<Vec2> cloudStarts{{-150, 625},  {-200, 550},  {-250, 920},  {-300, 850},
+                                    {-350, 1215}, {-400, 1145}, {-150, 1515}, {-200, 1440},
+                                    {-250, 1810}, {-300, 2105}, {-350, 2700}, {-400, 2925}};
+
+float slotHeight(int row, int slot) {
+    return (slot % 2 == 0 ? oddSlotY : evenSlotY).at(row);
+}
+
+TreeEntry readTreeEntry(const ActivityData& data) {
+    TreeEntry entry;
+    entry.target = readPickTarget(data["Target"], boardPlace);
+    for (int row = 0; row < TreeEntry::rows; ++row) {
+        const ActivityData line = data["Row_" + std::to_string(row + 1)];
+        bool passable = false;
+        for (int slot = 0; slot < TreeEntry::slots; ++slot) {
+            const ActivityData field = line["Object_" + std::to_string(slot + 1)];
+            PickObject& object = entry.objects[row][slot];
+            object = readPickObject(field, {slotX[slot], slotHeight(row, slot)});
+            if (!object.word) field["Name"].touchablePicture();
+            passable = passable || object.tag == entry.target.tag;
+        }
+        line.require(passable, "has nothing that carries the target's tag");
+    }
+    // One offset for every jump, by the last object of the top row, as the climb has always had it.
+    entry.landingOffset = data["Row_8"]["Object_6"]["Pos_Y"].integer() != 0 ? -5 : 15;
+    return entry;
+}
+
+bool isPhonics(const ActivityKey& key) {
+    return key.starts_with("PHONICS_") || key.starts_with("phonics_");
+}
+
+}  // namespace
+
+ScenePtr Tree_Jump::createScene(const ActivityKey& key) {
+    return makeScene<Tree_Jump>(key, readTreeEntry(ActivityData("tree_jump.plist")[key]));
+}
+
+Tree_Jump::Tree_Jump(ActivityKey key, TreeEntry entry)
+    : key_(std::move(key)),
+      entry_(std::move(entry)),
+      phonics_(isPhonics(key_)),
+      hud_(add<StarCount>(*this, "Tree_Jump").z(500).Boottom_Left_Pannal().hideCharacter()),
+      climbLayer_(add<Layer>().z(2)),
+      climber_(add<ActivityCharacter>().at(climberStart).scale(climberScale).z(10)) {
+    climber_.setupPose().clearTracks().play("Idle_Land").timeScale(1.5F);
+    addTree();
+    addSky();
+    addObjects();
+    addBoard();
+    if (phonics_) hint_ = &add<HintVoice>(entry_.target.sound, 8.0);
+    if (hint_) hint_->every(8.0, &HintVoice::play_hint_sound, {.firstDelay = 3});
+    restartIdling(1.5);
+    listen({.began = member(&Tree_Jump::judge)});
+    sound_play(*this, "Tap on the right answer to climb a tree.ogg", 1.0);
+}
+
+void Tree_Jump::addTree() {
+    const auto part = [this](const char* picture, float y, int z) -> Sprite& {
+        return climbLayer_.add<Sprite>(picture).at({512, y}).z(z);
+    };
+    part("Tree_Jump_background_1.jpg", 768, 0);
+    part("tree_grass.png", 120, 0);
+    part("Tree_Jump_Level_1.png", 768, 5);
+    part("Tree_Jump_background_2.jpg", 2304, 0);
+    part("Tree_Jump_Level_2.png", 2343, 5);
+    part("Tree_Jump_background_2.jpg", 3840, 0).scale(1, -1);
+    part("Tree_Jump_Level_2.png", 3921, 5).scale(1, -1);
+}
+
+void Tree_Jump::addSky() {
+    add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 610}, {1224, 645}, {1274, 680}}});
+    for (int index = 0; index < static_cast<int>(cloudStarts.size()); ++index) {
+        climbLayer_.add<Sprite>("Cloud_sky.png")
+            .at(cloudStarts[index])
+            .scale(random_real(0.85F, 0.95F))
+            .run(cloudDrift(index, cloudStarts));
+    }
+}
+
+void Tree_Jump::addObjects() {
+    std::array<int, TreeEntry::slots> order{0, 1, 2, 3, 4, 5};
+    for (int row = 0; row < TreeEntry::rows; ++row) {
+        // The order is shuffled again for each row, never set back.
+        for (int index = TreeEntry::slots; index >= 1; --index) {
+            std::swap(order[index - 1], order[rng::arc4random() % static_cast<std::uint32_t>(index)]);
+        }
+        for (int slot = 0; slot < TreeEntry::slots; ++slot) {
+            const PickObject& record = entry_.objects[row][slot];
+            const int place = order[slot];
+            const Vec2 at{slotX[place], entry_.objects[row][place].position.y};
+            TreeObject& object = objects_[row][slot];
+            object.scale = record.scale;
+            object.right = record.tag == entry_.target.tag;
+            if (record.word) {
+                auto& word = climbLayer_.add<Label>(*record.word, "COOPBL_0.TTF", 90).colour({255, 127, 0});
+                object.node = &word;
+            } else {
+                object.picture = &climbLayer_.add<Sprite>(record.name);
+                object.node = object.picture;
+            }
+            object.node->anchor({0.5, 0}).scale(record.scale.x, record.scale.y).tag(record.tag).at(at).z(10);
+        }
+    }
+}
+
+void Tree_Jump::addBoard() {
+    boardFrame_ = &add<Sprite>("Cloude_bord.png").at({957, 750}).scale(0.7F, -0.8F).z(50);
+    const PickTarget& target = entry_.target;
+    if (target.word) {
+        boardNode_ = &add<Label>(*target.word, "COOPBL_0.TTF", 85)
+                          .colour({0, 0, 255})
+                          .at(target.position + Vec2{3, 0});
+    } else {
+        boardNode_ = &add<Sprite>(target.name).at(target.position);
+    }
+    const Vec2 scale = target.scale;
+    boardNode_->scale(scale.x, scale.y).tag(target.tag).z(50);
+    boardNode_->run(forever(scaleTo(0.2, 0.95F * scale.x, 0.95F * scale.y), scaleTo(0.2, scale.x, scale.y)));
+    if (phonics_) {
+        boardNode_->hide();
+        boardFrame_->hide();
+    }
+}
+
+void Tree_Jump::restartIdling(Seconds first) {
+    climber_.every(2.5, &ActivityCharacter::idle_animation, {.firstDelay = first});
+}
+
+void Tree_Jump::judge(const Touch& touch) {
+    if (!atTop_) {
+        const Vec2 point = climbLayer_.toLocal(touch.point);
+        for (TreeObject& object : objects_[activeRow_]) {
+            if (!object.node->box().contains(point) || climber_.runsAction() || atTop_) continue;
+            audio::play("Tap Button.ogg");
+            restartIdling(2);
+            if (object.right) {
+                climbTo(activeRow_, object);
+            } else if (!object.node->runsAction()) {
+                refuse(object);
+            }
+        }
+    }
+    // The board speaks the target, even while it is hidden for a listening worksheet.
+    if (boardNode_->box().contains(touch.point) && !boardBusy_) {
+        audio::play("Tap Button.ogg");
+        audio::play(entry_.target.sound);
+        boardBusy_ = true;
+        boardFrame_->run(delay(1.5), [this] { boardBusy_ = false; });
+    }
+}
+
+void Tree_Jump::climbTo(int row, TreeObject& object) {
+    const Vec2 landing = climbLayer_.toFrame(object.node->position());
+    const Vec2 scale = object.scale;
+    climber_.play("Side_Idle_Fly");
+    // The row and the thing are bound to this call, so a later tap cannot change what bursts.
+    object.node->run(scaleTo(0.2, 1.05F * scale.x, 1.05F * scale.y), scaleTo(0.2, scale.x, scale.y),
+                     delay(1.15), [this, row, &object] { particle(row, object); });
+
+    const float x = climber_.position().x;
+    if (x > landing.x) {
+        climber_.scale(-climberScale, climberScale).rotation(-30);
+    } else {
+        climber_.rotation(x == landing.x ? 0 : 30);
+    }
+    const Action upright = [this] { climber_.scale(climberScale).rotation(0); };
+    if (row + 1 < TreeEntry::rows) {
+        ++activeRow_;
+        const float offset = activeRow_ == 1 ? 0 : static_cast<float>(entry_.landingOffset);
+        const float drop = landing.y - climber_.position().y - offset;
+        climber_.run(moveTo(climb, {landing.x, 5}), upright);
+        after(1.4, &Tree_Jump::boy_Jump_Anim);
+        climbLayer_.run(moveBy(climb, {0, -drop}));
+    } else {
+        atTop_ = true;
+        climber_.run(moveTo(climb, landing - Vec2{0, static_cast<float>(entry_.landingOffset)}),
+                     member(&Tree_Jump::boy_Jump_Anim), upright);
+    }
+}
+
+void Tree_Jump::refuse(TreeObject& object) {
+    sad_animation();
+    hud_.countError();
+    const Vec2 scale = object.scale;
+    const auto squash = [scale](float degrees) {
+        return together(sequence(scaleTo(0.15, scale.x, 1.1F * scale.y), scaleTo(0.15, scale.x, scale.y)),
+                        rotateTo(0.3, degrees));
+    };
+    object.node->run(squash(-15), squash(15), squash(0), [] { wrong_appriciation(); });
+}
+
+void Tree_Jump::particle(int row, TreeObject& object) {
+    auto& sparkles =
+        climbLayer_.add<Particles>("sparkles (1).plist").z(50).at(object.node->position() + Vec2{0, 60});
+    object.node->scale(0);
+    if (object.picture) sparkles.textureFrom(*object.picture);
+    if (!phonics_) audio::play(entry_.target.sound);
+    appriciation();
+    if (row == TreeEntry::rows - 1) finale();
+}
+
+void Tree_Jump::finale() {
+    climber_.stopIdling();
+    climber_.play("Tap_11_Clap");
+    climber_.run(delay(2.5), member(&Tree_Jump::finalAnimation), delay(0.3),
+                 moveTo(1.5, {384, 1500}).eased(ease::backInOut));
+    if (hint_) hint_->stop();
+    hud_.finish(4.0);
+}
+
+void Tree_Jump::boy_Jump_Anim() {
+    climber_.thenLoop("Idle");
+}
+
+void Tree_Jump::finalAnimation() {
+    climber_.rotation(0).loop("Vivirirez_Power");
+}
+
+void Tree_Jump::sad_animation() {
+    static const std::array<std::pair<const char*, const char*>, 4> gestures{
+        {{"Sad_EB", "Idle"}, {"Tap_3_No", "Idle_EB"}, {"Tap_4_Angry", "Idle"}, {"Tap_2_Hi", "Idle_EB"}}};
+    const auto& [gesture, rest] = gestures.at(random_int(1, 4) - 1);
+    climber_.clearTracks().play(gesture).thenLoop(rest);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,41 @@
+// A list of keys that an activity plays one after another, each key in a scene of its own. Every key's scene
+// builds its own HUD, which counts the wrong answers and the seconds afresh: the star screen after the last
+// key counts that key alone.
+#pragma once
+
+#include "activities/common/activity_data.h"
+#include "app/navigation.h"
+
+namespace zuvo {
+
+class KeyListWalker {
+public:
+    // Refuses an index outside the list, and so an empty list.
+    KeyListWalker(ActivityKeyList keys, std::size_t index);
+
+    const ActivityKey& key() const { return keys_[index_]; }
+    std::size_t index() const { return index_; }
+    bool isFirst() const { return index_ == 0; }
+    bool isLast() const { return index_ + 1 == keys_.size(); }
+
+    // The entries of all keys, read at once so that a bad later key stops the worksheet before it begins.
+    template <class Reader>
+    auto entries(const std::string& file, Reader read) const {
+        return readEntries(file, keys_, read);
+    }
+
+    // Opens the next key's scene through the activity's own `createScene(keys, index)`; false after the last.
+    template <class Activity>
+    bool next() const {
+        if (isLast()) return false;
+        navigation::toActivity(
+            [keys = keys_, index = index_ + 1] { return Activity::createScene(keys, index); });
+        return true;
+    }
+
+private:
+    ActivityKeyList keys_;
+    std::size_t index_;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,74 @@
+// The magic theatre: a front stage with a magician, a board and a hat covers the screen until the child taps
+// the hat. Then the front stage flies off, the title drops in and out, the curtains open, the lights swing
+// and a second magician walks in, and the activity's game begins. Both magicians strike a pose now and then.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/layer.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/text/label.h"
+
+namespace zuvo {
+
+// What the activities that play on the stage choose.
+struct MagicShowLook {
+    const char* hand = "tuvina_Hand.png";
+    std::string title;
+    const char* titleFont = "GROBOLD.ttf";
+    float titleSize = 60;
+    Seconds titleWait = 2.5;  // before it drops
+    Seconds titleStays = 1;   // once it has dropped
+    Seconds curtainWait = 6;
+    Vec2 walkTarget{512, 170};
+    bool lightsShown = true;
+    std::function<void()> titleLanded;  // the activity's hint, when the title has dropped
+    // The pose of each draw from 1 to 8: the big magician's, the walking magician's, and what follows it.
+    std::array<std::array<const char*, 3>, 8> poses;
+};
+
+class MagicShowStage : public Node {
+public:
+    // Builds the backdrop, the front stage, the hand, the light and the walking magician on the activity. The
+    // activity then adds its own nodes, and calls `addFront` for the curtains and the title.
+    MagicShowStage(Layer& activity, MagicShowLook look);
+    void addFront();
+
+    // A tap on the hat, while the stage is closed, opens the show and is true.
+    bool open(Vec2 point);
+    bool closed() const { return closed_; }
+
+    // The poses every 3 s; the first after `wait`. Only the interval of a pending cycle is renewed.
+    void keepPosing(Seconds wait);
+    void stopPosing() { cancel(&MagicShowStage::merokAnimation); }
+    bool posing() const { return pending(&MagicShowStage::merokAnimation); }
+
+    Skeleton& walkingMagician() { return *walker_; }
+    Particles& sparkle() { return *sparkle_; }
+    const Skeleton& hat() const { return *hat_; }
+
+private:
+    void merokAnimation();
+
+    Layer& activity_;
+    MagicShowLook look_;
+    Layer* stage_ = nullptr;
+    Sprite* board_ = nullptr;
+    Skeleton* magician_ = nullptr;
+    Skeleton* hat_ = nullptr;
+    Sprite* hand_ = nullptr;
+    Sprite* lightSpot_ = nullptr;
+    Skeleton* walker_ = nullptr;
+    Sprite* light_ = nullptr;
+    Sprite* leftCurtain_ = nullptr;
+    Sprite* rightCurtain_ = nullptr;
+    Label* title_ = nullptr;
+    Particles* sparkle_ = nullptr;
+    bool closed_ = true;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,23 @@
+#include "activities/common/picture_or_word.h"
+
+#include "activities/common/written_word.h"
+#include "engine/base/log.h"
+
+namespace zuvo {
+
+PictureOrWord::PictureOrWord(const std::string& name, const std::string& font, float fontSize, float drop)
+    : word(add<Label>("", font, fontSize).z(2)), drop_(drop) {
+    display(name);
+}
+
+PictureOrWord& PictureOrWord::display(const std::string& name) {
+    const std::optional<std::string> written = writtenWord(name);
+    log::debug("String ::: {}", name);
+    log::debug("Is Label ::: {}", written ? 0 : static_cast<int>(name.find("LABEL")));
+    picture(written ? "Apple.png" : name).opacity(written ? 0 : 255);
+    word.text(written.value_or("")).visible(written.has_value());
+    word.at({size().width / 2, size().height / 2 - drop_});
+    return *this;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,71 @@
+// The care games' tools, taken in turn: only the usable tool (fully opaque, pulsing) can be picked up,
+// the child rubs, showers or dries the marks on the body with it, and each mark counts once in the turn.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/layer.h"
+
+namespace zuvo {
+
+struct ToolLook {
+    std::string atRest;
+    std::string inUse;
+    Vec2 home;
+};
+
+// What a tool does to a mark: brings it out (foam, bubbles) or takes it away (rinsing, drying).
+enum class Rub { shows, hides };
+
+class ToolSequence : public Chainable<ToolSequence> {
+public:
+    static constexpr int dimmed = 150;
+    static constexpr int usable = 255;
+
+    // The tools are added to the scene at `z`, in their rest pictures, at their homes.
+    ToolSequence(Layer& scene, const std::vector<ToolLook>& looks, int z);
+
+    Sprite& tool(int number) { return *tools_.at(number - 1); }  // from 1
+    int toolCount() const { return static_cast<int>(tools_.size()); }
+    Vec2 home(int number) const { return looks_.at(number - 1).home; }
+    int held() const { return held_; }
+
+    // The first usable tool under the finger, which now shows its picture in use above the scene; 0 for none.
+    int pickUp(Vec2 point, int heldZ);
+    // It goes home at rest, and no tool is held.
+    void putBack();
+    // A turn that ends during a move leaves the tool where the turn put it.
+    void letGo() { held_ = 0; }
+
+    // The marks that `hits` accepts and the tool has not yet done, each counted once, until `goal` marks
+    // of this turn are done; the pass ends there, so no mark done after the end carries into the next
+    // turn. True when the goal is reached.
+    bool rub(const std::vector<Sprite*>& marks, Rub rub, const std::function<bool(const Sprite&)>& hits,
+             int goal, const std::function<void(Sprite&)>& done = {});
+    int doneThisTurn() const { return done_; }
+    void newTurn() { done_ = 0; }
+
+    // Rubbing is heard at most once a second, however fast the tool moves.
+    void rubSound(const std::string& file);
+    void keepSound(audio::EffectId sound) { kept_ = sound; }
+    void stopSound() { audio::stop(kept_); }
+
+private:
+    void allowRubSound() {}
+
+    std::vector<ToolLook> looks_;
+    std::vector<Sprite*> tools_;
+    int held_ = 0;
+    int savedZ_ = 0;
+    int done_ = 0;
+    audio::EffectId kept_{};
+};
+
+// The square of side `side` whose lower left corner is the centre of the node's box.
+Rect hitSquare(const Node& node, float side);
+
+}  // namespace zuvo

@@ -1,0 +1,82 @@
+// The counting boat: a boat sails in with passengers, the child's companion lands on it, and the child drags
+// the number of passengers onto the boat's panel. A wrong number tips the boat; the right one levels it, and
+// the boat sails away.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "activities/numbers/balance_count.h"
+#include "activities/numbers/boat_passengers.h"
+#include "app/hud/star_count.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton.h"
+
+namespace zuvo {
+
+class counting_number_boat : public Layer {
+public:
+    struct Tile {
+        Sprite* button = nullptr;
+        Sprite* number = nullptr;
+    };
+
+    static ScenePtr createScene(int index);
+    explicit counting_number_boat(const BoatLevel& level);
+
+    const std::array<Tile, 5>& tiles() const { return tiles_; }
+    const std::vector<Sprite*>& passengers() const { return passengers_; }
+    const Node& boat() const { return *boat_; }
+    const Sprite& panel() const { return *panel_; }
+    const Sprite& panelNumber() const { return *panelNumber_; }
+    bool solved() const { return solved_; }
+
+    static constexpr std::array<Vec2, 5> buttonHomes{{{116, 90}, {312, 90}, {512, 90}, {713, 90}, {910, 90}}};
+    static constexpr std::array<Vec2, 5> tileHomes{
+        {{119, 116}, {310, 116}, {513, 116}, {714, 116}, {913, 116}}};
+
+private:
+    void addSky();
+    void addBoat(const BoatLevel& level);
+    void addTiles();
+    void panel_action();
+    void flyIn();
+    void jump_animation();
+    void boy_front_action();
+    void idel_animation();
+    void hint();
+    void sound_play();
+
+    void pickUp(const Touch& touch);
+    void carry(const Touch& touch);
+    void drop(const Touch& touch);
+    void boat_action(int value);
+    void go_outside();
+    void happy_animation();
+    void sad_animation();
+    void last_appriciation();
+    void gesture(const char* name, const char* then);
+    void touch_on() { hud_.allInput(true); }
+    void touch_off() { hud_.allInput(false); }
+    void star_show() { hud_.call_level_complete(); }
+
+    StarCount& hud_;
+    const BalanceCount rule_;
+    Node* boat_ = nullptr;
+    Sprite* panel_ = nullptr;
+    Sprite* panelNumber_ = nullptr;
+    Particles* sparkle_ = nullptr;
+    Particles* fallingStars_ = nullptr;
+    Skeleton* character_ = nullptr;
+    Sprite* hand_ = nullptr;
+    std::vector<Sprite*> passengers_;
+    std::array<Tile, 5> tiles_;
+    std::optional<std::size_t> selected_;
+    int savedZ_ = 0;
+    Seconds idleInterval_ = 4;
+    bool solved_ = false;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,61 @@
+// The weight balance: a number of things lies in the left pan, which hangs low, and the child drags one of
+// five numbers from the tray onto the right pan. The right number levels the balance.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "activities/numbers/balance_count.h"
+#include "app/hud/star_count.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+
+namespace zuvo {
+
+class Counting_Waight : public Layer {
+public:
+    static ScenePtr createScene(int count);
+    explicit Counting_Waight(int count);
+
+    const std::array<Label*, 5>& tiles() const { return tiles_; }
+    const Sprite& rightPan() const { return *rightPan_; }
+    const Sprite& beam() const { return *beam_; }
+    const Label& weight() const { return *weight_; }
+    bool solved() const { return solved_; }
+
+    static constexpr std::array<Vec2, 5> homes{{{100, 60}, {300, 60}, {500, 60}, {700, 60}, {900, 60}}};
+
+private:
+    void addScenery();
+    void addBalance();
+    void addThings(int count);
+    void addTiles();
+    void showHand();
+    void Start_Vocal();
+
+    void pickUp(const Touch& touch);
+    void carry(const Touch& touch);
+    void drop(const Touch& touch);
+    void goHome(std::size_t tile);
+    void tiltTo(float angle, Seconds wait);
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
+    void LevelDone() { hud_.call_level_complete(); }
+
+    StarCount& hud_;
+    const BalanceCount rule_;
+    Sprite* beam_ = nullptr;
+    Sprite* leftPan_ = nullptr;
+    Sprite* rightPan_ = nullptr;
+    Label* weight_ = nullptr;
+    Particles* sparkle_ = nullptr;
+    std::array<Label*, 5> tiles_{};
+    std::optional<std::size_t> picked_;
+    std::optional<std::size_t> placed_;
+    Vec2 offset_;
+    bool solved_ = false;
+};
+
+}  // namespace zuvo

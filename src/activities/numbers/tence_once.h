@@ -1,0 +1,83 @@
+// Tens and ones: the child builds the number on the board from bars of ten and units of one, stacked in two
+// columns by two buttons, takes the top one away with the marker beside it, and presses Ok. A hand first
+// shows how 23 is built.
+#pragma once
+
+#include <vector>
+
+#include "app/hud/star_count.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+
+namespace zuvo {
+
+class Tence_Once : public Layer {
+public:
+    // One of the two stacks, with the button that adds to it and the marker that takes its top away.
+    struct Column {
+        const char* itemPicture;
+        const char* itemText;
+        Vec2 base;
+        int most;
+        Vec2 markerHome;  // where the marker stands beside the first item's start
+        float labelSide;  // the marker's letter stands on this side of it: +1 right, -1 left
+        float slide;      // of a removed item, before it falls
+        Vec2 fling;       // its sideways drift while falling: a draw between these
+        float turn;       // while falling
+
+        Sprite* button = nullptr;
+        Sprite* marker = nullptr;
+        Label* letter = nullptr;
+        Particles* sparkle = nullptr;
+        std::vector<Sprite*> items;  // from the bottom
+        int nextZ = 111;
+    };
+
+    static ScenePtr createScene(int number);
+    explicit Tence_Once(int target);
+
+    const Column& tens() const { return tens_; }
+    const Column& ones() const { return ones_; }
+    const Sprite& checkButton() const { return *check_; }
+    const Label& targetLabel() const { return *target_; }
+    bool answered() const { return closed_; }
+
+    static constexpr int active = 255;
+    static constexpr int inactive = 254;
+
+private:
+    void addScenery();
+    void addButtons();
+    void addMarker(Column& column, const char* picture, Vec2 at, const char* letter);
+    Sprite& addItem(Node& parent, const char* picture, const char* text);
+
+    void hint();
+    void hintComplete();
+    void Start_Vocal();
+
+    void tapEnded(const Touch& touch);
+    void stack(Column& column);
+    void removeTop(Column& column);
+    void check();
+    void celebrate(Column& column);
+    void particleDelay(Column& column);
+    void scatter(Column& column);
+    void placeMarker(Column& column, Vec2 at);
+    void activateCheck() { check_->opacity(active); }
+    void LevelDone() { hud_.call_level_complete(); }
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
+
+    StarCount& hud_;
+    const int target_number_;
+    Column tens_;
+    Column ones_;
+    Label* target_ = nullptr;
+    Sprite* check_ = nullptr;
+    Node* hintLayer_ = nullptr;
+    bool closed_ = false;
+};
+
+}  // namespace zuvo

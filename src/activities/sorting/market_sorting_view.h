@@ -1,0 +1,32 @@
+// The way into the market: the chosen character flies in, lands, and walks across and in through the door.
+// It asks nothing of the child, cannot be skipped, and after sixteen and a half seconds the market opens.
+#pragma once
+
+#include "app/activity_key.h"
+#include "engine/audio/audio.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton.h"
+
+namespace zuvo {
+
+class Market_Sorting_View : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key);
+    explicit Market_Sorting_View(ActivityKey key);
+
+private:
+    Sprite& addView();
+    void jump_animation();
+    void boy_side_action();
+    void boy_back_action();
+    void boy_Side();
+    void boy_hide();
+
+    const ActivityKey key_;
+    Sprite& door_;
+    Skeleton& walker_;
+    audio::EffectId footsteps_{};
+};
+
+}  // namespace zuvo

@@ -1,0 +1,84 @@
+// A board of 32 pictures in four rows repeats a pattern of two to four pictures; four cells are question
+// marks. The child drags each of four answer plates onto the blank that it completes, while a boy sits by.
+// Each key of the list is a board of its own; after the last, food plates pop up before the cheering boy.
+#pragma once
+
+#include <array>
+
+#include "activities/common/activity_data.h"
+#include "activities/common/hint_hand.h"
+#include "activities/common/key_list_walker.h"
+#include "app/hud/activity_character.h"
+#include "app/hud/star_count.h"
+#include "engine/particles/particles.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+struct PatternEntry {
+    int pictures = 0;  // 2, 3 or 4
+    std::vector<std::string> images;
+    std::vector<Vec2> scales;            // of each picture in its cells, across and up
+    std::array<std::string, 4> answers;  // the picture that each plate carries
+    std::array<float, 4> answerScales{};
+};
+
+PatternEntry readPatternEntry(const ActivityData& entry);
+
+struct PatternBlank {
+    Sprite& mark;
+    int tag;              // the number of the picture that it hides
+    bool filled = false;  // a plate stands in it
+};
+
+struct AnswerPlate {
+    Sprite& plate;
+    int tag;
+    Vec2 home;
+    bool placed = false;
+};
+
+class pattern_complete : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
+    pattern_complete(KeyListWalker keys, PatternEntry entry);
+
+    static constexpr int blankCount = 4;
+    const std::vector<PatternBlank>& blanks() const { return blanks_; }
+    const std::vector<AnswerPlate>& plates() const { return plates_; }
+    bool boardShown() const { return board_.scale() == 1; }  // its places are then the frame's
+
+private:
+    void create_popup();
+    void addCells();
+    void addBlanksAndPlates();
+    void hint();
+    void sound_play();
+    void idel_animation();
+
+    void pick(const Touch& touch);
+    void carry(const Touch& touch);
+    void release(const Touch& touch);
+    void fill(AnswerPlate& plate, PatternBlank& blank);
+    void complete_process();
+    void finale();
+
+    // The global gate: the HUD's buttons wait too.
+    void touch_on() { hud_.allInput(true); }
+
+    const KeyListWalker keys_;
+    const PatternEntry entry_;
+    StarCount& hud_;
+    std::vector<Sprite*> rewards_;
+    Skeleton& seatedBoy_;
+    ActivityCharacter& standingBoy_;
+    Layer& board_;
+    HintHand* hand_ = nullptr;
+    Particles* sparkle_ = nullptr;
+    std::vector<PatternBlank> blanks_;
+    std::vector<AnswerPlate> plates_;
+    AnswerPlate* held_ = nullptr;
+    int rightDrops_ = 0;
+};
+
+}  // namespace zuvo

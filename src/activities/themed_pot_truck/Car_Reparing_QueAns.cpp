@@ -1,0 +1,80 @@
+#include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
+
+#include <fmt/core.h>
+
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+
+std::vector<QueAnsQuestion> readQuestionSeries(const ActivityData& entry) {
+    entry.require(entry.size() >= 1, "asks no question");
+    std::vector<QueAnsQuestion> series;
+    // As many questions as members, each under its number: a member of another name leaves a number out.
+    for (std::size_t number = 1; number <= entry.size(); ++number) {
+        series.push_back(
+            readQuestion(entry[fmt::format("Question{}", number)], ColourChannels::greenAndBlueSwapped));
+    }
+    return series;
+}
+
+ScenePtr Car_Reparing_QueAns::createScene(const ActivityKey& key) {
+    return makeScene<Car_Reparing_QueAns>(readQuestionSeries(ActivityData("CarRepairing_QueAns.plist")[key]));
+}
+
+Car_Reparing_QueAns::Car_Reparing_QueAns(std::vector<QueAnsQuestion> series)
+    : hud_(add<StarCount>(*this, "new_car_select_answer").z(100).Quib_LeftSide(670).hideCharacter()),
+      frame_(add<TruckFrame>(*this, TruckFrame::Style{.workshopFrom = -1024,
+                                                      .wirePanelAt = {780, 350},
+                                                      .panelAt = {286, 353},
+                                                      .panelScale = {0.95f, 0.95f},
+                                                      .boardAfterBreakdown = 8.5,
+                                                      .voice = "can you find right answer.ogg",
+                                                      .spinAway = 3.2,
+                                                      .repair = TruckFrame::Repair::levelAndMove,
+                                                      .workshopLeaves = 8.5,
+                                                      .startCar = 11,
+                                                      .carStarts = [this] { Touch_Enable(); }})),
+      series_(std::move(series)) {
+    view_ = &frame_.board().add<Node>();
+    createView();
+    frame_.addSparkles();
+    listen({.began = member(&Car_Reparing_QueAns::began)});
+}
+
+// The board's earlier question gives way to this one.
+void Car_Reparing_QueAns::createView() {
+    Touch_Enable();
+    game_.reset();
+    view_->removeChildren();
+    game_.emplace(*view_, series_[question_],
+                  ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }},
+                  QuestionLook{.font = "arial.ttf",
+                               .captionWidth = 450,
+                               .optionCaptionWidth = 150,
+                               .tapSound = false,
+                               .firstHitOnly = true,
+                               .particle = "selectedCharacter.plist"});
+}
+
+void Car_Reparing_QueAns::began(const Touch& touch) {
+    if (frame_.boardStands()) game_->tap(touch.point);
+}
+
+void Car_Reparing_QueAns::answered() {
+    after(0.1, appriciation);
+    Touch_Disable();
+    if (question_ + 1 < series_.size()) {
+        ++question_;
+        after(1.0, &Car_Reparing_QueAns::createView);
+        return;
+    }
+    frame_.repairFinale();
+    hud_.finish(TruckFrame::completion);
+}
+
+void Car_Reparing_QueAns::missed() {
+    hud_.countError();
+    after(0.1, [] { wrong_appriciation(); });
+}
+
+}  // namespace zuvo

@@ -1,0 +1,74 @@
+#include "activities/themed_pot_truck/Tijori_Question_Answer.h"
+
+#include "app/hud/activity_feedback.h"
+#include "engine/audio/audio.h"
+
+namespace zuvo {
+
+void countingLayout(QueAnsQuestion& question, std::string_view key) {
+    const bool beside = key == "Count_46" || key == "Count_50";
+    if (!beside && !key.starts_with("Count_")) return;
+    for (auto& picture : question.pictures) {
+        picture.position += Vec2{220, beside ? 0.0f : -50.0f};
+        picture.scale = {0.18f, 0.18f};
+    }
+}
+
+ScenePtr Tijori_Question_Answer::createScene(const ActivityKey& key) {
+    const ActivityData entry = ActivityData("TijoryQueAns.plist")[key];
+    QueAnsQuestion question = readQuestion(entry, ColourChannels::greenAndBlueSwapped);
+    countingLayout(question, key);
+    return makeScene<Tijori_Question_Answer>(question);
+}
+
+Tijori_Question_Answer::Tijori_Question_Answer(const QueAnsQuestion& question)
+    : hud_(add<StarCount>(*this, "new_tijori_select_answer").z(500).Quib_LeftSide(660)),
+      frame_(add<PotFrame>(
+          *this,
+          PotFrame::Style{
+              .handAtStart = {443, 139},
+              .handAfterPotTap = {530, 330},
+              .panelAt = {512, 327},
+              .progressSparkleAt = {920, 190},
+              .completeSparkleAt = {920, 425},
+              .chocolatesFrom = 260,
+              .potTapped =
+                  [this] {
+                      Touch_Disable();
+                      after(1.01, &Tijori_Question_Answer::Touch_Enable);
+                  },
+              .capTapped = [this] { after(0.5, [] { audio::play("can you find right answer.ogg"); }); },
+              .boardGone = [this] { Touch_Enable(); }})) {
+    listen({.began = member(&Tijori_Question_Answer::began)});
+    game_.emplace(frame_.board(), question,
+                  ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }},
+                  QuestionLook{.font = "GROBOLD.ttf",
+                               .captionWidth = 480,
+                               .captionsCentred = true,
+                               .tapSound = false,
+                               .firstHitOnly = true,
+                               .particle = "selectedCharacter.plist"});
+    frame_.addSparkles();
+}
+
+void Tijori_Question_Answer::began(const Touch& touch) {
+    if (frame_.began(touch.point)) return;
+    if (frame_.boardStands()) game_->tap(touch.point);
+}
+
+void Tijori_Question_Answer::answered() {
+    appriciation();
+    hud_.ClapAnimation(0);
+    Touch_Disable();
+    frame_.progressStep(0.5, 100);
+    frame_.potFinale();
+    hud_.finish(PotFrame::chocolatesAfter);
+}
+
+void Tijori_Question_Answer::missed() {
+    hud_.countError();
+    wrong_appriciation();
+    hud_.sadAnimation(0);
+}
+
+}  // namespace zuvo

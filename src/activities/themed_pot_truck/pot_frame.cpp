@@ -1,0 +1,130 @@
+#include "activities/themed_pot_truck/pot_frame.h"
+
+#include <fmt/core.h>
+
+#include "app/hud/activity_feedback.h"
+#include "engine/action/ease.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+constexpr int chocolateCount = 400;
+constexpr Vec2 potAt{412, 194};
+
+}  // namespace
+
+PotFrame::PotFrame(Layer& activity, Style style)
+    : activity_(activity),
+      style_(std::move(style)),
+      potBack_((activity.add<Sprite>("Memory_Match_4.png").at(frame::centre),
+                activity.add<Sprite>("Memory_Match_4_Matalu_Back.png").at(potAt).z(2))),
+      potCap_((activity.add<Sprite>("Memory_Match_4_Matalu_Front.png").at(potAt).z(2),
+               activity.add<Sprite>("Memory_Match_4_Matalu_cap.png").at({415, 287}).z(2))),
+      hand_(activity.add<Sprite>("Hand.png").at(style_.handAtStart).z(50).rotation(-50)),
+      darkScreen_(activity.add<Sprite>("black_screen.png").at(frame::centre).z(3).scale(0)),
+      popup_(activity.add<Sprite>("Right_Down_Panal.png").at(frame::centre).z(3).scale(0)),
+      board_(activity.add<Layer>().z(10).scale(0)),
+      bar_(
+          (board_.add<Sprite>("Panal.png").at(style_.panelAt).scale(style_.panelScale.x, style_.panelScale.y),
+           board_.add<Sprite>("Memory_Match_4_Progress_Panal_Behind.png").at({945, 325}),
+           board_.add<ProgressBar>("Memory_Match_4_Progress_Panal_Green_road.png", Vec2{0.5, 0}, Vec2{0, 1})
+               .at({945, 325}))) {
+    hand_.run(forever(scaleTo(0.5, 0.9f), scaleTo(0.5, 1)));
+    const Vec2 middle{popup_.size().width / 2, popup_.size().height / 2};
+    popupPot_ = &popup_.add<Sprite>("Memory_Match_4_Matalu_Back.png").at(middle).z(2);
+    popup_.add<Sprite>("Memory_Match_4_Matalu_cap.png").at(middle + Vec2{0, 100}).z(2);
+    board_.add<Sprite>("Memory_Match_4_Progress_Button.png").at({945, 122});
+}
+
+void PotFrame::addSparkles() {
+    progressSparkle_ = &board_.add<Particles>("sparkles (1).plist").at(style_.progressSparkleAt).z(50).stop();
+    completeSparkle_ = &board_.add<Particles>("sparkles (1).plist").at(style_.completeSparkleAt).z(50).stop();
+}
+
+bool PotFrame::began(Vec2 point) {
+    return openPot(point) || openCap(point);
+}
+
+bool PotFrame::openPot(Vec2 point) {
+    if (potTapped_ || !potBack_.box().contains(point)) return false;
+    potTapped_ = true;
+    audio::play("Tap Button.ogg");
+    hand_.hide().at(style_.handAfterPotTap).run(delay(1.5), appear());
+    for (Sprite* grows : {&darkScreen_, &popup_})
+        grows->run(delay(0.2), scaleTo(0.8, 1).eased(ease::backOut));
+    if (style_.potTapped) style_.potTapped();
+    return true;
+}
+
+// The close-up answers only while it stands between the two taps.
+bool PotFrame::openCap(Vec2 point) {
+    if (!potTapped_ || capTapped_ || popup_.scaleX() <= 0) return false;
+    if (!popupPot_->box().contains(popup_.toLocal(point))) return false;
+    capTapped_ = true;
+    audio::play("Tap Button.ogg");
+    hand_.stopActions();
+    hand_.hide();
+    popup_.run(delay(0.4), scaleTo(0.6, 0));
+    board_.run(delay(0.6), scaleTo(0.9, 1).eased(ease::backOut));
+    if (style_.capTapped) style_.capTapped();
+    return true;
+}
+
+void PotFrame::progressStep(Seconds wait, float by) {
+    const float target = bar_.percentage() + by;
+    bar_.run(
+        delay(wait), [this] { progressSparkle_->restart(); }, progressTo(0.6, target),
+        member(&PotFrame::progresComplete));
+}
+
+void PotFrame::progresComplete() {
+    if (bar_.percentage() <= 90) return;
+    bar_.percentage(100);
+    completeSparkle_->restart();
+}
+
+void PotFrame::potFinale() {
+    after(4.0, &PotFrame::last_popup);
+    board_.run(delay(4), scaleTo(1, 0).eased(ease::backIn));
+    darkScreen_.run(delay(4), scaleTo(1, 0).eased(ease::backIn));
+}
+
+void PotFrame::last_popup() {
+    hand_.hide();
+    if (style_.boardGone) style_.boardGone();
+    after(1.0, &PotFrame::completePuzzle);
+}
+
+// The lid is gone and the chocolates jump out, the even ones to the left and the odd ones to the right.
+void PotFrame::completePuzzle() {
+    potCap_.scale(0);
+    constexpr double span = 2147483648.0;
+    for (int index = 0; index < chocolateCount; ++index) {
+        const std::string file = fmt::format("Chocolate_{}.png", random_int(1, 4));
+        Sprite& chocolate = activity_.add<Sprite>(file)
+                                .at({static_cast<float>(random_int(350, 470)), style_.chocolatesFrom})
+                                .scale(0)
+                                .z(50);
+        const Seconds flight = rng::rand() / span + 0.5;
+        const float size = static_cast<float>(rng::rand() / 3904515840.0 + 0.5);
+        const Seconds wait = rng::rand() / span + 0.5;
+        const float angle = static_cast<float>(random_int(600, 720));
+        const bool left = index % 2 == 0;
+        const Vec2 by{static_cast<float>(left ? random_int(-300, 0) : random_int(0, 350)),
+                      static_cast<float>(random_int(-500, -400))};
+        const float height = static_cast<float>(left ? random_int(180, 600) : random_int(200, 600));
+        const Action flying =
+            together(scaleTo(flight, size), rotateTo(flight, angle), jumpBy(flight, by, height, 1));
+        if (left) {
+            chocolate.run(
+                delay(wait), [&chocolate] { chocolate.scale(0.2f); }, flying);
+        } else {
+            chocolate.run(delay(wait), flying);
+        }
+        ++chocolates_;
+    }
+}
+
+}  // namespace zuvo

@@ -1,0 +1,82 @@
+// The chocolate pot around a themed game. A tap on the pot dims the screen and shows it close up; a tap on
+// that pot brings in the board with its bar. Each success fills the bar a step; after the last the board
+// shrinks away, the lid vanishes and chocolates jump out of the pot.
+#pragma once
+
+#include <functional>
+
+#include "engine/particles/particles.h"
+#include "engine/render/progress_bar.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/layer.h"
+
+namespace zuvo {
+
+class PotFrame : public Node {
+public:
+    // Where the frame's pieces stand for a game, and what the game does as the pot opens.
+    struct Style {
+        Vec2 handAtStart{443, 109};
+        Vec2 handAfterPotTap{530, 280};
+        Vec2 panelAt{562, 340};
+        Vec2 panelScale{1, 1};
+        Vec2 progressSparkleAt{905, 190};
+        Vec2 completeSparkleAt{905, 425};
+        float chocolatesFrom = 250;       // the height where they leave the pot
+        std::function<void()> potTapped;  // the class's own steps at each opening tap
+        std::function<void()> capTapped;
+        std::function<void()> boardGone;  // four seconds after the last success
+    };
+
+    // The board's panel and bar are laid on `board()`; the game adds its own nodes after them, then calls
+    // `addSparkles`.
+    PotFrame(Layer& activity, Style style);
+    void addSparkles();
+
+    // A touch that begins: true when one of the opening taps takes it.
+    bool began(Vec2 point);
+
+    // The game may be played: the board stands whole.
+    bool boardStands() const { return board_.scaleX() == 1 && board_.scaleY() == 1; }
+
+    // A success: after `wait`, the bar rises by `by` percent from where it stands now.
+    void progressStep(Seconds wait, float by);
+    void potFinale();  // after the last success; the chocolates come five seconds later
+
+    Layer& board() { return board_; }
+    const Layer& board() const { return board_; }
+    const Sprite& pot() const { return potBack_; }
+    const Sprite& popupPot() const { return *popupPot_; }
+    const Sprite& popup() const { return popup_; }
+    bool potTapped() const { return potTapped_; }
+    bool capTapped() const { return capTapped_; }
+    const ProgressBar& bar() const { return bar_; }
+    int chocolates() const { return chocolates_; }
+
+    static constexpr Seconds chocolatesAfter = 5;
+
+private:
+    bool openPot(Vec2 point);
+    bool openCap(Vec2 point);
+    void progresComplete();
+    void last_popup();
+    void completePuzzle();
+
+    Layer& activity_;
+    Style style_;
+    Sprite& potBack_;
+    Sprite& potCap_;
+    Sprite& hand_;
+    Sprite& darkScreen_;
+    Sprite& popup_;
+    Sprite* popupPot_ = nullptr;
+    Layer& board_;
+    ProgressBar& bar_;
+    Particles* progressSparkle_ = nullptr;
+    Particles* completeSparkle_ = nullptr;
+    bool potTapped_ = false;
+    bool capTapped_ = false;
+    int chocolates_ = 0;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,76 @@
+// The truck around a themed game. The truck drives along the road, hits a stone and breaks down; the
+// workshop slides in with the broken truck and its loose wheel, and the board spins in over it. After the
+// last success the board spins away, the wheel is mended, the workshop slides off and the truck drives away.
+#pragma once
+
+#include <functional>
+
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/layer.h"
+
+namespace zuvo {
+
+class TruckFrame : public Node {
+public:
+    // How the wheel is mended in the workshop.
+    enum class Repair { wheelOnly, levelAndFit, levelAndMove };
+
+    struct Style {
+        float workshopFrom = 1024;  // the workshop waits off screen to this side
+        std::string looseWheel = "Car_Wheel_4.png";
+        Vec2 wirePanelAt{788, 350};
+        Vec2 panelAt{285, 353};
+        Vec2 panelScale{1.01f, 0.95f};
+        Seconds boardAfterBreakdown = 6;
+        std::string voice;
+        Seconds spinAway = 3.2;
+        Repair repair = Repair::wheelOnly;
+        Seconds workshopLeaves = 8.5;
+        Seconds startCar = 11;
+        std::function<void()> carStarts;  // the class's own steps as the truck drives off
+    };
+
+    // The road, the truck, the workshop and the hidden board. The game adds its nodes to `board()`, and then
+    // calls `addSparkles`.
+    TruckFrame(Layer& activity, Style style);
+    void addSparkles();
+
+    // The game may be played: the board stands whole.
+    bool boardStands() const { return board_.scaleX() == 1 && board_.scaleY() == 1; }
+
+    // After the last success. The worksheet ends `completion` later.
+    void repairFinale();
+    static constexpr Seconds completion = 16;
+
+    Layer& board() { return board_; }
+    const Layer& board() const { return board_; }
+    const Layer& truck() const { return truck_; }
+    const Layer& workshop() const { return workshop_; }
+    const Sprite& stone() const { return stone_; }
+    const Sprite& frontWheel() const { return frontWheel_; }
+    const Sprite& looseWheel() const { return looseWheel_; }
+
+private:
+    void stopCar();
+    void Start_Vocal();
+    void Entry_Sound();
+    void startCar();
+
+    Layer& activity_;
+    Style style_;
+    Sprite& road_;
+    Sprite& stone_;
+    Layer& truck_;
+    Sprite& truckBody_;
+    Sprite& rearWheel_;
+    Sprite& truckPart_;
+    Sprite& frontWheel_;
+    Layer& workshop_;
+    Sprite& repairTruck_;
+    Sprite& looseWheel_;
+    Particles& exhaustSmoke_;
+    Layer& board_;
+};
+
+}  // namespace zuvo

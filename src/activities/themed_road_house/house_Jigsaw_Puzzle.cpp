@@ -1,0 +1,81 @@
+#include "activities/themed_road_house/house_Jigsaw_Puzzle.h"
+
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+namespace {
+
+std::vector<int> inTheirOwnPlaces(const JigsawRecord& record) {
+    std::vector<int> slots;
+    for (int slot = 1; slot <= record.pieceCount(); ++slot) slots.push_back(slot);
+    return slots;
+}
+
+}  // namespace
+
+ScenePtr house_Jigsaw_Puzzle::createScene(int number) {
+    return makeScene<house_Jigsaw_Puzzle>(
+        readJigsawRecord(ActivityData("house_jigso_data.plist")[std::to_string(number)]));
+}
+
+house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(const JigsawRecord& record)
+    : hud_(add<StarCount>(*this, "house_lock_jigso").z(1000).Quib_LeftSide(670).hideCharacter()),
+      frame_(add<HouseFrame>(*this, 5,
+                             HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
+                                               .doorOpened = [] {},
+                                               .handleMayTurn = [this] { return game_.solved(); },
+                                               .handleTurned = [this] { hud_.finish(HouseFrame::finale); },
+                                               .finale = {.doorOpens = 6.0, .companionGone = 10.8}})),
+      game_(frame_.board(), record,
+            {.pictureAt = {302, 336},
+             .slotOrder = inTheirOwnPlaces(record),
+             .drop = JigsawDrop::glideHome,
+             .reach = 50,
+             .faintOpacity = 100,
+             .piecesGrowIn = false,
+             .cut = cutPictureNarrowPair,
+             .revealWait = 0.5,
+             .revealZ = 5},
+            {.success = member(&house_Jigsaw_Puzzle::placed),
+             .lastSuccess = [this] { solved(); },
+             .miss = [this] { missed(); }}),
+      burst_(add<Particles>("toolComplete.plist").at({153, 505}).z(5000).stop()) {
+    listen({.began = member(&house_Jigsaw_Puzzle::began),
+            .moved = [this](const Touch& touch) { game_.move(touch); },
+            .ended = [this](const Touch&) { game_.drop(); }});
+    frame_.flyIn();
+    sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg");
+    Touch_Disable();
+}
+
+void house_Jigsaw_Puzzle::began(const Touch& touch) {
+    if (frame_.began(touch.point)) game_.grab(touch);
+}
+
+void house_Jigsaw_Puzzle::placed(Vec2 place) {
+    burst_.at(place).restart();
+    after(0.1, appriciation);
+    const float step = static_cast<float>(100 / game_.pieces().size());
+    ProgressBar& bar = frame_.bar();
+    bar.run([this] { frame_.progressParticle(); }, progressTo(0.5, bar.percentage() + step),
+            [this] { frame_.progresComplete(); });
+    frame_.hopKey();
+    frame_.turnGears();
+}
+
+void house_Jigsaw_Puzzle::solved() {
+    frame_.board().run(delay(4), scaleTo(1, 0).eased(ease::backIn));
+    frame_.fallingStars().restart();
+    after(5.0, &house_Jigsaw_Puzzle::complete_jigso);
+}
+
+void house_Jigsaw_Puzzle::missed() {
+    hud_.countError();
+    after(0.1, &house_Jigsaw_Puzzle::wrongSound);
+}
+
+void house_Jigsaw_Puzzle::wrongSound() {
+    wrong_appriciation();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,73 @@
+#include "activities/themed_road_house/house_Matching_Card.h"
+
+#include "activities/themed_road_house/themed_cards.h"
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+namespace {
+
+constexpr Vec2 underTheKey{598, 77};
+
+}  // namespace
+
+ScenePtr house_Matching_Card::createScene(const ActivityKey& key) {
+    return makeScene<house_Matching_Card>(readThemedCards(ActivityData("house_match_card.plist")[key]));
+}
+
+house_Matching_Card::house_Matching_Card(MemoryCardRecord record)
+    : hud_(add<StarCount>(*this, "lock_open_1").z(100).Quib_LeftSide(670).hideCharacter()),
+      frame_(add<HouseFrame>(*this, 10,
+                             HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
+                                               .doorOpened = [] {},
+                                               .handleMayTurn = [this] { return allFound(); },
+                                               .handleTurned = [this] { hud_.finish(HouseFrame::finale); }},
+                             HouseFrame::Panel::cardFrame)),
+      game_(frame_.board(), std::move(record), themedCardLook(96), reactions()) {
+    listen({.began = member(&house_Matching_Card::began)});
+    frame_.flyIn();
+    sound_play(*this, "Flip the card and match with correct answer.ogg");
+    Touch_Disable();
+}
+
+MemoryCardGame::Reactions house_Matching_Card::reactions() {
+    return {.gate = [this](bool open) { hud_.allInput(open); },
+            .success = member(&house_Matching_Card::pairFound),
+            .lastSuccess = member(&house_Matching_Card::lastPairFound),
+            .sparkle = [] {},
+            .miss = [this] { hud_.countError(); },
+            .leave = member(&house_Matching_Card::jumpAway)};
+}
+
+void house_Matching_Card::began(const Touch& touch) {
+    if (frame_.began(touch.point)) game_.turnCardAt(touch.point);
+}
+
+// Each pair adds a tenth, whatever their number; the last one fills the bar.
+void house_Matching_Card::pairFound() {
+    ProgressBar& bar = frame_.bar();
+    bar.run(
+        delay(2.6), [this] { frame_.progressParticle(); }, progressTo(0.6, bar.percentage() + 10),
+        [this] { frame_.progresComplete(false); });
+    frame_.turnGears();
+    after(2.0, appriciation);
+    if (++found_ < game_.record().pairCount()) frame_.lockKey().run(delay(2.5), rotateBy(1, 360));
+}
+
+void house_Matching_Card::lastPairFound() {
+    frame_.bar().run(delay(3), progressTo(1, 100), [this] { last_appriciation(frame_.fallingStars()); });
+    frame_.hopKey(3);
+    after(5.0, &house_Matching_Card::complete_jigso);
+}
+
+void house_Matching_Card::jumpAway(MemoryCard& first, MemoryCard& second) {
+    const Action spinAway = together(rotateBy(0.4, 650), scaleTo(0.4, 0).eased(ease::backIn));
+    for (MemoryCard* card : {&first, &second}) {
+        const float height = 568 - card->face->position().y;
+        card->face->run(together(jumpTo(0.7, underTheKey, height, 1), scaleTo(0.7, card->faceScale)),
+                        spinAway);
+        card->label->run(together(moveTo(0.7, {60, 0}), scaleTo(0.7, card->faceScale)), spinAway);
+    }
+    second.face->run(delay(1.1), [this] { Touch_Enable(); });
+}
+
+}  // namespace zuvo

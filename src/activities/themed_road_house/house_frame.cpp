@@ -1,0 +1,165 @@
+#include "activities/themed_road_house/house_frame.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "activities/common/entrance.h"
+#include "activities/common/flying_birds.h"
+#include "app/drifting_clouds.h"
+#include "app/shared_state/characters.h"
+
+namespace zuvo {
+namespace {
+
+constexpr Vec2 doorPlace{813, 319};
+constexpr std::array<Vec2, 4> gearPlaces{{{873, 484}, {820, 398}, {804, 295}, {905, 271}}};
+
+Action pulseAcross() {
+    return forever(scaleTo(0.5, 1.02f, 1), scaleTo(0.5, 1, 1));
+}
+
+}  // namespace
+
+HouseFrame::HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel)
+    : activity_(activity),
+      hooks_(std::move(hooks)),
+      door_(addScenery(activity)),
+      hintHand_(activity.add<Sprite>("tuvina_Hand.png").at({783, 300}).rotation(-45).z(10)),
+      board_(activity.add<Layer>().scale(0).z(boardZ)),
+      closeUp_(activity.add<Layer>().scale(0).z(8)),
+      bar_(board_.add<ProgressBar>("Memory_Match_4_Progress_Panal_Green_road.png", Vec2{0.5, 0}, Vec2{0, 1})),
+      fallingStars_(activity.add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()),
+      barSparkles_(activity.add<Particles>("sparkles (1).plist").at({609, 86}).z(50).stop()),
+      lockKey_(board_.add<Sprite>("lock_key.png").at({613, 82}).z(1)) {
+    door_.run(pulseAcross());
+    hintHand_.run(forever(scaleTo(0.5, 0.9f), scaleTo(0.5, 1)));
+    addBoardFurniture(panel);
+}
+
+Sprite& HouseFrame::addScenery(Layer& activity) {
+    activity.add<Sprite>("house_Jigsaw_Puzzle_BG.png").at(frame::centre).z(1);
+    activity.add<Sprite>("Memory_Match_3_background.png").at({512, 245}).z(3);
+    activity.add<DriftingClouds>("car_rep_step1_cloud1.png").z(2);
+    activity.add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 700}, {1224, 675}, {1274, 720}}}).z(2);
+    activity.add<Sprite>("Door-BG.png").at(doorPlace).z(2);
+    return activity.add<Sprite>("Memory_Match_3_Close.png").at(doorPlace).z(2);
+}
+
+void HouseFrame::addBoardFurniture(Panel panel) {
+    if (panel == Panel::dimmed) board_.add<Sprite>("black_screen.png").at(frame::centre).z(-1);
+    board_.add<Sprite>("Panal.png").at({274, 340}).z(-1);
+    if (panel == Panel::cardFrame) board_.add<Sprite>("Panal_UP.png").at({274, 340}).z(-1);
+    board_.add<Sprite>("Memory_Match_4_Progress_Panal_Behind.png").at({609, 296}).z(-1);
+    bar_.at({609, 296});
+    board_.add<Sprite>("Memory_Match_4_Progress_Button.png").at({613, 82});
+    board_.add<Sprite>("Panal.png").at({838, 353}).scale(0.65f).z(1);
+    for (std::size_t gear = 0; gear < gearPlaces.size(); ++gear) {
+        gears_.push_back(&board_.add<Sprite>(fmt::format("Memory_Match_3_Gair_{}.png", gear + 1))
+                              .at(gearPlaces[gear])
+                              .z(20));
+    }
+}
+
+void HouseFrame::flyIn() {
+    character_ = &activity_.add<Skeleton>(chosenCharacter()).at({1012, 554}).scale(-0.35f, 0.35f).z(4);
+    flyAcross(*character_, {-10, 554}, member(&HouseFrame::jump_animation));
+}
+
+void HouseFrame::jump_animation() {
+    land(*character_, {78, -20}, {0.55f, 0.55f}).thenLoop("Side_Idle");
+    after(2.0, [this] { hooks_.touchesOpen(); });
+}
+
+bool HouseFrame::began(Vec2 point) {
+    turnHandle(point);
+    openTheDoor(point);
+    return board_.scale() == 1;
+}
+
+bool HouseFrame::turnHandle(Vec2 point) {
+    if (closeUp_.scale() != 1 || !hooks_.handleMayTurn() || !handle_ || handleTurned_) return false;
+    if (!handle_->box().contains(point)) return false;
+    handleTurned_ = true;
+    audio::play("Tap Button.ogg");
+    handle_->run(rotateTo(1, -50));
+    closeUp_.run(delay(2), scaleTo(0.2, 0));
+    door_.stopActions();
+    after(2.2, &HouseFrame::boy_side_action);
+    after(hooks_.finale.doorOpens, &HouseFrame::change_door);
+    after(hooks_.finale.companionGone, &HouseFrame::boy_hide);
+    hintHand_.hide();
+    hooks_.handleTurned();
+    return true;
+}
+
+bool HouseFrame::openTheDoor(Vec2 point) {
+    if (doorTapped_ || !door_.box().contains(point)) return false;
+    doorTapped_ = true;
+    door_.stopActions();
+    open_door();
+    closeUp_.run(delay(2), scaleTo(0, 0));
+    board_.run(delay(3), scaleTo(0.5, 1).eased(ease::backOut));
+    hintHand_.hide();
+    audio::play("Tap Button.ogg");
+    hooks_.doorOpened();
+    return true;
+}
+
+void HouseFrame::open_door() {
+    closeUp_.add<Sprite>("black_screen.png").at(frame::centre).z(8);
+    closeUp_.add<Sprite>("Memory_Match_3_Door_Zoom.png").at({529, 378}).z(9);
+    handle_ =
+        &closeUp_.add<Sprite>("Memory_Match_3_Door_Handle.png").anchor({0.33f, 0.7f}).at({570, 360}).z(9);
+    closeUp_.run(delay(0.5), scaleTo(1, 1).eased(ease::backOut));
+}
+
+void HouseFrame::turnGears() {
+    for (std::size_t gear = 0; gear < gears_.size(); ++gear)
+        gears_[gear]->run(rotateBy(1, gear < 2 ? 180 : -180));
+}
+
+void HouseFrame::hopKey(Seconds wait) {
+    lockKey_.run(delay(wait), jumpBy(0.3, {}, 40, 1), jumpBy(0.3, {}, 25, 1), jumpBy(0.3, {}, 15, 1),
+                 jumpBy(0.3, {}, 5, 1));
+}
+
+void HouseFrame::progresComplete(bool withStars) {
+    if (bar_.percentage() <= 90) return;
+    bar_.percentage(100);
+    if (withStars) fallingStars_.restart();
+    turnGears();
+}
+
+void HouseFrame::complete_jigso() {
+    board_.scale(0);
+    closeUp_.scale(1);
+    hintHand_.show().at({575, 335});
+}
+
+void HouseFrame::boy_side_action() {
+    character_->clearTracks().timeScale(0.7f).play("Side_Walk_1").thenLoop("Side_Walk_2");
+    character_->run(moveTo(5, {760, -20}));
+    // The steps die with the scene, whichever way it ends.
+    footsteps_ = audio::loop("foot step on road.ogg", lifetime());
+    after(5.1, &HouseFrame::boy_back_action);
+}
+
+void HouseFrame::boy_back_action() {
+    character_->clearTracks().play("Back_Walk_1").thenLoop("Back_Walk_2");
+    character_->run(together(moveTo(3, {780, 100}), scaleTo(3, 0.4f)));
+}
+
+void HouseFrame::change_door() {
+    fallingStars_.restart();
+    audio::play("opendoor.ogg");
+    door_.picture("Memory_Match_3_Open.png");
+}
+
+void HouseFrame::boy_hide() {
+    audio::stop(footsteps_);
+    character_->hide();
+    door_.picture("Memory_Match_3_Close.png");
+}
+
+}  // namespace zuvo

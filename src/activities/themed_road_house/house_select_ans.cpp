@@ -1,0 +1,61 @@
+#include "activities/themed_road_house/house_select_ans.h"
+
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+
+ScenePtr house_select_ans::createScene(const ActivityKey& key) {
+    const ActivityData entry = ActivityData("house_QueAns.plist")[key];
+    return makeScene<house_select_ans>(readQuestion(entry, ColourChannels::asNamed));
+}
+
+house_select_ans::house_select_ans(const QueAnsQuestion& question)
+    : hud_(add<StarCount>(*this, "New_House_QusAns").z(1000).Quib_LeftSide(670).hideCharacter()),
+      frame_(
+          add<HouseFrame>(*this, 5,
+                          HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
+                                            .doorOpened = [this] { doorOpened(); },
+                                            .handleMayTurn = [] { return true; },
+                                            .handleTurned = [this] { hud_.finish(HouseFrame::finale); }})) {
+    listen({.began = member(&house_select_ans::began)});
+    Touch_Disable();
+    game_.emplace(frame_.board(), question,
+                  ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }});
+    frame_.flyIn();
+    sound_play(*this, "can you find right answer.ogg");
+    Touch_Disable();
+}
+
+void house_select_ans::began(const Touch& touch) {
+    if (frame_.began(touch.point)) game_->tap(touch.point);
+}
+
+// The board grows in over 3.5 s; the question waits a little longer.
+void house_select_ans::doorOpened() {
+    Touch_Disable();
+    after(4.0, &house_select_ans::Touch_Enable);
+}
+
+void house_select_ans::answered() {
+    frame_.turnGears();
+    frame_.board().run(delay(3), together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
+    after(0.2, &house_select_ans::praiseAlone);
+    frame_.fallingStars().restart();
+    frame_.bar().run(progressTo(1, 100));
+    after(4.0, &house_select_ans::complete_jigso);
+}
+
+void house_select_ans::missed() {
+    hud_.countError();
+    after(0.2, &house_select_ans::wrongSoundAlone);
+}
+
+void house_select_ans::praiseAlone() {
+    praise(Praise::alone);
+}
+
+void house_select_ans::wrongSoundAlone() {
+    wrong_appriciation(WrongSound::alone);
+}
+
+}  // namespace zuvo

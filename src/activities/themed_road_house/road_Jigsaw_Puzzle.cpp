@@ -1,0 +1,76 @@
+#include "activities/themed_road_house/road_Jigsaw_Puzzle.h"
+
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+namespace {
+
+Layer& addBoard(Layer& activity) {
+    Layer& board = activity.add<Layer>().scale(0).z(3);
+    board.add<Sprite>("Panal.png").at({753, 340});
+    return board;
+}
+
+std::vector<int> inTheirOwnPlaces(const JigsawRecord& record) {
+    std::vector<int> slots;
+    for (int slot = 1; slot <= record.pieceCount(); ++slot) slots.push_back(slot);
+    return slots;
+}
+
+}  // namespace
+
+ScenePtr road_Jigsaw_Puzzle::createScene(int number) {
+    return makeScene<road_Jigsaw_Puzzle>(
+        readJigsawRecord(ActivityData("road_jigso_data.plist")[std::to_string(number)]));
+}
+
+road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(const JigsawRecord& record)
+    : hud_(add<StarCount>(*this, "road_jigso").z(100).Quib_LeftSide(670).hideCharacter()),
+      frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds)),
+      board_(addBoard(*this)),
+      game_(board_, record,
+            {.pictureAt = {786, 333},
+             .slotOrder = inTheirOwnPlaces(record),
+             .drop = JigsawDrop::glideHome,
+             .reach = 50,
+             .faintOpacity = 100,
+             .piecesGrowIn = false,
+             .revealWait = 0.5,
+             .revealZ = 50},
+            {.success = member(&road_Jigsaw_Puzzle::placed),
+             .lastSuccess = [this] { solved(); },
+             .miss = [this] { missed(); }}),
+      burst_(add<Particles>("toolComplete.plist").at({153, 505}).z(5000).stop()),
+      fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
+    board_.run(scaleTo(1, 1).eased(ease::backOut));
+    listen({.began = [this](const Touch& touch) { game_.grab(touch); },
+            .moved = [this](const Touch& touch) { game_.move(touch); },
+            .ended = [this](const Touch&) { game_.drop(); }});
+    frame_.flyIn([this] { Touch_Enable(); });
+    sound_play(*this, "solve the jigsaw puzzle.ogg");
+    Touch_Disable();
+}
+
+void road_Jigsaw_Puzzle::placed(Vec2 place) {
+    burst_.at(place).restart();
+    after(0.1, appriciation);
+    frame_.advance(0.1, 0.5, static_cast<float>(100 / game_.pieces().size()));
+}
+
+void road_Jigsaw_Puzzle::solved() {
+    board_.run(delay(4), scaleTo(1, 0).eased(ease::backIn));
+    fallingStars_.restart();
+    after(4.0, &road_Jigsaw_Puzzle::call_last_action);
+    hud_.finish(4.0 + RoadFrame::walk);
+}
+
+void road_Jigsaw_Puzzle::missed() {
+    hud_.countError();
+    after(0.1, &road_Jigsaw_Puzzle::wrongSound);
+}
+
+void road_Jigsaw_Puzzle::wrongSound() {
+    wrong_appriciation();
+}
+
+}  // namespace zuvo

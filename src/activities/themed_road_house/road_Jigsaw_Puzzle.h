@@ -1,0 +1,41 @@
+// The jigsaw on the road: every piece put in lays a stretch of the road, and the companion walks it at the
+// end.
+#pragma once
+
+#include "activities/common/jigsaw_game.h"
+#include "activities/themed_road_house/road_frame.h"
+#include "app/hud/star_count.h"
+#include "engine/particles/particles.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+class road_Jigsaw_Puzzle : public Layer {
+public:
+    static ScenePtr createScene(int number);
+    explicit road_Jigsaw_Puzzle(const JigsawRecord& record);
+
+    const JigsawGame& game() const { return game_; }
+
+    void touchForgotten() override { game_.abandon(); }  // the piece goes back, at no cost
+
+private:
+    // This class's gate is the global one, which silences the HUD too.
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
+
+    void placed(Vec2 place);
+    void solved();
+    void missed();
+    void wrongSound();
+    void call_last_action() { frame_.call_last_action(); }
+
+    StarCount& hud_;
+    RoadFrame& frame_;
+    Layer& board_;
+    JigsawGame game_;
+    Particles& burst_;
+    Particles& fallingStars_;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,66 @@
+#include "activities/themed_road_house/road_Matching_Card.h"
+
+#include "activities/themed_road_house/themed_cards.h"
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+namespace {
+
+Layer& addBoard(Layer& activity) {
+    Layer& board = activity.add<Layer>().scale(0).z(10);
+    board.add<Sprite>("Panal.png").at({753, 340});
+    board.add<Sprite>("Panal_UP.png").at({753, 340});
+    return board;
+}
+
+}  // namespace
+
+ScenePtr road_Matching_Card::createScene(const ActivityKey& key) {
+    return makeScene<road_Matching_Card>(readThemedCards(ActivityData("road_Maching_Card.plist")[key]));
+}
+
+road_Matching_Card::road_Matching_Card(MemoryCardRecord record)
+    : hud_(add<StarCount>(*this, "road_match_card").z(1000).Quib_LeftSide(670).hideCharacter()),
+      frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds)),
+      board_(addBoard(*this)),
+      game_(board_, std::move(record), themedCardLook(580), reactions()),
+      fallingStars_(board_.add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
+    board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::backOut)));
+    listen({.began = [this](const Touch& touch) { game_.turnCardAt(touch.point); }});
+    frame_.flyIn([this] { Touch_Enable(); });
+    sound_play(*this, "Flip the card and match with correct answer.ogg");
+    Touch_Disable();
+}
+
+MemoryCardGame::Reactions road_Matching_Card::reactions() {
+    return {.gate = [this](bool open) { hud_.allInput(open); },
+            .success = member(&road_Matching_Card::found),
+            .lastSuccess = member(&road_Matching_Card::allFound),
+            .sparkle = [this] { after(2.0, appriciation); },
+            .miss = [this] { hud_.countError(); },
+            .leave = member(&road_Matching_Card::vanish)};
+}
+
+void road_Matching_Card::found() {
+    const int share = 100 / game_.record().pairCount();
+    frame_.road().run(delay(1.5), progressTo(0.5, frame_.road().percentage() + static_cast<float>(share)));
+}
+
+void road_Matching_Card::allFound() {
+    board_.run(
+        delay(4), [this] { last_appriciation(fallingStars_); }, delay(2), scaleTo(1, 0).eased(ease::backIn));
+    after(6.0, &road_Matching_Card::call_last_action);
+    hud_.finish(6.0 + RoadFrame::walk);
+}
+
+void road_Matching_Card::vanish(MemoryCard& first, MemoryCard& second) {
+    for (MemoryCard* card : {&first, &second}) {
+        const Action away = sequence(scaleTo(0.3, card->faceScale - 0.1f),
+                                     together(rotateBy(0.4, 650), scaleTo(0.4, 0).eased(ease::backIn)));
+        card->face->run(away);
+        card->label->run(away);
+    }
+    second.face->run(delay(0.7), [this] { Touch_Enable(); });
+}
+
+}  // namespace zuvo

@@ -1,0 +1,67 @@
+#include "activities/themed_road_house/road_Matching_pair.h"
+
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+namespace {
+
+PairBoardLayout roadLayout(bool largeLeftWords) {
+    return {.leftPictureX = 565,
+            .leftCircleX = 665,
+            .rightCircleX = 835,
+            .rightPictureX = 935,
+            .largeLeftWords = largeLeftWords};
+}
+
+Layer& addBoard(Layer& activity) {
+    Layer& board = activity.add<Layer>().scale(0).z(10);
+    board.add<Sprite>("Panal.png").at({753, 340});
+    return board;
+}
+
+}  // namespace
+
+ScenePtr road_Matching_pair::createScene(const ActivityKey& key) {
+    const PairRecord record =
+        readPairs(ActivityData("road_MatchPair.plist")[key], PairRecordEnd::fitsAndLabelSize);
+    const bool largeLeftWords =
+        key.starts_with("Game_19") || key.starts_with("Game_20") || key.starts_with("Game_21");
+    return makeScene<road_Matching_pair>(record, largeLeftWords);
+}
+
+road_Matching_pair::road_Matching_pair(const PairRecord& record, bool largeLeftWords)
+    : hud_(add<StarCount>(*this, "road_making").z(1000).Quib_LeftSide(670).hideCharacter()),
+      frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds)),
+      board_(addBoard(*this)),
+      game_(board_.add<PairMatchGame>(board_, record, roadLayout(largeLeftWords),
+                                      ThemedReactions{.success = [this] { joined(); },
+                                                      .miss = [this] { missed(); },
+                                                      .lastSuccess = [this] { allJoined(); }})),
+      fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
+    board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::sineIn)));
+    game_.demonstrate(2, 4, [this] { Touch_Enable(); });
+
+    listen({.began = [this](const Touch& touch) { game_.began(touch.point); },
+            .moved = [this](const Touch& touch) { game_.moved(touch.point); },
+            .ended = [this](const Touch&) { game_.ended(); }});
+    frame_.flyIn([this] { Touch_Enable(); });
+    sound_play(*this, "make a pair of correct answers.ogg");
+    Touch_Disable();
+}
+
+void road_Matching_pair::joined() {
+    frame_.advance(0.1, 0.5, static_cast<float>(100 / static_cast<int>(game_.pairs().size())));
+}
+
+void road_Matching_pair::allJoined() {
+    board_.run(
+        delay(3), [this] { last_appriciation(fallingStars_); }, scaleTo(1, 0).eased(ease::backIn));
+    after(4.0, &road_Matching_pair::call_last_action);
+    hud_.finish(4.0 + RoadFrame::walk);
+}
+
+void road_Matching_pair::missed() {
+    hud_.wrongAnswer();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,87 @@
+#include "activities/themed_road_house/road_frame.h"
+
+#include <array>
+
+#include "activities/common/entrance.h"
+#include "activities/common/flying_birds.h"
+#include "app/drifting_clouds.h"
+#include "app/shared_state/characters.h"
+#include "engine/base/random.h"
+#include "engine/render/sprite.h"
+
+namespace zuvo {
+namespace {
+
+constexpr Vec2 landing{91, 290};
+
+// Where the walk turns on its way along the road, a second apart.
+constexpr std::array<Vec2, 6> roadBends{
+    {{195, 270}, {259, 260}, {347, 240}, {513, 240}, {624, 260}, {717, 280}}};
+constexpr Vec2 offTheRight{1200, 290};
+
+}  // namespace
+
+RoadFrame::RoadFrame(Layer& activity, RoadScenery scenery)
+    : activity_(activity),
+      road_(
+          activity.add<ProgressBar>("Memory_Match_Road.png", Vec2{0, 0.5}, Vec2{1, 0}).at({539, 323}).z(2)) {
+    activity.add<Sprite>("Memory_Match_road_Background.jpg").at(frame::centre).z(1);
+    addClouds(scenery);
+    const bool fixed = scenery == RoadScenery::fixedClouds;
+    activity
+        .add<FlyingBirds>(fixed ? std::array<Vec2, 3>{{{1174, 700}, {1224, 675}, {1274, 720}}}
+                                : std::array<Vec2, 3>{{{1174, 690}, {1224, 645}, {1274, 680}}})
+        .z(2);
+}
+
+void RoadFrame::addClouds(RoadScenery scenery) {
+    if (scenery == RoadScenery::fixedClouds) {
+        activity_.add<DriftingClouds>("car_rep_step1_cloud1.png").z(2);
+        return;
+    }
+    constexpr std::array<Vec2, 3> starts{{{-150, 590}, {-200, 635}, {-250, 680}}};
+    constexpr std::array<float, 3> sizes{1, 0.6f, 0.75f};
+    for (std::size_t cloud = 0; cloud < starts.size(); ++cloud) {
+        const int wait = random_int(0, 2);
+        const int distance = random_int(1350, 1500);
+        const int crossing = random_int(14, 20);
+        const Vec2 restart = starts.at(random_int(0, 2));
+        activity_.add<Sprite>("car_rep_step1_cloud1.png")
+            .at(starts[cloud])
+            .scale(sizes[cloud])
+            .z(2)
+            .run(forever(delay(wait), moveBy(crossing, {static_cast<float>(distance), 0}), place(restart)));
+    }
+}
+
+void RoadFrame::flyIn(std::function<void()> touchesOpen) {
+    touchesOpen_ = std::move(touchesOpen);
+    character_ = &activity_.add<Skeleton>(chosenCharacter()).at({1012, 554}).scale(-0.35f, 0.35f).z(4);
+    flyAcross(*character_, {-10, 554}, member(&RoadFrame::jump_animation));
+}
+
+void RoadFrame::jump_animation() {
+    land(*character_, landing, {0.45f, 0.45f}).thenLoop("Side_Idle");
+    after(2.0, [this] { touchesOpen_(); });
+}
+
+void RoadFrame::advance(Seconds wait, Seconds duration, float by) {
+    road_.run(delay(wait), progressTo(duration, road_.percentage() + by));
+}
+
+void RoadFrame::call_last_action() {
+    character_->clearTracks().timeScale(0.7f).play("Side_Walk_1").thenLoop("Side_Walk_2");
+    std::vector<Action> walk;
+    for (const Vec2 bend : roadBends) walk.push_back(moveTo(1.0, bend));
+    walk.push_back(moveTo(2.0, offTheRight));
+    walk.push_back(member(&RoadFrame::sound_play1));
+    character_->run(sequence(std::move(walk)));
+    // The steps die with the scene, whichever way it ends.
+    footsteps_ = audio::loop("foot step on road.ogg", lifetime());
+}
+
+void RoadFrame::sound_play1() {
+    audio::stop(footsteps_);
+}
+
+}  // namespace zuvo

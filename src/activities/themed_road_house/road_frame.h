@@ -1,0 +1,46 @@
+// The road around a themed game: a landscape under drifting clouds and birds, a road that is laid as the
+// child succeeds, and the child's companion, who flies in, lands at the start of the road and at the end
+// walks it all and leaves the screen on the right.
+#pragma once
+
+#include <functional>
+
+#include "engine/audio/audio.h"
+#include "engine/render/progress_bar.h"
+#include "engine/scene/layer.h"
+#include "engine/skeleton/skeleton.h"
+
+namespace zuvo {
+
+// Two skies: clouds on fixed rounds (A), or each with a wait, a speed and a return place of its own (B).
+enum class RoadScenery { fixedClouds, wanderingClouds };
+
+class RoadFrame : public Node {
+public:
+    // Lays the background, the empty road, the clouds and the birds onto the activity's layer.
+    RoadFrame(Layer& activity, RoadScenery scenery);
+
+    // The companion flies in from the right and lands; two seconds after landing the touches open.
+    void flyIn(std::function<void()> touchesOpen);
+
+    // A step of the road, from where it stands now. The road stops at 100 %.
+    void advance(Seconds wait, Seconds duration, float by);
+    ProgressBar& road() { return road_; }
+
+    // The closing walk along the finished road, until the companion has left the screen.
+    static constexpr Seconds walk = 8;
+    void call_last_action();
+
+private:
+    void addClouds(RoadScenery scenery);
+    void jump_animation();
+    void sound_play1();
+
+    Layer& activity_;
+    ProgressBar& road_;
+    Skeleton* character_ = nullptr;
+    std::function<void()> touchesOpen_;
+    audio::EffectId footsteps_ = 0;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,51 @@
+#include "activities/themed_road_house/road_select_answer.h"
+
+#include "app/hud/activity_feedback.h"
+#include "engine/render/sprite.h"
+
+namespace zuvo {
+
+ScenePtr road_select_answer::createScene(const ActivityKey& key) {
+    const ActivityData entry = ActivityData("road_QueAns.plist")[key];
+    return makeScene<road_select_answer>(readQuestion(entry, ColourChannels::asNamed));
+}
+
+road_select_answer::road_select_answer(const QueAnsQuestion& question)
+    : hud_(add<StarCount>(*this, "new_road_select_answer").z(10).Quib_LeftSide(670).hideCharacter()),
+      frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds)),
+      board_(add<Layer>().scale(0).z(5)),
+      fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
+    listen({.began = [this](const Touch& touch) {
+        if (game_) game_->tap(touch.point);
+    }});
+    hud_.allInput(true);
+
+    board_.run(delay(1), together(scaleTo(0.4, 1), rotateBy(0.4, 360)));
+    board_.add<Sprite>("Panal.png").at({753, 330});
+    game_.emplace(board_, question,
+                  ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }});
+
+    frame_.flyIn([this] { touch_enable(); });
+    sound_play(*this, "can you find right answer.ogg");
+    touch_disable();
+}
+
+void road_select_answer::answered() {
+    frame_.road().run(progressTo(3, 100));
+    board_.run(delay(2), together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
+    after(0.5, appriciation);
+    after(2.0, &road_select_answer::call_last_action);
+    fallingStars_.restart();
+    hud_.finish(2.0 + RoadFrame::walk);
+}
+
+void road_select_answer::missed() {
+    hud_.countError();
+    after(1.0, &road_select_answer::wrongSound);
+}
+
+void road_select_answer::wrongSound() {
+    wrong_appriciation();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,231 @@
+#include "activities/shape_tracing/shape_tracing.h"
+
+#include "support/app_test.h"
+#include "support/players/shape_tracing.h"
+
+namespace zuvo {
+namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+class ShapeTracingTest : public AppTest {
+protected:
+    void openShape(const std::string& activity, int typeNo = 1) {
+        openClass(activity, {std::to_string(typeNo)});
+        wait(0.1);
+        takeSounds();
+    }
+
+    ShapeTracing& tracing() { return screen<ShapeTracing>(); }
+    Vec2 checkpoint(int path, int index) {
+        const auto& line = tracing().checkpoints().at(path);
+        return line.at(index < 0 ? line.size() + index : index)->position();
+    }
+    Vec2 start(int path) { return checkpoint(path, 0); }
+    Vec2 end(int path) { return checkpoint(path, -1); }
+
+    // Down at `from`, along the points in moves of 5, and not lifted.
+    void drawThrough(Vec2 from, std::initializer_list<Vec2> points) {
+        input::fingerDown(from);
+        for (const Vec2 point : points) {
+            slide(from, point, 5);
+            from = point;
+        }
+    }
+};
+
+TEST_F(ShapeTracingTest, TheBackgroundFollowsTheType) {
+    const struct {
+        int typeNo;
+        const char* background;
+    } cases[] = {{1, "tracing_shape_bg.png"},    {2, "Letter_Tracing_BG_3.png"},
+                 {3, "Letter_Tracing_BG_1.png"}, {4, "Letter_Tracing_BG_2.png"},
+                 {5, "Letter_Tracing_BG_3.png"}, {15, "Letter_Tracing_BG_3.png"}};
+    for (const auto& expected : cases) {
+        openShape("Tracing_Shape_3", expected.typeNo);
+        EXPECT_THAT(shown(expected.background), Not(IsEmpty())) << expected.typeNo;
+    }
+    EXPECT_THAT(files::missing(), IsEmpty());
+}
+
+// The start of a slanted line begins it; any route to its end, finger down, completes it.
+TEST_F(ShapeTracingTest, ASlantedLineIsCompletedByAnyRouteToItsEnd) {
+    for (const char* activity : {"Tracing_Shape_3", "Tracing_Shape_4"}) {
+        SCOPED_TRACE(activity);
+        openShape(activity);
+        drawThrough(start(1), {start(1) + Vec2{-120, -40}, end(1)});
+        input::fingerUp(end(1));
+        EXPECT_FALSE(tracing().open(1));
+        EXPECT_TRUE(tracing().trail(1).empty());
+        EXPECT_EQ(errors(), 0);
+        EXPECT_THAT(takeSounds(), Contains(AnyOf("perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg")));
+        for (const Sprite* arrow : tracing().arrows()) EXPECT_FALSE(arrow->shown());
+    }
+}
+
+TEST_F(ShapeTracingTest, ALiftBeforeTheEndCostsAStarAndTheLineCanBeBegunAgain) {
+    openShape("Tracing_Shape_3");
+    drawThrough(start(0), {checkpoint(0, 2)});
+    EXPECT_FALSE(tracing().trail(0).empty());
+    input::fingerUp(checkpoint(0, 2));
+    EXPECT_EQ(errors(), 1);
+    EXPECT_TRUE(tracing().trail(0).empty());
+    EXPECT_THAT(takeSounds(), Contains(AnyOf("ohono.ogg", "No.ogg")));
+
+    tracePath(*this, 0, 10);
+    EXPECT_FALSE(tracing().open(0));
+    EXPECT_EQ(errors(), 1);
+}
+
+// Only the line begun is judged, and only from its start.
+TEST_F(ShapeTracingTest, NoOtherTouchBeginsOrEndsALine) {
+    openShape("Tracing_Shape_4");
+    const Vec2 middle = (start(0) + end(0)) / 2;
+    drawThrough(middle, {end(0)});
+    input::fingerUp(end(0));
+    EXPECT_TRUE(tracing().trail(0).empty());
+    EXPECT_EQ(errors(), 0);
+
+    drawThrough(start(0), {end(1)});
+    EXPECT_TRUE(tracing().open(0) && tracing().open(1));
+    input::fingerUp(end(1));
+    EXPECT_EQ(errors(), 1);
+}
+
+// While a trace is under way a second finger on another start neither begins it nor strands the first trail.
+TEST_F(ShapeTracingTest, ASecondFingerOnAnotherStartChangesNothing) {
+    for (const char* activity : {"Tracing_Shape_2", "Tracing_Shape_3"}) {
+        SCOPED_TRACE(activity);
+        openShape(activity);
+        drawThrough(start(0), {checkpoint(0, 1) + Vec2{10, 0}});
+        input::fingerDown(start(1), 1);
+        input::fingerMoved(start(1) + Vec2{30, 0}, 1);
+        input::fingerUp(start(1) + Vec2{30, 0}, 1);
+        EXPECT_TRUE(tracing().trail(1).empty());
+        EXPECT_FALSE(tracing().trail(0).empty());
+
+        slide(checkpoint(0, 1) + Vec2{10, 0}, end(0), 5);
+        input::fingerUp(end(0));
+        EXPECT_FALSE(tracing().open(0));
+        EXPECT_TRUE(tracing().open(1));
+    }
+}
+
+// In a corridor, leaving the band costs a star and ends the trace; a lift only erases the trail.
+TEST_F(ShapeTracingTest, LeavingTheCorridorCostsAStarAndALiftNothing) {
+    const struct {
+        const char* activity;
+        Vec2 across;
+    } cases[] = {{"Tracing_Shape_1", {1, 0}}, {"Tracing_Shape_2", {0, 1}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.activity);
+        openShape(each.activity);
+        const Vec2 along = (end(2) - start(2)) / (end(2) - start(2)).length();
+        const Vec2 beside = start(2) + along * 60 + each.across * 40;  // within the band: 24 + 20 across
+        drawThrough(start(2), {beside});
+        input::fingerUp(beside);
+        EXPECT_EQ(errors(), 0);
+        EXPECT_TRUE(tracing().trail(2).empty());
+        EXPECT_THAT(takeSounds(), Contains(AnyOf("ohono.ogg", "No.ogg")));
+
+        drawThrough(start(2), {start(2) + along * 60 + each.across * 60});
+        EXPECT_EQ(errors(), 1);
+        EXPECT_TRUE(tracing().trail(2).empty());
+        slide(start(2) + along * 60 + each.across * 60, end(2), 5);  // back on the line, too late
+        input::fingerUp(end(2));
+        EXPECT_TRUE(tracing().open(2));
+        EXPECT_TRUE(tracing().trail(2).empty());
+        EXPECT_EQ(errors(), 1);
+
+        // Running on past the end along the line is no fault.
+        drawThrough(start(2), {end(2) + along * 40});
+        EXPECT_FALSE(tracing().open(2));
+        EXPECT_EQ(errors(), 1);
+        input::fingerUp(end(2) + along * 40);
+    }
+}
+
+// The finger itself must enter every checkpoint in turn; one it skips holds up those beyond it.
+TEST_F(ShapeTracingTest, ACheckpointSkippedMustBeFetched) {
+    openShape("Tracing_Shape_6");
+    const auto& zigzag = tracing().checkpoints().at(0);
+    drawThrough(start(0), {checkpoint(0, 2)});
+    for (std::size_t index = 3; index < zigzag.size(); ++index)
+        slide(checkpoint(0, index - 1), checkpoint(0, index), 5);
+    EXPECT_TRUE(tracing().open(0));
+    EXPECT_FALSE(tracing().trail(0).empty());
+
+    Vec2 finger = end(0);
+    for (std::size_t index = 1; index < zigzag.size(); ++index) {
+        slide(finger, checkpoint(0, index), 5);
+        finger = checkpoint(0, index);
+    }
+    EXPECT_FALSE(tracing().open(0));
+    input::fingerUp(finger);
+    EXPECT_EQ(errors(), 0);
+    wait(2.5);
+    EXPECT_EQ(stars(), 5);
+}
+
+// A trace begins only on an open copy's first checkpoint, and a lift loses that copy's progress alone.
+TEST_F(ShapeTracingTest, CopiesAreTracedInAnyOrderFromTheirStarts) {
+    openShape("Tracing_Shape_11");
+    drawThrough(checkpoint(2, 1), {checkpoint(2, 2), checkpoint(2, 3), checkpoint(2, 4)});
+    input::fingerUp(checkpoint(2, 4));
+    EXPECT_TRUE(tracing().open(2));
+    EXPECT_EQ(errors(), 0);
+
+    tracePath(*this, 2, 10);
+    drawThrough(start(0), {checkpoint(0, 1), checkpoint(0, 2), checkpoint(0, 3)});
+    input::fingerUp(checkpoint(0, 3));
+    EXPECT_EQ(errors(), 1);
+    EXPECT_FALSE(tracing().open(2));
+    EXPECT_TRUE(tracing().open(0));
+    for (const int copy : {0, 1}) tracePath(*this, copy, 10);
+    wait(2.5);
+    EXPECT_EQ(stars(), 4);
+}
+
+// The classes that no worksheet opens play to their stars all the same.
+TEST_F(ShapeTracingTest, TheClassesWithoutARowPlayToTheirStars) {
+    for (const char* activity : {"Tracing_Shape_5", "Tracing_Shape_12", "Tracing_Shape_13"}) {
+        SCOPED_TRACE(activity);
+        openShape(activity, 2);
+        EXPECT_TRUE(playToStars(*this, 1));
+        EXPECT_EQ(stars(), 4);
+        EXPECT_THAT(files::missing(), IsEmpty());
+    }
+}
+
+// The curved arrow points the way the stroke runs past it, also where the hook is turned or mirrored.
+TEST_F(ShapeTracingTest, TheCurvedArrowPointsAlongTheStroke) {
+    const struct {
+        const char* activity;
+        int from, to;  // the checkpoints on either side of the arrow
+    } cases[] = {{"Tracing_Shape_11", 2, 4}, {"Tracing_Shape_12", 2, 4}, {"Tracing_Shape_13", 0, 2}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.activity);
+        openShape(each.activity);
+        const Sprite& arrow = *tracing().arrows().at(1);
+        const Vec2 points =
+            Transform::of({}, arrow.rotation(), {arrow.scaleX(), arrow.scaleY()}).apply(Vec2{1, 0});
+        const Vec2 stroke = checkpoint(0, each.to) - checkpoint(0, each.from);
+        EXPECT_GT(points.x * stroke.x + points.y * stroke.y, 0);
+    }
+}
+
+// A desktop mouse moves a unit at a time; the engine passes those steps on in pairs, and the trace still
+// ends.
+TEST_F(ShapeTracingTest, SlowOneUnitStepsTraceEveryLine) {
+    openShape("Tracing_Shape_1");
+    for (int path = 0; path < 4; ++path) tracePath(*this, path, 1);
+    EXPECT_EQ(errors(), 0);
+    wait(2.5);
+    EXPECT_EQ(stars(), 5);
+}
+
+}  // namespace
+}  // namespace zuvo

@@ -1,0 +1,57 @@
+#include "activities/themed_road_house/house_Matching_Card.h"
+#include "activities/themed_road_house/road_Matching_Card.h"
+#include "engine/render/progress_bar.h"
+#include "support/app_test.h"
+
+namespace zuvo {
+namespace {
+
+class ThemedCards : public AppTest {
+protected:
+    const int road = worksheetOf("road_Matching_Card", "Game_8");
+    const int house = worksheetOf("house_Matching_Card", "Game_1");
+
+    // The two cards of the first pair, and a card of the second: the cards keep the record's order.
+    static std::array<const MemoryCard*, 3> aPairAndAnother(const MemoryCardGame& game) {
+        const auto& cards = game.cards();
+        return {&cards[0], &cards[1], &cards[2]};
+    }
+};
+
+TEST_F(ThemedCards, MissesCostStarsOnTheRoadAndAtTheHouse) {
+    EXPECT_EQ(play(road, 3), 3);
+    EXPECT_EQ(play(house, 3), 3);
+}
+
+TEST_F(ThemedCards, BothCardsOfAPairAreTaken) {
+    open(road);
+    wait(5);
+    const auto [first, second, other] = aPairAndAnother(screen<road_Matching_Card>().game());
+    tap(first->back.position());
+    tap(second->back.position());
+    wait(2.5);
+    takeSounds();
+    for (const MemoryCard* card : {second, first}) tap(card->back.position());
+    EXPECT_EQ(timesPlayed("Tap Button.ogg"), 2) << "the taps on the pair turned nothing";
+    EXPECT_EQ(second->state, MemoryCard::State::taken);
+
+    tap(other->back.position());
+    EXPECT_EQ(other->state, MemoryCard::State::open);
+}
+
+TEST_F(ThemedCards, EachPairAtTheHouseAddsATenth) {
+    open(house);
+    wait(5);
+    const auto& screen = this->screen<house_Matching_Card>();
+    tap(screen.frame().door());
+    wait(4);
+    const auto [first, second, other] = aPairAndAnother(screen.game());
+    tap(first->back.position());
+    tap(second->back.position());
+    wait(3.3);
+    EXPECT_EQ(nodes<ProgressBar>().front()->percentage(), 10);
+    EXPECT_EQ(errors(), 0);
+}
+
+}  // namespace
+}  // namespace zuvo

@@ -104,10 +104,17 @@ std::optional<bool> meansBackground(const SDL_Event& event) {
 
 Window::Window(const std::string& title) : gpu_(openWindow(title)) {
     if (!gpu_) return;
+    // Showing parts of a buffer that stays as drawn costs least; a buffer of our own, copied whole to the
+    // window each frame, costs a full frame of texture reads.
     const bool aged = gpu_->bufferAge().has_value();
-    painter_ = FramePainter(aged ? FramePainter::Keeping::age : FramePainter::Keeping::ownBuffer);
-    log::debug("Drawing with {}; the window's buffer {}", gpu_->renderer(),
-               aged ? "tells its age" : "is kept in one of our own");
+    const auto keeping = gpu_->showsParts() ? FramePainter::Keeping::backBuffer
+                         : aged             ? FramePainter::Keeping::age
+                                            : FramePainter::Keeping::ownBuffer;
+    painter_ = FramePainter(keeping);
+    log::debug("Drawing with {}; the window {}", gpu_->renderer(),
+               gpu_->showsParts() ? "shows the parts that changed"
+               : aged             ? "tells its buffer's age"
+                                  : "is drawn from a buffer of our own");
     // The click that brings the window forward counts too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     setVerticalSync(true);
@@ -127,6 +134,11 @@ void Window::handleEvents(Application& application) {
         if (event.type == SDL_QUIT) requestQuit();
         if (const auto background = meansBackground(event)) setInBackground(application, *background);
         if (!inBackground_) passToInput(event, sizeOf(gpu_->window(), SDL_GetWindowSize));
+        // What the display kept of the window may be gone.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            painter_.forget();
+            Node::changed();
+        }
     }
     setTyping(input::keyboardInUse());
 }
@@ -163,11 +175,14 @@ bool Window::drawFrame() {
     };
     const bool drawn = painter_.paint(*gpu_, sizeOf(gpu_->window(), SDL_GL_GetDrawableSize),
                                       gpu_->bufferAge().value_or(0), drawScene);
-    if (drawn) {
+    if (!drawn) return false;
+    if (painter_.keeping() == FramePainter::Keeping::backBuffer) {
+        gpu_->showParts(painter_.lastDrawnPixels());
+    } else {
         SDL_GL_SwapWindow(gpu_->window());
-        ++framesShown_;
     }
-    return drawn;
+    ++framesShown_;
+    return true;
 }
 
 void Window::run(Application& application, const std::function<bool()>& keepGoing) {

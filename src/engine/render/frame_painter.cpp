@@ -37,6 +37,7 @@ bool FramePainter::paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawF
 
     switch (keeping_) {
         case Keeping::nothing: regions = wholeFrame; break;
+        case Keeping::backBuffer: break;  // it holds the last frame, just as it was drawn
         case Keeping::age: {
             history_.push_front(regions);
             if (history_.size() > framesRemembered) history_.pop_back();
@@ -63,11 +64,23 @@ bool FramePainter::paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawF
             }
             copyBufferToWindow(gpu, windowPixels);
             lastDrawnShare_ = damage::areaOf(regions) / (frame::width * frame::height);
+            noteDrawn(wholeFrame, windowPixels);
             return true;
     }
     drawRegions(gpu, windowPixels, regions, draw);
     lastDrawnShare_ = damage::areaOf(regions) / (frame::width * frame::height);
+    noteDrawn(regions, windowPixels);
     return true;
+}
+
+void FramePainter::noteDrawn(const std::vector<Rect>& regions, Size pixels) {
+    const float across = pixels.width / frame::width;
+    const float up = pixels.height / frame::height;
+    drawnParts_.clear();
+    for (const Rect& region : regions) {
+        drawnParts_.push_back(Rect::between({region.left() * across, region.bottom() * up},
+                                            {region.right() * across, region.top() * up}));
+    }
 }
 
 std::vector<Rect> FramePainter::changedRegions(Gpu& gpu, Size pixels, bool changed, const DrawFrame& draw) {

@@ -17,9 +17,10 @@ class FramePainter {
 public:
     // What the target holds after a swap, which decides what must be drawn again.
     enum class Keeping {
-        nothing,    // draw every frame whole, as a plain window does
-        age,        // the window says how many frames old its buffer is
-        ownBuffer,  // the frame is kept in a buffer of ours, and copied whole to the window
+        nothing,     // draw every frame whole, as a plain window does
+        age,         // the window says how many frames old its buffer is
+        backBuffer,  // the window's back buffer is never swapped away: the parts drawn are shown from it
+        ownBuffer,   // the frame is kept in a buffer of ours, and copied whole to the window
     };
 
     using DrawFrame = std::function<void(Renderer&)>;
@@ -36,6 +37,9 @@ public:
     Keeping keeping() const { return keeping_; }
     float lastDrawnShare() const { return lastDrawnShare_; }  // of the frame, in the last paint
 
+    // The parts of the window that the last paint drew, in pixels from the bottom left.
+    const std::vector<Rect>& lastDrawnPixels() const { return drawnParts_; }
+
     // What the own buffer holds, bottom row first.
     Image read();
 
@@ -43,6 +47,7 @@ private:
     std::vector<Rect> changedRegions(Gpu& gpu, Size pixels, bool changed, const DrawFrame& draw);
     void drawRegions(Gpu& gpu, Size pixels, const std::vector<Rect>& regions, const DrawFrame& draw);
     void copyBufferToWindow(Gpu& gpu, Size pixels);
+    void noteDrawn(const std::vector<Rect>& regions, Size pixels);
 
     Keeping keeping_;
     DrawnItems drawn_;
@@ -52,6 +57,7 @@ private:
     std::deque<std::vector<Rect>> history_;  // the regions of the latest frames, newest first
     std::unique_ptr<Canvas> buffer_;
     float lastDrawnShare_ = 0;
+    std::vector<Rect> drawnParts_;
 };
 
 }  // namespace zuvo

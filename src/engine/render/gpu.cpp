@@ -7,6 +7,7 @@
 #include <link.h>
 #endif
 
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -76,7 +77,10 @@ bool Gpu::createContext(const std::string& title, unsigned windowFlags) {
     if (!context_) return false;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
     if (const auto* name = glGetString(GL_RENDERER)) renderer_ = reinterpret_cast<const char*>(name);
-    if (!(windowFlags & SDL_WINDOW_HIDDEN)) findBufferAge();  // an offscreen surface is never shown
+    if (!(windowFlags & SDL_WINDOW_HIDDEN)) {  // an offscreen surface is never shown
+        findBufferAge();
+        findShowingParts();
+    }
     mipmapsAnySize_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -125,6 +129,56 @@ void Gpu::findBufferAge() {
         };
     }
     dlclose(library);  // SDL holds it too
+}
+
+// GLX's copy of a part of the back buffer, through the libraries that SDL has loaded for the window, if it
+// has.
+void Gpu::findShowingParts() {
+    using Handle = void*;
+    void* glx = dlopen("libGLX.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!glx) glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    const auto find = [&]<class Function>(void* library, Function*& function, const char* name) {
+        function = library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+        return function != nullptr;
+    };
+    Handle (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    const char* (*extensions)(Handle, int) = nullptr;
+    void* (*procedure)(const unsigned char*) = nullptr;
+    int (*defaultScreen)(Handle) = nullptr;
+    const bool found = find(glx, currentDisplay, "glXGetCurrentDisplay") &&
+                       find(glx, currentDrawable, "glXGetCurrentDrawable") &&
+                       find(glx, extensions, "glXQueryExtensionsString") &&
+                       find(glx, procedure, "glXGetProcAddressARB") &&
+                       find(x11, defaultScreen, "XDefaultScreen");
+    Handle display = found ? currentDisplay() : nullptr;
+    const char* named = display ? extensions(display, defaultScreen(display)) : nullptr;
+    // Asking for a function by name always gives one: only the list says whether it works.
+    if (named && std::string_view(named).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos) {
+        using CopySubBuffer = void (*)(Handle, unsigned long, int, int, int, int);
+        const auto copy = reinterpret_cast<CopySubBuffer>(
+            procedure(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+        const unsigned long drawable = currentDrawable();
+        if (copy && drawable) {
+            showPart_ = [=](int x, int y, int width, int height) {
+                copy(display, drawable, x, y, width, height);
+            };
+        }
+    }
+    for (void* library : {glx, x11}) {
+        if (library) dlclose(library);  // SDL holds them too
+    }
+}
+
+void Gpu::showParts(const std::vector<Rect>& pixels) {
+    for (const Rect& part : pixels) {
+        const auto x = static_cast<int>(std::floor(part.left()));
+        const auto y = static_cast<int>(std::floor(part.bottom()));
+        const auto width = static_cast<int>(std::ceil(part.right())) - x;
+        const auto height = static_cast<int>(std::ceil(part.top())) - y;
+        if (width > 0 && height > 0) showPart_(x, y, width, height);
+    }
 }
 
 void Gpu::emptyBin() {

@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
 
 #include "engine/render/gpu_object.h"
 #include "engine/render/shaders.h"
@@ -36,6 +39,13 @@ public:
     // How many frames ago the window's back buffer was drawn, as the platform reports it; 0 when it holds
     // nothing known, and nothing at all when the platform does not say.
     std::optional<int> bufferAge() const;
+
+    // Whether the window can put parts of its back buffer on the display without a swap, so that the back
+    // buffer keeps what was drawn into it for good. Software GL on X does, and then only the parts that
+    // changed travel to the display.
+    bool showsParts() const { return static_cast<bool>(showPart_); }
+    // These parts of the back buffer, in pixels from the bottom left, on the display.
+    void showParts(const std::vector<Rect>& pixels);
     const std::string& renderer() const { return renderer_; }  // the driver's name for itself
 
     GpuObject create(GpuObject::Kind kind) { return {kind, bin_}; }
@@ -45,6 +55,7 @@ private:
     static Gpu* open(const std::string& title, unsigned windowFlags);
     bool createContext(const std::string& title, unsigned windowFlags);
     void findBufferAge();
+    void findShowingParts();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -54,6 +65,7 @@ private:
     bool mipmapsAnySize_ = false;
     std::string renderer_;
     std::function<int()> bufferAgeQuery_;
+    std::function<void(int x, int y, int width, int height)> showPart_;
 };
 
 }  // namespace zuvo

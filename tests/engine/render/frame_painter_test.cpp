@@ -1,0 +1,74 @@
+#include <GLES2/gl2.h>
+
+#include "engine/render/drawing_test.h"
+#include "engine/render/frame_painter.h"
+#include "engine/render/gpu.h"
+
+namespace zuvo {
+namespace {
+
+using namespace colours;
+
+// The painter that keeps the window's back buffer, on the offscreen surface, which no swap ever clears.
+class BackBuffer : public DrawingTest {
+protected:
+    bool paint() {
+        return painter_.paint(*Gpu::current(), frame::size, 0, [](Renderer& renderer) {
+            renderer.clear(black);
+            director::draw(renderer);
+        });
+    }
+
+    // What the window would show, as the snapshot lays it out: the top row first.
+    static Image shown() {
+        const auto width = static_cast<int>(frame::width);
+        const auto height = static_cast<int>(frame::height);
+        std::vector<Colour> bottomFirst(static_cast<std::size_t>(width * height));
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+        Image image{width, height};
+        for (int row = height - 1; row >= 0; --row) {
+            const auto first = bottomFirst.begin() + row * width;
+            image.pixels.insert(image.pixels.end(), first, first + width);
+        }
+        return image;
+    }
+
+    static float areaOf(const std::vector<Rect>& parts) {
+        float area = 0;
+        for (const Rect& part : parts) area += part.size.width * part.size.height;
+        return area;
+    }
+
+    static bool covered(const std::vector<Rect>& parts, const Rect& box) {
+        return std::ranges::any_of(parts, [&](const Rect& part) {
+            return part.left() <= box.left() && box.right() <= part.right() &&
+                   part.bottom() <= box.bottom() && box.top() <= part.top();
+        });
+    }
+
+    FramePainter painter_{FramePainter::Keeping::backBuffer};
+};
+
+TEST_F(BackBuffer, KeepsTheWholeFrameAndShowsOnlyWhatMoved) {
+    auto& mover = addSquare(layer(), {100, 100}, red);
+    addSquare(layer(), {600, 400}, blue);
+    ASSERT_TRUE(paint());
+    EXPECT_EQ(painter_.lastDrawnPixels(), std::vector<Rect>{frame::box});
+    EXPECT_FALSE(paint()) << "nothing changed";
+
+    mover.at({400, 120});
+    ASSERT_TRUE(paint());
+    const std::vector<Rect>& parts = painter_.lastDrawnPixels();
+    EXPECT_TRUE(covered(parts, Rect::around({100, 100}, {100, 100}))) << "where it was";
+    EXPECT_TRUE(covered(parts, Rect::around({400, 120}, {100, 100}))) << "where it is";
+    EXPECT_FALSE(covered(parts, Rect::around({600, 400}, {100, 100}))) << "what stood still";
+    EXPECT_LT(areaOf(parts), 0.1F * frame::width * frame::height);
+
+    const Image kept = shown();
+    EXPECT_EQ(kept.pixels, snapshot().pixels);
+    expectPixels(kept, {{100, 100, black}, {400, 120, red}, {600, 400, blue}});
+}
+
+}  // namespace
+}  // namespace zuvo

@@ -77,7 +77,7 @@ protected:
 TEST_P(FramesDrawnInPart, MatchTheFrameDrawnWholeThroughAWholePlay) {
     constexpr Seconds glance = 0.2;
     constexpr int glancesBetweenComparisons = 2;
-    const std::vector<int>& numbers = worksheetsWithContentByClass().at(GetParam());
+    const std::vector<int> numbers = worksheetsWithContentByClass().at(GetParam());
     app_.open(numbers.at(numbers.size() / 2));
     expectSameAsWhole("opening");
 

@@ -10,6 +10,9 @@
 #include "app/shared_state/shared_state.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/message_box.h"
 #include "measure.h"
 #include "support/harness/demo_pupil.h"
@@ -147,21 +150,33 @@ double ScreenFigures::worst() const {
 
 RestingFigures AppUnderTest::rest(Seconds wall) {
     NoApplication none;
-    drawFrame();  // what the harness's steps left undrawn
+    window_.handleEvents(none);  // such as the window's first exposure, which asks for a whole frame
+    drawFrame();                 // what the harness's steps left undrawn
+    const bool still = director::rest() > 0;
     const long shownBefore = window_.framesShown();
     const double cpuBefore = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + std::chrono::duration<Seconds>(wall);
     window_.run(none, [&] { return std::chrono::steady_clock::now() < end; });
     const Seconds took = std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count();
-    return {.cpuShare = (cpuSeconds() - cpuBefore) / took,
+    return {.still = still,
+            .cpuShare = (cpuSeconds() - cpuBefore) / took,
             .framesShown = static_cast<double>(window_.framesShown() - shownBefore) / took,
             .drawnShare = window_.lastDrawnShare()};
 }
 
-// Each menu as it opens, and an activity left alone after its first question.
+// A picture on which nothing moves at all, as no menu of the app is: the cost of a screen that waits.
+class StillPicture : public Layer {
+public:
+    StillPicture() { add<Sprite>("splashScreen.png").at(frame::centre); }
+};
+
+// Each menu as it opens, an activity left alone after its first question, and a still picture.
 std::map<std::string, RestingFigures> AppUnderTest::restOnScreens(Seconds each) {
     std::map<std::string, RestingFigures> screens;
+    director::replaceScene(makeScene<StillPicture>(), 0);
+    app_.wait(1);
+    screens["a still picture"] = rest(each);
     for (void (*open)() :
          {navigation::toLogin, navigation::toCharacterSelection, navigation::toSubjectMap,
           navigation::toTopicChooser, navigation::toWorksheetMap, navigation::toReportTopicChooser}) {

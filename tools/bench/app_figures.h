@@ -23,6 +23,7 @@ struct ScreenFigures {
 
 // How busy the process is while a screen stays on, in the window's own loop.
 struct RestingFigures {
+    bool still = false;      // nothing on it moved or waited to, when it was left alone
     double cpuShare = 0;     // CPU seconds, of all its threads, for each second
     double framesShown = 0;  // for each second
     double drawnShare = 0;   // of the frame, in the last frame drawn

@@ -72,28 +72,34 @@ void reportScreens(const std::map<std::string, ScreenFigures>& screens, double b
                median, busiest, bareFrame);
 }
 
-// A screen whose name is here has something that drifts or blinks; on the others nothing moves.
-bool movesByDesign(const std::string& screen) {
-    return screen == "Login_Page" || screen == "MainLevelScreen" || screen.ends_with(" at rest");
+// The menus on which clouds drift. Elsewhere something moves too, a character or a picture, or nothing does.
+bool cloudsDrift(const std::string& screen) {
+    return screen == "Login_Page" || screen == "MainLevelScreen";
 }
 
 void reportResting(const std::map<std::string, RestingFigures>& screens) {
-    fmt::print("\n{:<32}{:>12}{:>16}{:>14}\n", "left alone", "CPU, %", "frames a second", "drawn, %");
+    fmt::print("\n{:<32}{:>12}{:>16}{:>14}{:>8}\n", "left alone", "CPU, %", "frames a second", "drawn, %",
+               "still");
     for (const auto& [name, it] : screens) {
-        fmt::print("{:<32}{:>12.1f}{:>16.1f}{:>14.1f}\n", name, 100 * it.cpuShare, it.framesShown,
-                   100 * it.drawnShare);
+        fmt::print("{:<32}{:>12.1f}{:>16.1f}{:>14.1f}{:>8}\n", name, 100 * it.cpuShare, it.framesShown,
+                   100 * it.drawnShare, it.still ? "yes" : "no");
     }
     fmt::print("\n");
     std::map<std::string, RestingFigures> still;
     std::map<std::string, RestingFigures> drifting;
-    for (const auto& [name, it] : screens) (movesByDesign(name) ? drifting : still)[name] = it;
-    const auto [stillCpu, stillName] = worstOf(still, [](const RestingFigures& it) { return it.cpuShare; });
+    std::map<std::string, RestingFigures> moving;
+    for (const auto& [name, it] : screens)
+        (it.still ? still : cloudsDrift(name) ? drifting : moving)[name] = it;
+    const auto cpu = [](const RestingFigures& it) { return it.cpuShare; };
+    const auto [stillCpu, stillName] = worstOf(still, cpu);
     const auto [stillFrames, drawnName] =
         worstOf(still, [](const RestingFigures& it) { return it.framesShown; });
-    const auto [drift, driftName] = worstOf(drifting, [](const RestingFigures& it) { return it.cpuShare; });
+    const auto [drift, driftName] = worstOf(drifting, cpu);
+    const auto [busy, busyName] = worstOf(moving, cpu);
     report("nothing moving: CPU", 100 * stillCpu, 1, "%", stillName);
     report("nothing moving: frames drawn a second", stillFrames, 0, "", drawnName);
     report("clouds drifting: CPU", 100 * drift, 10, "%", driftName);
+    fmt::print("{:<38}{:>8.2f} %   with no target: {}\n", "something else moving: CPU", 100 * busy, busyName);
 }
 
 int compare(Window& window, bool wholeFrames) {
@@ -147,6 +153,11 @@ int main(int argc, char** argv) try {
         return std::fflush(stdout);
     }
     std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    if (std::ranges::count(options, "--resting") > 0) {  // only the screens left alone, which is quick
+        bench::AppUnderTest app(window);
+        bench::reportResting(app.restOnScreens(5));
+        return EXIT_SUCCESS;
+    }
     return bench::compare(window, wholeFrames);
 } catch (const std::exception& fault) {
     fmt::print(stderr, "{}\n", fault.what());

@@ -68,7 +68,9 @@ public:
     }
 
 private:
-    static constexpr Seconds longestWait = 3600;
+    // A quit that a signal asked for, or the end that the caller's `keepGoing` sets, is noticed this late at
+    // the most; waking costs a step and no frame.
+    static constexpr Seconds longestWait = 0.5;
 
     Clock::time_point last_ = Clock::now();
     Clock::time_point due_ = last_;

@@ -1,9 +1,11 @@
 #include "engine/render/texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <unordered_map>
 #include <utility>
 
@@ -23,6 +25,9 @@ constexpr float emptyPixelsWorthCropping = 400 * 400;
 std::uint64_t nextRevision = 1;
 
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+
+// Whose decoding has begun, and is not yet on the GPU.
+std::vector<Texture*> decodingNow;
 
 void reportDamaged(const std::string& file) {
     log::error("The picture \"{}\" is damaged, or neither PNG nor JPEG", file);
@@ -88,6 +93,38 @@ PixelView cropped(PixelView image, const Rect& part) {
 
 }  // namespace
 
+// How a decoded picture is kept: trimmed of wide transparent margins, and premultiplied.
+struct Texture::Layout {
+    Size size;
+    Rect inked;   // from the top left; all outside it is transparent
+    Rect stored;  // the part that is kept
+    bool opaque = false;
+    bool cropped = false;
+};
+
+struct Texture::Decoding {
+    std::future<std::optional<std::pair<Layout, Image>>> result;
+};
+
+// Trims and premultiplies the pixels in place, and gives the part of them that is kept.
+std::pair<Texture::Layout, PixelView> Texture::laidOut(PixelView image) {
+    Layout layout{.size = {image.width, image.height}, .inked = inkedBox(image)};
+    // A layer of scenery is mostly empty. Small pictures stay whole, for their mipmaps' sake.
+    const float inkedPixels = layout.inked.size.width * layout.inked.size.height;
+    layout.cropped =
+        inkedPixels > 0 && layout.size.width * layout.size.height - inkedPixels > emptyPixelsWorthCropping;
+    layout.stored = layout.cropped ? layout.inked : Rect{{}, layout.size};
+    if (layout.cropped) image = cropped(image, layout.stored);
+    layout.opaque = premultiply(image);
+    return {layout, image};
+}
+
+Texture::Texture() : revision_(nextRevision++) {}
+
+Texture::~Texture() {
+    if (decoding_) std::erase(decodingNow, this);
+}
+
 std::shared_ptr<Texture> Texture::load(const std::string& file) {
     if (const auto found = cache.find(file); found != cache.end()) return found->second;
     auto texture = std::make_shared<Texture>();
@@ -113,7 +150,16 @@ void Texture::purgeCache() {
 
 bool Texture::upload(Gpu& gpu) {
     if (object_) return true;
-    if (file_.empty()) {
+    if (decoding_) {
+        auto decoded = decoding_->result.get();
+        decoding_.reset();
+        std::erase(decodingNow, this);
+        if (decoded)
+            place(gpu, decoded->first,
+                  {decoded->second.width, decoded->second.height, decoded->second.pixels});
+        else
+            reportDamaged(file_);
+    } else if (file_.empty()) {
         Image image = std::exchange(waiting_, {});
         if (!image.pixels.empty()) store(gpu, {image.width, image.height, image.pixels});
     } else if (const auto bytes = files::read(file_); bytes && acceptedSize(file_, *bytes)) {
@@ -123,22 +169,50 @@ bool Texture::upload(Gpu& gpu) {
     return static_cast<bool>(object_);
 }
 
+bool Texture::startDecoding() {
+    if (object_ || decoding_ || file_.empty()) return false;
+    auto bytes = files::read(file_);
+    if (!bytes || !acceptedSize(file_, *bytes)) {
+        file_.clear();
+        return false;
+    }
+    // The first decoding sets the JPEG decoder up, which is not to be done on two threads at once.
+    static const bool decodersReady = IMG_Init(IMG_INIT_JPG) != 0;
+    (void)decodersReady;
+    const auto decode = [bytes = std::move(*bytes)]() -> std::optional<std::pair<Layout, Image>> {
+        std::optional<std::pair<Layout, Image>> decoded;
+        decodePicture(bytes, [&](PixelView image) {
+            const auto [layout, kept] = laidOut(image);
+            decoded.emplace(layout, Image{kept.width, kept.height, {kept.pixels.begin(), kept.pixels.end()}});
+        });
+        return decoded;
+    };
+    decoding_ = std::make_unique<Decoding>(std::async(std::launch::async, decode));
+    decodingNow.push_back(this);
+    return true;
+}
+
+bool Texture::finishDecoding(Gpu& gpu) {
+    if (decodingNow.empty()) return false;
+    for (Texture* texture : std::vector(decodingNow)) texture->upload(gpu);
+    return true;
+}
+
 void Texture::store(Gpu& gpu, PixelView image) {
-    if (std::max(image.width, image.height) > gpu.largestTexture()) {
+    const auto [layout, kept] = laidOut(image);
+    place(gpu, layout, kept);
+}
+
+void Texture::place(Gpu& gpu, const Layout& layout, PixelView stored) {
+    if (std::max(layout.size.width, layout.size.height) > static_cast<float>(gpu.largestTexture())) {
         return log::error("The picture \"{}\" is too large for this device", file_);
     }
-    size_ = {image.width, image.height};
-    inked_ = inkedBox(image);
-
-    // A layer of scenery is mostly empty. Small pictures stay whole, for their mipmaps' sake.
-    const float inkedPixels = inked_.size.width * inked_.size.height;
-    const bool crops = inkedPixels > 0 && size_.width * size_.height - inkedPixels > emptyPixelsWorthCropping;
-    stored_ = crops ? inked_ : Rect{{}, size_};
-    if (crops) image = cropped(image, stored_);
-
-    opaque_ = premultiply(image);
-    mipmaps_ = gpu.mipmapsAnySize() && !crops ? Mipmaps::notYet : Mipmaps::never;
-    allocate(gpu, image.pixels.data());
+    size_ = layout.size;
+    inked_ = layout.inked;
+    stored_ = layout.stored;
+    opaque_ = layout.opaque;
+    mipmaps_ = gpu.mipmapsAnySize() && !layout.cropped ? Mipmaps::notYet : Mipmaps::never;
+    allocate(gpu, stored.pixels.data());
 }
 
 void Texture::revise() {
@@ -146,7 +220,6 @@ void Texture::revise() {
 }
 
 void Texture::allocate(Gpu& gpu, const Colour* pixels) {
-    revise();
     object_ = gpu.create(GpuObject::Kind::texture);
     glBindTexture(GL_TEXTURE_2D, object_.id());
     // Or the driver reserves room for mipmaps.

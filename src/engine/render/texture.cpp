@@ -4,8 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -28,6 +33,70 @@ std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
 
 // Whose decoding has begun, and is not yet on the GPU.
 std::vector<Texture*> decodingNow;
+
+// A few threads that decode pictures side by side, for as long as the app runs. Threads that came and went
+// with each picture would each leave the heap a region of its own, and the heap grew from one worksheet to
+// the next.
+class Decoders {
+public:
+    Decoders() {
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 2U);
+        for (unsigned count = 0; count < std::min(cores - 1, mostThreads); ++count)
+            threads_.emplace_back([this] { work(); });
+    }
+
+    Decoders(const Decoders&) = delete;
+    Decoders& operator=(const Decoders&) = delete;
+
+    ~Decoders() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    template <class Result>
+    std::future<Result> decode(std::function<Result()> job) {
+        std::packaged_task<Result()> task(std::move(job));
+        auto result = task.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.emplace_back([task = std::make_shared<decltype(task)>(std::move(task))] { (*task)(); });
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+private:
+    static constexpr unsigned mostThreads = 3;
+
+    void work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+Decoders& decoders() {
+    static Decoders running;
+    return running;
+}
 
 void reportDamaged(const std::string& file) {
     log::error("The picture \"{}\" is damaged, or neither PNG nor JPEG", file);
@@ -170,7 +239,8 @@ bool Texture::upload(Gpu& gpu) {
 }
 
 bool Texture::startDecoding() {
-    if (object_ || decoding_ || file_.empty()) return false;
+    if (decoding_) return true;  // for an earlier item of the same frame
+    if (object_ || file_.empty()) return false;
     auto bytes = files::read(file_);
     if (!bytes || !acceptedSize(file_, *bytes)) {
         file_.clear();
@@ -179,15 +249,16 @@ bool Texture::startDecoding() {
     // The first decoding sets the JPEG decoder up, which is not to be done on two threads at once.
     static const bool decodersReady = IMG_Init(IMG_INIT_JPG) != 0;
     (void)decodersReady;
-    const auto decode = [bytes = std::move(*bytes)]() -> std::optional<std::pair<Layout, Image>> {
-        std::optional<std::pair<Layout, Image>> decoded;
+    using Decoded = std::optional<std::pair<Layout, Image>>;
+    std::function<Decoded()> decode = [bytes = std::move(*bytes)] {
+        Decoded decoded;
         decodePicture(bytes, [&](PixelView image) {
             const auto [layout, kept] = laidOut(image);
             decoded.emplace(layout, Image{kept.width, kept.height, {kept.pixels.begin(), kept.pixels.end()}});
         });
         return decoded;
     };
-    decoding_ = std::make_unique<Decoding>(std::async(std::launch::async, decode));
+    decoding_ = std::make_unique<Decoding>(decoders().decode(std::move(decode)));
     decodingNow.push_back(this);
     return true;
 }

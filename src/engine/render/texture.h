@@ -50,7 +50,8 @@ private:
     void place(Gpu& gpu, const Layout& layout, PixelView stored);
     static std::pair<Layout, PixelView> laidOut(PixelView image);
 
-    // Decodes its file on a thread of its own. False when it has no file to decode, or is on the GPU.
+    // Decodes its file beside the others of the frame, unless that has begun. False when it has no file to
+    // decode, or is on the GPU.
     bool startDecoding();
     void allocate(Gpu& gpu, const Colour* pixels);
 

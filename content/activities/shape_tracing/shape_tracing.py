@@ -149,7 +149,15 @@ def bump_tile():
     three = corners(THREE)
     upper = [(x - 162, y - 473) for x, y in three[:14]]
     lower = [(x - 165, y - 333) for x, y in three[14:]]
-    return band([(x / scale, height / 2 - y / scale) for x, y in midway(upper, lower)], width, height, scale)
+    points = [(x / scale, height / 2 - y / scale) for x, y in midway(upper, lower)]
+    # The ends come within the band's half-width of the picture's left edge: they stop short, so that the band
+    # ends round at that edge rather than cut flat.
+    reach = (BAND + 4) / 2 / scale
+    while points[0][0] < reach:
+        points.pop(0)
+    while points[-1][0] < reach:
+        points.pop()
+    return band(points, width, height, scale)
 
 
 def arch_tile():

@@ -29,10 +29,8 @@ struct TracingDescription {
         endBox,       // the pen, one event behind the finger, meets the end checkpoint; a lift costs a star
         corridor,     // the same inside a band around the line; leaving it costs a star, a lift nothing
         checkpoints,  // the finger itself enters each checkpoint in turn, the start by the press
-        penMeets,     // the pen, one event behind the finger, meets each checkpoint in turn, the start by the
-                      // press
-        penAtFinger,  // the pen, kept under the finger, meets each in turn, the start by a move; the end
-                      // waits
+        penMeets,     // the pen, one event behind, meets each checkpoint in turn, the start by the press
+        penAtFinger,  // the pen under the finger meets each in turn, the start by a move; the end waits
     };
     enum class Redraw {
         segment,    // from the first checkpoint to the last

@@ -5,12 +5,14 @@ import re
 
 import table
 import vocabulary
-from kit.files import plist
+from kit.files import picture, plist
+from kit.things import thing
 
 ACTIVITY = "Magic_Long_Short"
 FONT_SIZE = 40
 _FACES = ((239, 420), (784, 420))  # the middles of the two boards' faces, as the screen places them
 _FACE = (250, 180)
+_MOST_PICTURES = 10  # a group shows at most this many pictures
 
 _PAIRS = {
     "Animal_Bird": (("animal", "dog", 1), ("bird", "parrot", 1)),
@@ -21,6 +23,14 @@ _PAIRS = {
     "PLANT_PART": (("root", "root", 1), ("leaf", "leaf", 1)),
 }
 _WRITTEN = {"ODD_EVEN_1": (("odd", "1 3 5"), ("even", "2 4 6")), "ODD_EVEN_2": (("odd", "7 9 11"), ("even", "8 10 12"))}
+
+
+def _counted_apples(content, count):
+    """More apples than a group holds pictures, in one picture: rows of five, as on a counting frame."""
+    pitch = 80
+    rows = -(-count // 5)
+    apples = [thing("red-apple", 40 + pitch * (n % 5), 40 + pitch * (n // 5), 70) for n in range(count)]
+    return content.share(f"magic_apples_{count}.png", picture(5 * pitch, rows * pitch, apples))
 
 
 def _group(side, file, count, centre):
@@ -48,8 +58,8 @@ def _sides(content, key):
         return [(word, vocabulary.picture_file(content, numbers), 1) for word, numbers in _WRITTEN[key]]
     if found := re.fullmatch(r"NUMBER_(\d+)_(\d+)", key):
         counts = [int(found[1]), int(found[2])]
-        if max(counts) > 10:
-            return None
+        if max(counts) > _MOST_PICTURES:
+            return [(str(count), _counted_apples(content, count), 1) for count in counts]
         apple = vocabulary.picture_file(content, vocabulary.thing("apple"))
         return [(str(count), apple, count) for count in counts]
     lesson = vocabulary.lesson_of(key, ACTIVITY)

@@ -15,8 +15,8 @@ def _leaf_under(art=()):
 
 
 def _eggs():
-    return _leaf_under([ellipse(x, y, 14, 18, CREAM, stroke=darker(CREAM, 0.25), stroke_width=3)
-                        for x, y in ((170, 245), (205, 238), (240, 240), (190, 270), (225, 266))])
+    return _leaf_under([ellipse(x, y, 22, 28, CREAM, stroke=darker(CREAM, 0.25), stroke_width=4)
+                        for x, y in ((150, 240), (205, 230), (260, 236), (178, 282), (234, 278))])
 
 
 def _caterpillar(x, y, size, segments):
@@ -27,9 +27,9 @@ def _caterpillar(x, y, size, segments):
 
 
 def _hatching():
-    shells = [path("M150 262Q150 228 168 226Q186 228 186 262Z", CREAM, stroke=darker(CREAM, 0.25), stroke_width=3),
-              ellipse(250, 246, 14, 18, CREAM, stroke=darker(CREAM, 0.25), stroke_width=3)]
-    return _leaf_under([shells, _caterpillar(190, 262, 9, 5)])
+    shells = [path("M110 270Q110 222 135 220Q160 222 160 270Z", CREAM, stroke=darker(CREAM, 0.25), stroke_width=4),
+              ellipse(300, 240, 22, 28, CREAM, stroke=darker(CREAM, 0.25), stroke_width=4)]
+    return _leaf_under([shells, _caterpillar(180, 262, 14, 5)])
 
 
 def _eating():
@@ -62,13 +62,14 @@ def butterfly_stages(content):
     return [_share(content, f"life_butterfly_{n}.png", art) for n, art in enumerate(arts, 1)]
 
 
-def _pot_of_soil(art=()):
+def _pot_of_soil(art=(), below=()):
+    """Soil with the plant above it, and what lies in it drawn as if the soil were cut away."""
     return [art, path("M40 300Q200 250 360 300V380H40Z", BROWN), path("M40 300Q200 250 360 300", "none",
-            stroke=darker(BROWN, 0.3), stroke_width=6)]
+            stroke=darker(BROWN, 0.3), stroke_width=6), below]
 
 
 def _seed(x, y):
-    return [ellipse(x, y, 26, 18, "#c8954f", stroke=darker(WOOD, 0.3), stroke_width=4), ellipse(x - 6, y - 5, 8, 4, CREAM)]
+    return [ellipse(x, y, 40, 27, "#c8954f", stroke=darker(WOOD, 0.3), stroke_width=5), ellipse(x - 10, y - 8, 12, 6, CREAM)]
 
 
 def _leaves(x, y, size):
@@ -81,10 +82,10 @@ def _stem(top):
 
 
 def plant_stages(content):
-    sprouting = _pot_of_soil([stroke("M200 330Q196 360 180 375M200 332Q210 355 226 368", CREAM, 5)])
+    roots = stroke("M195 345Q190 365 170 378M205 347Q214 365 236 374", CREAM, 7)
     arts = [
-        _pot_of_soil(_seed(200, 330)),
-        [sprouting, _seed(200, 330), stroke("M205 318Q214 296 206 282", lighter(GRASS, 0.2), 8)],
+        _pot_of_soil(below=_seed(200, 330)),
+        _pot_of_soil(stroke("M208 310Q222 280 210 258", lighter(GRASS, 0.2), 10), [roots, _seed(200, 330)]),
         _pot_of_soil([_stem(250), _leaves(200, 252, 1)]),
         _pot_of_soil([_stem(150), _leaves(200, 255, 1.4), _leaves(200, 160, 1.1)]),
         _pot_of_soil([_stem(110), _leaves(200, 265, 1.5), _leaves(200, 190, 1.3),

@@ -229,12 +229,12 @@ def draw_raw_tomato():
 
 def _bird_over_grass(y):
     return [rect(1, 1, 30, 30, MIST, 3), rect(1, 25, 30, 6, GRASS, 3), _tree(14),
-            thing("bird", 22, y, 9)]
+            thing("bird", 22, y, 12)]
 
 
 def draw_high_bird():
-    return _bird_over_grass(6)
+    return _bird_over_grass(7.5)
 
 
 def draw_low_bird():
-    return _bird_over_grass(21)
+    return _bird_over_grass(19.5)

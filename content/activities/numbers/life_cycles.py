@@ -69,7 +69,8 @@ def _pot_of_soil(art=(), below=()):
 
 
 def _seed(x, y):
-    return [ellipse(x, y, 40, 27, "#c8954f", stroke=darker(WOOD, 0.3), stroke_width=5), ellipse(x - 10, y - 8, 12, 6, CREAM)]
+    return [ellipse(x, y, 40, 27, "#c8954f", stroke=darker(WOOD, 0.3), stroke_width=5),
+            ellipse(x - 10, y - 8, 12, 6, CREAM)]
 
 
 def _leaves(x, y, size):
@@ -89,7 +90,8 @@ def plant_stages(content):
         _pot_of_soil([_stem(250), _leaves(200, 252, 1)]),
         _pot_of_soil([_stem(150), _leaves(200, 255, 1.4), _leaves(200, 160, 1.1)]),
         _pot_of_soil([_stem(110), _leaves(200, 265, 1.5), _leaves(200, 190, 1.3),
-                      [circle(200 + 22 * dx, 92 + 22 * dy, 20, YELLOW) for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1))],
+                      [circle(200 + 22 * dx, 92 + 22 * dy, 20, YELLOW)
+                       for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1))],
                       circle(200, 92, 16, GOLD)]),
         _pot_of_soil([_stem(110), _leaves(200, 265, 1.5), _leaves(200, 190, 1.3),
                       [[circle(x, y, 34, RED), ellipse(x - 10, y - 12, 8, 12, lighter(RED, 0.4))]

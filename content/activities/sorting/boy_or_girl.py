@@ -5,8 +5,7 @@ import vocabulary
 from activities.sorting.sorts import Side, sides_of
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import (BLUE, CORAL, CREAM, GOLD, GRASS, ORANGE, PINK, PURPLE, RED, SAND, WATER, WHITE, WOOD,
-                         YELLOW, darker, lighter)
+from kit.palette import BLUE, ORANGE, PURPLE, RED, SAND, WATER, WHITE, WOOD, YELLOW, darker, lighter
 from kit.svg import circle, clip, path, place, rect, star, stroke
 from kit.text import text_width
 from vocabulary import Thing

@@ -123,5 +123,6 @@ def draw_banana_plant():
 def draw_coconut_tree():
     frond = leaf(0, 0, 13, 0, LEAF, 0.2)
     crown = [place(frond, 19, 7, 1, angle) for angle in (-110, -70, -30, 30, 70, 110)]
-    return [stroke("M13 30.5Q12 18 19 7.5", "#a0703f", 2.6), stroke("M12.6 26h1.6M12.4 21h1.8M13.6 16h1.8", "#7a512b", 0.5),
+    return [stroke("M13 30.5Q12 18 19 7.5", "#a0703f", 2.6),
+            stroke("M12.6 26h1.6M12.4 21h1.8M13.6 16h1.8", "#7a512b", 0.5),
             crown, dots(((17.2, 9), (20.5, 9.2), (18.8, 10.8)), 1.9, "#7a4a2c"), path("M6 31.5Q14 28.5 22 31.5Z", SAND)]

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "activities/shape_tracing/shape_tracing.h"
 #include "app/navigation.h"
 #include "app/shared_state/shared_state.h"
 #include "engine/host/application.h"
@@ -118,6 +119,41 @@ void AppUnderTest::time(const std::function<void()>& open, Seconds longest) {
     }
 }
 
+// The longest stroke that one finger draws without a lift, the square wave: its trail grows to some 1,700
+// dots, a dot a unit, before the clean strokes replace it. Each move's frame is timed with the step that
+// moved the finger, which grows the trail.
+void AppUnderTest::timeLongTrace() {
+    const auto classes = worksheetsWithContentByClass();
+    const auto squareWave = classes.find("Tracing_Shape_15");
+    if (squareWave == classes.end()) return;
+    showSplash(squareWave->second.front());
+    app_.wait(1);
+    drawFrame();
+    std::vector<Vec2> checkpoints;
+    for (const Sprite* checkpoint : app_.screen<ShapeTracing>().checkpoints().front())
+        checkpoints.push_back(checkpoint->position());
+
+    ScreenFigures& figures = screens_["Tracing_Shape_15, one long trace"];
+    Vec2 finger = checkpoints.front();
+    input::fingerDown(finger);
+    for (const Vec2 next : checkpoints) {
+        const int moves = static_cast<int>(std::ceil((next - finger).length() / 10));
+        for (int move = 1; move <= moves; ++move) {
+            const Vec2 point =
+                finger + (next - finger) * static_cast<float>(move) / static_cast<float>(moves);
+            const double step = millisecondsOf([&] {
+                input::fingerMoved(point);
+                app_.wait(frame::interval);
+            });
+            std::vector<double> drawn;
+            if (timedFrame(drawn)) figures.drawn.push_back(step + drawn.front());
+        }
+        finger = next;
+    }
+    input::fingerUp(finger);
+    app_.wait(6);
+}
+
 std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
     for (void (*open)() : {navigation::toLogin, navigation::toCharacterSelection, navigation::toOutOfDate,
                            navigation::toSubjectMap, navigation::toTopicChooser, navigation::toWorksheetMap,
@@ -133,6 +169,7 @@ std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
         showSplash(numbers[numbers.size() / 2]);
         time([this] { app_.wait(frame::interval); }, 30);
     }
+    timeLongTrace();
     return screens_;
 }
 

@@ -47,6 +47,7 @@ public:
 
 private:
     void time(const std::function<void()>& open, Seconds longest);
+    void timeLongTrace();
     void showSplash(int worksheet);
     bool timedFrame(std::vector<double>& into);
     RestingFigures rest(Seconds wall);

@@ -180,6 +180,15 @@ void Renderer::drawWarped(Texture& texture, int columns, int rows, const std::ve
     const auto points = static_cast<std::size_t>((columns + 1) * (rows + 1));
     if (columns < 1 || rows < 1 || corners.size() != points || colour.alpha == 0) return;
     if (stencilsByBox() || !texture.upload(gpu_)) return;
+    Digest digest;
+    digest.add(texture.revision()).add(colour).add(toTarget).add(columns).add(rows).add(masksInForce());
+    Rect box{toTarget.apply(corners.front()), {}};
+    for (const Vec2& corner : corners) {
+        digest.add(corner);
+        box = box.including(toTarget.apply(corner));
+    }
+    if (target_.record) return note(widened(box, itemMargin), digest.value());
+    if (hides(digest.value())) return;
     const Material material{.shading = colour == colours::white ? Shading::picture : Shading::tintedPicture,
                             .texture = texture.object_.id()};
     if (material != material_) flush();

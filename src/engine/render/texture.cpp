@@ -291,6 +291,7 @@ void Texture::revise() {
 }
 
 void Texture::allocate(Gpu& gpu, const Colour* pixels) {
+    revise();
     object_ = gpu.create(GpuObject::Kind::texture);
     glBindTexture(GL_TEXTURE_2D, object_.id());
     // Or the driver reserves room for mipmaps.

@@ -24,6 +24,7 @@ WaveGrid& WaveGrid::waves(Seconds period, int waves, float amplitude) {
 
 void WaveGrid::update(Seconds elapsed) {
     time_ = std::fmod(time_ + elapsed, period_);
+    changed();
 }
 
 Vec2 WaveGrid::corner(int column, int row) const {

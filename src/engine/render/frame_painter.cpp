@@ -1,7 +1,6 @@
 #include "engine/render/frame_painter.h"
 
 #include "engine/render/damage.h"
-#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace zuvo {
@@ -87,13 +86,10 @@ void FramePainter::noteDrawn(const std::vector<Rect>& regions, Size pixels) {
 std::vector<Rect> FramePainter::changedRegions(Gpu& gpu, Size pixels, bool changed, const DrawFrame& draw) {
     if (!changed && !whole_) return {};
     DrawnItems items;
-    const auto record = [&] {
-        items.clear();
+    {
         Renderer recorder(gpu, {.pixels = pixels, .units = frame::size, .record = &items});
         draw(recorder);
-    };
-    record();
-    if (Texture::finishDecoding(gpu)) record();
+    }
     std::vector<Rect> regions =
         whole_ ? wholeFrame
                : damage::merged(damage::between(drawn_, items), mostRegions, frame::size, pixels);

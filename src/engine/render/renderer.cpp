@@ -128,10 +128,7 @@ void Renderer::clear(Colour colour) {
 void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarget) {
     if (stencilsByBox()) return fill(quad.place, colours::white, toTarget);
     if (quad.colour.alpha == 0 || quad.source.size.width == 0 || quad.source.size.height == 0) return;
-    if (!inView(quad.place, toTarget)) return;
-    // A frame's new pictures are decoded side by side, and it is recorded again once they are done.
-    if (target_.record && texture.startDecoding()) return;
-    if (!texture.upload(gpu_)) return;
+    if (!inView(quad.place, toTarget) || !texture.upload(gpu_)) return;
 
     const bool normal = quad.blend == Blend::normal;
     const Material material{

@@ -1,16 +1,9 @@
 #include "engine/render/texture.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <functional>
-#include <future>
-#include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -30,73 +23,6 @@ constexpr float emptyPixelsWorthCropping = 400 * 400;
 std::uint64_t nextRevision = 1;
 
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
-
-// Whose decoding has begun, and is not yet on the GPU.
-std::vector<Texture*> decodingNow;
-
-// A few threads that decode pictures side by side, for as long as the app runs. Threads that came and went
-// with each picture would each leave the heap a region of its own, and the heap grew from one worksheet to
-// the next.
-class Decoders {
-public:
-    Decoders() {
-        const unsigned cores = std::max(std::thread::hardware_concurrency(), 2U);
-        for (unsigned count = 0; count < std::min(cores - 1, mostThreads); ++count)
-            threads_.emplace_back([this] { work(); });
-    }
-
-    Decoders(const Decoders&) = delete;
-    Decoders& operator=(const Decoders&) = delete;
-
-    ~Decoders() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
-
-    template <class Result>
-    std::future<Result> decode(std::function<Result()> job) {
-        std::packaged_task<Result()> task(std::move(job));
-        auto result = task.get_future();
-        {
-            const std::lock_guard lock(mutex_);
-            jobs_.emplace_back([task = std::make_shared<decltype(task)>(std::move(task))] { (*task)(); });
-        }
-        wake_.notify_one();
-        return result;
-    }
-
-private:
-    static constexpr unsigned mostThreads = 3;
-
-    void work() {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                if (jobs_.empty()) return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            job();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
-};
-
-Decoders& decoders() {
-    static Decoders running;
-    return running;
-}
 
 void reportDamaged(const std::string& file) {
     log::error("The picture \"{}\" is damaged, or neither PNG nor JPEG", file);
@@ -162,38 +88,6 @@ PixelView cropped(PixelView image, const Rect& part) {
 
 }  // namespace
 
-// How a decoded picture is kept: trimmed of wide transparent margins, and premultiplied.
-struct Texture::Layout {
-    Size size;
-    Rect inked;   // from the top left; all outside it is transparent
-    Rect stored;  // the part that is kept
-    bool opaque = false;
-    bool cropped = false;
-};
-
-struct Texture::Decoding {
-    std::future<std::optional<std::pair<Layout, Image>>> result;
-};
-
-// Trims and premultiplies the pixels in place, and gives the part of them that is kept.
-std::pair<Texture::Layout, PixelView> Texture::laidOut(PixelView image) {
-    Layout layout{.size = {image.width, image.height}, .inked = inkedBox(image)};
-    // A layer of scenery is mostly empty. Small pictures stay whole, for their mipmaps' sake.
-    const float inkedPixels = layout.inked.size.width * layout.inked.size.height;
-    layout.cropped =
-        inkedPixels > 0 && layout.size.width * layout.size.height - inkedPixels > emptyPixelsWorthCropping;
-    layout.stored = layout.cropped ? layout.inked : Rect{{}, layout.size};
-    if (layout.cropped) image = cropped(image, layout.stored);
-    layout.opaque = premultiply(image);
-    return {layout, image};
-}
-
-Texture::Texture() : revision_(nextRevision++) {}
-
-Texture::~Texture() {
-    if (decoding_) std::erase(decodingNow, this);
-}
-
 std::shared_ptr<Texture> Texture::load(const std::string& file) {
     if (const auto found = cache.find(file); found != cache.end()) return found->second;
     auto texture = std::make_shared<Texture>();
@@ -219,16 +113,7 @@ void Texture::purgeCache() {
 
 bool Texture::upload(Gpu& gpu) {
     if (object_) return true;
-    if (decoding_) {
-        auto decoded = decoding_->result.get();
-        decoding_.reset();
-        std::erase(decodingNow, this);
-        if (decoded)
-            place(gpu, decoded->first,
-                  {decoded->second.width, decoded->second.height, decoded->second.pixels});
-        else
-            reportDamaged(file_);
-    } else if (file_.empty()) {
+    if (file_.empty()) {
         Image image = std::exchange(waiting_, {});
         if (!image.pixels.empty()) store(gpu, {image.width, image.height, image.pixels});
     } else if (const auto bytes = files::read(file_); bytes && acceptedSize(file_, *bytes)) {
@@ -238,52 +123,22 @@ bool Texture::upload(Gpu& gpu) {
     return static_cast<bool>(object_);
 }
 
-bool Texture::startDecoding() {
-    if (decoding_) return true;  // for an earlier item of the same frame
-    if (object_ || file_.empty()) return false;
-    auto bytes = files::read(file_);
-    if (!bytes || !acceptedSize(file_, *bytes)) {
-        file_.clear();
-        return false;
-    }
-    // The first decoding sets the JPEG decoder up, which is not to be done on two threads at once.
-    static const bool decodersReady = IMG_Init(IMG_INIT_JPG) != 0;
-    (void)decodersReady;
-    using Decoded = std::optional<std::pair<Layout, Image>>;
-    std::function<Decoded()> decode = [bytes = std::move(*bytes)] {
-        Decoded decoded;
-        decodePicture(bytes, [&](PixelView image) {
-            const auto [layout, kept] = laidOut(image);
-            decoded.emplace(layout, Image{kept.width, kept.height, {kept.pixels.begin(), kept.pixels.end()}});
-        });
-        return decoded;
-    };
-    decoding_ = std::make_unique<Decoding>(decoders().decode(std::move(decode)));
-    decodingNow.push_back(this);
-    return true;
-}
-
-bool Texture::finishDecoding(Gpu& gpu) {
-    if (decodingNow.empty()) return false;
-    for (Texture* texture : std::vector(decodingNow)) texture->upload(gpu);
-    return true;
-}
-
 void Texture::store(Gpu& gpu, PixelView image) {
-    const auto [layout, kept] = laidOut(image);
-    place(gpu, layout, kept);
-}
-
-void Texture::place(Gpu& gpu, const Layout& layout, PixelView stored) {
-    if (std::max(layout.size.width, layout.size.height) > static_cast<float>(gpu.largestTexture())) {
+    if (std::max(image.width, image.height) > gpu.largestTexture()) {
         return log::error("The picture \"{}\" is too large for this device", file_);
     }
-    size_ = layout.size;
-    inked_ = layout.inked;
-    stored_ = layout.stored;
-    opaque_ = layout.opaque;
-    mipmaps_ = gpu.mipmapsAnySize() && !layout.cropped ? Mipmaps::notYet : Mipmaps::never;
-    allocate(gpu, stored.pixels.data());
+    size_ = {image.width, image.height};
+    inked_ = inkedBox(image);
+
+    // A layer of scenery is mostly empty. Small pictures stay whole, for their mipmaps' sake.
+    const float inkedPixels = inked_.size.width * inked_.size.height;
+    const bool crops = inkedPixels > 0 && size_.width * size_.height - inkedPixels > emptyPixelsWorthCropping;
+    stored_ = crops ? inked_ : Rect{{}, size_};
+    if (crops) image = cropped(image, stored_);
+
+    opaque_ = premultiply(image);
+    mipmaps_ = gpu.mipmapsAnySize() && !crops ? Mipmaps::notYet : Mipmaps::never;
+    allocate(gpu, image.pixels.data());
 }
 
 void Texture::revise() {

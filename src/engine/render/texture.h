@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/render/gpu_object.h"
 #include "engine/render/image.h"
@@ -16,11 +15,6 @@ class Gpu;
 
 class Texture {
 public:
-    Texture();
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-    ~Texture();
-
     // From the cache, or from the file. One that cannot be loaded has size 0 and draws nothing.
     static std::shared_ptr<Texture> load(const std::string& file);
     static std::shared_ptr<Texture> of(Image image);
@@ -30,10 +24,6 @@ public:
 
     Size size() const { return size_; }
 
-    // Puts on the GPU every picture whose decoding has begun, once all of them are done. False when none
-    // had begun.
-    static bool finishDecoding(Gpu& gpu);
-
     // New whenever its pixels change, and never the same for two textures.
     std::uint64_t revision() const { return revision_; }
 
@@ -41,18 +31,9 @@ private:
     friend class Canvas;
     friend class Renderer;
 
-    struct Layout;
-    struct Decoding;
-
     // Puts it on the GPU unless it is there. False when there is nothing to draw.
     bool upload(Gpu& gpu);
     void store(Gpu& gpu, PixelView image);
-    void place(Gpu& gpu, const Layout& layout, PixelView stored);
-    static std::pair<Layout, PixelView> laidOut(PixelView image);
-
-    // Decodes its file beside the others of the frame, unless that has begun. False when it has no file to
-    // decode, or is on the GPU.
-    bool startDecoding();
     void allocate(Gpu& gpu, const Colour* pixels);
 
     // False when it cannot have any.
@@ -66,8 +47,7 @@ private:
     Rect inked_;   // from the top left; all outside it is transparent
     Rect stored_;  // the part that is on the GPU
     bool opaque_ = false;
-    std::uint64_t revision_;
-    std::unique_ptr<Decoding> decoding_;
+    std::uint64_t revision_ = 0;
     enum class Mipmaps { notYet, made, never } mipmaps_ = Mipmaps::never;
 };
 

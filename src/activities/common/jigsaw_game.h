@@ -47,7 +47,7 @@ public:
     void grab(const Touch& touch);
     void move(const Touch& touch) { drag_.follow(touch); }
     void drop();
-    void abandon() { drag_.abandon(); }  // for a touch that will never end
+    void abandon() { drag_.abandon(); }  // for a touch that is cancelled or will never end
 
     const std::vector<JigsawPiece>& pieces() const { return pieces_; }
     bool solved() const { return placed_ == pieces_.size(); }

@@ -42,7 +42,8 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(const JigsawRecord& record)
       burst_(add<Particles>("toolComplete.plist").at({153, 505}).z(5000).stop()) {
     listen({.began = member(&house_Jigsaw_Puzzle::began),
             .moved = [this](const Touch& touch) { game_.move(touch); },
-            .ended = [this](const Touch&) { game_.drop(); }});
+            .ended = [this](const Touch&) { game_.drop(); },
+            .cancelled = [this](const Touch&) { game_.abandon(); }});
     frame_.flyIn();
     sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg");
     Touch_Disable();

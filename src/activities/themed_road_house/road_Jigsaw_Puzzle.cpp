@@ -45,7 +45,8 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(const JigsawRecord& record)
     board_.run(scaleTo(1, 1).eased(ease::backOut));
     listen({.began = [this](const Touch& touch) { game_.grab(touch); },
             .moved = [this](const Touch& touch) { game_.move(touch); },
-            .ended = [this](const Touch&) { game_.drop(); }});
+            .ended = [this](const Touch&) { game_.drop(); },
+            .cancelled = [this](const Touch&) { game_.abandon(); }});
     frame_.flyIn([this] { Touch_Enable(); });
     sound_play(*this, "solve the jigsaw puzzle.ogg");
     Touch_Disable();

@@ -86,7 +86,9 @@
 #include "activities/shape_tracing/tracing_shapes.h"
 
 // Themed games: the chocolate pot and the truck
+#include "activities/themed_pot_truck/Car_Reparing_MatchPair.h"
 #include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
+#include "activities/themed_pot_truck/Tijori_Matching_Pair.h"
 #include "activities/themed_pot_truck/Tijori_Question_Answer.h"
 
 // Each family adds its block of includes above this line, and of classes below.
@@ -191,7 +193,9 @@ const std::map<std::string, ActivityFactory> activities{
     {"Tree_Jump", form::Key::of<Tree_Jump>()},
 
     // Themed games: the chocolate pot and the truck
+    {"Car_Reparing_MatchPair", form::Key::of<Car_Reparing_MatchPair>()},
     {"Car_Reparing_QueAns", form::Key::of<Car_Reparing_QueAns>()},
+    {"Tijori_Matching_Pair", form::Key::of<Tijori_Matching_Pair>()},
     {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
 
     // Each family adds its block here.

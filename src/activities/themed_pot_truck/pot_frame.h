@@ -20,6 +20,7 @@ public:
         Vec2 handAfterPotTap{530, 280};
         Vec2 panelAt{562, 340};
         Vec2 panelScale{1, 1};
+        std::string panelCover;  // a second picture over the panel, where a game has one
         Vec2 progressSparkleAt{905, 190};
         Vec2 completeSparkleAt{905, 425};
         float chocolatesFrom = 250;       // the height where they leave the pot

@@ -44,6 +44,9 @@ public:
     void progressStep(Seconds wait, float by);
     void potFinale();  // after the last success; the chocolates come five seconds later
 
+    // The hand that points at the pot; once the lid is off, a game's demonstration may lead it.
+    Sprite& hand() { return hand_; }
+
     Layer& board() { return board_; }
     const Layer& board() const { return board_; }
     const Sprite& pot() const { return potBack_; }

@@ -58,8 +58,10 @@ void TruckFrame::stopCar() {
     frontWheel_.picture("Memory_Match_1_Wheel_1.png");
     audio::play("Character_Die.ogg");
     workshop_.run(delay(2.5), moveTo(0.8, {0, 0}));
-    board_.run(delay(style_.boardAfterBreakdown), together(scaleTo(0.4, 1), rotateBy(0.4, 360)),
-               member(&TruckFrame::Start_Vocal));
+    // A whole turn leaves the board as it was: at 0 degrees, touches land on it exactly.
+    board_.run(
+        delay(style_.boardAfterBreakdown), together(scaleTo(0.4, 1), rotateBy(0.4, 360)),
+        [this] { board_.rotation(0); }, member(&TruckFrame::Start_Vocal));
 }
 
 void TruckFrame::Start_Vocal() {

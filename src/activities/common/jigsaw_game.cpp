@@ -15,6 +15,10 @@ bool isNearItsPlace(const JigsawPiece& piece, float reach) {
     return std::abs(gap.x) <= reach && std::abs(gap.y) <= reach;
 }
 
+std::size_t slotOf(const JigsawGame::Look& look, std::size_t piece) {
+    return look.slotOrder.empty() ? piece : static_cast<std::size_t>(look.slotOrder.at(piece) - 1);
+}
+
 }  // namespace
 
 JigsawGame::JigsawGame(Node& board, const JigsawRecord& record, const Look& look, Reactions reactions)
@@ -26,8 +30,7 @@ JigsawGame::JigsawGame(Node& board, const JigsawRecord& record, const Look& look
         const std::size_t index = pieces_.size();
         Sprite& target =
             board.add<Sprite>(record.picture, part).at(record.places[index]).scale(0).z(5).hide();
-        Sprite& loose =
-            board.add<Sprite>(record.picture, part).at(record.slots.at(look.slotOrder.at(index) - 1));
+        Sprite& loose = board.add<Sprite>(record.picture, part).at(record.slots.at(slotOf(look, index)));
         if (look.piecesGrowIn) {
             loose.scale(0).run(delay(0.2 * static_cast<double>(index + 1)),
                                scaleTo(0.5, 1).eased(ease::backOut));

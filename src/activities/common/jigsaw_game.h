@@ -31,7 +31,7 @@ class JigsawGame {
 public:
     struct Look {
         Vec2 pictureAt;
-        std::vector<int> slotOrder;  // each piece's start slot, from 1
+        std::vector<int> slotOrder;  // each piece's start slot, from 1; empty: each piece its own
         JigsawDrop drop = JigsawDrop::growInPlace;
         float reach = 45;  // from a piece's centre to its place, on each axis
         int faintOpacity = 50;

@@ -5,12 +5,6 @@
 namespace zuvo {
 namespace {
 
-std::vector<int> inTheirOwnPlaces(const JigsawRecord& record) {
-    std::vector<int> slots;
-    for (int slot = 1; slot <= record.pieceCount(); ++slot) slots.push_back(slot);
-    return slots;
-}
-
 constexpr Seconds glide = 0.5;
 
 }  // namespace
@@ -31,7 +25,6 @@ Car_Reparing_Jigshow::Car_Reparing_Jigshow(const JigsawRecord& record)
                                                       .repair = TruckFrame::Repair::levelAndFit})) {
     game_.emplace(frame_.board(), record,
                   JigsawGame::Look{.pictureAt = {280, 347},
-                                   .slotOrder = inTheirOwnPlaces(record),
                                    .drop = JigsawDrop::glideHome,
                                    .reach = 50,
                                    .piecesGrowIn = false,

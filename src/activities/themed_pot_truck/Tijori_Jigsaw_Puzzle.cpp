@@ -9,12 +9,6 @@
 namespace zuvo {
 namespace {
 
-std::vector<int> inTheirOwnPlaces(const JigsawRecord& record) {
-    std::vector<int> slots;
-    for (int slot = 1; slot <= record.pieceCount(); ++slot) slots.push_back(slot);
-    return slots;
-}
-
 constexpr Seconds lockAfterAPiece = 1.1;  // while the bar rises
 
 }  // namespace
@@ -34,7 +28,6 @@ Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(const JigsawRecord& record)
     // its place, back at once elsewhere.
     game_.emplace(frame_.board(), record,
                   JigsawGame::Look{.pictureAt = pictureAt,
-                                   .slotOrder = inTheirOwnPlaces(record),
                                    .drop = JigsawDrop::growInPlace,
                                    .reach = 45,
                                    .grab = JigsawGrab::highestNumbered},

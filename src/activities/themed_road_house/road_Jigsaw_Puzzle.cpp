@@ -11,12 +11,6 @@ Layer& addBoard(Layer& activity) {
     return board;
 }
 
-std::vector<int> inTheirOwnPlaces(const JigsawRecord& record) {
-    std::vector<int> slots;
-    for (int slot = 1; slot <= record.pieceCount(); ++slot) slots.push_back(slot);
-    return slots;
-}
-
 }  // namespace
 
 ScenePtr road_Jigsaw_Puzzle::createScene(int number) {
@@ -30,7 +24,6 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(const JigsawRecord& record)
       board_(addBoard(*this)),
       game_(board_, record,
             {.pictureAt = {786, 333},
-             .slotOrder = inTheirOwnPlaces(record),
              .drop = JigsawDrop::glideHome,
              .reach = 50,
              .faintOpacity = 100,

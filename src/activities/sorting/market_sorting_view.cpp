@@ -8,6 +8,8 @@
 namespace zuvo {
 
 ScenePtr Market_Sorting_View::createScene(const ActivityKey& key) {
+    // The market's entry is checked at the door, so that one it cannot play is refused before the walk.
+    readMarketEntry(ActivityData("Market_Sorting.plist")[key]);
     return makeScene<Market_Sorting_View>(key);
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "activities/themed_road_house/themed_cards.h"
 #include "app/hud/activity_feedback.h"
 
 namespace zuvo {

@@ -1,6 +1,5 @@
 #include "activities/themed_pot_truck/Tijori_Matching_Card.h"
 
-#include "activities/themed_road_house/themed_cards.h"
 #include "app/hud/activity_feedback.h"
 #include "engine/audio/audio.h"
 

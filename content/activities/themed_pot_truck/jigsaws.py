@@ -13,9 +13,9 @@ from vocabulary import Kind
 
 _BOARDS = {
     # activity: the data list, the picture's middle, and the rows of loose pieces, over 50 from their places
-    "Tijori_Jigsaw_Puzzle": ("tijori_JigsawPuzzel.plist", (581, 348), (105, 565)),
+    "Tijori_Jigsaw_Puzzle": ("tijori_JigsawPuzzel.plist", (581, 348), (115, 565)),
     # the truck's top row stays clear of the companion's box in the corner
-    "Car_Reparing_Jigshow": ("carReparing_Jigshow.plist", (280, 347), (110, 535)),
+    "Car_Reparing_Jigshow": ("carReparing_Jigshow.plist", (280, 347), (118, 535)),
 }
 _SIX_PIECES_FROM = 9  # the later worksheets of a class
 

@@ -89,6 +89,10 @@
 #include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
 #include "activities/themed_pot_truck/Tijori_Question_Answer.h"
 
+// Blanks and the odd one out: the odd one out and the magic stage's games
+#include "activities/fill_and_odd/odd_one_out_chain.h"
+#include "activities/fill_and_odd/odd_one_out_tv.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -193,6 +197,10 @@ const std::map<std::string, ActivityFactory> activities{
     // Themed games: the chocolate pot and the truck
     {"Car_Reparing_QueAns", form::Key::of<Car_Reparing_QueAns>()},
     {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
+
+    // Blanks and the odd one out: the odd one out and the magic stage's games
+    {"odd_one_out_chain", form::KeyList::of<odd_one_out_chain>()},
+    {"odd_one_out_tv", form::KeyList::of<odd_one_out_tv>()},
 
     // Each family adds its block here.
 };

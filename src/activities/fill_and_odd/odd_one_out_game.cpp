@@ -108,7 +108,7 @@ void OddOneOutGame::idleEffect() {
     for (std::size_t j = 0; j < cards_.size(); ++j) {
         cards_[j].board->run(
             delay(0.6 * static_cast<double>(j)),
-            forever(together(sequence(delay(4), moveBy(2, {0, -8})),
+            forever(together(sequence(skewTo(2, 1, 1), skewBy(2, -1, 1), moveBy(2, {0, -8})),
                              sequence(moveBy(2, {0, 8}), moveBy(2, {0, -8}), moveBy(2, {0, 8})),
                              sequence(scaleTo(2, 1, 0.96f), scaleTo(2, 1, 1)))));
     }

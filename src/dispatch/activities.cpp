@@ -89,6 +89,11 @@
 #include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
 #include "activities/themed_pot_truck/Tijori_Question_Answer.h"
 
+// Blanks: the sentence blanks and the word blanks
+#include "activities/blanks/fill_blanks_1.h"
+#include "activities/blanks/fill_blanks_type_2.h"
+#include "activities/blanks/fill_blanks_type_3.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -193,6 +198,11 @@ const std::map<std::string, ActivityFactory> activities{
     // Themed games: the chocolate pot and the truck
     {"Car_Reparing_QueAns", form::Key::of<Car_Reparing_QueAns>()},
     {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
+
+    // Blanks: the sentence blanks and the word blanks
+    {"fill_blanks_1", form::KeyList::of<fill_blanks_1>()},
+    {"fill_blanks_type_2", form::KeyList::of<fill_blanks_type_2>()},
+    {"fill_blanks_type_3", form::KeyList::of<fill_blanks_type_3>()},
 
     // Each family adds its block here.
 };

@@ -93,6 +93,7 @@
 #include "activities/blanks/fill_blanks_1.h"
 #include "activities/blanks/fill_blanks_type_2.h"
 #include "activities/blanks/fill_blanks_type_3.h"
+#include "activities/blanks/fill_the_blank.h"
 
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
@@ -203,6 +204,7 @@ const std::map<std::string, ActivityFactory> activities{
     {"fill_blanks_1", form::KeyList::of<fill_blanks_1>()},
     {"fill_blanks_type_2", form::KeyList::of<fill_blanks_type_2>()},
     {"fill_blanks_type_3", form::KeyList::of<fill_blanks_type_3>()},
+    {"Fill_The_Blank", form::Key::of<Fill_The_Blank>()},
 
     // Each family adds its block here.
 };

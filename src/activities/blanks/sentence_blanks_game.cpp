@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <utility>
 
 #include "activities/common/hint_hand.h"
 #include "app/hud/activity_feedback.h"

@@ -15,7 +15,7 @@ from kit.widgets import panel
 
 # The stages, as the three screens lay them out: where the sentence's box stands, and its font.
 _FIRST = {"activity": "fill_blanks_1", "file": "fill_blanks_type1.plist", "centre": (560, 470),
-          "box": (760, 300), "size": 50, "placed": 1.0}
+          "box": (760, 300), "size": 46, "placed": 1.0}
 _SECOND = {"activity": "fill_blanks_type_2", "file": "fill_blanks_type2.plist", "centre": (600, 440),
            "box": (700, 300), "size": 46, "placed": 0.65}
 _THIRD = {"activity": "fill_blanks_type_3", "file": "fill_blanks_type3.plist", "centre": (507, 455),
@@ -25,7 +25,7 @@ _STAGES = (_FIRST, _SECOND, _THIRD)
 # The Hindi keys of the first screen, whose sentences are in Devanagari.
 _HINDI_KEYS = {"hindi_word_1", "hindi_word_2", "hindi_word_3", "hindi_word_4", "WORD_HINDI_MIX_1",
                "WORD_HINDI_MIX_2"}
-_WIDEST_WORD = 140  # on a button of 170
+_WIDEST_WORD = 160  # on a button of 170
 
 # A sentence with its gaps as {}, the words for the gaps in order, and words that fit none of them: no
 # distractor ever makes a true sentence.
@@ -317,7 +317,7 @@ def _entry(stage, key):
     shown, right, wrong = sentence_of(key)
     answers = right + wrong
     font = _font_for(stage, key)
-    size = stage["size"]
+    size = round(stage["size"] * (1.25 if font is fonts.DEVANAGARI else 1))  # its letters are small for their size
     # Each word fits on its button.
     sizes = [min(size if stage["placed"] != 0.65 else round(size / 0.65),
                  math.floor(size * _WIDEST_WORD / max(_advance(font, word, size), 1))) for word in answers]

@@ -65,6 +65,7 @@ _MEANT = {
     "phonics_i": "SW_I",
     "select_big_ballon": "big_object",
     "select_Small_ballon": "small_object",
+    "VOWEL_A": "A",
 }
 _MEANT_IN_ACTIVITY = {
     ("Cricket_View", "Orange"): "color_orange",

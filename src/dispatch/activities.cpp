@@ -114,10 +114,16 @@ const std::map<std::string, ActivityFactory> activities{
     {"Tracing_Shape_4", form::Number::of<Tracing_Shape_4>()},
     {"Tracing_Shape_5", form::Number::of<Tracing_Shape_5>()},
     {"Tracing_Shape_6", form::Number::of<Tracing_Shape_6>()},
+    {"Tracing_Shape_7", form::Number::of<Tracing_Shape_7>()},
+    {"Tracing_Shape_8", form::Number::of<Tracing_Shape_8>()},
+    {"Tracing_Shape_9", form::Number::of<Tracing_Shape_9>()},
+    {"Tracing_Shape_10", form::Number::of<Tracing_Shape_10>()},
     {"Tracing_Shape_11", form::Number::of<Tracing_Shape_11>()},
     {"Tracing_Shape_12", form::Number::of<Tracing_Shape_12>()},
     {"Tracing_Shape_13", form::Number::of<Tracing_Shape_13>()},
     {"Tracing_Shape_14", form::Number::of<Tracing_Shape_14>()},
+    {"Tracing_Shape_15", form::Number::of<Tracing_Shape_15>()},
+    {"Tracing_Shape_16", form::Number::of<Tracing_Shape_16>()},
 
     // Character worksheets
     {"ballon_view", form::Key::of<ballon_view>()},

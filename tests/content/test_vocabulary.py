@@ -61,6 +61,10 @@ class Keys(unittest.TestCase):
             ("NUMBER_42_NAME", None, Kind.NUMBER_NAME, "forty two"),
             ("HIndi_\u090e", None, Kind.HINDI_LETTER, "\u0910"),
             ("FC_HINDI_ध", None, Kind.HINDI_LETTER, "घ"),
+            ("cheeck", None, Kind.THING, "cheek"),
+            ("low_high", None, Kind.OPPOSITE, "low and high"),
+            ("VOWEL_A", "Run_And_Jump", Kind.LETTER, "A"),
+            ("RUBBER", "Run_And_Jump", Kind.CATEGORY, "rubber"),
         ):
             lesson = lesson_of(key, activity)
             self.assertEqual((lesson.kind, lesson.word), (kind, word), key)
@@ -85,6 +89,8 @@ class Options(unittest.TestCase):
         for key, barred in (
             ("Apple", {"tomato", "cherry"}),
             ("body_parts_head", {"eyes", "nose", "mouth"}),
+            ("cheeck", {"head"}),
+            ("Chin", {"head"}),
             ("Sphere", {"ball", "circle"}),
             ("square", {"rectangle"}),
             ("Small_later_b", {"d", "p", "q"}),

@@ -1,7 +1,9 @@
 #include "app_figures.h"
 
+#include <cmath>
 #include <numeric>
 
+#include "activities/shape_tracing/shape_tracing.h"
 #include "app/navigation.h"
 #include "app/shared_state/shared_state.h"
 #include "engine/input/input.h"
@@ -90,6 +92,43 @@ void AppUnderTest::time(const std::function<void()>& open, Seconds longest) {
     raiseTo(figures.logicPeak, quantile(logic, 0.99));
 }
 
+// The longest stroke that one finger draws without a lift, the square wave: its trail grows to some 1,700
+// dots, a dot a unit, before the clean strokes replace it. Each move is timed with its frame, and the drawing
+// of the trail as it grows.
+void AppUnderTest::timeLongTrace() {
+    const auto& classes = worksheetsWithContentByClass();
+    const auto squareWave = classes.find("Tracing_Shape_15");
+    if (squareWave == classes.end()) return;
+    showSplash(squareWave->second.front());
+    app_.wait(1);
+    std::vector<Vec2> checkpoints;
+    for (const Sprite* checkpoint : app_.screen<ShapeTracing>().checkpoints().front())
+        checkpoints.push_back(checkpoint->position());
+
+    ScreenFigures& figures = screens_["Tracing_Shape_15, one long trace"];
+    std::vector<double> logic;
+    Vec2 finger = checkpoints.front();
+    input::fingerDown(finger);
+    for (const Vec2 next : checkpoints) {
+        const int moves = static_cast<int>(std::ceil((next - finger).length() / 10));
+        for (int move = 1; move <= moves; ++move) {
+            const Vec2 point =
+                finger + (next - finger) * static_cast<float>(move) / static_cast<float>(moves);
+            logic.push_back(millisecondsOf([&] {
+                input::fingerMoved(point);
+                app_.wait(frame::interval);
+            }));
+            if (logic.size() % 20 == 0) raiseTo(figures.drawing, steadyFrame());
+        }
+        finger = next;
+    }
+    raiseTo(figures.drawing, steadyFrame());
+    input::fingerUp(finger);
+    figures.logic = std::accumulate(logic.begin(), logic.end(), 0.0) / static_cast<double>(logic.size());
+    figures.logicPeak = quantile(logic, 0.99);
+    app_.wait(6);
+}
+
 std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
     for (void (*open)() : {navigation::toLogin, navigation::toCharacterSelection, navigation::toOutOfDate,
                            navigation::toSubjectMap, navigation::toTopicChooser, navigation::toWorksheetMap,
@@ -106,6 +145,7 @@ std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
             time([this] { app_.wait(frame::interval); }, 60);
         }
     }
+    timeLongTrace();
     return screens_;
 }
 

@@ -34,6 +34,7 @@ public:
 
 private:
     void time(const std::function<void()>& open, Seconds longest);
+    void timeLongTrace();
     void showSplash(int worksheet);
     double steadyFrame();
 

@@ -2,6 +2,7 @@
 entry for every key that says what it teaches."""
 
 import table
+import vocabulary
 from activities.action.picks import pick_items
 from activities.common.item_sets import PICTURES
 from kit import scenery
@@ -9,6 +10,7 @@ from kit.files import backdrop, picture, plist
 from kit.palette import (BROWN, CORAL, CREAM, GOLD, GRASS, LIME, ORANGE, SAND, WHITE, YELLOW, darker, lighter)
 from kit.sound import Note, effect, voice
 from kit.svg import circle, ellipse, path, rect, stroke
+from kit.text import text
 
 ACTIVITY = "Run_And_Jump"
 GROUND = 768 - 150  # the runner's feet, in art coordinates
@@ -45,7 +47,23 @@ def _panel():
                    circle(25, 24, 15, GOLD), stroke("M25 17V31", darker(GOLD), 4))
 
 
+def _written(content, words):
+    """A word or number drawn as a picture, so that a longer word still fits the target box whole."""
+    art = text(words, 75, 75, 110, fill=darker(CORAL, 0.2), width=130)
+    return content.share(f"Run_And_Jump_written_{words}.png", picture(150, 150, art))
+
+
+def _odd_five(content):
+    """The one odd number among even ones: the target says "odd", and only 5 is."""
+    options = [_written(content, number) for number in ("5", "2", "4", "6")]
+    sound = vocabulary.lesson_voice_file(content, vocabulary.lesson_of("Odd"))
+    return {"isLabel": False, "Display_Target": _written(content, "odd"), "Sound": sound,
+            "Options": {f"Option_{index + 1}": option for index, option in enumerate(options)}}
+
+
 def _entry(content, key):
+    if key == "ODD_5":
+        return _odd_five(content)
     items = pick_items(content, key, ACTIVITY, 3)
     if not items:
         return None

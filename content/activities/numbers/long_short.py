@@ -5,12 +5,16 @@ import re
 
 import table
 import vocabulary
-from kit.files import plist
+from kit.files import picture, plist
+from kit.palette import INK, ORANGE
+from kit.text import text, text_width
+from kit.things import thing
 
 ACTIVITY = "Magic_Long_Short"
 FONT_SIZE = 40
 _FACES = ((239, 420), (784, 420))  # the middles of the two boards' faces, as the screen places them
 _FACE = (250, 180)
+_MOST_PICTURES = 10  # a group shows at most this many pictures
 
 _PAIRS = {
     "Animal_Bird": (("animal", "dog", 1), ("bird", "parrot", 1)),
@@ -20,7 +24,28 @@ _PAIRS = {
     "ONE_MORE": (("one", "balloon", 1), ("more", "balloon", 4)),
     "PLANT_PART": (("root", "root", 1), ("leaf", "leaf", 1)),
 }
+# "the" fits any group that "a" or "an" fits, so each group shows its phrase, and the word to match is in it.
+_CAPTIONED = {"A_THE": (("a", "cat"), ("the", "sun")), "AN_THE": (("an", "apple"), ("the", "moon"))}
 _WRITTEN = {"ODD_EVEN_1": (("odd", "1 3 5"), ("even", "2 4 6")), "ODD_EVEN_2": (("odd", "7 9 11"), ("even", "8 10 12"))}
+
+
+def _captioned(content, article, name):
+    """A thing with its phrase under it, the article in a colour of its own."""
+    size, gap = 80, 20
+    width = text_width(article, size) + gap + text_width(name, size)
+    left = 200 - width / 2
+    art = [thing(vocabulary.source_of(vocabulary.thing(name)), 200, 150, 260),
+           text(article, left, 345, size, fill=ORANGE, anchor="start"),
+           text(name, left + text_width(article, size) + gap, 345, size, fill=INK, anchor="start")]
+    return content.share(f"magic_{article}_{name}.png", picture(400, 400, art))
+
+
+def _counted_apples(content, count):
+    """More apples than a group holds pictures, in one picture: rows of five, as on a counting frame."""
+    pitch = 110  # five across fill the face at the scale of a single picture
+    rows = -(-count // 5)
+    apples = [thing("red-apple", pitch / 2 + pitch * (n % 5), pitch / 2 + pitch * (n // 5), 96) for n in range(count)]
+    return content.share(f"magic_apples_{count}.png", picture(5 * pitch, rows * pitch, apples))
 
 
 def _group(side, file, count, centre):
@@ -44,12 +69,14 @@ def _sides(content, key):
     if key in _PAIRS:
         return [(word, vocabulary.picture_file(content, vocabulary.thing(name)), count)
                 for word, name, count in _PAIRS[key]]
+    if key in _CAPTIONED:
+        return [(article, _captioned(content, article, name), 1) for article, name in _CAPTIONED[key]]
     if key in _WRITTEN:
         return [(word, vocabulary.picture_file(content, numbers), 1) for word, numbers in _WRITTEN[key]]
     if found := re.fullmatch(r"NUMBER_(\d+)_(\d+)", key):
         counts = [int(found[1]), int(found[2])]
-        if max(counts) > 10:
-            return None
+        if max(counts) > _MOST_PICTURES:
+            return [(str(count), _counted_apples(content, count), 1) for count in counts]
         apple = vocabulary.picture_file(content, vocabulary.thing("apple"))
         return [(str(count), apple, count) for count in counts]
     lesson = vocabulary.lesson_of(key, ACTIVITY)

@@ -3,6 +3,7 @@
 import re
 
 import table
+from activities.numbers.life_cycles import butterfly_stages, person_stages, plant_stages
 from kit import scenery
 from kit.files import backdrop, picture, plist
 from kit.palette import (BROWN, CORAL, CREAM, GOLD, GRASS, LIME, MIST, ORANGE, PURPLE, RED, SKY, STONE, WHITE,
@@ -20,6 +21,11 @@ NUMBER_SIZE = 120  # the touch area of a number, which also decides its drop
 _BETWEEN = {"Beetwen_Mising_1": 1, "Beetwen_Mising_2": 11}
 _GIVEN_IN_DATA = {"Beetwen_Mising_1": (1, 6), "Beetwen_Mising_2": (1, 6)}
 _GIVEN_OTHERWISE = (1, 2, 4)
+
+# Stages of a life, the first on the lowest step.
+_LIFE_CYCLES = {"ButterFly": butterfly_stages, "ButterFly_Lilecycle": butterfly_stages, "Plantation": plant_stages,
+                "Human_Cycle": person_stages}
+STAGE_SIZE = 140
 
 # Balls from the smallest to the biggest, each a size that the step can hold.
 _BALL_SIZES = (45, 60, 75, 90, 105, 120)
@@ -40,9 +46,12 @@ def _item(name, size, placed):
             "Origine_PosX": 0, "Origine_PosY": 0, "Targat_PosX": 0, "Targat_PosY": 0}
 
 
-def _entry(key):
+def _entry(content, key):
     given = _GIVEN_IN_DATA.get(key, _GIVEN_OTHERWISE)
-    if key == "Ball":
+    if key in _LIFE_CYCLES:
+        stages = _LIFE_CYCLES[key](content)
+        items = [_item(name, STAGE_SIZE, step in given) for step, name in enumerate(stages, 1)]
+    elif key == "Ball":
         items = [_item("Ascending_ball.png", size, step in given) for step, size in enumerate(_BALL_SIZES, 1)]
     else:
         first = _first_number(key)
@@ -99,7 +108,7 @@ def _ball():
 
 
 def describe(content):
-    entries = {key: entry for key in table.keys(ACTIVITY) if (entry := _entry(key))}
+    entries = {key: entry for key in table.keys(ACTIVITY) if (entry := _entry(content, key))}
     content.add_all({
         "Ascending_Descending_background.jpg": _background(),
         "Ascending_cloud.png": _cloud(300, 160),

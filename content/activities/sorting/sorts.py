@@ -42,6 +42,10 @@ _THEMES = (
 
 _MAMMALS = things("dog, cat, cow, horse, goat, lion, tiger, elephant, monkey, rabbit, zebra, giraffe")
 
+# Two pulses, each in its bowl and loose.
+_PULSES = (Side("kidney beans", things("kidney beans, kidney beans heap")),
+           Side("chickpeas", things("chickpeas, chickpeas heap")))
+
 # Keys whose sort the vocabulary does not read by itself, by their plain spelling.
 _NAMED = {
     "masculine_feminine": (Side("he", things("boy, father, grandfather")),
@@ -58,9 +62,8 @@ _NAMED = {
     "vowel_consonant": _groups("vowels", "consonants"),
     "consonant_vowel": _groups("consonants", "vowels"),
     "seeded_seedless_fruits": None,  # the vocabulary's "seeded_seedless"
-    # There is no picture of kidney beans, and the vocabulary's kidney is the organ.
-    "kidney_chickpeas": None,
-    "kidny_chickpeas": None,
+    "kidney_chickpeas": _PULSES,
+    "kidny_chickpeas": _PULSES,
 }
 
 

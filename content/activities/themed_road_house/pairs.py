@@ -20,6 +20,11 @@ _WORD_ROOM = 72  # the narrowest column, between the house's right circles and t
 _SMALLEST_WORDS = 24
 _FALLBACK_THINGS = "apple, ball, car, cat"
 
+# One thing that takes "a" and one that takes "an": with one card of each, every card has one partner.
+_ARTICLES = {"a_an_1": ("ball", "apple"), "a_an_2": ("cat", "egg"), "a_an_3": ("bus", "ant"), "a_an_4": ("cup", "owl")}
+_FRUIT_PLANTS = (("apple", "apple tree"), ("mango", "mango tree"), ("banana", "banana plant"),
+                 ("coconut", "coconut tree"))
+
 
 def _fits(words):
     return text_width(words, _SMALLEST_WORDS) <= _WORD_ROOM
@@ -102,6 +107,12 @@ def _named(content, key, earlier):
         if len(things) < 2:
             things = vocabulary.things(_FALLBACK_THINGS)
         return [(_picture(content, thing), _picture(content, thing)) for thing in things]
+    if key in _ARTICLES:
+        with_a, with_an = vocabulary.things(", ".join(_ARTICLES[key]))
+        return [(_word("a"), _picture(content, with_a)), (_word("an"), _picture(content, with_an))]
+    if key == "plant_with_fruits":
+        return [(_picture(content, vocabulary.thing(fruit)), _picture(content, vocabulary.thing(plant)))
+                for fruit, plant in _FRUIT_PLANTS]
     if key == "my_pair":
         return [(_picture(content, one), _picture(content, other)) for one, other in vocabulary.PAIRS[:_MOST_PAIRS]]
     return None

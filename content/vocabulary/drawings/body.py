@@ -44,3 +44,23 @@ def draw_sage():
             path("M11.3 12Q16 14.5 20.7 12Q21 19 16 22.5Q11 19 11.3 12Z", WHITE),
             stroke("M13 10.6q1 .9 2 0M17 10.6q1 .9 2 0M15 14.7q1 .7 2 0", SEED, 0.45),
             stroke("M16 7.8V9", RED, 0.6)]
+
+
+def _face(ring_at):
+    """A child's face, with a red ring round the part that is meant."""
+    hair = "#5b3a29"
+    x, y, radius = ring_at
+    return [circle(16, 16, 11.5, SKIN), path("M4.6 14Q4 4 16 3.6Q28 4 27.4 14Q22 8 16 9.5Q10 8 4.6 14Z", hair),
+            ellipse(4.6, 17, 1.8, 2.6, SKIN), ellipse(27.4, 17, 1.8, 2.6, SKIN),
+            circle(11.5, 15.5, 1.3, SEED), circle(20.5, 15.5, 1.3, SEED), stroke("M16 17V20.3", "#c98f66", 0.8),
+            stroke("M13 23.3Q16 25.4 19 23.3", RED, 0.9), ellipse(9.4, 20.6, 2.4, 1.5, "#f29a9a", opacity=0.7),
+            ellipse(22.6, 20.6, 2.4, 1.5, "#f29a9a", opacity=0.7),
+            circle(x, y, radius, None, stroke=RED, stroke_width=1.1)]
+
+
+def draw_cheek():
+    return _face((22.6, 20.6, 4.2))
+
+
+def draw_chin():
+    return _face((16, 27, 3.6))

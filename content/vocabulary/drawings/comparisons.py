@@ -225,3 +225,16 @@ def draw_raw_banana():
 def draw_raw_tomato():
     return [ellipse(16, 18, 13.5, 11.5, "#8fcb55"), shine(8.5, 15), stalk("M16 8V3.5", 1.5),
             [leaf(16, 8, 7, angle, darker(LEAF)) for angle in (-80, -135, 180, 135, 80)]]
+
+
+def _bird_over_grass(y):
+    return [rect(1, 1, 30, 30, MIST, 3), rect(1, 25, 30, 6, GRASS, 3), _tree(14),
+            thing("bird", 22, y, 12)]
+
+
+def draw_high_bird():
+    return _bird_over_grass(7.5)
+
+
+def draw_low_bird():
+    return _bird_over_grass(19.5)

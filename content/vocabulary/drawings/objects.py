@@ -3,7 +3,7 @@
 from kit.palette import (BLUE, BROWN, CREAM, GOLD, GREEN, INK, LILAC, MIST, ORANGE, PINK, RAINBOW, RED, STONE,
                          TEAL, WATER, WHITE, WOOD, darker, lighter)
 from kit.svg import circle, ellipse, line, path, place, polygon, rect, stroke
-from vocabulary.drawings.parts import dots
+from vocabulary.drawings.parts import dots, shine
 
 
 def _drum_skin(x, y, radius):
@@ -146,3 +146,9 @@ def draw_hot_air_balloon():
     return [stroke("M13 22L14 26.5M19 22L18 26.5", BROWN, 0.5), rect(13, 26, 6, 4.5, WOOD, 1),
             [place(path(outline, fill), 16, 0, (width, 1))
              for width, fill in ((1, RED), (0.66, GOLD), (0.26, RED))]]
+
+
+def draw_tyre():
+    treads = [place(rect(-1.6, -14.6, 3.2, 3.4, "#1f1f26", 0.8), 16, 16, rotate=angle) for angle in range(0, 360, 30)]
+    return [treads, circle(16, 16, 12.5, "#34343f"), circle(16, 16, 12.5, "none", stroke="#4b4b58", stroke_width=1.2),
+            circle(16, 16, 6.2, STONE), circle(16, 16, 2.2, darker(STONE, 0.3)), shine(10, 9, 2.2, 40)]

@@ -1,6 +1,6 @@
 """Flowers and the parts of a plant."""
 
-from kit.palette import BROWN, FOREST, GOLD, PINK, RED, SKY, WHITE, YELLOW
+from kit.palette import BROWN, FOREST, GOLD, PINK, RED, SAND, SKY, WHITE, YELLOW
 from kit.scenery import cloud
 from kit.svg import circle, ellipse, path, place, rect, stroke
 from vocabulary.drawings.parts import LEAF, around, dots, leaf, ring, shine, stalk
@@ -90,3 +90,39 @@ def draw_sky():
     return [rect(1, 3, 30, 26, "#5db9f5", 4), rect(1, 17, 30, 12, SKY, 4), circle(24, 10, 3.4, GOLD),
             dots(ring(24, 10, 5, 10), 0.5, YELLOW), cloud(11, 16, 16), cloud(23, 23, 11),
             stroke("M5 8q1.5-1.5 3 0q1.5-1.5 3 0", WHITE, 0.6)]
+
+
+def _fruit_tree(fruit, places):
+    """A round tree that bears the fruit at these places."""
+    canopy = dots(((16, 9), (9, 12.5), (23, 12.5), (12, 17), (20, 17)), 6.6, FOREST)
+    return [rect(14, 15, 4, 15.5, BROWN, 1), path("M8 30.5Q16 27.5 24 30.5Z", BROWN), canopy,
+            dots(((14, 7.5), (10, 12), (21, 11)), 2.4, LEAF), [place(fruit, x, y) for x, y in places]]
+
+
+_TREE_FRUIT = ((10, 15), (16, 10.5), (22, 15.5), (13, 19.5), (20, 20), (25, 11), (7, 11))
+
+
+def draw_apple_tree():
+    apple = [circle(0, 0, 1.9, RED), shine(-0.7, -0.6, 0.7)]
+    return _fruit_tree(apple, _TREE_FRUIT)
+
+
+def draw_mango_tree():
+    mango = [stalk("M0-2.6V-3.8", 0.4), ellipse(0, 0, 1.6, 2.5, "#ffb01f"), ellipse(0.5, 0.8, 0.9, 1.4, "#ff8a1f")]
+    return _fruit_tree(mango, _TREE_FRUIT)
+
+
+def draw_banana_plant():
+    leaves = [leaf(16, 12, 15, angle, LEAF, 0.22) for angle in (-70, -35, 35, 70)] + [leaf(16, 12, 12, 0, FOREST, 0.22)]
+    finger = path("M0 0Q3.6 1.6 4.6 5.4Q2 3.6 0 1.4Z", YELLOW, stroke=GOLD, stroke_width=0.3)
+    bunch = [place(finger, 17.5, 13 + 2.3 * row, 1, 15 * side) for row in range(3) for side in (-1, 0, 1)]
+    return [path("M14.3 31L15 11H17L17.7 31Z", "#8fc25b"), stroke("M15.5 14V30", "#6da33f", 0.4), leaves,
+            stalk("M17 12Q18.5 12 18.5 13", 0.8), bunch, path("M8 31.5Q16 28.5 24 31.5Z", BROWN)]
+
+
+def draw_coconut_tree():
+    frond = leaf(0, 0, 13, 0, LEAF, 0.2)
+    crown = [place(frond, 19, 7, 1, angle) for angle in (-110, -70, -30, 30, 70, 110)]
+    return [stroke("M13 30.5Q12 18 19 7.5", "#a0703f", 2.6),
+            stroke("M12.6 26h1.6M12.4 21h1.8M13.6 16h1.8", "#7a512b", 0.5),
+            crown, dots(((17.2, 9), (20.5, 9.2), (18.8, 10.8)), 1.9, "#7a4a2c"), path("M6 31.5Q14 28.5 22 31.5Z", SAND)]

@@ -2,7 +2,7 @@
 
 from kit.palette import BROWN, CREAM, FOREST, GOLD, RED, STONE, WOOD, darker
 from kit.svg import circle, ellipse, path, place, polar, stroke
-from vocabulary.drawings.parts import LEAF, PALE_LEAF, around, bowl, dots, leaf, stalk
+from vocabulary.drawings.parts import LEAF, PALE_LEAF, around, bowl, dots, leaf, shine, stalk
 
 
 def draw_cabbage():
@@ -117,3 +117,34 @@ def draw_chickpeas():
             for angle in angles]
     return [circle(16, 17, 9, WOOD), [place(pea, x, y, rotate=x * 40) for x, y in [*heap, (16, 17)]],
             path("M2 17H30Q30 28 20 29H12Q2 28 2 17Z", "#4aa3d9")]
+
+
+def _kidney_bean():
+    """A dark red bean with the dent along one side that gives it its name, about 8 x 5."""
+    return [path("M-4 .4C-4.2-2.8-1.2-3.2 0-1.9C1.2-3.2 4.2-2.8 4-.4C3.8 2.8 1.5 2.9 0 2.6"
+                 "C-1.5 2.9-3.8 2.8-4 .4Z", "#9b2d35", stroke="#5e1a22", stroke_width=0.35), shine(-1.8, 0.6, 1.1, 70)]
+
+
+def _peas_heap(pea, x, y, radius):
+    spots = [polar(x, y, radius * 0.95, angle) for angle in range(-160, 161, 40)]
+    spots += [polar(x, y, radius * 0.5, angle) for angle in (-120, 0, 120)] + [(x, y)]
+    return [place(pea, px, py, rotate=(px * 53 + py * 31) % 360) for px, py in spots]
+
+
+def draw_kidney_beans():
+    bean = _kidney_bean()
+    heap = [polar(16, 17, radius, angle)
+            for radius, angles in ((9.5, range(-84, 85, 28)), (4.8, (-75, -25, 25, 75)))
+            for angle in angles]
+    return [circle(16, 17, 9, darker("#9b2d35", 0.3)), [place(bean, x, y, rotate=x * 40) for x, y in [*heap, (16, 17)]],
+            path("M2 17H30Q30 28 20 29H12Q2 28 2 17Z", "#f2b441")]
+
+
+def draw_kidney_beans_heap():
+    return [ellipse(16, 25, 13, 3, darker(WOOD, 0.1), opacity=0.35), _peas_heap(_kidney_bean(), 16, 19, 10)]
+
+
+def draw_chickpeas_heap():
+    pea = path("M0-3.4Q1-2.4 2-1.8A2.7 2.7 0 1 1-1.6-2.2Z", "#edc480", stroke=darker(WOOD, 0.1),
+               stroke_width=0.35)
+    return [ellipse(16, 25, 13, 3, darker(WOOD, 0.1), opacity=0.35), _peas_heap(pea, 16, 19, 10)]

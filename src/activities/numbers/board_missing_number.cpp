@@ -14,7 +14,9 @@ std::vector<Vec2> boardPlaces(std::size_t boards) {
     }
 }
 
-const MissingNumberStage stage{
+}  // namespace
+
+const MissingNumberStage Board_MissingNumber::stage{
     .instruction = "Board_MissingNumber",
     .dataFile = "board_missingNumber.plist",
     .mostOptions = 5,
@@ -35,31 +37,15 @@ const MissingNumberStage stage{
             .growAfter = 1.2f},
 };
 
-}  // namespace
-
-ScenePtr Board_MissingNumber::createScene(const ActivityKey& key, int level) {
-    run_ = freshRun(key, level);
-    return openMissingNumber<Board_MissingNumber>(stage, run_);
-}
-
-ScenePtr Board_MissingNumber::levelRedirect() {
-    return openMissingNumber<Board_MissingNumber>(stage, run_);
-}
-
-Board_MissingNumber::Board_MissingNumber(const MissingNumberLevel& level, bool moreLevels)
-    : hud_(add<StarCount>(*this, stage.instruction).z(100).hideCharacter()),
-      game_(*this, hud_, stage, run_, level, moreLevels, &Board_MissingNumber::levelRedirect) {
-    addStage(level);
-}
-
-void Board_MissingNumber::addStage(const MissingNumberLevel& level) {
-    add<Sprite>("Odd_One_Out_2_background.jpg").at(frame::centre);
+void Board_MissingNumber::addStage(Layer& screen, StarCount&, const MissingNumberRun& run,
+                                   const MissingNumberLevel& level) {
+    screen.add<Sprite>("Odd_One_Out_2_background.jpg").at(frame::centre);
     for (const Vec2 place : boardPlaces(level.boards.size())) {
-        Sprite& board = add<Sprite>("Odd_One_Out_2_bord.png").at(place);
+        Sprite& board = screen.add<Sprite>("Odd_One_Out_2_bord.png").at(place);
         Sprite& chain = board.add<Sprite>("Odd_One_Out_2_chain.png").anchor({0.5, 1}).z(-5);
         chain.at({108, 307 + chain.size().height / 2});
     }
-    dropTitle(*this, run_, 340);
+    dropTitle(screen, run, 340);
 }
 
 }  // namespace zuvo

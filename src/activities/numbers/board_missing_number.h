@@ -1,26 +1,17 @@
 // The missing-number game on boards that hang from chains in a classroom.
 #pragma once
 
-#include "activities/numbers/missing_number_game.h"
-#include "app/hud/star_count.h"
+#include "activities/numbers/missing_number_screen.h"
 
 namespace zuvo {
 
-class Board_MissingNumber : public Layer {
+class Board_MissingNumber : public MissingNumberScreen<Board_MissingNumber> {
 public:
-    // The dispatcher opens a worksheet at its first level; each later level is a scene of its own.
-    static ScenePtr createScene(const ActivityKey& key, int level);
-    Board_MissingNumber(const MissingNumberLevel& level, bool moreLevels);
+    using MissingNumberScreen::MissingNumberScreen;
 
-    const MissingNumberGame& game() const { return game_; }
-
-private:
-    static ScenePtr levelRedirect();
-    void addStage(const MissingNumberLevel& level);
-
-    static inline MissingNumberRun run_;
-    StarCount& hud_;
-    MissingNumberGame game_;
+    static const MissingNumberStage stage;
+    static void addStage(Layer& screen, StarCount& hud, const MissingNumberRun& run,
+                         const MissingNumberLevel& level);
 };
 
 }  // namespace zuvo

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activities/common/hint_hand.h"
+#include "app/hud/activity_character.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/characters.h"
 #include "app/shared_state/sound.h"
@@ -150,17 +151,7 @@ void counting_number_boat::boy_front_action() {
 }
 
 void counting_number_boat::idel_animation() {
-    static constexpr std::array<std::pair<const char*, const char*>, 8> gestures{
-        {{"Down", "Idle"},
-         {"Left", "Idle_EB"},
-         {"Tap_5_Dance", "Idle"},
-         {"Happy", "Idle_EB"},
-         {"Left_Cross_Down", "Idle"},
-         {"Left_Cross_Up", "Idle_EB"},
-         {"Right_Cross_Up", "Idle"},
-         {"Full_Happy", "Idle"}}};
-    const auto& [name, then] = gestures[random_int(1, 8) - 1];
-    gesture(name, then);
+    playIdleGesture(*character_, IdleGestures::withoutWave);
 }
 
 void counting_number_boat::gesture(const char* name, const char* then) {

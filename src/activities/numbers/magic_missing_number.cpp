@@ -14,7 +14,13 @@ std::vector<Vec2> boardPlaces(std::size_t boards) {
     }
 }
 
-const MissingNumberStage stage{
+void startVocal() {
+    audio::play("Fill in blank with right answers.ogg");
+}
+
+}  // namespace
+
+const MissingNumberStage Magic_MissingNumber::stage{
     .instruction = "Magic_MissingNumber",
     .dataFile = "magic_missingNumber.plist",
     .mostOptions = 5,
@@ -38,47 +44,36 @@ const MissingNumberStage stage{
             .growAfter = 1.2f},
 };
 
-}  // namespace
-
-ScenePtr Magic_MissingNumber::createScene(const ActivityKey& key, int level) {
-    run_ = freshRun(key, level);
-    return openMissingNumber<Magic_MissingNumber>(stage, run_);
-}
-
-ScenePtr Magic_MissingNumber::levelRedirect() {
-    return openMissingNumber<Magic_MissingNumber>(stage, run_);
-}
-
-Magic_MissingNumber::Magic_MissingNumber(const MissingNumberLevel& level, bool moreLevels)
-    : hud_(add<StarCount>(*this, stage.instruction).z(100).hideCharacter()),
-      game_(*this, hud_, stage, run_, level, moreLevels, &Magic_MissingNumber::levelRedirect) {
-    addStage(level);
-}
-
-void Magic_MissingNumber::addStage(const MissingNumberLevel& level) {
-    const bool opening = run_.level == 1;
-    add<Sprite>("magic_bg.png").at(frame::centre);
+void Magic_MissingNumber::addStage(Layer& screen, StarCount& hud, const MissingNumberRun& run,
+                                   const MissingNumberLevel& level) {
+    const bool opening = run.level == 1;
+    screen.add<Sprite>("magic_bg.png").at(frame::centre);
     for (const Vec2 board : boardPlaces(level.boards.size()))
-        add<Sprite>("magic_board.png").at(board).scale(0.35);
-    add<Sprite>("magic_anim_Light_01.png").anchor({0.87f, 0.95f}).z(2).rotation(90).at({906, 656});
-    add<Sprite>("magic_anim_Light_01.png")
+        screen.add<Sprite>("magic_board.png").at(board).scale(0.35);
+    screen.add<Sprite>("magic_anim_Light_01.png").anchor({0.87f, 0.95f}).z(2).rotation(90).at({906, 656});
+    screen.add<Sprite>("magic_anim_Light_01.png")
         .anchor({0.87f, 0.95f})
         .z(2)
         .rotation(-90)
         .scale(-1, 1)
         .at({115, 656});
-    add<Sprite>("magic_front_curtain.png").at(frame::centre).z(5);
-    Sprite& left = add<Sprite>("magic_curtain.png").anchor({0, 0.5}).at({24, 446}).z(2);
-    Sprite& right =
-        add<Sprite>("magic_curtain.png").anchor({1, 0.5}).at({1000, 446}).scale(1.05f, 1).flipX(true).z(2);
+    screen.add<Sprite>("magic_front_curtain.png").at(frame::centre).z(5);
+    Sprite& left = screen.add<Sprite>("magic_curtain.png").anchor({0, 0.5}).at({24, 446}).z(2);
+    Sprite& right = screen.add<Sprite>("magic_curtain.png")
+                        .anchor({1, 0.5})
+                        .at({1000, 446})
+                        .scale(1.05f, 1)
+                        .flipX(true)
+                        .z(2);
 
-    const bool letters = run_.key.starts_with("ABCD_1");
-    Label& title =
-        add<Label>(letters ? "Select the missing alphabet" : "Select the right answer.", "debussy.ttf", 60)
-            .colour({244, 187, 60})
-            .at({512, 1000})
-            .z(10);
-    hud_.instructionLabel.hide();
+    const bool letters = run.key.starts_with("ABCD_1");
+    Label& title = screen
+                       .add<Label>(letters ? "Select the missing alphabet" : "Select the right answer.",
+                                   "debussy.ttf", 60)
+                       .colour({244, 187, 60})
+                       .at({512, 1000})
+                       .z(10);
+    hud.instructionLabel.hide();
     if (!opening) {
         left.scale(0, 1);
         right.scale(0, 1);
@@ -89,11 +84,7 @@ void Magic_MissingNumber::addStage(const MissingNumberLevel& level) {
     right.run(delay(5), scaleTo(2.5, 0, 1));
     title.run(delay(1), moveTo(1, {512, 384}).eased(ease::elasticOut(0.5)), delay(1.25),
               moveTo(1, {512, -384}).eased(ease::elasticIn(0.5)));
-    after(4.0, &Magic_MissingNumber::Start_Vocal);
-}
-
-void Magic_MissingNumber::Start_Vocal() {
-    audio::play("Fill in blank with right answers.ogg");
+    screen.after(4.0, startVocal);
 }
 
 }  // namespace zuvo

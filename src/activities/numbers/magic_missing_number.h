@@ -2,27 +2,17 @@
 // the footlights.
 #pragma once
 
-#include "activities/numbers/missing_number_game.h"
-#include "app/hud/star_count.h"
+#include "activities/numbers/missing_number_screen.h"
 
 namespace zuvo {
 
-class Magic_MissingNumber : public Layer {
+class Magic_MissingNumber : public MissingNumberScreen<Magic_MissingNumber> {
 public:
-    // The dispatcher opens a worksheet at its first level; each later level is a scene of its own.
-    static ScenePtr createScene(const ActivityKey& key, int level);
-    Magic_MissingNumber(const MissingNumberLevel& level, bool moreLevels);
+    using MissingNumberScreen::MissingNumberScreen;
 
-    const MissingNumberGame& game() const { return game_; }
-
-private:
-    static ScenePtr levelRedirect();
-    void addStage(const MissingNumberLevel& level);
-    void Start_Vocal();
-
-    static inline MissingNumberRun run_;
-    StarCount& hud_;
-    MissingNumberGame game_;
+    static const MissingNumberStage stage;
+    static void addStage(Layer& screen, StarCount& hud, const MissingNumberRun& run,
+                         const MissingNumberLevel& level);
 };
 
 }  // namespace zuvo

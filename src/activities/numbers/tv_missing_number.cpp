@@ -15,7 +15,9 @@ std::vector<Vec2> boardPlaces(std::size_t boards) {
     }
 }
 
-const MissingNumberStage stage{
+}  // namespace
+
+const MissingNumberStage TV_MissingNumber::stage{
     .instruction = "TV_MissingNumber",
     .dataFile = "tv_missingNumber.plist",
     .mostOptions = 6,
@@ -37,30 +39,17 @@ const MissingNumberStage stage{
             .growAfter = 1.2f},
 };
 
-}  // namespace
-
-ScenePtr TV_MissingNumber::createScene(const ActivityKey& key, int level) {
-    run_ = freshRun(key, level);
-    return openMissingNumber<TV_MissingNumber>(stage, run_);
-}
-
-ScenePtr TV_MissingNumber::levelRedirect() {
-    return openMissingNumber<TV_MissingNumber>(stage, run_);
-}
-
-TV_MissingNumber::TV_MissingNumber(const MissingNumberLevel& level, bool moreLevels)
-    : hud_(add<StarCount>(*this, stage.instruction).z(100).hideCharacter()),
-      game_(*this, hud_, stage, run_, level, moreLevels, &TV_MissingNumber::levelRedirect) {
-    addStage(level);
-}
-
-void TV_MissingNumber::addStage(const MissingNumberLevel& level) {
-    add<Sprite>("tv_missing_number_bg.jpg").at(frame::centre);
+void TV_MissingNumber::addStage(Layer& screen, StarCount&, const MissingNumberRun& run,
+                                const MissingNumberLevel& level) {
+    screen.add<Sprite>("tv_missing_number_bg.jpg").at(frame::centre);
     for (const Vec2 board : boardPlaces(level.boards.size())) {
-        add<Sprite>("tv_missing_number_TV.png").at(board).scale(0.86f);
+        screen.add<Sprite>("tv_missing_number_TV.png").at(board).scale(0.86f);
     }
-    add<Skeleton>("Back_Remote_Charcter.json", "Back_Remote_Charcter.atlas").at({886, -50}).z(2).loop("Idle");
-    dropTitle(*this, run_, 220);
+    screen.add<Skeleton>("Back_Remote_Charcter.json", "Back_Remote_Charcter.atlas")
+        .at({886, -50})
+        .z(2)
+        .loop("Idle");
+    dropTitle(screen, run, 220);
 }
 
 }  // namespace zuvo

@@ -6,21 +6,6 @@ namespace {
 
 using Run = TracingDescription::Run;
 
-// Copies stand 300 apart, as their pictures do.
-std::vector<std::vector<Vec2>> copiesOf(const std::vector<Vec2>& first) {
-    std::vector<std::vector<Vec2>> copies(3);
-    for (int copy = 0; copy < 3; ++copy) {
-        for (const Vec2 point : first) copies[copy].push_back(point + Vec2{300.0f * copy, 0});
-    }
-    return copies;
-}
-
-std::vector<TracedPicture> threeCopies(const std::string& file, float rotation = 0, Vec2 scale = {1, 1}) {
-    return {{file, {210, 449}, rotation, scale},
-            {file, {510, 449}, rotation, scale},
-            {file, {810, 449}, rotation, scale}};
-}
-
 // Down the stroke, round the bottom and up to the tip, as the picture is drawn.
 const std::vector<Run> hook{
     {256, 533, 2}, {256, 530, 2}, {256, 528, 2}, {256, 527, 2}, {256, 524, 2}, {256, 521, 2}, {256, 518, 2},

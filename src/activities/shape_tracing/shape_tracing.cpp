@@ -26,12 +26,42 @@ const char* backgroundOf(int typeNo) {
 
 Sprite& placed(Layer& layer, const TracedPicture& picture) {
     return layer.add<Sprite>(picture.file)
+        .anchor(picture.anchor)
         .at(picture.at)
         .scale(picture.scale.x, picture.scale.y)
         .rotation(picture.rotation);
 }
 
 }  // namespace
+
+std::vector<TracingDescription::Run> pointsThrough(const std::vector<Corner>& corners) {
+    std::vector<TracingDescription::Run> points{{corners.front().x, corners.front().y, 1}};
+    for (std::size_t corner = 1; corner < corners.size(); ++corner) {
+        const Corner& from = corners[corner - 1];
+        const Corner& to = corners[corner];
+        const int steps = to.point - from.point;
+        for (int step = 1; step <= steps; ++step) {
+            const float along = static_cast<float>(step) / static_cast<float>(steps);
+            points.push_back({std::round(from.x + (to.x - from.x) * along),
+                              std::round(from.y + (to.y - from.y) * along), 1});
+        }
+    }
+    return points;
+}
+
+std::vector<TracedPicture> threeCopies(const std::string& file, float rotation, Vec2 scale) {
+    return {{file, {210, 449}, rotation, scale},
+            {file, {510, 449}, rotation, scale},
+            {file, {810, 449}, rotation, scale}};
+}
+
+std::vector<std::vector<Vec2>> copiesOf(const std::vector<Vec2>& first) {
+    std::vector<std::vector<Vec2>> copies(3);
+    for (int copy = 0; copy < 3; ++copy) {
+        for (const Vec2 point : first) copies[copy].push_back(point + Vec2{300.0f * copy, 0});
+    }
+    return copies;
+}
 
 ShapeTracing::ShapeTracing(TracingDescription description, int typeNo)
     : description_(std::move(description)),
@@ -49,7 +79,7 @@ ShapeTracing::ShapeTracing(TracingDescription description, int typeNo)
     listen({.began = member(&ShapeTracing::begin),
             .moved = member(&ShapeTracing::follow),
             .ended = member(&ShapeTracing::lift)});
-    hud_.allInput(true);
+    if (description_.switchesInputOn) hud_.allInput(true);
     sound_play(*this, instruction, 2.0);
 }
 
@@ -91,7 +121,7 @@ void ShapeTracing::begin(const Touch& touch) {
         isTracing_ = true;
         pen_.at(start.position());
         currentPath_ = static_cast<int>(path);
-        reached_ = 1;
+        reached_ = description_.progress == TracingDescription::Progress::penAtFinger ? 0 : 1;
         const Vec2 centre = start.position();
         corridorCentre_ =
             std::trunc(description_.across == TracingDescription::Axis::x ? centre.x : centre.y);
@@ -106,22 +136,31 @@ void ShapeTracing::follow(const Touch& touch) {
         return strayed();
     const Vec2 finger = toLocal(touch.point);
     layTrail(finger, toLocal(touch.previous));
-    if (reachedEnd(finger)) {
-        completeDrawing(currentPath_);
-        isTracing_ = false;
-        reached_ = 0;
-        for (Sprite* arrow : arrows_) arrow->hide();
-    }
+    if (description_.progress == TracingDescription::Progress::penAtFinger) pen_.at(finger);
+    if (reachedEnd(finger)) completeTrace();
 }
 
 bool ShapeTracing::reachedEnd(Vec2 finger) {
+    using Progress = TracingDescription::Progress;
     const auto& path = checkpoints_.at(currentPath_);
-    if (description_.progress != TracingDescription::Progress::checkpoints) {
-        return pen_.box().meets(path.back()->box());
-    }
-    // One checkpoint a move at most: one that no move lands in holds up those beyond it.
-    if (reached_ < std::ssize(path) && path.at(reached_)->box().contains(finger)) ++reached_;
+    const Progress rule = description_.progress;
+    if (rule == Progress::endBox || rule == Progress::corridor) return pen_.box().meets(path.back()->box());
+    // One checkpoint a move at most: one that no move lands on holds up those beyond it.
+    const Rect next = path.at(reached_)->box();
+    if (rule == Progress::checkpoints ? next.contains(finger) : next.meets(pen_.box())) ++reached_;
     return reached_ == std::ssize(path);
+}
+
+// A figure that waits shows its trail a while longer; nothing begins it again meanwhile.
+void ShapeTracing::completeTrace() {
+    isTracing_ = false;
+    reached_ = 0;
+    if (!description_.keepsArrows) {
+        for (Sprite* arrow : arrows_) arrow->hide();
+    }
+    if (description_.completionDelay <= 0) return completeDrawing(currentPath_);
+    completed_.at(currentPath_) = true;
+    after(description_.completionDelay, [this, path = currentPath_] { completeDrawing(path); });
 }
 
 // Dots one unit apart, from the finger back towards where it was; the pen rests on the last.
@@ -184,11 +223,16 @@ void ShapeTracing::completeDrawing(int path) {
     const std::vector<Vec2> ideal = idealPathOf(path);
     const Vec2 halfway =
         ideal.empty() ? line.at((line.size() - 1) / 2)->position() : ideal.at((ideal.size() - 1) / 2);
-    particle_->at(description_.burstAt.value_or(halfway));
+    particle_->at(description_.burstAtPicture ? description_.pictures.at(path).at
+                                              : description_.burstAt.value_or(halfway));
     if (description_.redraw == TracingDescription::Redraw::idealDots) {
         for (const Vec2 point : ideal) cleanNode_->dot(point, cleanRadius, bluecolor);
     } else if (description_.redraw == TracingDescription::Redraw::segment) {
         cleanNode_->segment(line.front()->position(), line.back()->position(), cleanRadius, bluecolor);
+    } else if (const auto& outline = description_.outline; !outline.empty()) {
+        for (std::size_t point = 1; point < outline.size(); ++point) {
+            cleanNode_->segment(outline[point - 1], outline[point], cleanRadius, bluecolor);
+        }
     } else {
         for (std::size_t point = 1; point < line.size(); ++point) {
             cleanNode_->segment(line[point - 1]->position(), line[point]->position(), cleanRadius, bluecolor);

@@ -21,6 +21,7 @@ struct TracedPicture {
     Vec2 at;
     float rotation = 0;  // clockwise
     Vec2 scale{1, 1};
+    Vec2 anchor{0.5, 0.5};
 };
 
 struct TracingDescription {
@@ -28,10 +29,12 @@ struct TracingDescription {
         endBox,       // the pen, one event behind the finger, meets the end checkpoint; a lift costs a star
         corridor,     // the same inside a band around the line; leaving it costs a star, a lift nothing
         checkpoints,  // the finger itself enters each checkpoint in turn, the start by the press
+        penMeets,     // the pen, one event behind, meets each checkpoint in turn, the start by the press
+        penAtFinger,  // the pen under the finger meets each in turn, the start by a move; the end waits
     };
     enum class Redraw {
         segment,    // from the first checkpoint to the last
-        polyline,   // through every checkpoint
+        polyline,   // through every checkpoint, or along the outline where there is one
         idealDots,  // a dot on every point of the ideal path
     };
     // A point of a dense path, and how many times in a row it stands in the list.
@@ -59,12 +62,31 @@ struct TracingDescription {
     Axis across = Axis::x;  // the corridor's axis: across the line
     Redraw redraw = Redraw::segment;
     std::optional<Vec2> burstAt;  // otherwise halfway along the ideal path or the checkpoints
+    bool burstAtPicture = false;  // at the middle of the traced copy's picture
+    std::vector<Vec2> outline;    // the strokes of a clean redraw that does not run through the checkpoints
     std::vector<Run> idealPath;   // of the first copy; each further copy lies `copyShift` to the right
     float copyShift = 300;
     int copiesPerPath = 1;          // a row of arches is one path with a copy of the ideal path for each arch
     bool instructionAtOnce = true;  // besides the one at 2 s
     bool cleanAboveTrails = false;  // the clean lines are drawn over a trail under way
+    bool keepsArrows = false;       // the arrows stay when a path is completed
+    bool switchesInputOn = true;    // at the start; the others trust the dispatcher to have left it on
+    Seconds completionDelay = 0;    // from the last checkpoint to the clean redraw, the trail still showing
 };
+
+// A dense path rebuilt from its corners: each corner names the number of the point that stands on it, and the
+// points between lie evenly along the straight line between two corners, at whole units.
+struct Corner {
+    int point;
+    float x, y;
+};
+std::vector<TracingDescription::Run> pointsThrough(const std::vector<Corner>& corners);
+
+// Three copies of a pattern's picture, at the places of the left, middle and right copies.
+std::vector<TracedPicture> threeCopies(const std::string& file, float rotation = 0, Vec2 scale = {1, 1});
+
+// A copy's checkpoints, and those of the two copies 300 and 600 to the right.
+std::vector<std::vector<Vec2>> copiesOf(const std::vector<Vec2>& first);
 
 class ShapeTracing : public Layer {
 public:
@@ -76,6 +98,7 @@ public:
     const DrawNode& trail(int path) const { return *trailNodes_.at(path); }
     const std::vector<Sprite*>& arrows() const { return arrows_; }
     const Sprite& pen() const { return pen_; }
+    Vec2 burstPoint() const { return particle_->position(); }
     TracingDescription::Progress progress() const { return description_.progress; }
 
 private:
@@ -87,6 +110,7 @@ private:
     bool reachedEnd(Vec2 finger);
     bool insideCorridor() const;
     void strayed();
+    void completeTrace();
     void completeDrawing(int path);
     void reproach();
     std::vector<Vec2> idealPathOf(int path) const;

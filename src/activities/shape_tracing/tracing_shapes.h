@@ -76,4 +76,46 @@ public:
     using ShapeTracing::ShapeTracing;
 };
 
+// A bow like an opening bracket, traced from its top down round its left side.
+class Tracing_Shape_7 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
+// A bow like a closing bracket, traced from its top run down its right side to its bottom run.
+class Tracing_Shape_8 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
+// A circle, traced from its top to the left and all the way round.
+class Tracing_Shape_9 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
+// A circle, traced from its top to the right and all the way round.
+class Tracing_Shape_10 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
+// A square wave, traced in one stroke through its 32 checkpoints; its clean strokes follow after a pause.
+class Tracing_Shape_15 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
+// Three "3"s, each drawn as two bumps and traced from the top through its eleven checkpoints.
+class Tracing_Shape_16 : public ShapeTracing {
+public:
+    static ScenePtr createScene(int typeNo);
+    using ShapeTracing::ShapeTracing;
+};
+
 }  // namespace zuvo

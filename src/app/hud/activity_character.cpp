@@ -52,9 +52,13 @@ void ActivityCharacter::stopIdling() {
     cancel(&ActivityCharacter::idle_animation);
 }
 
+void playIdleGesture(Skeleton& character, IdleGestures gestures) {
+    const auto [gesture, rest] = idleGestures.at(random_int(0, lastGesture(gestures)));
+    character.clearTracks().play(gesture).thenLoop(rest);
+}
+
 void ActivityCharacter::idle_animation() {
-    const auto [gesture, rest] = idleGestures.at(random_int(0, lastGesture(gestures_)));
-    clearTracks().play(gesture).thenLoop(rest);
+    playIdleGesture(*this, gestures_);
 }
 
 void ActivityCharacter::happy_animation() {

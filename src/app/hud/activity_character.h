@@ -8,6 +8,9 @@ namespace zuvo {
 
 enum class IdleGestures { all, withoutWave, withClapAndJump };
 
+// One of these gestures, drawn at random, then back to rest: for any skeleton of a character.
+void playIdleGesture(Skeleton& character, IdleGestures gestures);
+
 class ActivityCharacter : public Chainable<ActivityCharacter, Skeleton> {
 public:
     explicit ActivityCharacter(IdleGestures gestures = IdleGestures::all);  // the chosen character

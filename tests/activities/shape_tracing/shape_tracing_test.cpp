@@ -204,17 +204,107 @@ TEST_F(ShapeTracingTest, TheClassesWithoutARowPlayToTheirStars) {
 TEST_F(ShapeTracingTest, TheCurvedArrowPointsAlongTheStroke) {
     const struct {
         const char* activity;
+        int arrow;
         int from, to;  // the checkpoints on either side of the arrow
-    } cases[] = {{"Tracing_Shape_11", 2, 4}, {"Tracing_Shape_12", 2, 4}, {"Tracing_Shape_13", 0, 2}};
+    } cases[] = {{"Tracing_Shape_11", 1, 2, 4}, {"Tracing_Shape_12", 1, 2, 4}, {"Tracing_Shape_13", 1, 0, 2},
+                 {"Tracing_Shape_7", 0, 0, 1},  {"Tracing_Shape_8", 0, 0, 1},  {"Tracing_Shape_9", 0, 0, 1},
+                 {"Tracing_Shape_9", 1, 3, 5},  {"Tracing_Shape_10", 0, 0, 1}, {"Tracing_Shape_10", 1, 3, 5},
+                 {"Tracing_Shape_16", 0, 0, 1}, {"Tracing_Shape_16", 1, 7, 8}};
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.activity);
+        SCOPED_TRACE(testing::Message() << each.activity << " arrow " << each.arrow);
         openShape(each.activity);
-        const Sprite& arrow = *tracing().arrows().at(1);
+        const Sprite& arrow = *tracing().arrows().at(each.arrow);
         const Vec2 points =
             Transform::of({}, arrow.rotation(), {arrow.scaleX(), arrow.scaleY()}).apply(Vec2{1, 0});
         const Vec2 stroke = checkpoint(0, each.to) - checkpoint(0, each.from);
         EXPECT_GT(points.x * stroke.x + points.y * stroke.y, 0);
     }
+}
+
+// A circle is traced the way its arrows point: the other way round passes its checkpoints without counting.
+TEST_F(ShapeTracingTest, ACircleIsTracedOnlyTheWayItsArrowsPoint) {
+    for (const char* activity : {"Tracing_Shape_9", "Tracing_Shape_10"}) {
+        SCOPED_TRACE(activity);
+        openShape(activity);
+        Vec2 finger = start(1);
+        input::fingerDown(finger);
+        for (int index = 7; index >= 0; --index) {
+            slide(finger, checkpoint(1, index), 5);
+            finger = checkpoint(1, index);
+        }
+        EXPECT_TRUE(tracing().open(1));
+        input::fingerUp(finger);
+        EXPECT_EQ(errors(), 1);
+
+        tracePath(*this, 1, 10);
+        EXPECT_FALSE(tracing().open(1));
+        EXPECT_EQ(errors(), 1);
+    }
+}
+
+// Where a finished copy bursts: halfway along its redrawn line, or at the middle of its picture.
+TEST_F(ShapeTracingTest, AFinishedCopyBurstsWhereItsClassSays) {
+    const struct {
+        const char* activity;
+        int copy;
+        Vec2 burst;
+    } cases[] = {{"Tracing_Shape_7", 1, {475, 449}},
+                 {"Tracing_Shape_8", 1, {550, 447}},  // the middle of the right side, on a point of its own
+                 {"Tracing_Shape_8", 2, {850, 447}},
+                 {"Tracing_Shape_9", 1, {510, 449}},
+                 {"Tracing_Shape_10", 2, {810, 449}},
+                 {"Tracing_Shape_16", 2, {772, 406}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.activity);
+        openShape(each.activity);
+        tracePath(*this, each.copy, 10);
+        EXPECT_FALSE(tracing().open(each.copy));
+        EXPECT_EQ(tracing().burstPoint(), each.burst);
+    }
+}
+
+// A finger that leaps from checkpoint to checkpoint in single moves: where the pen is kept under the finger
+// that finishes the figure; where the pen rests one move behind, it meets each checkpoint a move late, and so
+// never the last.
+TEST_F(ShapeTracingTest, ThePenMeetsTheCheckpointsUnderTheFingerOrOneMoveBehind) {
+    const struct {
+        const char* activity;
+        bool finished;
+    } cases[] = {{"Tracing_Shape_15", true}, {"Tracing_Shape_16", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.activity);
+        openShape(each.activity);
+        const std::size_t count = tracing().checkpoints().front().size();
+        input::fingerDown(start(0));
+        input::fingerMoved(start(0) + Vec2{2, 0});
+        for (std::size_t index = 1; index < count; ++index) input::fingerMoved(checkpoint(0, index));
+        EXPECT_EQ(tracing().open(0), !each.finished);
+        input::fingerUp(end(0));
+        EXPECT_EQ(errors(), each.finished ? 0 : 1);
+    }
+}
+
+// The square wave's last checkpoint closes the trace; its clean strokes, praise and stars follow 1.5 s
+// later, and meanwhile the trail stays and no touch counts.
+TEST_F(ShapeTracingTest, TheSquareWaveEndsAMomentAfterItsLastCheckpoint) {
+    openShape("Tracing_Shape_15");
+    tracePath(*this, 0, 10);
+    takeSounds();
+    EXPECT_FALSE(tracing().trail(0).empty());
+    input::fingerDown(start(0));
+    input::fingerMoved(start(0) + Vec2{0, 20});
+    input::fingerUp(start(0) + Vec2{0, 20});
+    EXPECT_EQ(errors(), 0);
+    wait(1.4);
+    EXPECT_FALSE(tracing().trail(0).empty());
+    EXPECT_THAT(takeSounds(), Not(Contains(AnyOf("perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg"))));
+    wait(0.2);
+    EXPECT_TRUE(tracing().trail(0).empty());
+    EXPECT_THAT(takeSounds(), Contains(AnyOf("perfect.ogg", "Vary_Good.ogg", "Well_Done.ogg")));
+    EXPECT_EQ(tracing().burstPoint(), (Vec2{512, 384}));
+    for (const Sprite* arrow : tracing().arrows()) EXPECT_TRUE(arrow->shown());
+    wait(2.5);
+    EXPECT_EQ(stars(), 5);
 }
 
 // A desktop mouse moves a unit at a time; the engine passes those steps on in pairs, and the trace still

@@ -31,7 +31,10 @@ const bool joined = addPlayer("Tracing_Shape_1", tracer(1)) && addPlayer("Tracin
                     addPlayer("Tracing_Shape_3", tracer(10)) && addPlayer("Tracing_Shape_4", tracer(10)) &&
                     addPlayer("Tracing_Shape_6", tracer(10)) && addPlayer("Tracing_Shape_11", tracer(10)) &&
                     addPlayer("Tracing_Shape_5", tracer(10)) && addPlayer("Tracing_Shape_12", tracer(10)) &&
-                    addPlayer("Tracing_Shape_13", tracer(10)) && addPlayer("Tracing_Shape_14", tracer(10));
+                    addPlayer("Tracing_Shape_13", tracer(10)) && addPlayer("Tracing_Shape_14", tracer(10)) &&
+                    addPlayer("Tracing_Shape_7", tracer(10)) && addPlayer("Tracing_Shape_8", tracer(10)) &&
+                    addPlayer("Tracing_Shape_9", tracer(10)) && addPlayer("Tracing_Shape_10", tracer(10)) &&
+                    addPlayer("Tracing_Shape_15", tracer(10)) && addPlayer("Tracing_Shape_16", tracer(10));
 
 }  // namespace
 

@@ -1,0 +1,36 @@
+// A screen of the missing-number game: one level on the stage of the class `Screen` that derives from it.
+// `Screen` gives the game's values as `static const MissingNumberStage stage` and draws the rest in
+// `static void addStage(Layer&, StarCount&, const MissingNumberRun&, const MissingNumberLevel&)`.
+#pragma once
+
+#include "activities/numbers/missing_number_game.h"
+#include "app/hud/star_count.h"
+
+namespace zuvo {
+
+template <class Screen>
+class MissingNumberScreen : public Layer {
+public:
+    // The dispatcher opens a worksheet at its first level; each later level is a scene of its own.
+    static ScenePtr createScene(const ActivityKey& key, int level) {
+        run_ = freshRun(key, level);
+        return openMissingNumber<Screen>(Screen::stage, run_);
+    }
+
+    MissingNumberScreen(const MissingNumberLevel& level, bool moreLevels)
+        : hud_(add<StarCount>(*this, Screen::stage.instruction).z(100).hideCharacter()),
+          game_(*this, hud_, Screen::stage, run_, level, moreLevels, &MissingNumberScreen::levelRedirect) {
+        Screen::addStage(*this, hud_, run_, level);
+    }
+
+    const MissingNumberGame& game() const { return game_; }
+
+private:
+    static ScenePtr levelRedirect() { return openMissingNumber<Screen>(Screen::stage, run_); }
+
+    static inline MissingNumberRun run_;
+    StarCount& hud_;
+    MissingNumberGame game_;
+};
+
+}  // namespace zuvo

@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "activities/blanks/fill_blanks_1.h"
 #include "activities/blanks/fill_blanks_type_2.h"
 #include "activities/blanks/fill_blanks_type_3.h"
@@ -60,15 +58,15 @@ TEST_F(SentenceBlanks, EverySampleGapStandsOnItsGapInTheRenderedSentence) {
         const ActivityData data(stage->dataFile);
         for (const std::string& key : data.memberNames()) {
             const SentenceBlanksEntry entry = readSentenceBlanksEntry(data[key]);
-            const Label label(entry.text, stage->font(key), static_cast<float>(entry.fontSize));
-            const_cast<Label&>(label).dimensions(entry.box).align(Align::centre, VerticalAlign::middle);
+            Label label(entry.text, stage->font(key), static_cast<float>(entry.fontSize));
+            label.dimensions(entry.box).align(Align::centre, VerticalAlign::middle);
             const Vec2 corner = entry.centre - entry.box.centre();
-            const std::regex runs("_+");
             std::size_t gap = 0;
-            for (auto run = std::sregex_iterator(entry.text.begin(), entry.text.end(), runs);
-                 run != std::sregex_iterator(); ++run, ++gap) {
+            for (std::size_t start = entry.text.find('_'); start != std::string::npos;
+                 start = entry.text.find('_', start), ++gap) {
+                const std::size_t end = std::min(entry.text.find_first_not_of('_', start), entry.text.size());
                 ASSERT_LT(gap, entry.gaps.size()) << name << " " << key << ": more gaps than markers";
-                const auto span = label.spanBox(run->position(), run->length());
+                const auto span = label.spanBox(start, end - start);
                 ASSERT_TRUE(span) << name << " " << key << ": gap " << gap + 1 << " is broken over two lines";
                 const Rect drawn{corner + span->origin, span->size};
                 const Vec2 marker = entry.gaps[gap];
@@ -76,6 +74,7 @@ TEST_F(SentenceBlanks, EverySampleGapStandsOnItsGapInTheRenderedSentence) {
                     << name << " " << key << " " << gap;
                 EXPECT_NEAR(marker.y, drawn.centre().y, drawn.size.height / 4)
                     << name << " " << key << " " << gap;
+                start = end;
                 ++checked;
             }
             EXPECT_EQ(gap, entry.gaps.size()) << name << " " << key << ": a marker without a gap";

@@ -86,7 +86,13 @@
 #include "activities/shape_tracing/tracing_shapes.h"
 
 // Themed games: the chocolate pot and the truck
+#include "activities/themed_pot_truck/Car_Repair_Flip_Cards.h"
+#include "activities/themed_pot_truck/Car_Reparing_Jigshow.h"
+#include "activities/themed_pot_truck/Car_Reparing_MatchPair.h"
 #include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
+#include "activities/themed_pot_truck/Tijori_Jigsaw_Puzzle.h"
+#include "activities/themed_pot_truck/Tijori_Matching_Card.h"
+#include "activities/themed_pot_truck/Tijori_Matching_Pair.h"
 #include "activities/themed_pot_truck/Tijori_Question_Answer.h"
 
 // Blanks: the sentence blanks and the word blanks
@@ -203,7 +209,13 @@ const std::map<std::string, ActivityFactory> activities{
     {"Tree_Jump", form::Key::of<Tree_Jump>()},
 
     // Themed games: the chocolate pot and the truck
+    {"Car_Repair_Flip_Cards", form::Key::of<Car_Repair_Flip_Cards>()},
+    {"Car_Reparing_Jigshow", form::Key::of<Car_Reparing_Jigshow>()},
+    {"Car_Reparing_MatchPair", form::Key::of<Car_Reparing_MatchPair>()},
     {"Car_Reparing_QueAns", form::Key::of<Car_Reparing_QueAns>()},
+    {"Tijori_Jigsaw_Puzzle", form::Key::of<Tijori_Jigsaw_Puzzle>()},
+    {"Tijori_Matching_Card", form::Key::of<Tijori_Matching_Card>()},
+    {"Tijori_Matching_Pair", form::Key::of<Tijori_Matching_Pair>()},
     {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
 
     // Blanks: the sentence blanks and the word blanks

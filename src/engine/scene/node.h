@@ -176,6 +176,8 @@ public:
     virtual TouchClaim touchBegan(const Touch&) { return TouchClaim::none; }
     virtual void touchMoved(const Touch&) {}
     virtual void touchEnded(const Touch&) {}
+    // The system took the touch away. Unless a node says otherwise, it ends where it last was.
+    virtual void touchCancelled(const Touch& touch) { touchEnded(touch); }
     virtual void touchForgotten() {}  // a claimed touch will not end here after all
 
     // Whether a touch at this point of the frame can reach the node and its children.

@@ -101,6 +101,12 @@
 #include "activities/fill_and_odd/odd_one_out_chain.h"
 #include "activities/fill_and_odd/odd_one_out_tv.h"
 
+// Blanks: the sentence blanks and the word blanks
+#include "activities/blanks/fill_blanks_1.h"
+#include "activities/blanks/fill_blanks_type_2.h"
+#include "activities/blanks/fill_blanks_type_3.h"
+#include "activities/blanks/fill_the_blank.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -223,6 +229,12 @@ const std::map<std::string, ActivityFactory> activities{
     {"Magic_OddOneOut", form::KeyAndNumber::of<Magic_OddOneOut>()},
     {"odd_one_out_chain", form::KeyList::of<odd_one_out_chain>()},
     {"odd_one_out_tv", form::KeyList::of<odd_one_out_tv>()},
+
+    // Blanks: the sentence blanks and the word blanks
+    {"fill_blanks_1", form::KeyList::of<fill_blanks_1>()},
+    {"fill_blanks_type_2", form::KeyList::of<fill_blanks_type_2>()},
+    {"fill_blanks_type_3", form::KeyList::of<fill_blanks_type_3>()},
+    {"Fill_The_Blank", form::Key::of<Fill_The_Blank>()},
 
     // Each family adds its block here.
 };

@@ -95,17 +95,15 @@
 #include "activities/themed_pot_truck/Tijori_Matching_Pair.h"
 #include "activities/themed_pot_truck/Tijori_Question_Answer.h"
 
-// Blanks and the odd one out: the odd one out and the magic stage's games
-#include "activities/fill_and_odd/magic_fill_blanks.h"
-#include "activities/fill_and_odd/magic_odd_one_out.h"
-#include "activities/fill_and_odd/odd_one_out_chain.h"
-#include "activities/fill_and_odd/odd_one_out_tv.h"
-
-// Blanks: the sentence blanks and the word blanks
+// Blanks and the odd one out
 #include "activities/blanks/fill_blanks_1.h"
 #include "activities/blanks/fill_blanks_type_2.h"
 #include "activities/blanks/fill_blanks_type_3.h"
 #include "activities/blanks/fill_the_blank.h"
+#include "activities/blanks/magic_fill_blanks.h"
+#include "activities/blanks/magic_odd_one_out.h"
+#include "activities/blanks/odd_one_out_chain.h"
+#include "activities/blanks/odd_one_out_tv.h"
 
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
@@ -224,13 +222,11 @@ const std::map<std::string, ActivityFactory> activities{
     {"Tijori_Matching_Pair", form::Key::of<Tijori_Matching_Pair>()},
     {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
 
-    // Blanks and the odd one out: the odd one out and the magic stage's games
+    // Blanks and the odd one out
     {"Magic_FillBlanks", form::KeyAndNumber::of<Magic_FillBlanks>()},
     {"Magic_OddOneOut", form::KeyAndNumber::of<Magic_OddOneOut>()},
     {"odd_one_out_chain", form::KeyList::of<odd_one_out_chain>()},
     {"odd_one_out_tv", form::KeyList::of<odd_one_out_tv>()},
-
-    // Blanks: the sentence blanks and the word blanks
     {"fill_blanks_1", form::KeyList::of<fill_blanks_1>()},
     {"fill_blanks_type_2", form::KeyList::of<fill_blanks_type_2>()},
     {"fill_blanks_type_3", form::KeyList::of<fill_blanks_type_3>()},

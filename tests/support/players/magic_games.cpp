@@ -1,5 +1,5 @@
-#include "activities/fill_and_odd/magic_fill_blanks.h"
-#include "activities/fill_and_odd/magic_odd_one_out.h"
+#include "activities/blanks/magic_fill_blanks.h"
+#include "activities/blanks/magic_odd_one_out.h"
 #include "support/harness/player.h"
 
 namespace zuvo {

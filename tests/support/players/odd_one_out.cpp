@@ -1,5 +1,5 @@
-#include "activities/fill_and_odd/odd_one_out_chain.h"
-#include "activities/fill_and_odd/odd_one_out_tv.h"
+#include "activities/blanks/odd_one_out_chain.h"
+#include "activities/blanks/odd_one_out_tv.h"
 #include "support/harness/player.h"
 
 namespace zuvo {

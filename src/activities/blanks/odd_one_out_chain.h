@@ -2,7 +2,7 @@
 // child's companion cheers.
 #pragma once
 
-#include "activities/fill_and_odd/odd_one_out_game.h"
+#include "activities/blanks/odd_one_out_game.h"
 #include "app/hud/activity_character.h"
 #include "app/hud/star_count.h"
 #include "engine/scene/scene.h"

@@ -1,4 +1,4 @@
-#include "activities/fill_and_odd/magic_odd_one_out.h"
+#include "activities/blanks/magic_odd_one_out.h"
 
 #include "activities/common/activity_data.h"
 #include "app/hud/activity_feedback.h"

@@ -2,7 +2,7 @@
 // picture spins away and its screen goes blank.
 #pragma once
 
-#include "activities/fill_and_odd/odd_one_out_game.h"
+#include "activities/blanks/odd_one_out_game.h"
 #include "app/hud/star_count.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"

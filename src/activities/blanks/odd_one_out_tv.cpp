@@ -1,4 +1,4 @@
-#include "activities/fill_and_odd/odd_one_out_tv.h"
+#include "activities/blanks/odd_one_out_tv.h"
 
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"

@@ -1,4 +1,4 @@
-#include "activities/fill_and_odd/odd_one_out_chain.h"
+#include "activities/blanks/odd_one_out_chain.h"
 
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"

@@ -1,4 +1,4 @@
-#include "activities/fill_and_odd/odd_one_out_game.h"
+#include "activities/blanks/odd_one_out_game.h"
 
 #include <fmt/core.h>
 

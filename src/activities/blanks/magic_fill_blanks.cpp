@@ -1,4 +1,4 @@
-#include "activities/fill_and_odd/magic_fill_blanks.h"
+#include "activities/blanks/magic_fill_blanks.h"
 
 #include "activities/common/activity_data.h"
 #include "app/hud/activity_feedback.h"

@@ -95,6 +95,12 @@
 #include "activities/themed_pot_truck/Tijori_Matching_Pair.h"
 #include "activities/themed_pot_truck/Tijori_Question_Answer.h"
 
+// Blanks and the odd one out: the odd one out and the magic stage's games
+#include "activities/fill_and_odd/magic_fill_blanks.h"
+#include "activities/fill_and_odd/magic_odd_one_out.h"
+#include "activities/fill_and_odd/odd_one_out_chain.h"
+#include "activities/fill_and_odd/odd_one_out_tv.h"
+
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
 #include "engine/base/random.h"
@@ -211,6 +217,12 @@ const std::map<std::string, ActivityFactory> activities{
     {"Tijori_Matching_Card", form::Key::of<Tijori_Matching_Card>()},
     {"Tijori_Matching_Pair", form::Key::of<Tijori_Matching_Pair>()},
     {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
+
+    // Blanks and the odd one out: the odd one out and the magic stage's games
+    {"Magic_FillBlanks", form::KeyAndNumber::of<Magic_FillBlanks>()},
+    {"Magic_OddOneOut", form::KeyAndNumber::of<Magic_OddOneOut>()},
+    {"odd_one_out_chain", form::KeyList::of<odd_one_out_chain>()},
+    {"odd_one_out_tv", form::KeyList::of<odd_one_out_tv>()},
 
     // Each family adds its block here.
 };

@@ -27,7 +27,8 @@ _SKILLS = (
 
 # Keys whose worksheets belong neither with the thing that they name nor with their neighbours in the table.
 _GAMES_BY_KEY = {"one_two": "Numbers 0-10", "16_17": "Numbers 11-20", "Black_Cap": "Colours",
-                 "White_Circle": "Colours", "IDENTICAL_OBJECTS": "Comparing", "Lock_Key": "Home and people"}
+                 "White_Circle": "Colours", "IDENTICAL_OBJECTS": "Comparing", "Lock_Key": "Home and people",
+                 "Machine_Use": "Home and people"}
 
 # The sight words of one length, up to an initial.
 _WORD_RUNS = ((1, "z", "One letter", "a"), (2, "h", "Two letters, a-h", "at"),

@@ -86,8 +86,24 @@
 #include "activities/shape_tracing/tracing_shapes.h"
 
 // Themed games: the chocolate pot and the truck
+#include "activities/themed_pot_truck/Car_Repair_Flip_Cards.h"
+#include "activities/themed_pot_truck/Car_Reparing_Jigshow.h"
+#include "activities/themed_pot_truck/Car_Reparing_MatchPair.h"
 #include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
+#include "activities/themed_pot_truck/Tijori_Jigsaw_Puzzle.h"
+#include "activities/themed_pot_truck/Tijori_Matching_Card.h"
+#include "activities/themed_pot_truck/Tijori_Matching_Pair.h"
 #include "activities/themed_pot_truck/Tijori_Question_Answer.h"
+
+// Blanks and the odd one out
+#include "activities/blanks/fill_blanks_1.h"
+#include "activities/blanks/fill_blanks_type_2.h"
+#include "activities/blanks/fill_blanks_type_3.h"
+#include "activities/blanks/fill_the_blank.h"
+#include "activities/blanks/magic_fill_blanks.h"
+#include "activities/blanks/magic_odd_one_out.h"
+#include "activities/blanks/odd_one_out_chain.h"
+#include "activities/blanks/odd_one_out_tv.h"
 
 // Each family adds its block of includes above this line, and of classes below.
 #include "dispatch/form.h"
@@ -197,8 +213,24 @@ const std::map<std::string, ActivityFactory> activities{
     {"Tree_Jump", form::Key::of<Tree_Jump>()},
 
     // Themed games: the chocolate pot and the truck
+    {"Car_Repair_Flip_Cards", form::Key::of<Car_Repair_Flip_Cards>()},
+    {"Car_Reparing_Jigshow", form::Key::of<Car_Reparing_Jigshow>()},
+    {"Car_Reparing_MatchPair", form::Key::of<Car_Reparing_MatchPair>()},
     {"Car_Reparing_QueAns", form::Key::of<Car_Reparing_QueAns>()},
+    {"Tijori_Jigsaw_Puzzle", form::Key::of<Tijori_Jigsaw_Puzzle>()},
+    {"Tijori_Matching_Card", form::Key::of<Tijori_Matching_Card>()},
+    {"Tijori_Matching_Pair", form::Key::of<Tijori_Matching_Pair>()},
     {"Tijori_Question_Answer", form::Key::of<Tijori_Question_Answer>()},
+
+    // Blanks and the odd one out
+    {"Magic_FillBlanks", form::KeyAndNumber::of<Magic_FillBlanks>()},
+    {"Magic_OddOneOut", form::KeyAndNumber::of<Magic_OddOneOut>()},
+    {"odd_one_out_chain", form::KeyList::of<odd_one_out_chain>()},
+    {"odd_one_out_tv", form::KeyList::of<odd_one_out_tv>()},
+    {"fill_blanks_1", form::KeyList::of<fill_blanks_1>()},
+    {"fill_blanks_type_2", form::KeyList::of<fill_blanks_type_2>()},
+    {"fill_blanks_type_3", form::KeyList::of<fill_blanks_type_3>()},
+    {"Fill_The_Blank", form::Key::of<Fill_The_Blank>()},
 
     // Each family adds its block here.
 };

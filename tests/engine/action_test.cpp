@@ -72,6 +72,24 @@ TEST_F(Actions, RotateToSavesOneFullTurnAtMost) {
     }
 }
 
+// A board that sways on its chain leans its sides, and what it carries leans with it; its box grows to hold
+// it.
+TEST_F(Actions, ASkewLeansTheNodeAndItsChildrenAndEndsOnItsTarget) {
+    Node& board = layer().add<Node>().at({100, 100}).anchor({0.5f, 1});
+    board.setSize({100, 200});
+    Node& picture = board.add<Node>().at({50, 200});
+    board.run(skewTo(1, 10, 0));
+    wait(1.5);
+    EXPECT_EQ(board.skew(), Vec2(10, 0));
+    EXPECT_NEAR(picture.toFrame({}).x, 100, 0.01);  // at the anchor's height nothing leans
+    EXPECT_NEAR(board.toFrame({0, 0}).x, 50 - 200 * std::tan(radians(10)), 0.01);
+    EXPECT_NEAR(board.box().size.width, 100 + 200 * std::tan(radians(10)), 0.01);
+    board.run(skewBy(1, -10, 5));
+    wait(1.5);
+    EXPECT_EQ(board.skew(), Vec2(0, 5));
+    EXPECT_NEAR(board.toFrame({100, 100}).y, 100 - 100 + 50 * std::tan(radians(5)), 0.01);
+}
+
 TEST_F(Actions, LongSequencesDoNotDrift) {
     node.run(forever(delay(0.07), node.note('a')));
     node.run(repeat(1000, moveBy(0.007, {1, 0})));

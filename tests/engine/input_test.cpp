@@ -83,6 +83,24 @@ TEST_F(Input, AScreensListenerSwallowsNothingAndCanBeSwitchedOff) {
     EXPECT_EQ(heard(), (Events{"below down 1", "below up 1", "below down 2", "below up 2"}));
 }
 
+TEST_F(Input, ACancelledTouchIsHeardAsACancelByAListenerThatAsksAndAsALiftByTheRest) {
+    addProbe(layer(), "below").z(-1);
+    Events screen;
+    layer().listen(
+        {.ended = [&](const Touch& touch) { screen.push_back("up " + std::to_string(int(touch.point.x))); },
+         .cancelled =
+             [&](const Touch& touch) { screen.push_back("cancel " + std::to_string(int(touch.point.x))); }});
+    input::fingerDown({1, 1});
+    input::fingerMoved({30, 1});
+    input::cancelTouch();
+    input::fingerDown({2, 1});  // a lift that never came is a cancel too
+    input::fingerDown({3, 1});
+    input::fingerUp({4, 1});
+    EXPECT_EQ(screen, (Events{"cancel 30", "cancel 2", "up 4"}));
+    EXPECT_EQ(heard(), (Events{"below down 1", "below move 30", "below up 30", "below down 2", "below up 2",
+                               "below down 3", "below up 4"}));
+}
+
 TEST_F(Input, AHandlerOutlivesBeingReplacedFromInside) {
     auto owned = std::make_shared<int>();
     const std::weak_ptr<int> watch = owned;

@@ -88,6 +88,33 @@ TEST_F(Labels, WrapBetweenWordsOnly) {
     EXPECT_EQ(lines("a\n\nb"), 3);
 }
 
+TEST_F(Labels, APartOfTheTextIsFoundWhereItStandsOnItsLine) {
+    const float room = widthOf("one __") + 1;
+    Label& label = add("one __ two", 100).dimensions({room, 300}).align(Align::centre, VerticalAlign::middle);
+    const Rect gap = label.spanBox(4, 2).value();
+    EXPECT_NEAR(gap.left(), std::round((room - widthOf("one __")) / 2) + widthOf("one "), 1);
+    EXPECT_NEAR(gap.size.width, widthOf("__"), 1);
+    EXPECT_NEAR(gap.size.height, 125, 0.5);
+    EXPECT_NEAR(gap.top(), 150 + 125, 1);  // the first of two lines, in the middle of the box
+
+    const Rect wrapped = label.spanBox(7, 3).value();
+    EXPECT_NEAR(wrapped.top(), gap.bottom(), 0.5);
+    EXPECT_NEAR(wrapped.left(), std::round((room - widthOf("two")) / 2), 1);
+
+    // Its ink lies within the box: the underscores of a label that shows nothing else.
+    Label& underscores = add("__", 100).colour(colours::red);
+    const Rect ink = inkOf(colours::red);
+    const Rect own = underscores.spanBox(0, 2).value();
+    const Vec2 corner = underscores.box().origin;
+    EXPECT_GE(ink.left(), corner.x + own.left() - 2);
+    EXPECT_LE(ink.right(), corner.x + own.right() + 2);
+    EXPECT_GE(ink.bottom(), corner.y + own.bottom());
+
+    EXPECT_FALSE(label.spanBox(2, 6));  // across the break
+    EXPECT_FALSE(label.spanBox(8, 5));  // past the end
+    EXPECT_FALSE(label.spanBox(4, 0));
+}
+
 TEST_F(Labels, TextIsAlignedWithinFixedDimensions) {
     Label& label = add("H", 40).dimensions({400, 200});
     EXPECT_EQ(label.box(), Rect::around(frame::centre, {400, 200}));

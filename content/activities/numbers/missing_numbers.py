@@ -143,6 +143,7 @@ def _watcher():
     child.limb("head", "body", (0, 170), head)
     child.limb("arm", "body", (60, 110), arm, rotation=20)
     child.animations["Idle"] = Animation(2.4).bob("body", 0, 4).sway("head", 4).sway("arm", 6)
+    child.animations["Tap"] = Animation(0.8).sway("arm", -30, times=2).bob("body", 0, 10)  # a click at the screens
     return child
 
 

@@ -62,12 +62,11 @@ def _wheel(flat=False):
                    circle(middle, middle, 6, GOLD))
 
 
-def _loose_wheel(broken):
+def _loose_wheel(broken, crack="M20 10L35 35L28 60"):
     size = 70
     tyre = circle(35, 35, 33, INK)
     hub = circle(35, 35, 15, lighter(STONE, 0.5))
-    crack = stroke("M20 10L35 35L28 60", RED, 5) if broken else ""
-    return picture(size, size, tyre, hub, crack)
+    return picture(size, size, tyre, hub, stroke(crack, RED, 5) if broken else "")
 
 
 def _stone():
@@ -124,6 +123,9 @@ def describe(content):
         "Car_Wheel_4.png": _loose_wheel(True),
         "Car_Wheel_5.png": _loose_wheel(True),
         "Car_Wheel_1.png": _loose_wheel(False),
+        # The hanging wheel as the cards mend it, its crack shorter at each step.
+        "Car_Wheel_2.png": _loose_wheel(True, "M24 18L35 35L31 48"),
+        "Car_Wheel_3.png": _loose_wheel(True, "M30 28L35 35"),
         "car_rep_step3_wire_panel.png": _wire_panel(),
         "Car horn sound effect.ogg": effect([Note(0, "A4", 0.18), Note(0.24, "A4", 0.3)], peak=0.4),
     })

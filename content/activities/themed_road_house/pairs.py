@@ -111,11 +111,15 @@ def _named(content, key, earlier):
         with_a, with_an = vocabulary.things(", ".join(_ARTICLES[key]))
         return [(_word("a"), _picture(content, with_a)), (_word("an"), _picture(content, with_an))]
     if key == "plant_with_fruits":
-        return [(_picture(content, vocabulary.thing(fruit)), _picture(content, vocabulary.thing(plant)))
-                for fruit, plant in _FRUIT_PLANTS]
+        return fruits_and_plants(content)
     if key == "my_pair":
         return [(_picture(content, one), _picture(content, other)) for one, other in vocabulary.PAIRS[:_MOST_PAIRS]]
     return None
+
+
+def fruits_and_plants(content):
+    return [(_picture(content, vocabulary.thing(fruit)), _picture(content, vocabulary.thing(plant)))
+            for fruit, plant in _FRUIT_PLANTS]
 
 
 def _record(pairs):

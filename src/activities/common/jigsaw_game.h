@@ -15,6 +15,12 @@ struct JigsawPiece {
     bool gliding = false;  // on its way home or back, and not to be grabbed
 };
 
+// Which piece a finger takes where loose pieces lie on one another.
+enum class JigsawGrab {
+    firstFree,        // the first in the record's order that may be taken
+    highestNumbered,  // the last in that order
+};
+
 // What becomes of a piece that is let go.
 enum class JigsawDrop {
     growInPlace,  // near its place its copy in the picture grows in; elsewhere it is back at once
@@ -25,7 +31,7 @@ class JigsawGame {
 public:
     struct Look {
         Vec2 pictureAt;
-        std::vector<int> slotOrder;  // each piece's start slot, from 1
+        std::vector<int> slotOrder;  // each piece's start slot, from 1; empty: each piece its own
         JigsawDrop drop = JigsawDrop::growInPlace;
         float reach = 45;  // from a piece's centre to its place, on each axis
         int faintOpacity = 50;
@@ -33,12 +39,16 @@ public:
         std::vector<Rect> (*cut)(Size picture, int pieceCount) = cutPicture;
         Seconds revealWait = 1.0;  // after the last piece, before the picture shows in full
         int revealZ = 20;
+        JigsawGrab grab = JigsawGrab::firstFree;
+        int liftedZ = 100;           // of the piece in the finger
+        int settledZ = 3;            // of a piece that has glided home or back
+        bool successAtDrop = false;  // the success is told where the piece was let go, not its place
     };
 
     struct Reactions {
-        std::function<void(Vec2 place)> success;
-        std::function<void()> lastSuccess;  // after `success`, for the last piece
-        std::function<void()> miss;         // a piece let go away from its place: it costs stars
+        std::function<void(Vec2 place)> success;  // the piece's place, or where it was let go
+        std::function<void()> lastSuccess;        // after `success`, for the last piece
+        std::function<void()> miss;               // a piece let go away from its place: it costs stars
     };
 
     // Lays the jigsaw out on `board`, which must not outlive the game.
@@ -47,20 +57,20 @@ public:
     void grab(const Touch& touch);
     void move(const Touch& touch) { drag_.follow(touch); }
     void drop();
-    void abandon() { drag_.abandon(); }  // for a touch that will never end
+    void abandon() { drag_.abandon(); }  // for a touch that is cancelled or will never end
 
     const std::vector<JigsawPiece>& pieces() const { return pieces_; }
     bool solved() const { return placed_ == pieces_.size(); }
 
 private:
-    void putIn(JigsawPiece& piece);
+    void putIn(JigsawPiece& piece, Vec2 droppedAt);
     void glideBack(JigsawPiece& piece, const Dropped& dropped);
 
     const Look look_;
     const Reactions reactions_;
     Sprite& picture_;
     std::vector<JigsawPiece> pieces_;
-    Drag drag_{100};
+    Drag drag_;
     std::size_t placed_ = 0;
 };
 

@@ -38,6 +38,23 @@ MagicShowStage::MagicShowStage(Layer& activity, MagicShowLook look)
     keepPosing(3);
 }
 
+void MagicShowStage::addSlots(const std::vector<float>& xs) {
+    constexpr float y = 290;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const float x = xs[i];
+        Slot slot{
+            .burst = &activity_.add<Particles>("donebig.plist").at({x, 365}).z(10).stop(),
+            .board = &activity_.add<Sprite>("magic_board.png")
+                          .at({x, y})
+                          .scale(0.35f)
+                          .tag(1000 * static_cast<int>(i + 1))
+                          .z(1),
+            .hat = &activity_.add<Skeleton>("Cap.json", "Cap.atlas").at({x - 20, y - 38}).scale(0).z(2)};
+        slot.hat->loop("Tap_1");
+        slots_.push_back(slot);
+    }
+}
+
 void MagicShowStage::addFront() {
     activity_.add<Sprite>("magic_front_curtain.png").at(frame::centre).z(5);
     leftCurtain_ = &activity_.add<Sprite>("magic_curtain.png").anchor({0, 0.5}).at({24, 446}).z(2);
@@ -84,6 +101,8 @@ bool MagicShowStage::open(Vec2 point) {
     walker_->run(delay(8), moveTo(5, look_.walkTarget));
     every(3.0, &MagicShowStage::merokAnimation, {.firstDelay = 13.5});
     activity_.add<Particles>("donelittle.plist").at(boardPlace).duration(1).z(10);
+    if (look_.hint) run(delay(look_.hintAt), [this] { look_.hint(); });
+    if (look_.listener) look_.listener(false);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/particles/particles.h"
 #include "engine/render/sprite.h"
@@ -27,15 +28,30 @@ struct MagicShowLook {
     Vec2 walkTarget{512, 170};
     bool lightsShown = true;
     std::function<void()> titleLanded;  // the activity's hint, when the title has dropped
+    // Or the hint at this time after the tap on the hat.
+    std::function<void()> hint;
+    Seconds hintAt = 0;
+    // The activity's own listener, which the stage switches off at the tap: nothing that the show brings
+    // in can be touched until the activity's hint switches it on again.
+    std::function<void(bool on)> listener;
     // The pose of each draw from 1 to 8: the big magician's, the walking magician's, and what follows it.
     std::array<std::array<const char*, 3>, 8> poses;
 };
 
 class MagicShowStage : public Node {
 public:
+    // A board on the stage, the hat that rises in front of it and the burst over it.
+    struct Slot {
+        Particles* burst;
+        Sprite* board;
+        Skeleton* hat;
+    };
+
     // Builds the backdrop, the front stage, the hand, the light and the walking magician on the activity. The
     // activity then adds its own nodes, and calls `addFront` for the curtains and the title.
     MagicShowStage(Layer& activity, MagicShowLook look);
+    void addSlots(
+        const std::vector<float>& xs);  // at the slots' height, after the light and before the front
     void addFront();
 
     // A tap on the hat, while the stage is closed, opens the show and is true.
@@ -48,6 +64,8 @@ public:
     bool posing() const { return pending(&MagicShowStage::merokAnimation); }
 
     Skeleton& walkingMagician() { return *walker_; }
+    Sprite& hand() { return *hand_; }
+    const std::vector<Slot>& slots() const { return slots_; }
     Particles& sparkle() { return *sparkle_; }
     const Skeleton& hat() const { return *hat_; }
 
@@ -68,6 +86,7 @@ private:
     Sprite* rightCurtain_ = nullptr;
     Label* title_ = nullptr;
     Particles* sparkle_ = nullptr;
+    std::vector<Slot> slots_;
     bool closed_ = true;
 };
 

@@ -20,7 +20,9 @@ void addFace(Node& board, MemoryCard& card, const MemoryCardGame::Look& look) {
     Sprite& face = entry.text ? board.add<Sprite>() : board.add<Sprite>(entry.picture);
     card.faceScale = look.faceScale(entry, face);
     card.face = &face.at(card.back.position()).scale(0, card.faceScale).opacity(entry.opacity).z(1);
-    card.label = &face.add(look.label(entry)).at(face.size().centre()).visible(entry.text.has_value());
+    card.label = &face.add(look.label(entry))
+                      .at(face.size().centre() + look.labelOffset)
+                      .visible(entry.text.has_value());
 }
 
 void turnUp(const MemoryCard& card) {
@@ -90,7 +92,10 @@ void MemoryCardGame::match(MemoryCard& first, MemoryCard& second) {
         card->face->run(pulse);
         card->label->run(pulse);
     }
-    const Action sparkle = [this, &first, &second] { cardMatch(first, second); };
+    const Action sparkle = [this, &first, &second] {
+        cardMatch(first, second);
+        if (reactions_.meet) reactions_.meet(first, second);
+    };
     const Action leave = [this, &first, &second] { reactions_.leave(first, second); };
     second.face->run(delay(0.9), sparkle, delay(0.7), leave);
 

@@ -40,6 +40,7 @@ public:
         std::optional<std::string> plate;
         std::function<float(const CardEntry&, const Sprite& face)> faceScale;
         std::function<std::unique_ptr<Label>(const CardEntry&)> label;
+        Vec2 labelOffset{};  // from the face's middle
     };
 
     struct Reactions {
@@ -47,7 +48,8 @@ public:
         std::function<void()> success;        // at the tap that finds a pair
         std::function<void()> lastSuccess;    // after `success`, for the last pair
         std::function<void()> sparkle;        // as the pair sparkles
-        std::function<void()> miss;           // at the tap that turns two unlike cards: it costs stars
+        std::function<void(MemoryCard& first, MemoryCard& second)> meet;  // then too, where a look has it
+        std::function<void()> miss;  // at the tap that turns two unlike cards: it costs stars
 
         // Puts a found pair away, and opens the gate again.
         std::function<void(MemoryCard& first, MemoryCard& second)> leave;

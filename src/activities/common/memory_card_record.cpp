@@ -52,4 +52,10 @@ MemoryCardRecord readMemoryCardRecord(const ActivityData& data) {
     return record;
 }
 
+MemoryCardRecord readThemedCards(const ActivityData& entry) {
+    MemoryCardRecord record = readMemoryCardRecord(entry);
+    entry.require(record.pairCount() <= mostThemedCardPairs, "has more pairs than the board has room for");
+    return record;
+}
+
 }  // namespace zuvo

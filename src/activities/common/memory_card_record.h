@@ -27,4 +27,10 @@ struct MemoryCardRecord {
 // Refuses a record without cards, or with a card that would be left over.
 MemoryCardRecord readMemoryCardRecord(const ActivityData& data);
 
+// The themed boards hold five rows of four cards.
+constexpr int mostThemedCardPairs = 10;
+
+// As above, and refuses more pairs than a themed board has room for.
+MemoryCardRecord readThemedCards(const ActivityData& entry);
+
 }  // namespace zuvo

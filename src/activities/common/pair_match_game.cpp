@@ -11,10 +11,9 @@
 namespace zuvo {
 namespace {
 
-constexpr float firstRowY = 563;
 constexpr std::string_view wordMark = "LABEL";
-constexpr float demonstrationRadius = 4;
 constexpr float largeWords = 80;
+constexpr Seconds scrapeEvery = 1;
 
 PairRecord::Card cardOf(const std::string& text) {
     if (text.starts_with(wordMark)) return {text.substr(wordMark.size()), true};
@@ -25,7 +24,7 @@ PairRecord::Card cardOf(const std::string& text) {
 
 PairRecord readPairs(const ActivityData& entry, PairRecordEnd end) {
     const std::vector<ActivityData> values = entry.items();
-    const std::size_t numbers = end == PairRecordEnd::fitsAndLabelSize ? 3 : 1;
+    const std::size_t numbers = end == PairRecordEnd::fitsAndLabelSize ? 3 : 2;
     entry.require(values.size() >= numbers + 2, "holds fewer than two cards");
     const std::size_t cards = values.size() - numbers;
     const std::size_t pairs = cards / 2;
@@ -37,11 +36,12 @@ PairRecord readPairs(const ActivityData& entry, PairRecordEnd end) {
         record.right.push_back(cardOf(values[pairs + index].text()));
     }
     record.leftFit = values[cards].integer();
-    if (end == PairRecordEnd::oneSize) {
-        record.rightFit = record.labelSize = record.leftFit;
+    record.rightFit = values[cards + 1].integer();
+    if (end == PairRecordEnd::fitsOnly) {
+        record.leftLabelSize = record.leftFit;
+        record.rightLabelSize = record.rightFit;
     } else {
-        record.rightFit = values[cards + 1].integer();
-        record.labelSize = values[cards + 2].integer();
+        record.leftLabelSize = record.rightLabelSize = values[cards + 2].integer();
     }
     return record;
 }
@@ -52,15 +52,15 @@ PairMatchGame::PairMatchGame(Layer& board, const PairRecord& record, PairBoardLa
       layout_(layout),
       reactions_(std::move(reactions)),
       dragLine_(&board.add<DrawNode>().z(10)),
-      marker_(board.add<Sprite>("dummy_dot.png").z(layout.markerZ).hide()),
+      marker_(board.add<Sprite>(layout.marker).z(layout.markerZ).visible(layout.markerShown)),
       burst_(board.add<Particles>("sparkles (1).plist").z(50).stop()),
       hand_(board.add<Sprite>("tuvina_Hand.png").z(layout.handZ).hide()) {
     for (std::size_t index = 0; index < record.left.size(); ++index) {
-        const auto leftWords = static_cast<float>(layout.largeLeftWords ? largeWords : record.labelSize);
+        const auto leftWords = static_cast<float>(layout.largeLeftWords ? largeWords : record.leftLabelSize);
         pairs_.push_back(
             {addItem(record.left[index], layout.leftPictureX, layout.leftCircleX, record.leftFit, leftWords),
              addItem(record.right[index], layout.rightPictureX, layout.rightCircleX, record.rightFit,
-                     static_cast<float>(record.labelSize))});
+                     static_cast<float>(record.rightLabelSize))});
     }
     marker_.scale(2);
     for (std::size_t index = 0; index < pairs_.size(); ++index) slotOrder_.push_back(index);
@@ -77,7 +77,7 @@ PairMatchGame::Item PairMatchGame::addItem(const PairRecord::Card& card, float p
     const float scale = StarCount::rescaleImage(picture, static_cast<float>(fit), static_cast<float>(fit));
     picture.scale(scale).at({pictureX, 0}).visible(!card.isWord);
     Label& word = board_.add<Label>(card.isWord ? card.text : std::string{}, "GROBOLD.ttf", wordSize)
-                      .colour(layout_.lineColour)
+                      .colour(layout_.wordColour.value_or(layout_.lineColour))
                       .at({pictureX, 0})
                       .visible(card.isWord);
     Sprite& circle = board_.add<Sprite>("Circle.png").at({circleX, 0});
@@ -90,7 +90,7 @@ void PairMatchGame::deal(bool leftColumn) {
         std::swap(slotOrder_[left - 1], slotOrder_[rng::arc4random() % left]);
     }
     for (std::size_t index = 0; index < pairs_.size(); ++index) {
-        const float y = firstRowY - layout_.rowStep * static_cast<float>(slotOrder_[index]);
+        const float y = layout_.firstRowY - layout_.rowStep * static_cast<float>(slotOrder_[index]);
         Item& item = leftColumn ? pairs_[index].left : pairs_[index].right;
         item.picture->at({item.picture->position().x, y});
         item.word->at({item.word->position().x, y});
@@ -98,19 +98,23 @@ void PairMatchGame::deal(bool leftColumn) {
     }
 }
 
-void PairMatchGame::demonstrate(Seconds markerWait, Seconds ends, std::function<void()> touchesOpen) {
+void PairMatchGame::demonstrate(const PairDemonstration& demonstration, std::function<void()> touchesOpen) {
+    demonstration_ = demonstration;
     touchesOpen_ = std::move(touchesOpen);
-    marker_.run(delay(markerWait), moveTo(1, pairs_.front().right.circle->position()));
-    hand_.show();
+    marker_.at(pairs_.front().left.circle->position())
+        .run(delay(demonstration.markerWait),
+             moveTo(demonstration.travel, pairs_.front().right.circle->position()));
+    hand_.picture(demonstration.hand).rotation(demonstration.handRotation);
+    hand_.run(delay(demonstration.handAppears), appear());
     everyFrame(&PairMatchGame::auto_play);
-    after(ends, &PairMatchGame::start_playarea);
+    after(demonstration.ends, &PairMatchGame::start_playarea);
 }
 
 void PairMatchGame::auto_play() {
     const Vec2 tip = marker_.position();
-    dragLine_->clear().segment(pairs_.front().left.circle->position(), tip, demonstrationRadius,
-                               colours::black);
-    hand_.at({tip.x - 16, tip.y - 40});
+    dragLine_->clear().segment(pairs_.front().left.circle->position(), tip, demonstration_.lineRadius,
+                               demonstration_.lineColour);
+    hand_.at(tip + demonstration_.handFromTip);
 }
 
 void PairMatchGame::start_playarea() {
@@ -135,12 +139,14 @@ void PairMatchGame::began(Vec2 point) {
 
 void PairMatchGame::moved(Vec2 point) {
     if (!dragged_) return;
+    if (layout_.scrapingSound) scrape();
     const Sprite& origin = fromLeft_ ? *dragged_->left.circle : *dragged_->right.circle;
     dragLine_->clear().segment(origin.position(), point, layout_.lineRadius, layout_.lineColour);
     marker_.at(point);
 }
 
 void PairMatchGame::ended() {
+    if (layout_.scrapingSound) audio::stop(scraping_);
     if (!dragged_) return;
     Pair& pair = *dragged_;
     const Sprite& partner = fromLeft_ ? *pair.right.circle : *pair.left.circle;
@@ -155,6 +161,13 @@ void PairMatchGame::ended() {
 void PairMatchGame::forgetDrag() {
     dragged_ = nullptr;
     dragLine_->clear();
+}
+
+void PairMatchGame::scrape() {
+    if (scrapeBlocked_) return;
+    scrapeBlocked_ = true;
+    scraping_ = audio::play("Pacil_Rub.ogg");
+    after(scrapeEvery, &PairMatchGame::Allow_Sound);
 }
 
 void PairMatchGame::join(Pair& pair) {

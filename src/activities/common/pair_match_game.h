@@ -2,11 +2,13 @@
 // joins partners by drawing a line from one circle to the other. A short demonstration draws the first pair.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "activities/common/activity_data.h"
 #include "activities/common/themed_game.h"
+#include "engine/audio/audio.h"
 #include "engine/particles/particles.h"
 #include "engine/render/draw_node.h"
 #include "engine/render/sprite.h"
@@ -24,11 +26,13 @@ struct PairRecord {
     std::vector<Card> left, right;  // left card k is the partner of right card k
     int leftFit = 0;
     int rightFit = 0;
-    int labelSize = 0;
+    int leftLabelSize = 0;
+    int rightLabelSize = 0;
 };
 
-// How a record ends: with the two fit sizes and the words' font size, or with one number that is all three.
-enum class PairRecordEnd { fitsAndLabelSize, oneSize };
+// How a record ends: with the two fit sizes and the words' font size, or with the two fit sizes alone, each
+// of which is also its column's font size.
+enum class PairRecordEnd { fitsAndLabelSize, fitsOnly };
 
 // Refuses fewer than two cards, and more pairs than the board has rows.
 PairRecord readPairs(const ActivityData& entry, PairRecordEnd end);
@@ -38,6 +42,7 @@ struct PairBoardLayout {
     float leftCircleX;
     float rightCircleX;
     float rightPictureX;
+    float firstRowY = 563;
     float rowStep = 150;
     int pairLineZ = 40;
     int markerZ = -10;
@@ -46,6 +51,24 @@ struct PairBoardLayout {
     float lineRadius = 8;  // of the drag line and of each joined pair's line
     bool largeLeftWords = false;
     Colour lineColour{254, 88, 130};
+    std::optional<Colour> wordColour;  // the line's, unless given
+    // What follows the finger, and decides how near the partner's circle a line must end.
+    std::string marker = "dummy_dot.png";
+    bool markerShown = false;
+    bool scrapingSound = false;  // a pencil's scrape, at most once a second, while a line is drawn
+};
+
+// The hand that draws the first pair. The marker that leads it waits, then travels to the partner.
+struct PairDemonstration {
+    Seconds markerWait;
+    Seconds travel = 1;
+    Seconds ends;  // touches open
+    float lineRadius = 4;
+    Colour lineColour = colours::black;
+    std::string hand = "tuvina_Hand.png";
+    Vec2 handFromTip{-16, -40};
+    float handRotation = 0;
+    Seconds handAppears = 0;
 };
 
 class PairMatchGame : public Node {
@@ -56,7 +79,7 @@ public:
     PairMatchGame(Layer& board, const PairRecord& record, PairBoardLayout layout, ThemedReactions reactions);
 
     // The hand draws the first pair: the marker waits, then moves for a second; `touchesOpen` when it ends.
-    void demonstrate(Seconds markerWait, Seconds ends, std::function<void()> touchesOpen);
+    void demonstrate(const PairDemonstration& demonstration, std::function<void()> touchesOpen);
 
     void began(Vec2 point);
     void moved(Vec2 point);
@@ -84,6 +107,8 @@ private:
     void start_playarea();
     void join(Pair& pair);
     void forgetDrag();
+    void scrape();
+    void Allow_Sound() { scrapeBlocked_ = false; }
 
     Layer& board_;
     PairBoardLayout layout_;
@@ -95,6 +120,9 @@ private:
     Particles& burst_;
     Sprite& hand_;
     std::function<void()> touchesOpen_;
+    PairDemonstration demonstration_{};
+    audio::EffectId scraping_{};
+    bool scrapeBlocked_ = false;
     Pair* dragged_ = nullptr;
     bool fromLeft_ = false;
     int matchedCount_ = 0;

@@ -36,6 +36,10 @@ PotFrame::PotFrame(Layer& activity, Style style)
     popupPot_ = &popup_.add<Sprite>("Memory_Match_4_Matalu_Back.png").at(middle).z(2);
     popup_.add<Sprite>("Memory_Match_4_Matalu_cap.png").at(middle + Vec2{0, 100}).z(2);
     board_.add<Sprite>("Memory_Match_4_Progress_Button.png").at({945, 122});
+    if (!style_.panelCover.empty()) {
+        // Laid over the panel, under the game's nodes, which come after the bar.
+        board_.add<Sprite>(style_.panelCover).at(style_.panelAt);
+    }
 }
 
 void PotFrame::addSparkles() {

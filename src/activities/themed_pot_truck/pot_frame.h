@@ -20,6 +20,7 @@ public:
         Vec2 handAfterPotTap{530, 280};
         Vec2 panelAt{562, 340};
         Vec2 panelScale{1, 1};
+        std::string panelCover;  // a second picture over the panel, where a game has one
         Vec2 progressSparkleAt{905, 190};
         Vec2 completeSparkleAt{905, 425};
         float chocolatesFrom = 250;       // the height where they leave the pot
@@ -42,6 +43,9 @@ public:
     // A success: after `wait`, the bar rises by `by` percent from where it stands now.
     void progressStep(Seconds wait, float by);
     void potFinale();  // after the last success; the chocolates come five seconds later
+
+    // The hand that points at the pot; once the lid is off, a game's demonstration may lead it.
+    Sprite& hand() { return hand_; }
 
     Layer& board() { return board_; }
     const Layer& board() const { return board_; }

@@ -40,14 +40,15 @@ TruckFrame::TruckFrame(Layer& activity, Style style)
 
     board_.add<Sprite>("black_screen.png").at(frame::centre);
     Sprite& wires = board_.add<Sprite>("car_rep_step3_wire_panel.png").at(style_.wirePanelAt);
-    wires.add<Sprite>("Car_Wheel_5.png").at({142, 120}).scale(1.1f);
+    hangingWheel_ = &wires.add<Sprite>("Car_Wheel_5.png").at({142, 120}).scale(1.1f);
     board_.add<Sprite>("Panal.png").at(style_.panelAt).scale(style_.panelScale.x, style_.panelScale.y);
+    if (!style_.panelCover.empty()) board_.add<Sprite>(style_.panelCover).at(style_.panelAt);
 }
 
 void TruckFrame::addSparkles() {
-    for (const Vec2 at : {Vec2{265, 420}, style_.wirePanelAt, Vec2{695, 305}}) {
-        board_.add<Particles>("sparkles (1).plist").at(at).z(100).stop();
-    }
+    std::vector<Vec2> places{{265, 420}, style_.wirePanelAt};
+    if (style_.smoke) places.push_back({695, 305});
+    for (const Vec2 at : places) board_.add<Particles>("sparkles (1).plist").at(at).z(100).stop();
 }
 
 // The truck hits the stone: it settles, its front wheel goes flat, and the workshop and the board come in.
@@ -57,8 +58,10 @@ void TruckFrame::stopCar() {
     frontWheel_.picture("Memory_Match_1_Wheel_1.png");
     audio::play("Character_Die.ogg");
     workshop_.run(delay(2.5), moveTo(0.8, {0, 0}));
-    board_.run(delay(style_.boardAfterBreakdown), together(scaleTo(0.4, 1), rotateBy(0.4, 360)),
-               member(&TruckFrame::Start_Vocal));
+    // A whole turn leaves the board as it was: at 0 degrees, touches land on it exactly.
+    board_.run(
+        delay(style_.boardAfterBreakdown), together(scaleTo(0.4, 1), rotateBy(0.4, 360)),
+        [this] { board_.rotation(0); }, member(&TruckFrame::Start_Vocal));
 }
 
 void TruckFrame::Start_Vocal() {
@@ -82,7 +85,7 @@ void TruckFrame::repairFinale() {
 
 // One puff from the exhaust, the horn and the engine.
 void TruckFrame::Entry_Sound() {
-    exhaustSmoke_.duration(1).restart();
+    if (style_.smoke) exhaustSmoke_.duration(1).restart();
     audio::play("Car horn sound effect.ogg");
     audio::play("Car start up sound effect.ogg");
 }

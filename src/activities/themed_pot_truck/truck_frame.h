@@ -22,6 +22,8 @@ public:
         Vec2 wirePanelAt{788, 350};
         Vec2 panelAt{285, 353};
         Vec2 panelScale{1.01f, 0.95f};
+        std::string panelCover;  // a second picture over the panel, where a game has one
+        bool smoke = true;       // a puff from the exhaust as the engine starts, and a third sparkle
         Seconds boardAfterBreakdown = 6;
         std::string voice;
         Seconds spinAway = 3.2;
@@ -39,9 +41,16 @@ public:
     // The game may be played: the board stands whole.
     bool boardStands() const { return board_.scaleX() == 1 && board_.scaleY() == 1; }
 
-    // After the last success. The worksheet ends `completion` later.
+    // After the last success. The worksheet ends `completion` later, or `completionAfter()` where the truck
+    // starts sooner.
     void repairFinale();
     static constexpr Seconds completion = 16;
+    Seconds completionAfter() const { return style_.startCar + starAfterStart; }
+    static constexpr Seconds starAfterStart = 5;
+
+    // The wheel that hangs on the wire panel, which a game may mend as it goes.
+    Sprite& hangingWheel() { return *hangingWheel_; }
+    const Sprite& hangingWheel() const { return *hangingWheel_; }
 
     Layer& board() { return board_; }
     const Layer& board() const { return board_; }
@@ -71,6 +80,7 @@ private:
     Sprite& looseWheel_;
     Particles& exhaustSmoke_;
     Layer& board_;
+    Sprite* hangingWheel_ = nullptr;
 };
 
 }  // namespace zuvo

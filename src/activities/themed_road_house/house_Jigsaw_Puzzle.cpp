@@ -3,16 +3,6 @@
 #include "app/hud/activity_feedback.h"
 
 namespace zuvo {
-namespace {
-
-std::vector<int> inTheirOwnPlaces(const JigsawRecord& record) {
-    std::vector<int> slots;
-    for (int slot = 1; slot <= record.pieceCount(); ++slot) slots.push_back(slot);
-    return slots;
-}
-
-}  // namespace
-
 ScenePtr house_Jigsaw_Puzzle::createScene(int number) {
     return makeScene<house_Jigsaw_Puzzle>(
         readJigsawRecord(ActivityData("house_jigso_data.plist")[std::to_string(number)]));
@@ -28,7 +18,6 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(const JigsawRecord& record)
                                                .finale = {.doorOpens = 6.0, .companionGone = 10.8}})),
       game_(frame_.board(), record,
             {.pictureAt = {302, 336},
-             .slotOrder = inTheirOwnPlaces(record),
              .drop = JigsawDrop::glideHome,
              .reach = 50,
              .faintOpacity = 100,
@@ -42,7 +31,8 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(const JigsawRecord& record)
       burst_(add<Particles>("toolComplete.plist").at({153, 505}).z(5000).stop()) {
     listen({.began = member(&house_Jigsaw_Puzzle::began),
             .moved = [this](const Touch& touch) { game_.move(touch); },
-            .ended = [this](const Touch&) { game_.drop(); }});
+            .ended = [this](const Touch&) { game_.drop(); },
+            .cancelled = [this](const Touch&) { game_.abandon(); }});
     frame_.flyIn();
     sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg");
     Touch_Disable();

@@ -45,7 +45,7 @@ void house_Matching_pair::began(const Touch& touch) {
 }
 
 void house_Matching_pair::doorOpened() {
-    game_.demonstrate(3.5, 5, [this] { Touch_Enable(); });
+    game_.demonstrate({.markerWait = 3.5, .ends = 5}, [this] { Touch_Enable(); });
 }
 
 void house_Matching_pair::joined() {

@@ -11,12 +11,6 @@ Layer& addBoard(Layer& activity) {
     return board;
 }
 
-std::vector<int> inTheirOwnPlaces(const JigsawRecord& record) {
-    std::vector<int> slots;
-    for (int slot = 1; slot <= record.pieceCount(); ++slot) slots.push_back(slot);
-    return slots;
-}
-
 }  // namespace
 
 ScenePtr road_Jigsaw_Puzzle::createScene(int number) {
@@ -30,7 +24,6 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(const JigsawRecord& record)
       board_(addBoard(*this)),
       game_(board_, record,
             {.pictureAt = {786, 333},
-             .slotOrder = inTheirOwnPlaces(record),
              .drop = JigsawDrop::glideHome,
              .reach = 50,
              .faintOpacity = 100,
@@ -45,7 +38,8 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(const JigsawRecord& record)
     board_.run(scaleTo(1, 1).eased(ease::backOut));
     listen({.began = [this](const Touch& touch) { game_.grab(touch); },
             .moved = [this](const Touch& touch) { game_.move(touch); },
-            .ended = [this](const Touch&) { game_.drop(); }});
+            .ended = [this](const Touch&) { game_.drop(); },
+            .cancelled = [this](const Touch&) { game_.abandon(); }});
     frame_.flyIn([this] { Touch_Enable(); });
     sound_play(*this, "solve the jigsaw puzzle.ogg");
     Touch_Disable();

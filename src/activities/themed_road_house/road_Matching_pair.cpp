@@ -39,7 +39,7 @@ road_Matching_pair::road_Matching_pair(const PairRecord& record, bool largeLeftW
                                                       .lastSuccess = [this] { allJoined(); }})),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
     board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::sineIn)));
-    game_.demonstrate(2, 4, [this] { Touch_Enable(); });
+    game_.demonstrate({.markerWait = 2, .ends = 4}, [this] { Touch_Enable(); });
 
     listen({.began = [this](const Touch& touch) { game_.began(touch.point); },
             .moved = [this](const Touch& touch) { game_.moved(touch.point); },

@@ -22,10 +22,4 @@ MemoryCardGame::Look themedCardLook(float firstX) {
             .label = labelOf};
 }
 
-MemoryCardRecord readThemedCards(const ActivityData& entry) {
-    MemoryCardRecord record = readMemoryCardRecord(entry);
-    entry.require(record.pairCount() <= mostThemedCardPairs, "has more pairs than the board has room for");
-    return record;
-}
-
 }  // namespace zuvo

@@ -5,12 +5,7 @@
 
 namespace zuvo {
 
-constexpr int mostThemedCardPairs = 10;
-
 // `firstX` is the left column's; the top row is at 576.
 MemoryCardGame::Look themedCardLook(float firstX);
-
-// Refuses more pairs than the board has room for.
-MemoryCardRecord readThemedCards(const ActivityData& entry);
 
 }  // namespace zuvo

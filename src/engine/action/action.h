@@ -61,6 +61,8 @@ Action scaleTo(Seconds duration, float scaleX, float scaleY);
 Action scaleBy(Seconds duration, float factor);
 Action rotateTo(Seconds duration, float degrees);
 Action rotateBy(Seconds duration, float degrees);
+Action skewTo(Seconds duration, float xDegrees, float yDegrees);
+Action skewBy(Seconds duration, float xDegrees, float yDegrees);
 Action orbit(Seconds duration, float fromDegrees, float byDegrees);  // about the node's vertical axis
 Action fadeTo(Seconds duration, int opacity);
 Action fadeIn(Seconds duration);

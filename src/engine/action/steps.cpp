@@ -56,6 +56,12 @@ Tween turning(Node& node, float from, float to) {
     return [&node, from, to](float progress) { node.rotation(std::lerp(from, to, progress)); };
 }
 
+Tween leaning(Node& node, float toX, float toY) {
+    return [&node, toX, toY, from = node.skew()](float progress) {
+        node.skew(std::lerp(from.x, toX, progress), std::lerp(from.y, toY, progress));
+    };
+}
+
 Action instantly(std::function<void(Node&)> change) {
     return tween(
         0, [change = std::move(change)](Node& node) { return [&node, change](float) { change(node); }; });
@@ -118,6 +124,16 @@ Action rotateTo(Seconds duration, float degrees) {
 Action rotateBy(Seconds duration, float degrees) {
     return tween(duration,
                  [=](Node& node) { return turning(node, node.rotation(), node.rotation() + degrees); });
+}
+
+Action skewTo(Seconds duration, float xDegrees, float yDegrees) {
+    return tween(duration, [=](Node& node) { return leaning(node, xDegrees, yDegrees); });
+}
+
+Action skewBy(Seconds duration, float xDegrees, float yDegrees) {
+    return tween(duration, [=](Node& node) {
+        return leaning(node, node.skew().x + xDegrees, node.skew().y + yDegrees);
+    });
 }
 
 Action orbit(Seconds duration, float fromDegrees, float byDegrees) {

@@ -167,21 +167,29 @@ void fingerMoved(Vec2 point, long finger) {
     tellFollowers(&Node::touchMoved);
 }
 
-void fingerUp(Vec2 point, long finger) {
-    Node::changed();
-    if (!state.press || state.press->finger != finger) return;
+namespace {
+
+void endTouch(Vec2 point, void (Node::*event)(const Touch&)) {
     Touch& touch = state.press->touch;
     touch.previous = std::exchange(touch.point, point);
     // The keyboard goes at the lift, not at the press: a panel that moves when it goes would otherwise
     // carry its button away from under the finger.
     const Node* holder = state.keyboardHolder.get();
     if (holder && !state.press->onOverlay && !follows(*holder)) releaseKeyboard();
-    if (state.press) tellFollowers(&Node::touchEnded);
+    if (state.press) tellFollowers(event);
     state.press.reset();
 }
 
+}  // namespace
+
+void fingerUp(Vec2 point, long finger) {
+    Node::changed();
+    if (state.press && state.press->finger == finger) endTouch(point, &Node::touchEnded);
+}
+
 void cancelTouch() {
-    if (state.press) fingerUp(state.press->touch.point, state.press->finger);
+    Node::changed();
+    if (state.press) endTouch(state.press->touch.point, &Node::touchCancelled);
 }
 
 void wheel(Vec2 point, Vec2 notches) {

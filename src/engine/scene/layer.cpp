@@ -35,6 +35,11 @@ void Layer::touchEnded(const Touch& touch) {
     if (listening_) tell(listener_.ended, touch);
 }
 
+void Layer::touchCancelled(const Touch& touch) {
+    if (!listening_) return;
+    tell(listener_.cancelled ? listener_.cancelled : listener_.ended, touch);
+}
+
 bool Layer::backPressed() {
     const auto handler = backHandler_;  // a copy, as above
     if (handler) handler();

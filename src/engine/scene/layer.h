@@ -15,6 +15,7 @@ public:
         TouchHandler began;
         TouchHandler moved;
         TouchHandler ended;
+        TouchHandler cancelled;  // without it, a cancelled touch ends as any other
     };
 
     Layer();
@@ -35,6 +36,7 @@ public:
     TouchClaim touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
     bool backPressed() override;
 
 private:

@@ -164,6 +164,11 @@ Node& Node::rotation(float degrees) {
     return *this;
 }
 
+Node& Node::skew(float xDegrees, float yDegrees) {
+    skew_ = {xDegrees, yDegrees};
+    return *this;
+}
+
 Node& Node::opacity(int byte) {
     if (look_.withAlpha(byte) == look_) return *this;
     look_ = look_.withAlpha(byte);
@@ -213,8 +218,10 @@ Colour Node::look() const {
 Transform Node::toParent(Vec2 scale) const {
     const Size own = size();
     const Vec2 pivot{anchor_.x * own.width, anchor_.y * own.height};
-    return Transform::of(placedByCorner_ ? position_ + pivot : position_, rotation_, scale) *
-           Transform::of(-pivot);
+    const Transform placed = Transform::of(placedByCorner_ ? position_ + pivot : position_, rotation_, scale);
+    if (skew_.x == 0 && skew_.y == 0) return placed * Transform::of(-pivot);
+    const Transform leaning{1, std::tan(radians(skew_.y)), std::tan(radians(skew_.x)), 1, {}};
+    return placed * leaning * Transform::of(-pivot);
 }
 
 Transform Node::toParent() const {

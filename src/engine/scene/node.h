@@ -73,6 +73,8 @@ public:
     Node& scale(float both);
     Node& scale(float x, float y);
     Node& rotation(float degrees);
+    Node& skew(float xDegrees,
+               float yDegrees);  // leans its vertical and its horizontal edges, before it turns
     Node& opacity(int byte);
     Node& tint(Colour colour);
     Node& tag(int number);
@@ -91,6 +93,7 @@ public:
     float scaleX() const { return scale_.x; }
     float scaleY() const { return scale_.y; }
     float rotation() const { return rotation_; }
+    Vec2 skew() const { return skew_; }
     int opacity() const { return look_.alpha; }
     Colour tint() const { return look_.withAlpha(255); }
     int tag() const { return tag_; }
@@ -187,6 +190,8 @@ public:
     virtual TouchClaim touchBegan(const Touch&) { return TouchClaim::none; }
     virtual void touchMoved(const Touch&) {}
     virtual void touchEnded(const Touch&) {}
+    // The system took the touch away. Unless a node says otherwise, it ends where it last was.
+    virtual void touchCancelled(const Touch& touch) { touchEnded(touch); }
     virtual void touchForgotten() {}  // a claimed touch will not end here after all
 
     // Whether a touch at this point of the frame can reach the node and its children.
@@ -243,6 +248,7 @@ private:
     Vec2 scale_{1, 1};
     Size size_;
     float rotation_ = 0;
+    Vec2 skew_;
     float orbit_ = 0;
     Colour look_;
     mutable std::shared_ptr<const void> alive_;

@@ -112,6 +112,25 @@ Size Label::size() const {
     return fixed.width > 0 && fixed.height > 0 ? fixed : layout().size;
 }
 
+std::optional<Rect> Label::spanBox(std::size_t first, std::size_t count) const {
+    if (count == 0 || first + count > std::min(text_.size(), mostBytes)) return std::nullopt;
+    const std::u32string before = charactersOf(std::string_view(text_).substr(0, first));
+    const std::u32string span = charactersOf(std::string_view(text_).substr(first, count));
+    for (const TextLayout::Line& line : layout().lines) {
+        if (before.size() < line.start || before.size() + span.size() > line.start + line.text.size())
+            continue;
+        const std::u32string characters = charactersOf(text_);
+        const std::unique_ptr<Font> font = openFont(font_, characters);
+        const float size = style_.fontSize;
+        const std::u32string_view text(line.text);
+        const float left = line.origin.x + font->advance(text.substr(0, before.size() - line.start)) * size;
+        const float top = line.origin.y + font->baseline() * size;
+        const Vec2 corner{left, top - Font::lineHeight * size};
+        return Rect{corner, {font->advance(span) * size, Font::lineHeight * size}};
+    }
+    return std::nullopt;
+}
+
 const TextLayout& Label::layout() const {
     if (!layout_) {
         const std::u32string characters = charactersOf(text_);

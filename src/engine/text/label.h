@@ -2,6 +2,8 @@
 // An unknown font and a missing glyph fall back to the app's own fonts; a size below 1 draws nothing.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 #include "engine/text/text_style.h"
 
@@ -34,6 +36,11 @@ public:
     Colour colour() const { return style_.colour; }
 
     Size size() const override;
+
+    // Where `count` bytes of the text from byte `first` stand, in the label's own space: across from the
+    // first character's start to the last one's end, and up over their line. Nothing when they do not
+    // stand together on one line.
+    std::optional<Rect> spanBox(std::size_t first, std::size_t count) const;
     std::string name() const override { return text(); }
 
 protected:

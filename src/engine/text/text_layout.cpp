@@ -64,7 +64,8 @@ TextLayout layOut(Text text, Font& font, const TextStyle& style) {
 
     float widest = 0;
     for (const Text line : breakLines(text, font, style)) {
-        layout.lines.push_back({std::u32string(line), font.advance(line) * style.fontSize});
+        layout.lines.push_back({std::u32string(line), static_cast<std::size_t>(line.data() - text.data()),
+                                font.advance(line) * style.fontSize});
         widest = std::max(widest, layout.lines.back().width);
     }
     if (widest == 0) {

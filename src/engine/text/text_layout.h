@@ -14,6 +14,7 @@ class Font;
 struct TextLayout {
     struct Line {
         std::u32string text;
+        std::size_t start = 0;  // where it begins in the text that was laid out
         float width = 0;
         Vec2 origin;  // the start of its baseline, from the lower left corner of the box
     };

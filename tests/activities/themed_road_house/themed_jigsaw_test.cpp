@@ -45,7 +45,7 @@ TEST_F(ThemedJigsaw, NoTouchLeavesAPieceHeld) {
         int errors;
     };
     const std::vector<Case> cases{{"input switched off", [] { input::setEnabled(false); }, 0},
-                                  {"a cancelled touch, which ends where it was", input::cancelTouch, 1}};
+                                  {"a cancelled touch", input::cancelTouch, 0}};
     for (const auto& [name, interrupt, cost] : cases) {
         open(road);
         wait(5);

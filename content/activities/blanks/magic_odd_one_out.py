@@ -1,0 +1,33 @@
+"""Magic_OddOneOut: four pictures on the magic stage's boards, three that belong together and the odd one last.
+A tick and a cross show over a tapped picture."""
+
+import table
+import vocabulary
+from activities.blanks.odd_sets import odd_set
+from kit.files import picture, plist
+from kit.palette import GRASS, RED
+from kit.sound import voice
+from kit.svg import circle
+from kit.widgets import symbol
+
+ACTIVITY = "Magic_OddOneOut"
+
+
+def _sign(name, colour):
+    return picture(80, 80, circle(40, 40, 38, colour), symbol(name, 40, 40, 60))
+
+
+def describe(content):
+    content.add_all({
+        "Right_Sign.png": _sign("tick", GRASS),
+        "Wrong_Sign.png": _sign("cross", RED),
+        "select the odd one out from the grop of objects.ogg": voice("Watch, and then tap the one that does not "
+                                                                     "belong."),
+    })
+    entries = {}
+    for key in table.keys(ACTIVITY):
+        if things := odd_set(key):
+            entries[key] = [vocabulary.picture_file(content, thing) for thing in things]
+    content.add("MagicOddOut.plist", plist(entries))
+    content.serve(ACTIVITY, keys=entries)
+    content.instruct(ACTIVITY, "Tap the one that does not belong")

@@ -1,0 +1,67 @@
+#include "activities/blanks/fill_blanks_type_2.h"
+
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+constexpr Colour brown{177, 74, 35};
+
+const SentenceBlanksStage stage{
+    .dataFile = "fill_blanks_type2.plist",
+    .background = "Fill_in_the_Blanck_2_background.jpg",
+    .backgroundZ = 0,
+    .font = [](const ActivityKey&) -> std::string { return "cars.ttf"; },
+    .sentenceColour = colours::white,
+    .sentenceZ = 0,
+    .sentenceWait = 0,
+    .slotXs = {169, 399, 627, 855},
+    .slotY = 120,
+    .button = "blank_Button.png",
+    .buttonZ = 0,
+    .answerZ = 0,
+    .arrival = SentenceBlanksStage::Arrival::grow,
+    .answerColour = brown,
+    .markerScale = [](const ActivityKey&) { return 0.33f; },
+    .heldColour = std::nullopt,
+    .heldScale = 0.9f,
+    .heldZ = 500,
+    .placedColour = colours::white,
+    .placedScale = [](const SentenceBlanksEntry&, int) { return 0.65f; },
+    .filledGapVanishes = false,
+    .wrongColour = brown,
+    .wrongReturn = 0.5,
+    .strayColour = std::nullopt,
+    .fallingStars = true,
+};
+
+}  // namespace
+
+const SentenceBlanksStage& fill_blanks_type_2::description() {
+    return stage;
+}
+
+ScenePtr fill_blanks_type_2::createScene(const ActivityKeyList& keys, std::size_t index) {
+    KeyListWalker walker(keys, index);
+    auto entries = walker.entries(stage.dataFile, readSentenceBlanksEntry);
+    return makeScene<fill_blanks_type_2>(std::move(walker), std::move(entries.at(index)));
+}
+
+fill_blanks_type_2::fill_blanks_type_2(KeyListWalker keys, SentenceBlanksEntry entry)
+    : keys_(std::move(keys)),
+      hud_(add<StarCount>(*this, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
+      game_(*this, hud_, stage, keys_, std::move(entry), [this] { return keys_.next<fill_blanks_type_2>(); },
+            {.right = [this] { character_.happy_animation(); },
+             .wrong = [this] { character_.sad_animation(); }}),
+      character_(add<ActivityCharacter>(IdleGestures::all).at({143, 1330}).scale(-0.35, 0.35).z(6)) {
+    character_.loop("Idle");
+    after(0.5, &fill_blanks_type_2::jump_animation);
+}
+
+void fill_blanks_type_2::jump_animation() {
+    character_.run(moveTo(1.0, {143, 300}));
+    character_.clearTracks().play("Idle_Land").then("All_Around").then("Idle");
+    character_.idleEvery(random_int(3, 5));
+}
+
+}  // namespace zuvo

@@ -1,0 +1,116 @@
+#include "activities/blanks/fill_blanks_type_3.h"
+
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+constexpr Colour blue{0, 76, 196};
+
+bool beginsWithAny(const ActivityKey& key, std::initializer_list<std::string_view> stems) {
+    return std::ranges::any_of(stems, [&](std::string_view stem) { return key.starts_with(stem); });
+}
+
+const SentenceBlanksStage stage{
+    .dataFile = "fill_blanks_type3.plist",
+    .background = "Fill_in_the_Blanck_3_background.jpg",
+    .backgroundZ = 1,
+    .font = [](const ActivityKey& key) -> std::string {
+        return key.find("HINDI") != std::string::npos ? "arial.ttf" : "cars.ttf";
+    },
+    .sentenceColour = blue,
+    .sentenceZ = 3,
+    .sentenceWait = 0.5,
+    .slotXs = {169, 399, 627, 855},
+    .slotY = 120,
+    .button = "fill_blank_Button_1.png",
+    .buttonZ = 3,
+    .answerZ = 4,
+    .arrival = SentenceBlanksStage::Arrival::riseAndSpin,
+    .answerColour = colours::white,
+    .markerScale =
+        [](const ActivityKey& key) {
+            return beginsWithAny(key, {"WORD", "ADD", "SUB"}) ? 0.5f : 0.9f;
+        },
+    .heldColour = std::nullopt,
+    .heldScale = std::nullopt,
+    .heldZ = 1000,
+    .placedColour = blue,
+    // The placed word shows at the sentence's own size.
+    .placedScale =
+        [](const SentenceBlanksEntry& entry, int answer) {
+            return static_cast<float>(entry.fontSize) / static_cast<float>(entry.answerSizes.at(answer - 1));
+        },
+    .filledGapVanishes = true,
+    .wrongColour = std::nullopt,
+    .wrongReturn = 0.5,
+    .strayColour = std::nullopt,
+    .fallingStars = false,
+};
+
+}  // namespace
+
+const SentenceBlanksStage& fill_blanks_type_3::description() {
+    return stage;
+}
+
+ScenePtr fill_blanks_type_3::createScene(const ActivityKeyList& keys, std::size_t index) {
+    KeyListWalker walker(keys, index);
+    auto entries = walker.entries(stage.dataFile, readSentenceBlanksEntry);
+    return makeScene<fill_blanks_type_3>(std::move(walker), std::move(entries.at(index)));
+}
+
+fill_blanks_type_3::fill_blanks_type_3(KeyListWalker keys, SentenceBlanksEntry entry)
+    : keys_(std::move(keys)),
+      hud_(add<StarCount>(*this, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
+      game_(*this, hud_, stage, keys_, std::move(entry), [this] { return keys_.next<fill_blanks_type_3>(); },
+            {.right =
+                 [this] {
+                     happy_boy_animation();
+                     happy_girl_animation();
+                 },
+             .wrong =
+                 [this] {
+                     sad_boy_animation();
+                     sad_girl_animation();
+                 },
+             .lastKeyDone =
+                 [this] {
+                     happy_boy_animation();
+                     happy_girl_animation();
+                 }}),
+      boy_(add<ActivityCharacter>(loadSkeleton("Boy.json", "Boy.atlas"), IdleGestures::withoutWave)
+               .at({97, 1200})
+               .scale(0.6)
+               .z(2)),
+      girl_(add<ActivityCharacter>(loadSkeleton("Girl.json", "Girl.atlas"), IdleGestures::withoutWave)
+                .at({929, 1200})
+                .scale(0.6)
+                .z(2)) {
+    add<Sprite>("Fill_in_the_Blanck_3_Popup.png")
+        .anchor({0.3, 0.1})
+        .at({383.21, 303.13})
+        .z(2)
+        .scale(0)
+        .run(scaleTo(1.0, 1).eased(ease::backOut));
+    boy_.loop("Idle");
+    girl_.loop("Idle");
+    after(0.2, &fill_blanks_type_3::jump_animation);
+}
+
+void fill_blanks_type_3::jump_animation() {
+    for (ActivityCharacter* child : {&boy_, &girl_}) {
+        child->run(moveTo(1.0, {child->position().x, 179}));
+        child->clearTracks().play("Idle_Land").then("All_Around").then("Idle");
+        child->idleEvery(random_int(3, 5));
+    }
+}
+
+// The girl's sorry gestures rest the other way round from the boy's.
+void fill_blanks_type_3::sad_girl_animation() {
+    const bool odd = rng::odd();
+    girl_.clearTracks().play(odd ? "Tap_4_Angry" : "Tap_3_No").thenLoop(odd ? "Idle_EB" : "Idle");
+    girl_.idleEvery(random_int(5, 6));
+}
+
+}  // namespace zuvo

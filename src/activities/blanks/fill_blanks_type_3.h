@@ -1,0 +1,36 @@
+// The sentence-blank game on a popup board between a boy and a girl, who drop in from above, both cheer a
+// right word and both look sorry at a wrong one. The words spin as they rise, and a placed word takes the
+// sentence's size.
+#pragma once
+
+#include "activities/blanks/sentence_blanks_game.h"
+#include "app/hud/activity_character.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+class fill_blanks_type_3 : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
+    fill_blanks_type_3(KeyListWalker keys, SentenceBlanksEntry entry);
+
+    const SentenceBlanksGame& game() const { return game_; }
+    static const SentenceBlanksStage& description();
+    const ActivityCharacter& boy() const { return boy_; }
+    const ActivityCharacter& girl() const { return girl_; }
+
+private:
+    void jump_animation();
+    void happy_boy_animation() { boy_.happy_animation(); }
+    void happy_girl_animation() { girl_.happy_animation(); }
+    void sad_boy_animation() { boy_.sad_animation(); }
+    void sad_girl_animation();
+
+    const KeyListWalker keys_;
+    StarCount& hud_;
+    SentenceBlanksGame game_;
+    ActivityCharacter& boy_;
+    ActivityCharacter& girl_;
+};
+
+}  // namespace zuvo

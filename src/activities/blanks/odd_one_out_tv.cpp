@@ -1,0 +1,40 @@
+#include "activities/blanks/odd_one_out_tv.h"
+
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+
+namespace zuvo {
+
+ScenePtr odd_one_out_tv::createScene(const ActivityKeyList& keys, std::size_t index) {
+    KeyListWalker walker(keys, index);
+    auto entries = walker.entries("odd_one_tv.plist", readOddOneOutEntry);
+    return makeScene<odd_one_out_tv>(std::move(walker), entries.at(index));
+}
+
+odd_one_out_tv::odd_one_out_tv(KeyListWalker keys, const OddOneOutEntry& entry)
+    : keys_(std::move(keys)),
+      hud_(add<StarCount>(*this, "odd_one_out_tv").z(1000).Quib_LeftSide(670).hideCharacter()),
+      watcher_(add<Skeleton>("Back_Remote_Charcter.json", "Back_Remote_Charcter.atlas").at({886, -50}).z(2)),
+      game_(add<OddOneOutGame>(*this, hud_, look(), keys_, entry)) {
+    add<Sprite>("Odd_One_Out_1_background.jpg").at(frame::centre).z(1);
+    add<Label>("*  " + entry.title, "cars.ttf", entry.titleSize)
+        .anchor({0, 0})
+        .at({15, 560})
+        .colour({77, 16, 9})
+        .z(1)
+        .scale(0)
+        .run(scaleTo(1.0, 1));
+    watcher_.loop("Idle");
+}
+
+OddOneOutLook odd_one_out_tv::look() {
+    return {.columns = {{{142, 478}, {384, 478}, {619, 478}, {864, 478}}},
+            .covers = {{{136, 479}, {381, 479}, {621, 479}, {863, 479}}},
+            .hintAt = 2.0,
+            .voiceAtDemonstration = 0.2,
+            .nextKeyAfter = 2.5,
+            .right = [this] { watcher_.clearTracks().play("Tap").thenLoop("Idle"); },
+            .nextKey = [this] { return keys_.next<odd_one_out_tv>(); }};
+}
+
+}  // namespace zuvo

@@ -1,0 +1,95 @@
+#include "activities/themed_pot_truck/Car_Repair_Flip_Cards.h"
+
+#include <fmt/core.h>
+
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+namespace {
+
+constexpr float faceFit = 80;  // the record's number plays no part here
+
+MemoryCardGame::Look truckLook(float wordSize) {
+    return {.grid = {.columns = 4, .first = {113, 590}, .step = {116, -117}},
+            .back = "Flash_Card_Butons.png",
+            .backZ = 0,
+            .plate = std::nullopt,
+            .faceScale = [](const CardEntry&,
+                            const Sprite& face) { return StarCount::rescaleImage(face, faceFit, faceFit); },
+            .label =
+                [wordSize](const CardEntry& entry) {
+                    auto label = std::make_unique<Label>(entry.text.value_or(""), "arial.ttf", wordSize);
+                    label->colour(colours::black).shadow(colours::black, {2, -2});
+                    return label;
+                },
+            .labelOffset = {-5, 0}};
+}
+
+}  // namespace
+
+float truckCardWords(std::string_view key) {
+    if (key == "Game_26" || key == "Game_27") return 80;
+    if (key == "Game_5") return 19;
+    return 23;
+}
+
+ScenePtr Car_Repair_Flip_Cards::createScene(const ActivityKey& key) {
+    return makeScene<Car_Repair_Flip_Cards>(readThemedCards(ActivityData("carReparing_FlipCards.plist")[key]),
+                                            truckCardWords(key));
+}
+
+Car_Repair_Flip_Cards::Car_Repair_Flip_Cards(MemoryCardRecord record, float wordSize)
+    : hud_(add<StarCount>(*this, "Car_Repair_Flip_Cards").z(100).Quib_LeftSide(670).hideCharacter()),
+      frame_(
+          add<TruckFrame>(*this, TruckFrame::Style{.looseWheel = "Car_Wheel_5.png",
+                                                   .wirePanelAt = {793, 370},
+                                                   .panelAt = {286, 353},
+                                                   .panelScale = {1, 1},
+                                                   .panelCover = "Panal_UP.png",
+                                                   .smoke = false,
+                                                   .voice = "Flip the card and match with correct answer.ogg",
+                                                   .spinAway = 3.7,
+                                                   .repair = TruckFrame::Repair::levelAndFit,
+                                                   .workshopLeaves = 6.5,
+                                                   .startCar = 9})) {
+    game_.emplace(frame_.board(), std::move(record), truckLook(wordSize), reactions());
+    frame_.addSparkles();
+    listen({.began = member(&Car_Repair_Flip_Cards::began)});
+}
+
+MemoryCardGame::Reactions Car_Repair_Flip_Cards::reactions() {
+    return {.gate = [this](bool open) { hud_.allInput(open); },
+            .success = member(&Car_Repair_Flip_Cards::found),
+            .lastSuccess = member(&Car_Repair_Flip_Cards::allFound),
+            .sparkle = [] { appriciation(); },
+            .miss = [this] { hud_.countError(); },
+            .leave = member(&Car_Repair_Flip_Cards::vanish)};
+}
+
+void Car_Repair_Flip_Cards::began(const Touch& touch) {
+    if (frame_.boardStands()) game_->turnCardAt(touch.point);
+}
+
+// From the fourth pair on, every second one mends the hanging wheel a step.
+void Car_Repair_Flip_Cards::found() {
+    ++pairsFound_;
+    if (pairsFound_ >= 4 && pairsFound_ % 2 == 0) {
+        frame_.hangingWheel().picture(fmt::format("Car_Wheel_{}.png", pairsFound_ / 2 - 1));
+    }
+}
+
+// After the last pair, however many the board holds.
+void Car_Repair_Flip_Cards::allFound() {
+    frame_.repairFinale();
+    hud_.finish(frame_.completionAfter());
+}
+
+void Car_Repair_Flip_Cards::vanish(MemoryCard& first, MemoryCard& second) {
+    for (MemoryCard* card : {&first, &second}) {
+        card->face->opacity(0);
+        card->label->opacity(0);
+    }
+    Touch_Enable();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,42 @@
+// Memory cards in the truck's workshop: a found pair vanishes, and every second pair from the fourth mends
+// the hanging wheel a little more; after the last pair the truck is mended and drives away.
+#pragma once
+
+#include <optional>
+
+#include "activities/common/memory_card_game.h"
+#include "activities/themed_pot_truck/truck_frame.h"
+#include "app/activity_key.h"
+#include "app/hud/star_count.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+// The font size of the cards' words, which the key decides.
+float truckCardWords(std::string_view key);
+
+class Car_Repair_Flip_Cards : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key);
+    Car_Repair_Flip_Cards(MemoryCardRecord record, float wordSize);
+
+    const MemoryCardGame& game() const { return *game_; }
+    const TruckFrame& frame() const { return frame_; }
+    int pairsFound() const { return pairsFound_; }
+
+private:
+    void Touch_Enable() { hud_.allInput(true); }
+
+    MemoryCardGame::Reactions reactions();
+    void began(const Touch& touch);
+    void found();
+    void allFound();
+    void vanish(MemoryCard& first, MemoryCard& second);
+
+    StarCount& hud_;
+    TruckFrame& frame_;
+    std::optional<MemoryCardGame> game_;
+    int pairsFound_ = 0;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,67 @@
+#include "activities/themed_pot_truck/Car_Reparing_Jigshow.h"
+
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+namespace {
+
+constexpr Seconds glide = 0.5;
+
+}  // namespace
+
+ScenePtr Car_Reparing_Jigshow::createScene(const ActivityKey& key) {
+    return makeScene<Car_Reparing_Jigshow>(readJigsawRecord(ActivityData("carReparing_Jigshow.plist")[key]));
+}
+
+Car_Reparing_Jigshow::Car_Reparing_Jigshow(const JigsawRecord& record)
+    : hud_(add<StarCount>(*this, "Car_Reparing_Jigshow").z(100).Quib_LeftSide(670).hideCharacter()),
+      frame_(add<TruckFrame>(*this, TruckFrame::Style{.workshopFrom = -1024,
+                                                      .wirePanelAt = {793, 370},
+                                                      .panelAt = {315, 353},
+                                                      .panelScale = {1.12f, 1},
+                                                      .boardAfterBreakdown = 8.5,
+                                                      .voice = "solve the jigsaw puzzle.ogg",
+                                                      .spinAway = 3.7,
+                                                      .repair = TruckFrame::Repair::levelAndFit})) {
+    game_.emplace(frame_.board(), record,
+                  JigsawGame::Look{.pictureAt = {280, 347},
+                                   .drop = JigsawDrop::glideHome,
+                                   .reach = 50,
+                                   .piecesGrowIn = false,
+                                   .revealWait = 0.5,
+                                   .revealZ = 50,
+                                   .liftedZ = 10,
+                                   .settledZ = 2,
+                                   .successAtDrop = true},
+                  JigsawGame::Reactions{.success = member(&Car_Reparing_Jigshow::placed),
+                                        .lastSuccess = [this] { solved(); },
+                                        .miss = [this] { missed(); }});
+    burst_ = &frame_.board().add<Particles>("sparkles (1).plist").at({695, 305}).z(100).stop();
+    frame_.addSparkles();
+    listen({.began = member(&Car_Reparing_Jigshow::began),
+            .moved = [this](const Touch& touch) { game_->move(touch); },
+            .ended = [this](const Touch&) { game_->drop(); },
+            .cancelled = [this](const Touch&) { game_->abandon(); }});
+}
+
+void Car_Reparing_Jigshow::began(const Touch& touch) {
+    if (frame_.boardStands()) game_->grab(touch);
+}
+
+// The sparkle bursts where the piece was let go; the praise waits for it to arrive.
+void Car_Reparing_Jigshow::placed(Vec2 droppedAt) {
+    burst_->at(droppedAt).restart();
+    after(glide, appriciation);
+}
+
+void Car_Reparing_Jigshow::solved() {
+    frame_.repairFinale();
+    hud_.finish(TruckFrame::completion);
+}
+
+void Car_Reparing_Jigshow::missed() {
+    hud_.countError();
+    wrong_appriciation();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,54 @@
+#include "activities/themed_pot_truck/Car_Reparing_MatchPair.h"
+
+#include "app/hud/activity_feedback.h"
+
+namespace zuvo {
+namespace {
+
+// The marker is a circle as large as two, which waits behind the board's dark backdrop.
+const PairBoardLayout truckLayout{.leftPictureX = 110,
+                                  .leftCircleX = 180,
+                                  .rightCircleX = 385,
+                                  .rightPictureX = 460,
+                                  .firstRowY = 570,
+                                  .rowStep = 140,
+                                  .lineRadius = 4,
+                                  .wordColour = Colour{255, 0, 0},
+                                  .marker = "Circle.png",
+                                  .markerShown = true};
+
+}  // namespace
+
+ScenePtr Car_Reparing_MatchPair::createScene(const ActivityKey& key) {
+    const ActivityData entry = ActivityData("carReparing_Puzzle.plist")[key];
+    return makeScene<Car_Reparing_MatchPair>(readPairs(entry, PairRecordEnd::fitsOnly));
+}
+
+Car_Reparing_MatchPair::Car_Reparing_MatchPair(const PairRecord& record)
+    : hud_(add<StarCount>(*this, "Car_Reparing_MatchPair").z(100).Quib_LeftSide(670).hideCharacter()),
+      frame_(add<TruckFrame>(*this, TruckFrame::Style{.voice = "make a pair of correct answers.ogg"})) {
+    game_ = &frame_.board().add<PairMatchGame>(
+        frame_.board(), record, truckLayout,
+        ThemedReactions{
+            .success = [] {}, .miss = [this] { missed(); }, .lastSuccess = [this] { allJoined(); }});
+    frame_.addSparkles();
+    listen({.began = member(&Car_Reparing_MatchPair::began),
+            .moved = [this](const Touch& touch) { game_->moved(touch.point); },
+            .ended = [this](const Touch&) { game_->ended(); }});
+}
+
+void Car_Reparing_MatchPair::began(const Touch& touch) {
+    if (frame_.boardStands()) game_->began(touch.point);
+}
+
+void Car_Reparing_MatchPair::allJoined() {
+    frame_.repairFinale();
+    hud_.finish(TruckFrame::completion);
+}
+
+void Car_Reparing_MatchPair::missed() {
+    hud_.countError();
+    wrong_appriciation();
+}
+
+}  // namespace zuvo

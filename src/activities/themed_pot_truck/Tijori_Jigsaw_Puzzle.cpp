@@ -1,0 +1,80 @@
+#include "activities/themed_pot_truck/Tijori_Jigsaw_Puzzle.h"
+
+#include <algorithm>
+
+#include "app/hud/activity_feedback.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+
+namespace zuvo {
+namespace {
+
+constexpr Seconds lockAfterAPiece = 1.1;  // while the bar rises
+
+}  // namespace
+
+ScenePtr Tijori_Jigsaw_Puzzle::createScene(const ActivityKey& key) {
+    return makeScene<Tijori_Jigsaw_Puzzle>(readJigsawRecord(ActivityData("tijori_JigsawPuzzel.plist")[key]));
+}
+
+Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(const JigsawRecord& record)
+    : hud_(add<StarCount>(*this, "Tijori_Worksheet_Jigshow").z(500).Quib_LeftSide(660)),
+      frame_(add<PotFrame>(*this, PotFrame::Style{.panelScale = {1.2f, 1},
+                                                  .progressSparkleAt = {920, 190},
+                                                  .completeSparkleAt = {920, 425},
+                                                  .capTapped = [this] { capTapped(); }})),
+      record_(record) {
+    // A piece is taken as the picture-book jigsaw takes it: the top one under the finger, in at once near
+    // its place, back at once elsewhere.
+    game_.emplace(frame_.board(), record,
+                  JigsawGame::Look{.pictureAt = pictureAt,
+                                   .drop = JigsawDrop::growInPlace,
+                                   .reach = 45,
+                                   .grab = JigsawGrab::highestNumbered},
+                  JigsawGame::Reactions{.success = member(&Tijori_Jigsaw_Puzzle::placed),
+                                        .lastSuccess = [this] { solved(); },
+                                        .miss = [this] { missed(); }});
+    placeSparkle_ = &frame_.board().add<Particles>("sparkles (1).plist").at({265, 420}).z(50).stop();
+    frame_.addSparkles();
+    listen({.began = member(&Tijori_Jigsaw_Puzzle::began),
+            .moved = [this](const Touch& touch) { game_->move(touch); },
+            .ended = [this](const Touch&) { game_->drop(); },
+            .cancelled = [this](const Touch&) { game_->abandon(); }});
+}
+
+// The hand carries the third piece, or the last of fewer, to the picture.
+void Tijori_Jigsaw_Puzzle::capTapped() {
+    Touch_Disable();
+    after(0.5, [] { audio::play("Solve_the_Jigsaw_Puzzle.ogg"); });
+    const Vec2 from = record_.slots.at(static_cast<std::size_t>(std::min(3, record_.pieceCount()) - 1));
+    frame_.hand().run(delay(1.5), appear(), place(from), delay(0.5), moveTo(1.5, pictureAt), delay(0.5),
+                      disappear(), [this] { Touch_Enable(); });
+}
+
+void Tijori_Jigsaw_Puzzle::began(const Touch& touch) {
+    if (frame_.began(touch.point)) return;
+    if (frame_.boardStands()) game_->grab(touch);
+}
+
+void Tijori_Jigsaw_Puzzle::placed(Vec2 place) {
+    hud_.ClapAnimation(0.1);
+    placeSparkle_->at(place).restart();
+    appriciation();
+    Touch_Disable();
+    frame_.progressStep(0.5, static_cast<float>(100 / record_.pieceCount()));
+    after(lockAfterAPiece, &Tijori_Jigsaw_Puzzle::Touch_Enable);
+}
+
+void Tijori_Jigsaw_Puzzle::solved() {
+    frame_.potFinale();
+    hud_.finish(PotFrame::chocolatesAfter);
+}
+
+// Every miss counts; the wrong-answer sound comes on one in four.
+void Tijori_Jigsaw_Puzzle::missed() {
+    hud_.countError();
+    if (rng::arc4random() % 4 == 0) wrong_appriciation();
+    hud_.sadAnimation(0);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,96 @@
+#include "activities/themed_pot_truck/Tijori_Matching_Card.h"
+
+#include "app/hud/activity_feedback.h"
+#include "engine/audio/audio.h"
+
+namespace zuvo {
+namespace {
+
+// A card's number is the size that its picture fits, or its word's font size.
+MemoryCardGame::Look potLook() {
+    return {
+        .grid = {.columns = 4, .first = {387, 576}, .step = {117, -117}},
+        .back = "Flash_Card_Butons.png",
+        .backZ = 1,
+        .plate = std::nullopt,
+        .faceScale = [](const CardEntry& entry,
+                        const Sprite& face) { return StarCount::rescaleImage(face, entry.size, entry.size); },
+        .label =
+            [](const CardEntry& entry) {
+                auto label = std::make_unique<Label>(entry.text.value_or(""), "GROBOLD.ttf", entry.size);
+                label->colour({254, 88, 130});
+                return label;
+            }};
+}
+
+}  // namespace
+
+ScenePtr Tijori_Matching_Card::createScene(const ActivityKey& key) {
+    return makeScene<Tijori_Matching_Card>(readThemedCards(ActivityData("tijori_Maching_Card.plist")[key]));
+}
+
+Tijori_Matching_Card::Tijori_Matching_Card(MemoryCardRecord record)
+    : hud_(add<StarCount>(*this, "Tijori_Worksheet_MatchCard").z(50).Quib_LeftSide(660)),
+      frame_(add<PotFrame>(*this, PotFrame::Style{.panelCover = "Panal_UP.png",
+                                                  .progressSparkleAt = {949, 123},
+                                                  .completeSparkleAt = {905, 425},
+                                                  .capTapped = [this] { capTapped(); }})) {
+    game_.emplace(frame_.board(), std::move(record), potLook(), reactions());
+    frame_.addSparkles();
+    listen({.began = member(&Tijori_Matching_Card::began)});
+}
+
+MemoryCardGame::Reactions Tijori_Matching_Card::reactions() {
+    return {.gate = [this](bool open) { hud_.allInput(open); },
+            .success = member(&Tijori_Matching_Card::found),
+            .lastSuccess = member(&Tijori_Matching_Card::allFound),
+            .sparkle = [] { appriciation(); },
+            .meet = member(&Tijori_Matching_Card::meet),
+            .miss =
+                [this] {
+                    hud_.countError();
+                    hud_.sadAnimation(0);
+                },
+            .leave = member(&Tijori_Matching_Card::jumpAway)};
+}
+
+void Tijori_Matching_Card::capTapped() {
+    Touch_Disable();
+    after(2.0, &Tijori_Matching_Card::Touch_Enable);
+    after(0.5, [] { audio::play("Flip the card and match with correct answer.ogg"); });
+}
+
+void Tijori_Matching_Card::began(const Touch& touch) {
+    if (frame_.began(touch.point)) return;
+    if (frame_.boardStands()) game_->turnCardAt(touch.point);
+}
+
+// Each pair fills a tenth of the bar, whatever the board holds.
+void Tijori_Matching_Card::found() {
+    hud_.ClapAnimation(0);
+    frame_.progressStep(2.6, 10);
+}
+
+void Tijori_Matching_Card::allFound() {
+    frame_.potFinale();
+    hud_.finish(PotFrame::chocolatesAfter);
+}
+
+void Tijori_Matching_Card::meet(MemoryCard& first, MemoryCard& second) {
+    const Vec2 middle = (first.face->position() + second.face->position()) * 0.5f;
+    for (MemoryCard* card : {&first, &second}) {
+        card->face->run(moveBy(0.5, middle - card->face->position()).eased(ease::backOut));
+    }
+}
+
+// Both cards jump onto the bar's button and spin away; the board opens again as they go.
+void Tijori_Matching_Card::jumpAway(MemoryCard& first, MemoryCard& second) {
+    const float height = frame::size.height - second.back.position().y;
+    for (MemoryCard* card : {&first, &second}) {
+        card->face->run(together(jumpTo(0.7, barButton, height, 1), scaleTo(0.7, card->faceScale - 0.1f)),
+                        together(rotateBy(0.4, 650), scaleTo(0.4, 0).eased(ease::backIn)));
+    }
+    second.back.run(delay(1.1), [this] { Touch_Enable(); });
+}
+
+}  // namespace zuvo

@@ -1,0 +1,76 @@
+#include "activities/themed_pot_truck/Tijori_Matching_Pair.h"
+
+#include "app/hud/activity_feedback.h"
+#include "engine/audio/audio.h"
+
+namespace zuvo {
+namespace {
+
+constexpr Colour lineColour{254, 88, 130};
+
+const PairBoardLayout potLayout{.leftPictureX = 380,
+                                .leftCircleX = 450,
+                                .rightCircleX = 660,
+                                .rightPictureX = 745,
+                                .lineColour = lineColour,
+                                .scrapingSound = true};
+
+// The hand leads a line from the first card to its partner; the board opens four seconds after the tap.
+const PairDemonstration potDemonstration{.markerWait = 2,
+                                         .travel = 1.5,
+                                         .ends = 4,
+                                         .lineRadius = 8,
+                                         .lineColour = lineColour,
+                                         .hand = "Hand.png",
+                                         .handFromTip = {20, -45},
+                                         .handRotation = -50,
+                                         .handAppears = 1.5};
+
+}  // namespace
+
+ScenePtr Tijori_Matching_Pair::createScene(const ActivityKey& key) {
+    const ActivityData entry = ActivityData("tijori_MatchPair.plist")[key];
+    return makeScene<Tijori_Matching_Pair>(readPairs(entry, PairRecordEnd::fitsAndLabelSize));
+}
+
+Tijori_Matching_Pair::Tijori_Matching_Pair(const PairRecord& record)
+    : hud_(add<StarCount>(*this, "Tijori_Worksheet_MatchPair").z(50).Quib_LeftSide(660)),
+      frame_(add<PotFrame>(*this, PotFrame::Style{.capTapped = [this] { capTapped(); }})) {
+    game_ = &frame_.board().add<PairMatchGame>(frame_.board(), record, potLayout,
+                                               ThemedReactions{.success = [this] { joined(); },
+                                                               .miss = [this] { missed(); },
+                                                               .lastSuccess = [this] { allJoined(); }});
+    frame_.addSparkles();
+    listen({.began = member(&Tijori_Matching_Pair::began),
+            .moved = [this](const Touch& touch) { game_->moved(touch.point); },
+            .ended = [this](const Touch&) { game_->ended(); }});
+}
+
+void Tijori_Matching_Pair::capTapped() {
+    Touch_Disable();
+    game_->demonstrate(potDemonstration, [this] { Touch_Enable(); });
+    after(0.5, [] { audio::play("make a pair of correct answers.ogg"); });
+}
+
+void Tijori_Matching_Pair::began(const Touch& touch) {
+    if (frame_.began(touch.point)) return;
+    if (frame_.boardStands()) game_->began(touch.point);
+}
+
+void Tijori_Matching_Pair::joined() {
+    hud_.ClapAnimation(0);
+    frame_.progressStep(0, static_cast<float>(100 / static_cast<int>(game_->pairs().size())));
+}
+
+void Tijori_Matching_Pair::allJoined() {
+    frame_.potFinale();
+    hud_.finish(PotFrame::chocolatesAfter);
+}
+
+void Tijori_Matching_Pair::missed() {
+    hud_.countError();
+    wrong_appriciation();
+    hud_.sadAnimation(0);
+}
+
+}  // namespace zuvo

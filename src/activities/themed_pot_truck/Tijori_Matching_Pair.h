@@ -1,0 +1,38 @@
+// Pairs in the chocolate pot: the child opens the pot, watches the hand draw the first line, and joins each
+// card to its partner; every pair fills the bar, and the last pours the chocolates.
+#pragma once
+
+#include <optional>
+
+#include "activities/common/pair_match_game.h"
+#include "activities/themed_pot_truck/pot_frame.h"
+#include "app/activity_key.h"
+#include "app/hud/star_count.h"
+#include "engine/scene/scene.h"
+
+namespace zuvo {
+
+class Tijori_Matching_Pair : public Layer {
+public:
+    static ScenePtr createScene(const ActivityKey& key);
+    explicit Tijori_Matching_Pair(const PairRecord& record);
+
+    const PairMatchGame& game() const { return *game_; }
+    const PotFrame& frame() const { return frame_; }
+
+private:
+    void Touch_Enable() { hud_.allInput(true); }
+    void Touch_Disable() { hud_.allInput(false); }
+
+    void capTapped();
+    void began(const Touch& touch);
+    void joined();
+    void allJoined();
+    void missed();
+
+    StarCount& hud_;
+    PotFrame& frame_;
+    PairMatchGame* game_ = nullptr;
+};
+
+}  // namespace zuvo

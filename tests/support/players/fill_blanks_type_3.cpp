@@ -1,0 +1,11 @@
+#include "activities/blanks/fill_blanks_type_3.h"
+
+#include "support/players/sentence_blanks.h"
+
+namespace zuvo {
+namespace {
+
+const bool joined = addPlayer("fill_blanks_type_3", {fillAGapOf<fill_blanks_type_3>});
+
+}  // namespace
+}  // namespace zuvo

@@ -165,7 +165,9 @@ Node& Node::rotation(float degrees) {
 }
 
 Node& Node::skew(float xDegrees, float yDegrees) {
+    if (Vec2{xDegrees, yDegrees} == skew_) return *this;
     skew_ = {xDegrees, yDegrees};
+    changed();
     return *this;
 }
 

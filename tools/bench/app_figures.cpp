@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numeric>
@@ -154,10 +155,14 @@ void AppUnderTest::timeLongTrace() {
     app_.wait(6);
 }
 
-std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
+std::map<std::string, ScreenFigures> AppUnderTest::timeScreens(const std::vector<std::string>& only) {
+    const auto wanted = [&](const std::string& name) {
+        return only.empty() || std::ranges::count(only, name) > 0;
+    };
     for (void (*open)() : {navigation::toLogin, navigation::toCharacterSelection, navigation::toOutOfDate,
                            navigation::toSubjectMap, navigation::toTopicChooser, navigation::toWorksheetMap,
                            navigation::toReportTopicChooser}) {
+        if (!wanted("menus")) break;
         enrolDemoPupil();
         subjectNo = 1;
         selectedLevel.assign(50, 3);
@@ -165,11 +170,12 @@ std::map<std::string, ScreenFigures> AppUnderTest::timeScreens() {
     }
 
     for (const auto& [activity, numbers] : worksheetsWithContentByClass()) {
+        if (!wanted(activity)) continue;
         // Every frame is drawn and timed, so one worksheet of each class is played, for half a minute.
         showSplash(numbers[numbers.size() / 2]);
         time([this] { app_.wait(frame::interval); }, 30);
     }
-    timeLongTrace();
+    if (wanted("Tracing_Shape_15")) timeLongTrace();
     return screens_;
 }
 

@@ -42,7 +42,8 @@ public:
 
     void drawFrame();
     MemoryFigures weigh();
-    std::map<std::string, ScreenFigures> timeScreens();
+    // The menus and every class, or only the classes named (and the menus, if "menus" is named).
+    std::map<std::string, ScreenFigures> timeScreens(const std::vector<std::string>& only = {});
     std::map<std::string, RestingFigures> restOnScreens(Seconds each);
 
 private:

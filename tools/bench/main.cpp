@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <ranges>
 
 #include "app/app_launcher.h"
 #include "app_figures.h"
@@ -102,16 +103,37 @@ void reportResting(const std::map<std::string, RestingFigures>& screens) {
     fmt::print("{:<38}{:>8.2f} %   with no target: {}\n", "something else moving: CPU", 100 * busy, busyName);
 }
 
+double bareWindowMemory(double& bareFrame) {
+    double bareMemory = 0;
+    if (std::fscanf(startUntilFirstFrame("./bench_bare_window all").get(), "%lf %lf", &bareFrame,
+                    &bareMemory) != 2) {
+        throw std::runtime_error("The bare window gave no figures.");
+    }
+    return bareMemory;
+}
+
+void reportMemory(const MemoryFigures& memory, double bareMemory) {
+    report("memory above the bare window's", memory.most - bareMemory, memoryBefore, "MB",
+           fmt::format("{}: {:.0f} MB against {:.0f}", memory.heaviest, memory.most, bareMemory));
+    report("growth from worksheet 20 to 500", memory.after500 - memory.after20, 5, "MB",
+           fmt::format("{:.1f} MB to {:.1f}", memory.after20, memory.after500));
+}
+
+// Only the 500 worksheets in a row: the memory figures.
+int weighOnly(Window& window) {
+    double bareFrame = 0;
+    const double bareMemory = bareWindowMemory(bareFrame);
+    AppUnderTest app(window);
+    reportMemory(app.weigh(), bareMemory);
+    return EXIT_SUCCESS;
+}
+
 int compare(Window& window, bool wholeFrames) {
     const double bareLaunch = launchTime("exec ./bench_bare_window");
     const double appLaunch =
         launchTime(wholeFrames ? "exec ./bench --first-frame --whole" : "exec ./bench --first-frame");
     double bareFrame = 0;
-    double bareMemory = 0;
-    if (std::fscanf(startUntilFirstFrame("./bench_bare_window all").get(), "%lf %lf", &bareFrame,
-                    &bareMemory) != 2) {
-        return EXIT_FAILURE;
-    }
+    const double bareMemory = bareWindowMemory(bareFrame);
 
     AppUnderTest app(window);
     const MemoryFigures memory = app.weigh();
@@ -119,10 +141,7 @@ int compare(Window& window, bool wholeFrames) {
     reportResting(app.restOnScreens(5));
     report("start to first frame, to the bare one", appLaunch / bareLaunch, 1.5, "x",
            fmt::format("{:.0f} ms against {:.0f}", appLaunch, bareLaunch));
-    report("memory above the bare window's", memory.most - bareMemory, memoryBefore, "MB",
-           fmt::format("{}: {:.0f} MB against {:.0f}", memory.heaviest, memory.most, bareMemory));
-    report("growth from worksheet 20 to 500", memory.after500 - memory.after20, 5, "MB",
-           fmt::format("{:.1f} MB to {:.1f}", memory.after20, memory.after500));
+    reportMemory(memory, bareMemory);
     return EXIT_SUCCESS;
 }
 
@@ -158,6 +177,15 @@ int main(int argc, char** argv) try {
         bench::reportResting(app.restOnScreens(5));
         return EXIT_SUCCESS;
     }
+    if (const auto screens = std::ranges::find(options, "--screens"); screens + 1 < options.end()) {
+        bench::AppUnderTest app(window);  // only the frames of the classes named, with commas between
+        std::vector<std::string> only;
+        for (const auto name : std::views::split(*(screens + 1), ','))
+            only.emplace_back(std::string_view(name.begin(), name.end()));
+        bench::reportScreens(app.timeScreens(only), 0);
+        return EXIT_SUCCESS;
+    }
+    if (std::ranges::count(options, "--memory") > 0) return bench::weighOnly(window);
     return bench::compare(window, wholeFrames);
 } catch (const std::exception& fault) {
     fmt::print(stderr, "{}\n", fault.what());

@@ -20,6 +20,7 @@
 #include "engine/host/window_input.h"
 #include "engine/input/input.h"
 #include "engine/render/gpu.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 
@@ -30,6 +31,9 @@ using Clock = std::chrono::steady_clock;
 
 // After a stall the game goes on from where it was, and does not leap ahead of the child.
 constexpr Seconds longestStep = 0.25;
+
+// The old scene stays on for this long at the most while the next one's pictures are prepared.
+constexpr Seconds longestWaitForPictures = 0.5;
 
 // In the background, a signal is noticed this late at the most.
 constexpr int backgroundNapMilliseconds = 250;
@@ -113,6 +117,7 @@ Window::Window(const std::string& title) : gpu_(openWindow(title)) {
                          : aged             ? FramePainter::Keeping::age
                                             : FramePainter::Keeping::ownBuffer;
     painter_ = FramePainter(keeping);
+    picturesAhead::setEnabled(true);  // a window draws every frame, and every picture that a scene asks for
     log::debug("Drawing with {}; the window {}", gpu_->renderer(),
                gpu_->showsParts() ? "shows the parts that changed"
                : aged             ? "tells its buffer's age"
@@ -125,6 +130,7 @@ Window::Window(const std::string& title) : gpu_(openWindow(title)) {
 
 Window::~Window() {
     if (!gpu_) return;
+    picturesAhead::setEnabled(false);
     // SDL starts and stops its parts without a lock, and the sound's thread may be opening its device just
     // now.
     audio::close();
@@ -188,6 +194,7 @@ bool Window::drawFrame() {
 }
 
 void Window::run(Application& application, const std::function<bool()>& keepGoing) {
+    director::setLongestWaitForPictures(longestWaitForPictures);
     for (Pace pace; !quitRequested && keepGoing();) {
         handleEvents(application);
         if (inBackground()) {
@@ -199,6 +206,7 @@ void Window::run(Application& application, const std::function<bool()>& keepGoin
         drawFrame();
         pace.sleepUntilNextFrame(everyFrameWhole_ ? 0 : director::rest());
     }
+    director::setLongestWaitForPictures(0);
 }
 
 void Window::setVerticalSync(bool on) {

@@ -54,28 +54,33 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
     return {};
 }
 
+using Reserve = std::function<std::span<Colour>(std::size_t count)>;
+
 // Straight into the form that the GPU takes, whatever the file's own.
-bool decodePng(std::string_view bytes, const std::function<void(PixelView)>& use) {
+std::optional<PixelView> decodePng(std::string_view bytes, const Reserve& reserve) {
     png_image png{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
     png.format = PNG_FORMAT_RGBA;
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    const std::size_t count = std::size_t{png.width} * png.height;
-    const auto pixels = std::make_unique_for_overwrite<std::byte[]>(count * sizeof(Colour));
-    if (!png_image_finish_read(&png, nullptr, pixels.get(), 0, nullptr)) return false;
-    use({static_cast<int>(png.width),
-         static_cast<int>(png.height),
-         {reinterpret_cast<Colour*>(pixels.get()), count}});
-    return true;
+    const std::span<Colour> pixels = reserve(std::size_t{png.width} * png.height);
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    return PixelView{static_cast<int>(png.width), static_cast<int>(png.height), pixels};
 }
 
-bool decodeJpeg(std::string_view bytes, const std::function<void(PixelView)>& use) {
-    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (decoded) decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!decoded) return false;
-    const auto count = static_cast<std::size_t>(decoded->w) * static_cast<std::size_t>(decoded->h);
-    use({decoded->w, decoded->h, {static_cast<Colour*>(decoded->pixels), count}});
-    return true;
+std::optional<PixelView> decodeJpeg(std::string_view bytes, const Reserve& reserve) {
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!decoded) return {};
+    const PixelView image{
+        decoded->w, decoded->h,
+        reserve(static_cast<std::size_t>(decoded->w) * static_cast<std::size_t>(decoded->h))};
+    if (SDL_ConvertPixels(image.width, image.height, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+        return {};
+    }
+    return image;
 }
 
 // The surface reads and writes the image's own pixels.
@@ -113,8 +118,18 @@ std::optional<Size> measurePicture(std::string_view bytes) {
     return size;
 }
 
+std::optional<PixelView> decodePictureInto(std::string_view bytes, const Reserve& reserve) {
+    return bytes.starts_with(pngSignature) ? decodePng(bytes, reserve) : decodeJpeg(bytes, reserve);
+}
+
 bool decodePicture(std::string_view bytes, const std::function<void(PixelView)>& use) {
-    return bytes.starts_with(pngSignature) ? decodePng(bytes, use) : decodeJpeg(bytes, use);
+    std::unique_ptr<std::byte[]> pixels;
+    const auto image = decodePictureInto(bytes, [&](std::size_t count) {
+        pixels = std::make_unique_for_overwrite<std::byte[]>(count * sizeof(Colour));
+        return std::span(reinterpret_cast<Colour*>(pixels.get()), count);
+    });
+    if (image) use(*image);
+    return image.has_value();
 }
 
 std::optional<Image> decodePicture(std::string_view bytes) {

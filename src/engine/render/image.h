@@ -42,4 +42,8 @@ struct PixelView {
 // The same without a copy, which costs as much as the decoding: it lends the decoder's own pixels to `use`.
 bool decodePicture(std::string_view bytes, const std::function<void(PixelView)>& use);
 
+// The same into pixels that `reserve` gives for the picture's size.
+std::optional<PixelView> decodePictureInto(
+    std::string_view bytes, const std::function<std::span<Colour>(std::size_t count)>& reserve);
+
 }  // namespace zuvo

@@ -96,6 +96,7 @@ Rect coverWithin(const Rect& box, const Rect& view) {
 // down.
 Renderer::Renderer(Gpu& gpu, const Target& target) : gpu_(gpu), target_(target) {
     gpu_.emptyBin();  // first, so that the last scene's pictures are gone before the next one's come
+    Texture::forgetUploadedPixels();
     const auto [width, height] = target.pixels;
     toPixels_ = Transform::of({}, 0, {width / target.units.width, height / target.units.height});
     if (target.framebuffer != 0 && !target.upright)

@@ -3,13 +3,12 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/base/log.h"
 #include "engine/render/gpu.h"
-#include "engine/render/premultiply.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/storage/files.h"
 
 namespace zuvo {
@@ -18,11 +17,12 @@ namespace {
 // A small file can claim any size; this one takes 64 MB.
 constexpr float mostPixels = 4096 * 4096;
 
-constexpr float emptyPixelsWorthCropping = 400 * 400;
-
 std::uint64_t nextRevision = 1;
 
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+
+// Those that keep the pixels that they just uploaded.
+std::vector<Texture*> keepingPixels;
 
 void reportDamaged(const std::string& file) {
     log::error("The picture \"{}\" is damaged, or neither PNG nor JPEG", file);
@@ -39,63 +39,17 @@ std::optional<Size> acceptedSize(const std::string& file, std::string_view bytes
     return size;
 }
 
-// Gives whether all of it is opaque.
-bool premultiply(PixelView image) {
-    bool opaque = true;
-    for (Colour& pixel : image.pixels) {
-        if (pixel.alpha == 255) continue;
-        pixel = pixel.alpha == 0 ? colours::clear : premultiplied(pixel);
-        opaque = false;
-    }
-    return opaque;
-}
-
-// With a margin of one pixel, into which filtering spreads the edge.
-Rect inkedBox(PixelView image) {
-    int left = image.width;
-    int right = 0;
-    int top = image.height;
-    int bottom = 0;
-    for (int y = 0; y < image.height; ++y) {
-        const Colour* row = &image.pixels[static_cast<std::size_t>(y * image.width)];
-        int first = 0;
-        int end = image.width;
-        while (first < end && row[first].alpha == 0) ++first;
-        while (first < end && row[end - 1].alpha == 0) --end;
-        if (first == end) continue;
-        left = std::min(left, first);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    if (left >= right) return {};
-    return Rect::between({std::max(left - 1, 0), std::max(top - 1, 0)},
-                         {std::min(right + 1, image.width), std::min(bottom + 1, image.height)});
-}
-
-// Moves the rows of `part` together at the start of the pixels.
-PixelView cropped(PixelView image, const Rect& part) {
-    const auto width = static_cast<std::size_t>(part.size.width);
-    const auto height = static_cast<std::size_t>(part.size.height);
-    const auto left = static_cast<std::size_t>(part.origin.x);
-    const auto top = static_cast<std::size_t>(part.origin.y);
-    for (std::size_t row = 0; row < height; ++row) {
-        std::memmove(&image.pixels[row * width], &image.pixels[(top + row) * image.width + left],
-                     width * sizeof(Colour));
-    }
-    return {static_cast<int>(width), static_cast<int>(height), image.pixels.first(width * height)};
-}
-
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::string& file) {
     if (const auto found = cache.find(file); found != cache.end()) return found->second;
     auto texture = std::make_shared<Texture>();
-    const auto bytes = files::read(file);
+    auto bytes = files::read(file);
     if (!bytes && !files::exists(file)) return texture;  // not cached: a download may still bring it
     if (const auto size = bytes ? acceptedSize(file, *bytes) : std::nullopt) {
         texture->file_ = file;
         texture->size_ = *size;
+        texture->ahead_ = picturesAhead::request(std::move(*bytes));
     }
     return cache[file] = texture;
 }
@@ -111,34 +65,54 @@ void Texture::purgeCache() {
     cache.clear();
 }
 
+void Texture::forgetUploadedPixels() {
+    for (Texture* texture : std::exchange(keepingPixels, {})) texture->uploaded_.reset();
+}
+
+Texture::~Texture() {
+    if (uploaded_) std::erase(keepingPixels, this);
+}
+
 bool Texture::upload(Gpu& gpu) {
     if (object_) return true;
     if (file_.empty()) {
-        Image image = std::exchange(waiting_, {});
-        if (!image.pixels.empty()) store(gpu, {image.width, image.height, image.pixels});
-    } else if (const auto bytes = files::read(file_); bytes && acceptedSize(file_, *bytes)) {
-        if (!decodePicture(*bytes, [&](PixelView image) { store(gpu, image); })) reportDamaged(file_);
+        if (!waiting_.pixels.empty()) store(gpu, preparePicture(std::exchange(waiting_, {})));
+    } else if (auto picture = prepare()) {
+        store(gpu, std::move(*picture));
     }
     if (!object_) file_.clear();
     return static_cast<bool>(object_);
 }
 
-void Texture::store(Gpu& gpu, PixelView image) {
-    if (std::max(image.width, image.height) > gpu.largestTexture()) {
+// Taken from what was prepared ahead, if it still waits; else prepared now.
+std::optional<PreparedPicture> Texture::prepare() {
+    if (const auto ahead = std::exchange(ahead_, nullptr)) {
+        if (auto picture = picturesAhead::take(*ahead)) return picture;
+    }
+    const auto bytes = files::read(file_);
+    if (!bytes || !acceptedSize(file_, *bytes)) return {};
+    auto picture = preparePicture(*bytes);
+    if (!picture) reportDamaged(file_);
+    return picture;
+}
+
+void Texture::store(Gpu& gpu, PreparedPicture picture) {
+    const auto [width, height] = picture.size;
+    if (std::max(width, height) > static_cast<float>(gpu.largestTexture())) {
         return log::error("The picture \"{}\" is too large for this device", file_);
     }
-    size_ = {image.width, image.height};
-    inked_ = inkedBox(image);
-
-    // A layer of scenery is mostly empty. Small pictures stay whole, for their mipmaps' sake.
-    const float inkedPixels = inked_.size.width * inked_.size.height;
-    const bool crops = inkedPixels > 0 && size_.width * size_.height - inkedPixels > emptyPixelsWorthCropping;
-    stored_ = crops ? inked_ : Rect{{}, size_};
-    if (crops) image = cropped(image, stored_);
-
-    opaque_ = premultiply(image);
-    mipmaps_ = gpu.mipmapsAnySize() && !crops ? Mipmaps::notYet : Mipmaps::never;
-    allocate(gpu, image.pixels.data());
+    size_ = picture.size;
+    inked_ = picture.inked;
+    stored_ = picture.stored;
+    opaque_ = picture.opaque;
+    const bool whole = stored_.size == size_;
+    mipmaps_ = gpu.mipmapsAnySize() && whole ? Mipmaps::notYet : Mipmaps::never;
+    allocate(gpu, picture.pixels.data());
+    // A picture that is drawn small from the first takes its mipmaps from these, and not from the driver.
+    if (mipmaps_ == Mipmaps::notYet) {
+        uploaded_ = std::move(picture);
+        keepingPixels.push_back(this);
+    }
 }
 
 void Texture::revise() {
@@ -163,11 +137,52 @@ bool Texture::makeMipmaps() {
         // Without a GPU, work that overlaps makes the driver open further queues, and each of those holds on
         // to the pictures that it last drew.
         glFinish();
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glFinish();
+        if (!uploaded_ && !file_.empty()) uploaded_ = prepare();  // drawn large at first
+        if (uploaded_ && uploaded_->stored == stored_) {
+            storeMipmaps(*uploaded_);
+        } else {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glFinish();
+        }
+        if (std::exchange(uploaded_, std::nullopt)) std::erase(keepingPixels, this);
         mipmaps_ = Mipmaps::made;
     }
     return mipmaps_ == Mipmaps::made;
+}
+
+// Each level averages four pixels of the one above. Without a GPU, the driver would draw them, and first
+// build a program for that, which costs a frame or more for each new kind of picture.
+void Texture::storeMipmaps(const PreparedPicture& picture) {
+    int width = static_cast<int>(picture.stored.size.width);
+    int height = static_cast<int>(picture.stored.size.height);
+    std::vector<Colour> larger(picture.pixels.begin(), picture.pixels.end());
+    std::vector<Colour> level;
+    for (int number = 1; width > 1 || height > 1; ++number) {
+        const int levelWidth = std::max(width / 2, 1);
+        const int levelHeight = std::max(height / 2, 1);
+        level.resize(static_cast<std::size_t>(levelWidth * levelHeight));
+        for (int y = 0; y < levelHeight; ++y) {
+            const Colour* upper = &larger[static_cast<std::size_t>(2 * y * width)];
+            const Colour* lower = upper + (2 * y + 1 < height ? width : 0);
+            for (int x = 0; x < levelWidth; ++x) {
+                const int left = 2 * x;
+                const int right = std::min(left + 1, width - 1);
+                const auto average = [&](std::uint8_t Colour::*channel) {
+                    return (upper[left].*channel + upper[right].*channel + lower[left].*channel +
+                            lower[right].*channel + 2) /
+                           4;
+                };
+                level[static_cast<std::size_t>(y * levelWidth + x)] =
+                    Colour(average(&Colour::red), average(&Colour::green), average(&Colour::blue),
+                           average(&Colour::alpha));
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data());
+        std::swap(larger, level);
+        width = levelWidth;
+        height = levelHeight;
+    }
 }
 
 }  // namespace zuvo

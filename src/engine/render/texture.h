@@ -1,5 +1,6 @@
 // Pixels on their way to the GPU. A picture's size is known at once; decoding waits until it is first drawn,
-// so nothing here needs a window before then.
+// or, in a window, runs ahead on a thread of its own (`picturesAhead`), so nothing here needs a window before
+// then.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +8,14 @@
 #include <string>
 
 #include "engine/render/gpu_object.h"
-#include "engine/render/image.h"
+#include "engine/render/prepared_picture.h"
 
 namespace zuvo {
 
 class Gpu;
+namespace picturesAhead {
+struct Request;
+}
 
 class Texture {
 public:
@@ -21,6 +25,14 @@ public:
 
     // Empties the cache. A node keeps the texture that it uses.
     static void purgeCache();
+
+    // Lets go of the pixels of the pictures uploaded in the last pass, which were kept for their mipmaps.
+    static void forgetUploadedPixels();
+
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
 
     Size size() const { return size_; }
 
@@ -33,15 +45,19 @@ private:
 
     // Puts it on the GPU unless it is there. False when there is nothing to draw.
     bool upload(Gpu& gpu);
-    void store(Gpu& gpu, PixelView image);
+    std::optional<PreparedPicture> prepare();
+    void store(Gpu& gpu, PreparedPicture picture);
+    void storeMipmaps(const PreparedPicture& picture);
     void allocate(Gpu& gpu, const Colour* pixels);
 
     // False when it cannot have any.
     bool makeMipmaps();
     void revise();
 
-    std::string file_;  // empty once it has proved damaged
-    Image waiting_;     // pixels that came from no file, until they are uploaded
+    std::string file_;                               // empty once it has proved damaged
+    Image waiting_;                                  // pixels that came from no file, until they are uploaded
+    std::shared_ptr<picturesAhead::Request> ahead_;  // its pixels, being prepared before it is drawn
+    std::optional<PreparedPicture> uploaded_;        // until the pass that uploaded it ends
     Size size_;
     GpuObject object_;
     Rect inked_;   // from the top left; all outside it is transparent

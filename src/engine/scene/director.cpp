@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/net/net.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/renderer.h"
 
 namespace zuvo::director {
@@ -29,9 +30,30 @@ struct Stage {
     std::unique_ptr<Node> overlay = std::make_unique<Node>();
     bool paused = false;
     float timeScale = 1;
+    Seconds longestWaitForPictures = 0;
+    Seconds waitedForPictures = 0;
+    bool nextUploaded = false;
+    bool runningSceneDrawn = false;  // since the last step
 };
 
 Stage stage;
+
+// Whether the running scene goes on for another frame while the next one's pictures are prepared, and then
+// uploaded: in a window, that takes a frame of the old scene, so that the new one's first frame only draws.
+bool nextSceneWaits(Seconds elapsed) {
+    if (!stage.next || !picturesAhead::enabled()) return false;
+    const bool waits = stage.longestWaitForPictures > 0;
+    if (!picturesAhead::ready()) {
+        if (waits && stage.waitedForPictures < stage.longestWaitForPictures) {
+            stage.waitedForPictures += elapsed;
+            return true;
+        }
+        picturesAhead::finish();
+    }
+    if (std::exchange(stage.nextUploaded, true)) return false;
+    picturesAhead::upload(*stage.next);
+    return waits;
+}
 
 }  // namespace
 
@@ -49,6 +71,8 @@ void changeScene() {
 
 void replaceScene(ScenePtr scene, Seconds fade) {
     stage.next = std::move(scene);
+    stage.waitedForPictures = 0;
+    stage.nextUploaded = false;
     stage.nextFade = fade;
 }
 
@@ -71,13 +95,15 @@ void step(Seconds elapsed) {
     if (stage.fade.underWay()) Node::changed();
     stage.fade.elapsed += elapsed;
     if (stage.fade.elapsed >= stage.fade.duration / 2) stage.fade.leaving.reset();
-    changeScene();
+    if (std::exchange(stage.runningSceneDrawn, false)) picturesAhead::frameShown();
+    if (!nextSceneWaits(elapsed)) changeScene();
     audio::update();
 }
 
 void draw(Renderer& renderer) {
     Scene* shown = stage.fade.leaving ? stage.fade.leaving.get() : runningScene();
     if (shown) shown->render(renderer, {});
+    stage.runningSceneDrawn = shown && shown == runningScene();
     if (stage.fade.underWay()) {
         renderer.fill(frame::box, colours::black.withAlpha(static_cast<int>(255 * stage.fade.darkness())));
     }
@@ -92,6 +118,10 @@ Seconds rest() {
     // Timers wait in game time, the loop sleeps in the window's: a slowed game waits longer.
     if (gameRest >= Node::noTimerDue || stage.timeScale <= 0) return Node::noTimerDue;
     return gameRest / stage.timeScale;
+}
+
+void setLongestWaitForPictures(Seconds longest) {
+    stage.longestWaitForPictures = longest;
 }
 
 void setTimeScale(float factor) {

@@ -9,6 +9,10 @@ namespace zuvo::director {
 // scene runs at once, while the picture passes from the old one through black.
 void replaceScene(ScenePtr scene, Seconds fade = 0);
 
+// A new scene comes once the pictures that it asked for are prepared (`picturesAhead`). Meanwhile the running
+// one goes on for up to `longest`; with 0, as where a test steps the clock, the change waits for them.
+void setLongestWaitForPictures(Seconds longest);
+
 // Makes the requested change now. Only between frames.
 void changeScene();
 

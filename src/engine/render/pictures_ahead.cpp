@@ -1,0 +1,223 @@
+#include "engine/render/pictures_ahead.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/render/gpu.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+namespace zuvo::picturesAhead {
+
+struct Request {
+    enum class State { queued, preparing, prepared, taken };
+
+    std::string bytes;
+    State state = State::queued;
+    std::optional<PreparedPicture> picture;
+    int framesShown = 0;
+};
+
+namespace {
+
+using Lock = std::unique_lock<std::mutex>;
+
+// Pixels held ready at once, at most: a screen's pictures come to some tens of megabytes.
+constexpr std::size_t mostHeld = 64 << 20;
+
+// Frames in which a prepared picture may wait to be drawn.
+constexpr int framesHeld = 2;
+
+std::size_t bytesOf(const Request& request) {
+    return request.picture ? request.picture->owned.bytes() : 0;
+}
+
+class Preparer {
+public:
+    ~Preparer() { stop(); }
+
+    void start() {
+        const Lock lock(mutex_);
+        if (thread_.joinable()) return;
+        stopping_ = false;
+        thread_ = std::thread([this] { work(); });
+    }
+
+    void stop() {
+        {
+            const Lock lock(mutex_);
+            if (!thread_.joinable()) return;
+            stopping_ = true;
+        }
+        woken_.notify_all();
+        thread_.join();
+        const Lock lock(mutex_);
+        for (const auto& request : queue_) request->state = Request::State::taken;
+        for (const auto& request : held_) request->picture.reset();
+        queue_.clear();
+        held_.clear();
+        heldBytes_ = 0;
+    }
+
+    bool running() {
+        const Lock lock(mutex_);
+        return thread_.joinable();
+    }
+
+    std::shared_ptr<Request> add(std::string bytes) {
+        auto request = std::make_shared<Request>();
+        request->bytes = std::move(bytes);
+        {
+            const Lock lock(mutex_);
+            queue_.push_back(request);
+        }
+        woken_.notify_all();
+        return request;
+    }
+
+    std::optional<PreparedPicture> take(Request& request) {
+        Lock lock(mutex_);
+        if (request.state == Request::State::queued) {
+            const auto queued =
+                std::ranges::find_if(queue_, [&](const auto& it) { return it.get() == &request; });
+            if (queued != queue_.end()) {
+                const auto mine = *queued;
+                queue_.erase(queued);
+                prepare(mine, lock);
+            }
+        }
+        woken_.wait(lock, [&] { return request.state != Request::State::preparing; });
+        request.state = Request::State::taken;
+        if (std::erase_if(held_, [&](const auto& held) { return held.get() == &request; }) > 0)
+            heldBytes_ -= bytesOf(request);
+        woken_.notify_all();
+        return std::exchange(request.picture, std::nullopt);
+    }
+
+    bool ready() {
+        const Lock lock(mutex_);
+        return isReady();
+    }
+
+    void finish() {
+        Lock lock(mutex_);
+        while (!isReady()) {
+            if (queue_.empty()) {
+                woken_.wait(lock);
+                continue;
+            }
+            if (const auto request = next()) prepare(request, lock);
+        }
+    }
+
+    void frameShown() {
+        const Lock lock(mutex_);
+        std::erase_if(held_, [this](const auto& request) {
+            if (++request->framesShown <= framesHeld && request.use_count() > 1) return false;
+            heldBytes_ -= bytesOf(*request);
+            request->picture.reset();
+            return true;
+        });
+        woken_.notify_all();
+    }
+
+private:
+    bool isReady() const { return (queue_.empty() && preparing_ == 0) || heldBytes_ >= mostHeld; }
+
+    // The first that someone still wants, or null.
+    std::shared_ptr<Request> next() {
+        while (!queue_.empty()) {
+            auto request = std::move(queue_.front());
+            queue_.pop_front();
+            if (request.use_count() > 1) return request;
+        }
+        return nullptr;
+    }
+
+    // Without the lock, which it takes again to hold what it made.
+    void prepare(const std::shared_ptr<Request>& request, Lock& lock) {
+        request->state = Request::State::preparing;
+        ++preparing_;
+        const std::string bytes = std::move(request->bytes);
+        lock.unlock();
+        auto picture = preparePicture(bytes);
+        lock.lock();
+        --preparing_;
+        request->picture = std::move(picture);
+        request->state = Request::State::prepared;
+        held_.push_back(request);
+        heldBytes_ += bytesOf(*request);
+        woken_.notify_all();
+    }
+
+    void work() {
+        Lock lock(mutex_);
+        while (true) {
+            woken_.wait(lock, [this] { return stopping_ || (!queue_.empty() && heldBytes_ < mostHeld); });
+            if (stopping_) return;
+            if (const auto request = next()) prepare(request, lock);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    std::thread thread_;
+    bool stopping_ = false;
+    std::deque<std::shared_ptr<Request>> queue_;
+    std::vector<std::shared_ptr<Request>> held_;  // prepared, and not yet taken
+    std::size_t heldBytes_ = 0;
+    int preparing_ = 0;
+};
+
+Preparer preparer;
+
+}  // namespace
+
+void setEnabled(bool on) {
+    on ? preparer.start() : preparer.stop();
+}
+
+bool enabled() {
+    return preparer.running();
+}
+
+std::shared_ptr<Request> request(std::string bytes) {
+    if (!preparer.running()) return nullptr;
+    return preparer.add(std::move(bytes));
+}
+
+std::optional<PreparedPicture> take(Request& request) {
+    return preparer.take(request);
+}
+
+bool ready() {
+    return preparer.ready();
+}
+
+void finish() {
+    preparer.finish();
+}
+
+void upload(Node& scene) {
+    Gpu* gpu = Gpu::current();
+    if (!gpu || !gpu->window()) return;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(gpu->window(), &width, &height);
+    DrawnItems items;
+    Renderer recorder(*gpu, {.pixels = {width, height}, .units = frame::size, .record = &items});
+    scene.render(recorder, {});
+}
+
+void frameShown() {
+    preparer.frameShown();
+}
+
+}  // namespace zuvo::picturesAhead

@@ -117,6 +117,30 @@ public:
         }
     }
 
+    void keepOnly(const std::vector<const Request*>& awaited) {
+        const Lock lock(mutex_);
+        const auto isAwaited = [&](const auto& request) {
+            return std::ranges::count(awaited, request.get()) > 0;
+        };
+        std::deque<std::shared_ptr<Request>> kept;
+        for (const Request* request : awaited) {
+            const auto queued =
+                std::ranges::find_if(queue_, [&](const auto& it) { return it.get() == request; });
+            if (queued != queue_.end()) kept.push_back(*queued);
+        }
+        for (const auto& request : queue_) {
+            if (!isAwaited(request)) request->state = Request::State::taken;
+        }
+        queue_ = std::move(kept);
+        std::erase_if(held_, [&](const auto& request) {
+            if (isAwaited(request)) return false;
+            heldBytes_ -= bytesOf(*request);
+            request->picture.reset();
+            return true;
+        });
+        woken_.notify_all();
+    }
+
     void frameShown() {
         const Lock lock(mutex_);
         std::erase_if(held_, [this](const auto& request) {
@@ -205,15 +229,27 @@ void finish() {
     preparer.finish();
 }
 
-void upload(Node& scene) {
+// A pass that draws nothing, as the window's next frame would draw the scene.
+void pretendToDraw(Node& scene, std::vector<const Request*>* awaited) {
     Gpu* gpu = Gpu::current();
     if (!gpu || !gpu->window()) return;
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(gpu->window(), &width, &height);
     DrawnItems items;
-    Renderer recorder(*gpu, {.pixels = {width, height}, .units = frame::size, .record = &items});
+    Renderer recorder(
+        *gpu, {.pixels = {width, height}, .units = frame::size, .record = &items, .awaited = awaited});
     scene.render(recorder, {});
+}
+
+void awaitFirstFrameOf(Node& scene) {
+    std::vector<const Request*> awaited;
+    pretendToDraw(scene, &awaited);
+    preparer.keepOnly(awaited);
+}
+
+void upload(Node& scene) {
+    pretendToDraw(scene, nullptr);
 }
 
 void frameShown() {

@@ -35,6 +35,10 @@ bool ready();
 // Prepares here too, until it is ready.
 void finish();
 
+// Lets only the pictures that the scene's first frame will draw be prepared ahead, first come first: those
+// that wait for their turn and are not among them wait until they are drawn.
+void awaitFirstFrameOf(Node& scene);
+
 // Puts on the GPU the pictures that the scene's first frame will draw, before it is shown: as the window's
 // first frame would, but drawing nothing.
 void upload(Node& scene);

@@ -1,6 +1,7 @@
 #include "engine/render/prepared_picture.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -83,6 +84,17 @@ PixelBuffer::PixelBuffer(std::size_t count) : count_(count) {
     start_ = {static_cast<Colour*>(start), Unmap{bytes}};
 }
 
+void PixelBuffer::shrink(std::size_t count) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto roundedUp = [&](std::size_t bytes) { return (bytes + page - 1) / page * page; };
+    const std::size_t kept = roundedUp(std::max<std::size_t>(count * sizeof(Colour), 1));
+    const std::size_t mapped = roundedUp(start_.get_deleter().bytes);
+    if (!start_ || count >= count_ || kept >= mapped) return;
+    munmap(reinterpret_cast<std::byte*>(start_.get()) + kept, mapped - kept);
+    start_.get_deleter().bytes = kept;
+    count_ = count;
+}
+
 void Unmap::operator()(Colour* start) const {
     munmap(start, bytes);
 }
@@ -101,6 +113,7 @@ std::optional<PreparedPicture> preparePicture(std::string_view bytes) {
     });
     if (!image) return {};
     PreparedPicture prepared = prepareInPlace(*image);
+    buffer.shrink(prepared.pixels.size());  // a picture with wide margins waits as it will be stored
     prepared.owned = std::move(buffer);
     return prepared;
 }

@@ -26,6 +26,9 @@ public:
     std::span<Colour> pixels() const { return {start_.get(), count_}; }
     std::size_t bytes() const { return count_ * sizeof(Colour); }
 
+    // Gives the pages beyond the first `count` pixels back.
+    void shrink(std::size_t count);
+
 private:
     std::unique_ptr<Colour, Unmap> start_;
     std::size_t count_ = 0;

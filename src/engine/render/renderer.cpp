@@ -96,7 +96,6 @@ Rect coverWithin(const Rect& box, const Rect& view) {
 // down.
 Renderer::Renderer(Gpu& gpu, const Target& target) : gpu_(gpu), target_(target) {
     gpu_.emptyBin();  // first, so that the last scene's pictures are gone before the next one's come
-    Texture::forgetUploadedPixels();
     const auto [width, height] = target.pixels;
     toPixels_ = Transform::of({}, 0, {width / target.units.width, height / target.units.height});
     if (target.framebuffer != 0 && !target.upright)
@@ -129,7 +128,7 @@ void Renderer::clear(Colour colour) {
 void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarget) {
     if (stencilsByBox()) return fill(quad.place, colours::white, toTarget);
     if (quad.colour.alpha == 0 || quad.source.size.width == 0 || quad.source.size.height == 0) return;
-    if (!inView(quad.place, toTarget) || !texture.upload(gpu_)) return;
+    if (!inView(quad.place, toTarget) || lists(texture) || !texture.upload(gpu_)) return;
 
     const bool normal = quad.blend == Blend::normal;
     const Material material{
@@ -139,6 +138,7 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
         .filter = filterFor(texture, quad, toTarget),
         .blended = !(normal && texture.opaque_ && quad.colour.alpha == 255),
     };
+    texture.forgetPixels();
     // A mipmap spreads the edge further than the margin that trimming leaves.
     const bool trims = material.filter != Filter::mipmapped;
     Quad drawn = trims ? trimmed(quad, texture.inked_) : quad;
@@ -177,7 +177,8 @@ void Renderer::drawWarped(Texture& texture, int columns, int rows, const std::ve
                           Colour colour, const Transform& toTarget) {
     const auto points = static_cast<std::size_t>((columns + 1) * (rows + 1));
     if (columns < 1 || rows < 1 || corners.size() != points || colour.alpha == 0) return;
-    if (stencilsByBox() || !texture.upload(gpu_)) return;
+    if (stencilsByBox() || lists(texture) || !texture.upload(gpu_)) return;
+    texture.forgetPixels();
     Digest digest;
     digest.add(texture.revision()).add(colour).add(toTarget).add(columns).add(rows).add(masksInForce());
     Rect box{toTarget.apply(corners.front()), {}};
@@ -290,6 +291,12 @@ void Renderer::note(const Rect& box, std::uint64_t key, std::optional<Rect> cove
     if (seen.size.width <= 0) return;
     const std::uint64_t look = Digest().add(key).add(view_.origin).add(view_.size).value();
     target_.record->push_back({seen, look, key, covers, masks_.written != 0});
+}
+
+bool Renderer::lists(const Texture& texture) const {
+    if (!target_.awaited) return false;
+    if (texture.ahead_) target_.awaited->push_back(texture.ahead_.get());
+    return true;
 }
 
 std::uint64_t Renderer::masksInForce() const {

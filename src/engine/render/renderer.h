@@ -13,6 +13,9 @@
 namespace zuvo {
 
 class Mesh;
+namespace picturesAhead {
+struct Request;
+}
 
 enum class Blend { normal, additive };
 
@@ -51,6 +54,9 @@ public:
         DrawnItems* record = nullptr;  // when given, nothing is drawn: each item is noted there instead
         bool upright = false;          // a framebuffer drawn as the window is, bottom row first
         const std::unordered_set<std::uint64_t>* hidden = nullptr;  // the keys of items not to be drawn
+        // When given, with `record`, no picture is uploaded either: those that wait to be prepared ahead are
+        // listed there instead, in the order drawn.
+        std::vector<const picturesAhead::Request*>* awaited = nullptr;
     };
 
     Renderer(Gpu& gpu, const Target& target);
@@ -111,7 +117,8 @@ private:
     Filter filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const;
     void batch(const Material& material, const Quad& quad, Size textureSize, const Transform& toTarget);
     void note(const Rect& box, std::uint64_t key, std::optional<Rect> covers = {}) const;
-    std::uint64_t masksInForce() const;  // their digest
+    bool lists(const Texture& texture) const;  // true when the pass only lists what it awaits
+    std::uint64_t masksInForce() const;        // their digest
     bool hides(std::uint64_t key) const { return target_.hidden && target_.hidden->contains(key); }
     void flush();
     void setView(const Rect& view);

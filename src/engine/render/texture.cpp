@@ -21,9 +21,6 @@ std::uint64_t nextRevision = 1;
 
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
 
-// Those that keep the pixels that they just uploaded.
-std::vector<Texture*> keepingPixels;
-
 void reportDamaged(const std::string& file) {
     log::error("The picture \"{}\" is damaged, or neither PNG nor JPEG", file);
 }
@@ -65,12 +62,8 @@ void Texture::purgeCache() {
     cache.clear();
 }
 
-void Texture::forgetUploadedPixels() {
-    for (Texture* texture : std::exchange(keepingPixels, {})) texture->uploaded_.reset();
-}
-
-Texture::~Texture() {
-    if (uploaded_) std::erase(keepingPixels, this);
+void Texture::forgetPixels() {
+    uploaded_.reset();
 }
 
 bool Texture::upload(Gpu& gpu) {
@@ -109,10 +102,7 @@ void Texture::store(Gpu& gpu, PreparedPicture picture) {
     mipmaps_ = gpu.mipmapsAnySize() && whole ? Mipmaps::notYet : Mipmaps::never;
     allocate(gpu, picture.pixels.data());
     // A picture that is drawn small from the first takes its mipmaps from these, and not from the driver.
-    if (mipmaps_ == Mipmaps::notYet) {
-        uploaded_ = std::move(picture);
-        keepingPixels.push_back(this);
-    }
+    if (mipmaps_ == Mipmaps::notYet) uploaded_ = std::move(picture);
 }
 
 void Texture::revise() {
@@ -144,7 +134,7 @@ bool Texture::makeMipmaps() {
             glGenerateMipmap(GL_TEXTURE_2D);
             glFinish();
         }
-        if (std::exchange(uploaded_, std::nullopt)) std::erase(keepingPixels, this);
+        forgetPixels();
         mipmaps_ = Mipmaps::made;
     }
     return mipmaps_ == Mipmaps::made;

@@ -26,14 +26,6 @@ public:
     // Empties the cache. A node keeps the texture that it uses.
     static void purgeCache();
 
-    // Lets go of the pixels of the pictures uploaded in the last pass, which were kept for their mipmaps.
-    static void forgetUploadedPixels();
-
-    Texture() = default;
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-    ~Texture();
-
     Size size() const { return size_; }
 
     // New whenever its pixels change, and never the same for two textures.
@@ -43,8 +35,10 @@ private:
     friend class Canvas;
     friend class Renderer;
 
-    // Puts it on the GPU unless it is there. False when there is nothing to draw.
+    // Puts it on the GPU unless it is there. False when there is nothing to draw. The pixels stay at hand
+    // until `forgetPixels`, for mipmaps that the same drawing may ask for.
     bool upload(Gpu& gpu);
+    void forgetPixels();
     std::optional<PreparedPicture> prepare();
     void store(Gpu& gpu, PreparedPicture picture);
     void storeMipmaps(const PreparedPicture& picture);
@@ -57,7 +51,7 @@ private:
     std::string file_;                               // empty once it has proved damaged
     Image waiting_;                                  // pixels that came from no file, until they are uploaded
     std::shared_ptr<picturesAhead::Request> ahead_;  // its pixels, being prepared before it is drawn
-    std::optional<PreparedPicture> uploaded_;        // until the pass that uploaded it ends
+    std::optional<PreparedPicture> uploaded_;        // until `forgetPixels`
     Size size_;
     GpuObject object_;
     Rect inked_;   // from the top left; all outside it is transparent

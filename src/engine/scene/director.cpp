@@ -32,6 +32,7 @@ struct Stage {
     float timeScale = 1;
     Seconds longestWaitForPictures = 0;
     Seconds waitedForPictures = 0;
+    bool nextListed = false;
     bool nextUploaded = false;
     bool runningSceneDrawn = false;  // since the last step
 };
@@ -43,6 +44,7 @@ Stage stage;
 bool nextSceneWaits(Seconds elapsed) {
     if (!stage.next || !picturesAhead::enabled()) return false;
     const bool waits = stage.longestWaitForPictures > 0;
+    if (!std::exchange(stage.nextListed, true)) picturesAhead::awaitFirstFrameOf(*stage.next);
     if (!picturesAhead::ready()) {
         if (waits && stage.waitedForPictures < stage.longestWaitForPictures) {
             stage.waitedForPictures += elapsed;
@@ -72,6 +74,7 @@ void changeScene() {
 void replaceScene(ScenePtr scene, Seconds fade) {
     stage.next = std::move(scene);
     stage.waitedForPictures = 0;
+    stage.nextListed = false;
     stage.nextUploaded = false;
     stage.nextFade = fade;
 }

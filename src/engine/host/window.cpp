@@ -32,9 +32,6 @@ using Clock = std::chrono::steady_clock;
 // After a stall the game goes on from where it was, and does not leap ahead of the child.
 constexpr Seconds longestStep = 0.25;
 
-// The old scene stays on for this long at the most while the next one's pictures are prepared.
-constexpr Seconds longestWaitForPictures = 0.5;
-
 // In the background, a signal is noticed this late at the most.
 constexpr int backgroundNapMilliseconds = 250;
 
@@ -53,6 +50,8 @@ public:
         const Seconds allowed = std::exchange(allowance_, longestStep);
         return std::min(std::chrono::duration<Seconds>(last_ - previous).count(), allowed);
     }
+
+    void startAfresh() { last_ = Clock::now(); }
 
     // `rest` is how long the scene can wait before its next timer.
     void sleepUntilNextFrame(Seconds rest) {
@@ -194,7 +193,6 @@ bool Window::drawFrame() {
 }
 
 void Window::run(Application& application, const std::function<bool()>& keepGoing) {
-    director::setLongestWaitForPictures(longestWaitForPictures);
     for (Pace pace; !quitRequested && keepGoing();) {
         handleEvents(application);
         if (inBackground()) {
@@ -202,11 +200,14 @@ void Window::run(Application& application, const std::function<bool()>& keepGoin
             pace = {};
             continue;
         }
+        const Scene* shown = director::runningScene();
         director::step(pace.sinceLastFrame());
         drawFrame();
+        // A new scene's clock starts from its first frame, and does not leap by the time that it took to
+        // come.
+        if (director::runningScene() != shown) pace.startAfresh();
         pace.sleepUntilNextFrame(everyFrameWhole_ ? 0 : director::rest());
     }
-    director::setLongestWaitForPictures(0);
 }
 
 void Window::setVerticalSync(bool on) {

@@ -1,6 +1,7 @@
 #include "engine/render/pictures_ahead.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -46,6 +47,7 @@ public:
     void start() {
         const Lock lock(mutex_);
         if (thread_.joinable()) return;
+        IMG_Init(IMG_INIT_JPG);  // here, or the thread and the one that draws could both load the decoder
         stopping_ = false;
         thread_ = std::thread([this] { work(); });
     }

@@ -30,31 +30,19 @@ struct Stage {
     std::unique_ptr<Node> overlay = std::make_unique<Node>();
     bool paused = false;
     float timeScale = 1;
-    Seconds longestWaitForPictures = 0;
-    Seconds waitedForPictures = 0;
-    bool nextListed = false;
-    bool nextUploaded = false;
     bool runningSceneDrawn = false;  // since the last step
 };
 
 Stage stage;
 
-// Whether the running scene goes on for another frame while the next one's pictures are prepared, and then
-// uploaded: in a window, that takes a frame of the old scene, so that the new one's first frame only draws.
-bool nextSceneWaits(Seconds elapsed) {
-    if (!stage.next || !picturesAhead::enabled()) return false;
-    const bool waits = stage.longestWaitForPictures > 0;
-    if (!std::exchange(stage.nextListed, true)) picturesAhead::awaitFirstFrameOf(*stage.next);
-    if (!picturesAhead::ready()) {
-        if (waits && stage.waitedForPictures < stage.longestWaitForPictures) {
-            stage.waitedForPictures += elapsed;
-            return true;
-        }
-        picturesAhead::finish();
-    }
-    if (std::exchange(stage.nextUploaded, true)) return false;
+// The next scene's first frame only draws: the pictures that it shows are decoded, by the thread that
+// prepares them and by this one, and put on the GPU before it is shown. The old scene's last frame stays
+// meanwhile, as it would while the first frame stalled.
+void preparePicturesOfNext() {
+    if (!stage.next || !picturesAhead::enabled()) return;
+    picturesAhead::awaitFirstFrameOf(*stage.next);
+    picturesAhead::finish();
     picturesAhead::upload(*stage.next);
-    return waits;
 }
 
 }  // namespace
@@ -73,9 +61,6 @@ void changeScene() {
 
 void replaceScene(ScenePtr scene, Seconds fade) {
     stage.next = std::move(scene);
-    stage.waitedForPictures = 0;
-    stage.nextListed = false;
-    stage.nextUploaded = false;
     stage.nextFade = fade;
 }
 
@@ -99,7 +84,8 @@ void step(Seconds elapsed) {
     stage.fade.elapsed += elapsed;
     if (stage.fade.elapsed >= stage.fade.duration / 2) stage.fade.leaving.reset();
     if (std::exchange(stage.runningSceneDrawn, false)) picturesAhead::frameShown();
-    if (!nextSceneWaits(elapsed)) changeScene();
+    preparePicturesOfNext();
+    changeScene();
     audio::update();
 }
 
@@ -121,10 +107,6 @@ Seconds rest() {
     // Timers wait in game time, the loop sleeps in the window's: a slowed game waits longer.
     if (gameRest >= Node::noTimerDue || stage.timeScale <= 0) return Node::noTimerDue;
     return gameRest / stage.timeScale;
-}
-
-void setLongestWaitForPictures(Seconds longest) {
-    stage.longestWaitForPictures = longest;
 }
 
 void setTimeScale(float factor) {

@@ -6,12 +6,9 @@
 namespace zuvo::director {
 
 // The change waits for the end of the frame; of two in one frame the later wins. With a `fade`, the new
-// scene runs at once, while the picture passes from the old one through black.
+// scene runs at once, while the picture passes from the old one through black. In a window, the pictures of
+// the new scene's first frame are made ready first (`picturesAhead`).
 void replaceScene(ScenePtr scene, Seconds fade = 0);
-
-// A new scene comes once the pictures that it asked for are prepared (`picturesAhead`). Meanwhile the running
-// one goes on for up to `longest`; with 0, as where a test steps the clock, the change waits for them.
-void setLongestWaitForPictures(Seconds longest);
 
 // Makes the requested change now. Only between frames.
 void changeScene();

@@ -29,6 +29,7 @@ void Canvas::paint(Renderer::Target target, const std::function<void(Renderer&)>
         Renderer renderer(*gpu, target);
         draw(renderer);
     }
+    glFinish();  // before the rest of the frame, as `bind` says
     texture_.revise();
 }
 
@@ -41,9 +42,15 @@ Image Canvas::read() {
     return image;
 }
 
+// Without a GPU, what is drawn while the driver still fills in an earlier drawing goes into a further queue
+// of its, and a queue that falls idle holds on to the pictures that it last drew for good: more than 15 MB
+// over a few hundred worksheets, through the frames that paint a canvas in their midst. So the driver
+// finishes what came before a canvas, and the canvas, before it goes on. The next drawing mostly waits for it
+// anyway, and the frames of the screens that paint one take no longer.
 Gpu* Canvas::bind() {
     Gpu* gpu = Gpu::current();
     if (!gpu) return nullptr;
+    glFinish();
     if (!framebuffer_) allocate(*gpu);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     return gpu;

@@ -47,9 +47,11 @@ double cpuSeconds() {
 
 AppUnderTest::AppUnderTest(Window& window) : window_(window), app_({.sound = audio::Output::device}) {}
 
+// Untimed, and followed by what the window's loop does between two frames.
 void AppUnderTest::drawFrame() {
     window_.drawFrame();
     window_.finishDrawing();
+    window_.useSpareTime();
 }
 
 // False when nothing had changed, and nothing was drawn.

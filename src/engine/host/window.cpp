@@ -44,10 +44,8 @@ constexpr const char* softwareRasteriserThreads = "2";
 // Giving the heap's free memory back took 3.5 ms in the median and 7 ms at the most, on a busy machine.
 constexpr Seconds longestTidyUp = 0.008;
 
-// Set once a new scene has settled, and on each new picture after that; cleared when the memory has gone
-// back.
+// Set once a new scene has settled, and cleared when its memory has gone back.
 bool heapToTidy = false;
-bool sceneSettled = false;
 
 // Keeps the loop at the frame rate, with or without vertical sync, and lets it sleep while nothing is due.
 class Pace {
@@ -172,18 +170,12 @@ void Window::setTyping(bool typing) {
 }
 
 // Opening a screen reads data lists and decodes pictures, and the heap would stay that large for good. The
-// memory goes back once the screen has settled: any sooner, and it would only be asked for again. So does
-// what a picture that comes later took to decode, such as those of the star screen. It goes back between
-// two frames, in time that the next one does not need.
-void Window::planTidyingUp() {
-    if (gpu_->objectsMade() != objectsSeen_) {
-        objectsSeen_ = gpu_->objectsMade();
-        heapToTidy = heapToTidy || sceneSettled;
-    }
+// memory goes back once the screen has settled: any sooner, and it would only be asked for again. It goes
+// back between two frames, in time that the next one does not need.
+void Window::tidyUpForNewScene() {
     if (!drawnScene_.expired() || !director::runningScene()) return;
     drawnScene_ = director::runningScene()->lifetime();
-    sceneSettled = false;
-    director::runningScene()->after(1.0, [] { heapToTidy = sceneSettled = true; });
+    director::runningScene()->after(1.0, [] { heapToTidy = true; });
 }
 
 void Window::useSpareTime() {
@@ -191,7 +183,7 @@ void Window::useSpareTime() {
 }
 
 bool Window::drawFrame() {
-    planTidyingUp();
+    tidyUpForNewScene();
     if (everyFrameWhole_) {
         painter_.forget();
         Node::changed();

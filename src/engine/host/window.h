@@ -1,7 +1,6 @@
 // The app in a real window: resizable, with the frame stretched over it, at 60 frames a second.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,12 +61,11 @@ public:
 private:
     void setInBackground(Application& application, bool inBackground);
     void setTyping(bool typing);
-    void planTidyingUp();
+    void tidyUpForNewScene();
 
     Gpu* gpu_;
     FramePainter painter_{FramePainter::Keeping::nothing};
     std::weak_ptr<const void> drawnScene_;
-    std::uint64_t objectsSeen_ = 0;  // of those that the GPU has made
     bool inBackground_ = false;
     bool everyFrameWhole_ = false;
     long framesShown_ = 0;

@@ -1,7 +1,6 @@
 // The OpenGL ES 2 context, with the window or the offscreen surface that carries it. There is one at a time.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,12 +48,7 @@ public:
     void showParts(const std::vector<Rect>& pixels);
     const std::string& renderer() const { return renderer_; }  // the driver's name for itself
 
-    GpuObject create(GpuObject::Kind kind) {
-        ++objectsMade_;
-        return {kind, bin_};
-    }
-    // How many textures, buffers and the like were made, in all: a new picture is one more.
-    std::uint64_t objectsMade() const { return objectsMade_; }
+    GpuObject create(GpuObject::Kind kind) { return {kind, bin_}; }
     void emptyBin();
 
 private:
@@ -67,7 +61,6 @@ private:
     void* context_ = nullptr;
     Shaders shaders_;
     std::shared_ptr<GpuObject::Bin> bin_ = std::make_shared<GpuObject::Bin>();
-    std::uint64_t objectsMade_ = 0;
     int largestTexture_ = 0;
     bool mipmapsAnySize_ = false;
     std::string renderer_;

@@ -12,8 +12,15 @@ namespace zuvo::damage {
 // box lies, the same items cover each pixel in the same order, so the pixel is the same.
 std::vector<Rect> between(const DrawnItems& before, const DrawnItems& now);
 
+// The same items, each known by the frame that drew it and its place among that frame's items.
+struct Difference {
+    bool before = false;  // of the frame before, else of this one
+    std::size_t at = 0;
+};
+std::vector<Difference> differences(const DrawnItems& before, const DrawnItems& now);
+
 // At most `most` boxes that cover all of these, each on whole pixels of a target of `pixels` for `units`,
-// and within it.
+// and within it. They may overlap, where keeping them apart costs less than the space between them.
 std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size units, Size pixels);
 
 float areaOf(const std::vector<Rect>& boxes);

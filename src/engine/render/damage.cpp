@@ -135,20 +135,22 @@ std::unordered_set<std::uint64_t> hiddenUnderOpaque(const DrawnItems& items) {
     constexpr float smallestCover = 64 * 64;
     constexpr std::size_t mostCovers = 16;
 
-    std::unordered_map<std::uint64_t, int> keys;
-    for (const DrawnItem& item : items) ++keys[item.key];
-    std::unordered_set<std::uint64_t> hidden;
+    std::unordered_map<std::uint64_t, int> seen;  // for each key, its items that are not hidden
+    for (const DrawnItem& item : items) ++seen[item.key];
     std::vector<Rect> covers;  // of the items after this one
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const auto within = [&](const Rect& cover) {
             return cover.left() <= item->box.left() && item->box.right() <= cover.right() &&
                    cover.bottom() <= item->box.bottom() && item->box.top() <= cover.top();
         };
-        if (!item->writesStencil && keys[item->key] == 1 && std::ranges::any_of(covers, within))
-            hidden.insert(item->key);
+        if (!item->writesStencil && std::ranges::any_of(covers, within)) --seen[item->key];
         if (item->covers && area(*item->covers) >= smallestCover && item->covers->size.width > 0 &&
             covers.size() < mostCovers)
             covers.push_back(*item->covers);
+    }
+    std::unordered_set<std::uint64_t> hidden;
+    for (const auto& [key, count] : seen) {
+        if (count == 0) hidden.insert(key);
     }
     return hidden;
 }

@@ -26,7 +26,8 @@ std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size 
 float areaOf(const std::vector<Rect>& boxes);
 
 // The keys of the items that lie wholly under an opaque picture drawn after them, and so need no drawing.
-// An item whose key appears twice is drawn all the same, since a pass knows items by their keys alone.
+// A pass knows items by their keys alone: a key is hidden only where every item of it is, such as each band
+// that a turned picture leaves.
 std::unordered_set<std::uint64_t> hiddenUnderOpaque(const DrawnItems& items);
 
 }  // namespace zuvo::damage

@@ -54,5 +54,23 @@ TEST(Damage, RegionsStandOnWholePixelsWithinTheFrameAndAreFewEnough) {
     for (const Rect& box : scattered) EXPECT_TRUE(coveredBy(regions, box));
 }
 
+// The star screen's backdrop over an activity: what lies wholly under it is not drawn, also a turned picture
+// that left its bands, each with the key of its one quad.
+TEST(Damage, WhatLiesWhollyUnderAnOpaquePictureDrawnLaterIsHidden) {
+    const Rect backdrop{{0, 0}, {1024, 768}};
+    const auto band = [](float bottom, float width) {
+        return DrawnItem{.box = {{300, bottom}, {width, 50}}, .key = 7};
+    };
+    const DrawnItem cover{.box = backdrop, .key = 9, .covers = backdrop};
+    DrawnItem mask = band(100, 50);
+    mask.key = 8;
+    mask.writesStencil = true;
+
+    EXPECT_EQ(damage::hiddenUnderOpaque({band(100, 50), band(150, 80), mask, cover}),
+              (std::unordered_set<std::uint64_t>{7}));
+    EXPECT_TRUE(damage::hiddenUnderOpaque({band(100, 50), cover, band(150, 80)}).empty())
+        << "a band drawn above the backdrop";
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -113,6 +113,7 @@ Window::Window(const std::string& title) : gpu_(openWindow(title)) {
                          : aged             ? FramePainter::Keeping::age
                                             : FramePainter::Keeping::ownBuffer;
     painter_ = FramePainter(keeping);
+    painter_.explainDamage(std::getenv("PELVONI_EXPLAIN_DAMAGE") != nullptr);
     log::debug("Drawing with {}; the window {}", gpu_->renderer(),
                gpu_->showsParts() ? "shows the parts that changed"
                : aged             ? "tells its buffer's age"

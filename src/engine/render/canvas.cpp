@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/damage.h"
 #include "engine/render/gpu.h"
 #include "engine/render/premultiply.h"
 #include "engine/render/renderer.h"
@@ -21,6 +22,29 @@ void Canvas::paint(const std::function<void(Renderer&)>& draw) {
 }
 
 void Canvas::paint(Renderer::Target target, const std::function<void(Renderer&)>& draw) {
+    kept_.reset();
+    paintPart(target, draw);
+}
+
+void Canvas::paintChanges(const std::function<void(Renderer&)>& draw) {
+    Gpu* gpu = Gpu::current();
+    if (!gpu) return;
+    const Size size = texture_.size();
+    DrawnItems items;
+    {
+        Renderer recorder(*gpu, {.pixels = size, .units = size, .record = &items});
+        draw(recorder);
+    }
+    // Each region is a pass over all that `draw` draws; beyond these, regions are merged.
+    constexpr std::size_t mostRegions = 4;
+    const std::vector<Rect> regions =
+        kept_ ? damage::merged(damage::between(*kept_, items), mostRegions, size, size)
+              : std::vector{Rect{{}, size}};
+    kept_ = std::move(items);
+    for (const Rect& region : regions) paintPart({.units = size, .region = region}, draw);
+}
+
+void Canvas::paintPart(Renderer::Target target, const std::function<void(Renderer&)>& draw) {
     Gpu* gpu = bind();
     if (!gpu) return;
     target.framebuffer = framebuffer_.id();

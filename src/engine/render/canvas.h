@@ -36,6 +36,7 @@ public:
 
 private:
     void paintPart(Renderer::Target target, const std::function<void(Renderer&)>& draw);
+    void widenInk(Gpu& gpu, Renderer::Target target, const std::function<void(Renderer&)>& draw);
     Gpu* bind();
     void allocate(Gpu& gpu);
 

@@ -48,9 +48,7 @@ const SentenceBlanksStage& fill_blanks_1::description() {
 }
 
 ScenePtr fill_blanks_1::createScene(const ActivityKeyList& keys, std::size_t index) {
-    KeyListWalker walker(keys, index);
-    auto entries = walker.entries(stage.dataFile, readSentenceBlanksEntry);
-    return makeScene<fill_blanks_1>(std::move(walker), std::move(entries.at(index)));
+    return makeKeyListScene<fill_blanks_1>(keys, index, stage.dataFile, readSentenceBlanksEntry);
 }
 
 fill_blanks_1::fill_blanks_1(KeyListWalker keys, SentenceBlanksEntry entry)

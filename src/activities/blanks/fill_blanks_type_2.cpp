@@ -42,9 +42,7 @@ const SentenceBlanksStage& fill_blanks_type_2::description() {
 }
 
 ScenePtr fill_blanks_type_2::createScene(const ActivityKeyList& keys, std::size_t index) {
-    KeyListWalker walker(keys, index);
-    auto entries = walker.entries(stage.dataFile, readSentenceBlanksEntry);
-    return makeScene<fill_blanks_type_2>(std::move(walker), std::move(entries.at(index)));
+    return makeKeyListScene<fill_blanks_type_2>(keys, index, stage.dataFile, readSentenceBlanksEntry);
 }
 
 fill_blanks_type_2::fill_blanks_type_2(KeyListWalker keys, SentenceBlanksEntry entry)

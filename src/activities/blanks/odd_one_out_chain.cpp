@@ -7,9 +7,7 @@
 namespace zuvo {
 
 ScenePtr odd_one_out_chain::createScene(const ActivityKeyList& keys, std::size_t index) {
-    KeyListWalker walker(keys, index);
-    auto entries = walker.entries("odd_one_chain.plist", readOddOneOutEntry);
-    return makeScene<odd_one_out_chain>(std::move(walker), std::move(entries.at(index)));
+    return makeKeyListScene<odd_one_out_chain>(keys, index, "odd_one_chain.plist", readOddOneOutEntry);
 }
 
 odd_one_out_chain::odd_one_out_chain(KeyListWalker keys, OddOneOutEntry entry)

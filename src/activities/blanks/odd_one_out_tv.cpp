@@ -6,9 +6,7 @@
 namespace zuvo {
 
 ScenePtr odd_one_out_tv::createScene(const ActivityKeyList& keys, std::size_t index) {
-    KeyListWalker walker(keys, index);
-    auto entries = walker.entries("odd_one_tv.plist", readOddOneOutEntry);
-    return makeScene<odd_one_out_tv>(std::move(walker), entries.at(index));
+    return makeKeyListScene<odd_one_out_tv>(keys, index, "odd_one_tv.plist", readOddOneOutEntry);
 }
 
 odd_one_out_tv::odd_one_out_tv(KeyListWalker keys, const OddOneOutEntry& entry)

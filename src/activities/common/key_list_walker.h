@@ -5,6 +5,7 @@
 
 #include "activities/common/activity_data.h"
 #include "app/navigation.h"
+#include "engine/scene/scene.h"
 
 namespace zuvo {
 
@@ -37,5 +38,15 @@ private:
     ActivityKeyList keys_;
     std::size_t index_;
 };
+
+// The scene of the key at `index`, an `Activity(walker, entry)`, once every key's entry in `file` has been
+// read.
+template <class Activity, class Reader>
+ScenePtr makeKeyListScene(const ActivityKeyList& keys, std::size_t index, const std::string& file,
+                          Reader read) {
+    KeyListWalker walker(keys, index);
+    auto entries = walker.entries(file, read);
+    return makeScene<Activity>(std::move(walker), std::move(entries.at(index)));
+}
 
 }  // namespace zuvo

@@ -80,9 +80,7 @@ PatternEntry readPatternEntry(const ActivityData& data) {
 }
 
 ScenePtr pattern_complete::createScene(const ActivityKeyList& keys, std::size_t index) {
-    KeyListWalker walker(keys, index);
-    auto entries = walker.entries("pattern_completes.plist", readPatternEntry);
-    return makeScene<pattern_complete>(std::move(walker), std::move(entries.at(index)));
+    return makeKeyListScene<pattern_complete>(keys, index, "pattern_completes.plist", readPatternEntry);
 }
 
 pattern_complete::pattern_complete(KeyListWalker keys, PatternEntry entry)

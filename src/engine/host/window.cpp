@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -37,9 +38,10 @@ constexpr int backgroundNapMilliseconds = 250;
 std::atomic<bool> quitRequested = false;
 
 // The software rasteriser starts a thread for each core. Each frame then costs them all a wake-up, which
-// outweighs what they gain on the small parts that are drawn again; two are as quick on a whole frame.
-// Other drivers ignore this.
-constexpr const char* softwareRasteriserThreads = "2";
+// outweighs what they gain on the small parts that are drawn again. Four draw a whole frame in play in about
+// two thirds of the time that two take, for a point or two of a core more on a screen at rest; a machine
+// with fewer cores keeps one for each. Other drivers ignore this.
+constexpr int softwareRasteriserThreads = 4;
 
 // Keeps the loop at the frame rate, with or without vertical sync, and lets it sleep while nothing is due.
 class Pace {
@@ -78,7 +80,8 @@ private:
 };
 
 Gpu* openWindow(const std::string& title) {
-    setenv("LP_NUM_THREADS", softwareRasteriserThreads, 0);  // a user's own choice stands
+    const int threads = std::clamp(SDL_GetCPUCount(), 1, softwareRasteriserThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);  // a user's own choice stands
     return Gpu::openWindow(title);
 }
 

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -37,9 +38,10 @@ constexpr int backgroundNapMilliseconds = 250;
 std::atomic<bool> quitRequested = false;
 
 // The software rasteriser starts a thread for each core. Each frame then costs them all a wake-up, which
-// outweighs what they gain on the small parts that are drawn again; two are as quick on a whole frame.
-// Other drivers ignore this.
-constexpr const char* softwareRasteriserThreads = "2";
+// outweighs what they gain on the small parts that are drawn again. Four draw a whole frame in play in about
+// two thirds of the time that two take, for a point or two of a core more on a screen at rest; a machine
+// with fewer cores keeps one for each. Other drivers ignore this.
+constexpr int softwareRasteriserThreads = 4;
 
 // Giving the heap's free memory back took 3.5 ms in the median and 7 ms at the most, on a busy machine.
 constexpr Seconds longestTidyUp = 0.008;
@@ -90,7 +92,8 @@ private:
 };
 
 Gpu* openWindow(const std::string& title) {
-    setenv("LP_NUM_THREADS", softwareRasteriserThreads, 0);  // a user's own choice stands
+    const int threads = std::clamp(SDL_GetCPUCount(), 1, softwareRasteriserThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);  // a user's own choice stands
     return Gpu::openWindow(title);
 }
 
@@ -125,6 +128,7 @@ Window::Window(const std::string& title) : gpu_(openWindow(title)) {
                          : aged             ? FramePainter::Keeping::age
                                             : FramePainter::Keeping::ownBuffer;
     painter_ = FramePainter(keeping);
+    painter_.explainDamage(std::getenv("PELVONI_EXPLAIN_DAMAGE") != nullptr);
     log::debug("Drawing with {}; the window {}", gpu_->renderer(),
                gpu_->showsParts() ? "shows the parts that changed"
                : aged             ? "tells its buffer's age"

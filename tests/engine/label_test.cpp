@@ -6,6 +6,8 @@
 
 #include "engine/render/snapshot.h"
 #include "engine/storage/files.h"
+#include "engine/text/font_cache.h"
+#include "engine/text/typeface.h"
 #include "support/engine_test.h"
 
 namespace zuvo {
@@ -146,6 +148,18 @@ TEST_F(Labels, ADamagedFontIsLoggedOnceAndTheFallbackStandsIn) {
         EXPECT_EQ(add("word", 100, font).size().width, widthOf("word"));
     }
     EXPECT_THAT(complaints, ElementsAre(HasSubstr("cut.ttf"), HasSubstr("cut.fnt")));
+}
+
+TEST_F(Labels, CopiesOfAFontUnderOtherNamesShareItsParseAndOtherFontsDoNot) {
+    const std::string bytes = *files::read("fallback.ttf");
+    writeAsset("copy.ttf", bytes);
+    std::string other = bytes;
+    other.back() = static_cast<char>(other.back() ^ 1);
+    writeAsset("other.ttf", other);
+    const auto font = cachedFont<Typeface>("fallback.ttf");
+    EXPECT_EQ(cachedFont<Typeface>("copy.ttf"), font);
+    EXPECT_NE(cachedFont<Typeface>("other.ttf"), font);
+    EXPECT_EQ(add("word", 100, "copy.ttf").size().width, widthOf("word"));
 }
 
 TEST_F(Labels, WithoutAnyFontTextIsEmpty) {

@@ -47,9 +47,11 @@ double cpuSeconds() {
 
 AppUnderTest::AppUnderTest(Window& window) : window_(window), app_({.sound = audio::Output::device}) {}
 
+// Untimed, and followed by what the window's loop does between two frames.
 void AppUnderTest::drawFrame() {
     window_.drawFrame();
     window_.finishDrawing();
+    window_.useSpareTime();
 }
 
 // False when nothing had changed, and nothing was drawn.
@@ -215,11 +217,15 @@ public:
 };
 
 // Each menu as it opens, an activity left alone after its first question, and a still picture.
-std::map<std::string, RestingFigures> AppUnderTest::restOnScreens(Seconds each) {
+std::map<std::string, RestingFigures> AppUnderTest::restOnScreens(Seconds each,
+                                                                  const std::vector<std::string>& only) {
     std::map<std::string, RestingFigures> screens;
+    const auto restOn = [&](const std::string& name) {
+        if (only.empty() || std::ranges::count(only, name) > 0) screens[name] = rest(each);
+    };
     director::replaceScene(makeScene<StillPicture>(), 0);
     app_.wait(1);
-    screens["a still picture"] = rest(each);
+    restOn("a still picture");
     for (void (*open)() :
          {navigation::toLogin, navigation::toCharacterSelection, navigation::toSubjectMap,
           navigation::toTopicChooser, navigation::toWorksheetMap, navigation::toReportTopicChooser}) {
@@ -228,12 +234,12 @@ std::map<std::string, RestingFigures> AppUnderTest::restOnScreens(Seconds each) 
         selectedLevel.assign(50, 3);
         open();
         app_.wait(3);  // until it has come in and settled
-        screens[app_.scene()] = rest(each);
+        restOn(app_.scene());
     }
     for (const int worksheet : {3, 1149}) {
         showSplash(worksheet);
         app_.wait(8);
-        screens[app_.scene() + " at rest"] = rest(each);
+        restOn(app_.scene() + " at rest");
     }
     return screens;
 }

@@ -44,7 +44,9 @@ public:
     MemoryFigures weigh();
     // The menus and every class, or only the classes named (and the menus, if "menus" is named).
     std::map<std::string, ScreenFigures> timeScreens(const std::vector<std::string>& only = {});
-    std::map<std::string, RestingFigures> restOnScreens(Seconds each);
+    // All of them, or only those named.
+    std::map<std::string, RestingFigures> restOnScreens(Seconds each,
+                                                        const std::vector<std::string>& only = {});
 
 private:
     void time(const std::function<void()>& open, Seconds longest);

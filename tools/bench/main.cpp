@@ -172,17 +172,22 @@ int main(int argc, char** argv) try {
         return std::fflush(stdout);
     }
     std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path());
-    if (std::ranges::count(options, "--resting") > 0) {  // only the screens left alone, which is quick
+    const auto namesAfter = [&](std::string_view option) {  // with commas between
+        std::vector<std::string> names;
+        const auto found = std::ranges::find(options, option);
+        if (found + 1 >= options.end() || found[1].starts_with("--")) return names;
+        for (const auto name : std::views::split(found[1], ','))
+            names.emplace_back(std::string_view(name.begin(), name.end()));
+        return names;
+    };
+    if (std::ranges::count(options, "--resting") > 0) {  // the screens left alone, or those named: quick
         bench::AppUnderTest app(window);
-        bench::reportResting(app.restOnScreens(5));
+        bench::reportResting(app.restOnScreens(5, namesAfter("--resting")));
         return EXIT_SUCCESS;
     }
-    if (const auto screens = std::ranges::find(options, "--screens"); screens + 1 < options.end()) {
-        bench::AppUnderTest app(window);  // only the frames of the classes named, with commas between
-        std::vector<std::string> only;
-        for (const auto name : std::views::split(*(screens + 1), ','))
-            only.emplace_back(std::string_view(name.begin(), name.end()));
-        bench::reportScreens(app.timeScreens(only), 0);
+    if (std::ranges::count(options, "--screens") > 0) {  // only the frames of the classes named
+        bench::AppUnderTest app(window);
+        bench::reportScreens(app.timeScreens(namesAfter("--screens")), 0);
         return EXIT_SUCCESS;
     }
     if (std::ranges::count(options, "--memory") > 0) return bench::weighOnly(window);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -38,9 +39,16 @@ constexpr int backgroundNapMilliseconds = 250;
 std::atomic<bool> quitRequested = false;
 
 // The software rasteriser starts a thread for each core. Each frame then costs them all a wake-up, which
-// outweighs what they gain on the small parts that are drawn again; two are as quick on a whole frame.
-// Other drivers ignore this.
-constexpr const char* softwareRasteriserThreads = "2";
+// outweighs what they gain on the small parts that are drawn again. Four draw a whole frame in play in about
+// two thirds of the time that two take, for a point or two of a core more on a screen at rest; a machine
+// with fewer cores keeps one for each. Other drivers ignore this.
+constexpr int softwareRasteriserThreads = 4;
+
+// Giving the heap's free memory back took 3.5 ms in the median and 7 ms at the most, on a busy machine.
+constexpr Seconds longestTidyUp = 0.008;
+
+// Set once a new scene has settled, and cleared when its memory has gone back.
+bool heapToTidy = false;
 
 // Keeps the loop at the frame rate, with or without vertical sync, and lets it sleep while nothing is due.
 class Pace {
@@ -55,8 +63,6 @@ public:
 
     // `rest` is how long the scene can wait before its next timer.
     void sleepUntilNextFrame(Seconds rest) {
-        constexpr auto interval =
-            std::chrono::round<Clock::duration>(std::chrono::duration<Seconds>(frame::interval));
         due_ = std::max(due_ + interval, Clock::now());
         if (rest <= frame::interval) return std::this_thread::sleep_until(due_);
 
@@ -70,7 +76,15 @@ public:
         due_ = Clock::now();
     }
 
+    // Until the next frame is due, at the least.
+    Seconds timeToSpare() const {
+        return std::chrono::duration<Seconds>(due_ + interval - Clock::now()).count();
+    }
+
 private:
+    static constexpr auto interval =
+        std::chrono::round<Clock::duration>(std::chrono::duration<Seconds>(frame::interval));
+
     // A quit that a signal asked for, or the end that the caller's `keepGoing` sets, is noticed this late at
     // the most; waking costs a step and no frame.
     static constexpr Seconds longestWait = 0.5;
@@ -81,7 +95,8 @@ private:
 };
 
 Gpu* openWindow(const std::string& title) {
-    setenv("LP_NUM_THREADS", softwareRasteriserThreads, 0);  // a user's own choice stands
+    const int threads = std::clamp(SDL_GetCPUCount(), 1, softwareRasteriserThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);  // a user's own choice stands
     return Gpu::openWindow(title);
 }
 
@@ -117,6 +132,7 @@ Window::Window(const std::string& title) : gpu_(openWindow(title)) {
                                             : FramePainter::Keeping::ownBuffer;
     painter_ = FramePainter(keeping);
     picturesAhead::setEnabled(true);  // a window draws every frame, and every picture that a scene asks for
+    painter_.explainDamage(std::getenv("PELVONI_EXPLAIN_DAMAGE") != nullptr);
     log::debug("Drawing with {}; the window {}", gpu_->renderer(),
                gpu_->showsParts() ? "shows the parts that changed"
                : aged             ? "tells its buffer's age"
@@ -163,11 +179,16 @@ void Window::setTyping(bool typing) {
 }
 
 // Opening a screen reads data lists and decodes pictures, and the heap would stay that large for good. The
-// memory goes back once the screen has settled: any sooner, and it would only be asked for again.
+// memory goes back once the screen has settled: any sooner, and it would only be asked for again. It goes
+// back between two frames, in time that the next one does not need.
 void Window::tidyUpForNewScene() {
     if (!drawnScene_.expired() || !director::runningScene()) return;
     drawnScene_ = director::runningScene()->lifetime();
-    director::runningScene()->after(1.0, [] { malloc_trim(0); });
+    director::runningScene()->after(1.0, [] { heapToTidy = true; });
+}
+
+void Window::useSpareTime() {
+    if (std::exchange(heapToTidy, false)) malloc_trim(0);
 }
 
 bool Window::drawFrame() {
@@ -206,6 +227,7 @@ void Window::run(Application& application, const std::function<bool()>& keepGoin
         // A new scene's clock starts from its first frame, and does not leap by the time that it took to
         // come.
         if (director::runningScene() != shown) pace.startAfresh();
+        if (pace.timeToSpare() >= longestTidyUp) useSpareTime();
         pace.sleepUntilNextFrame(everyFrameWhole_ ? 0 : director::rest());
     }
 }

@@ -36,6 +36,10 @@ public:
     // has changed: then nothing was drawn or shown.
     bool drawFrame();
 
+    // Does what waits for a moment between two frames: the loop calls it when the next frame is not due for a
+    // while yet.
+    void useSpareTime();
+
     // Runs frames until the window is closed, `requestQuit` is called or `keepGoing` says no. Between
     // frames it sleeps while the scene rests, until its next timer or the next event.
     void run(

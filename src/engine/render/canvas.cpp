@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/damage.h"
 #include "engine/render/gpu.h"
 #include "engine/render/premultiply.h"
 #include "engine/render/renderer.h"
@@ -13,7 +14,8 @@ namespace zuvo {
 
 Canvas::Canvas(Size size) {
     texture_.size_ = {std::max(std::trunc(size.width), 1.F), std::max(std::trunc(size.height), 1.F)};
-    texture_.inked_ = texture_.stored_ = {{}, texture_.size_};
+    texture_.stored_ = {{}, texture_.size_};
+    texture_.inked_ = {};  // nothing is painted yet
 }
 
 void Canvas::paint(const std::function<void(Renderer&)>& draw) {
@@ -21,15 +23,68 @@ void Canvas::paint(const std::function<void(Renderer&)>& draw) {
 }
 
 void Canvas::paint(Renderer::Target target, const std::function<void(Renderer&)>& draw) {
+    kept_.reset();
+    paintPart(target, draw);
+}
+
+void Canvas::paintChanges(const std::function<void(Renderer&)>& draw) {
+    Gpu* gpu = Gpu::current();
+    if (!gpu) return;
+    const Size size = texture_.size();
+    DrawnItems items;
+    {
+        Renderer recorder(*gpu, {.pixels = size, .units = size, .record = &items});
+        draw(recorder);
+    }
+    // Each region is a pass over all that `draw` draws; beyond these, regions are merged.
+    constexpr std::size_t mostRegions = 4;
+    const std::vector<Rect> regions =
+        kept_ ? damage::merged(damage::between(*kept_, items), mostRegions, size, size)
+              : std::vector{Rect{{}, size}};
+    kept_ = std::move(items);
+    for (const Rect& region : regions) paintPart({.units = size, .region = region}, draw);
+}
+
+void Canvas::paintPart(Renderer::Target target, const std::function<void(Renderer&)>& draw) {
     Gpu* gpu = bind();
     if (!gpu) return;
     target.framebuffer = framebuffer_.id();
     target.pixels = texture_.size();
+    if (!target.upright) widenInk(*gpu, target, draw);
     {
         Renderer renderer(*gpu, target);
         draw(renderer);
     }
+    glFinish();  // before the rest of the frame, as `bind` says
     texture_.revise();
+}
+
+// A canvas that is drawn as a picture is trimmed to the part that has been painted, as a picture is to its
+// inked part, so that a few strokes on a frame-sized canvas do not cost a frame of blending. All that it
+// holds lies within the boxes of the items that painted it.
+void Canvas::widenInk(Gpu& gpu, Renderer::Target target, const std::function<void(Renderer&)>& draw) {
+    const Size size = texture_.size();
+    Rect& inked = texture_.inked_;
+    if (inked == Rect{{}, size}) return;
+    DrawnItems items;
+    target.record = &items;
+    {
+        Renderer recorder(gpu, target);
+        draw(recorder);
+    }
+    const float across = size.width / target.units.width;
+    const float up = size.height / target.units.height;
+    for (const DrawnItem& item : items) {
+        const Rect& box = item.box;
+        // From the top left, in whole pixels.
+        const Vec2 topLeft{std::clamp(std::floor(box.left() * across), 0.F, size.width),
+                           std::clamp(size.height - std::ceil(box.top() * up), 0.F, size.height)};
+        const Vec2 bottomRight{std::clamp(std::ceil(box.right() * across), 0.F, size.width),
+                               std::clamp(size.height - std::floor(box.bottom() * up), 0.F, size.height)};
+        if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) continue;
+        const Rect part = Rect::between(topLeft, bottomRight);
+        inked = inked.size.width > 0 ? inked.including(part.origin).including(bottomRight) : part;
+    }
 }
 
 Image Canvas::read() {
@@ -41,9 +96,15 @@ Image Canvas::read() {
     return image;
 }
 
+// Without a GPU, what is drawn while the driver still fills in an earlier drawing goes into a further queue
+// of its, and a queue that falls idle holds on to the pictures that it last drew for good: more than 15 MB
+// over a few hundred worksheets, through the frames that paint a canvas in their midst. So the driver
+// finishes what came before a canvas, and the canvas, before it goes on. The next drawing mostly waits for it
+// anyway, and the frames of the screens that paint one take no longer.
 Gpu* Canvas::bind() {
     Gpu* gpu = Gpu::current();
     if (!gpu) return nullptr;
+    glFinish();
     if (!framebuffer_) allocate(*gpu);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     return gpu;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -21,6 +22,10 @@ public:
     // The same with these settings of the target; its framebuffer and pixels are the canvas's own.
     void paint(Renderer::Target target, const std::function<void(Renderer&)>& draw);
 
+    // Paints again only the parts where what `draw` draws differs from what it drew the last time that it
+    // was given here. It paints all that the canvas is to hold, from clear.
+    void paintChanges(const std::function<void(Renderer&)>& draw);
+
     // It is only ever painted whole, with no transparent pixel, so it is drawn without blending.
     void markOpaque() { texture_.opaque_ = true; }
 
@@ -30,12 +35,15 @@ public:
     Texture& texture() { return texture_; }
 
 private:
+    void paintPart(Renderer::Target target, const std::function<void(Renderer&)>& draw);
+    void widenInk(Gpu& gpu, Renderer::Target target, const std::function<void(Renderer&)>& draw);
     Gpu* bind();
     void allocate(Gpu& gpu);
 
     Texture texture_;
     GpuObject framebuffer_;
     GpuObject stencil_;
+    std::optional<DrawnItems> kept_;  // what `paintChanges` last drew, while nothing else was painted since
 };
 
 }  // namespace zuvo

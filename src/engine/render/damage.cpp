@@ -28,6 +28,10 @@ private:
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> places_;
 };
 
+// What one more pass over the scene costs, as the area that the same time would fill: each pass walks the
+// scene and sends every item in view to the driver.
+constexpr float passCost = 48 * 48;
+
 Rect unionOf(const Rect& one, const Rect& other) {
     return Rect::between({std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom())},
                          {std::max(one.right(), other.right()), std::max(one.top(), other.top())});
@@ -35,11 +39,6 @@ Rect unionOf(const Rect& one, const Rect& other) {
 
 float area(const Rect& box) {
     return box.size.width * box.size.height;
-}
-
-bool overlap(const Rect& one, const Rect& other) {
-    return one.left() <= other.right() && other.left() <= one.right() && one.bottom() <= other.top() &&
-           other.bottom() <= one.top();
 }
 
 // The pixels that it touches, as design units.
@@ -57,12 +56,14 @@ Rect onWholePixels(const Rect& box, Size units, Size pixels) {
 
 // Items that stay in the same order are matched greedily: where two differ, the side that finds the other's
 // item again sooner gives up the items in between. Any order-keeping match is sound; this one is short.
-std::vector<Rect> between(const DrawnItems& before, const DrawnItems& now) {
+std::vector<Difference> differences(const DrawnItems& before, const DrawnItems& now) {
     const Places placesBefore(before);
     const Places placesNow(now);
-    std::vector<Rect> damage;
+    std::vector<Difference> found;
     std::size_t old = 0;
     std::size_t current = 0;
+    const auto gone = [&] { found.push_back({true, old++}); };
+    const auto come = [&] { found.push_back({false, current++}); };
     while (old < before.size() && current < now.size()) {
         if (before[old].look == now[current].look) {
             ++old;
@@ -72,27 +73,38 @@ std::vector<Rect> between(const DrawnItems& before, const DrawnItems& now) {
         const auto again = placesBefore.next(now[current].look, old);
         const auto still = placesNow.next(before[old].look, current);
         if (!again && !still) {
-            damage.push_back(before[old++].box);
-            damage.push_back(now[current++].box);
+            gone();
+            come();
         } else if (again && (!still || *again - old <= *still - current)) {
-            while (old < *again) damage.push_back(before[old++].box);
+            while (old < *again) gone();
         } else {
-            while (current < *still) damage.push_back(now[current++].box);
+            while (current < *still) come();
         }
     }
-    for (; old < before.size(); ++old) damage.push_back(before[old].box);
-    for (; current < now.size(); ++current) damage.push_back(now[current].box);
+    while (old < before.size()) gone();
+    while (current < now.size()) come();
+    return found;
+}
+
+std::vector<Rect> between(const DrawnItems& before, const DrawnItems& now) {
+    std::vector<Rect> damage;
+    for (const auto [ofBefore, at] : differences(before, now))
+        damage.push_back(ofBefore ? before[at].box : now[at].box);
     return damage;
 }
 
+// Two regions become one where drawing their union costs no more than drawing both, each in a pass of its
+// own; so islands apart stay apart, and a region that overlaps another only draws the overlap twice.
 std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size units, Size pixels) {
+    const auto extraCost = [](const Rect& one, const Rect& other) {
+        return area(unionOf(one, other)) - area(one) - area(other) - passCost;
+    };
     std::vector<Rect> regions;
     for (const Rect& box : boxes) {
         Rect region = onWholePixels(box, units, pixels);
         if (area(region) == 0) continue;
-        // What it meets is drawn in one pass with it.
         for (auto other = regions.begin(); other != regions.end();) {
-            if (overlap(*other, region)) {
+            if (extraCost(region, *other) <= 0) {
                 region = unionOf(region, *other);
                 regions.erase(other);
                 other = regions.begin();
@@ -105,13 +117,11 @@ std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size 
     while (regions.size() > std::max<std::size_t>(most, 1)) {
         std::size_t bestOne = 0;
         std::size_t bestOther = 1;
-        float leastWaste = INFINITY;
+        float least = INFINITY;
         for (std::size_t one = 0; one < regions.size(); ++one) {
             for (std::size_t other = one + 1; other < regions.size(); ++other) {
-                const float waste =
-                    area(unionOf(regions[one], regions[other])) - area(regions[one]) - area(regions[other]);
-                if (waste < leastWaste)
-                    std::tie(leastWaste, bestOne, bestOther) = std::tuple{waste, one, other};
+                const float cost = extraCost(regions[one], regions[other]);
+                if (cost < least) std::tie(least, bestOne, bestOther) = std::tuple{cost, one, other};
             }
         }
         regions[bestOne] = unionOf(regions[bestOne], regions[bestOther]);
@@ -125,20 +135,22 @@ std::unordered_set<std::uint64_t> hiddenUnderOpaque(const DrawnItems& items) {
     constexpr float smallestCover = 64 * 64;
     constexpr std::size_t mostCovers = 16;
 
-    std::unordered_map<std::uint64_t, int> keys;
-    for (const DrawnItem& item : items) ++keys[item.key];
-    std::unordered_set<std::uint64_t> hidden;
+    std::unordered_map<std::uint64_t, int> seen;  // for each key, its items that are not hidden
+    for (const DrawnItem& item : items) ++seen[item.key];
     std::vector<Rect> covers;  // of the items after this one
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const auto within = [&](const Rect& cover) {
             return cover.left() <= item->box.left() && item->box.right() <= cover.right() &&
                    cover.bottom() <= item->box.bottom() && item->box.top() <= cover.top();
         };
-        if (!item->writesStencil && keys[item->key] == 1 && std::ranges::any_of(covers, within))
-            hidden.insert(item->key);
+        if (!item->writesStencil && std::ranges::any_of(covers, within)) --seen[item->key];
         if (item->covers && area(*item->covers) >= smallestCover && item->covers->size.width > 0 &&
             covers.size() < mostCovers)
             covers.push_back(*item->covers);
+    }
+    std::unordered_set<std::uint64_t> hidden;
+    for (const auto& [key, count] : seen) {
+        if (count == 0) hidden.insert(key);
     }
     return hidden;
 }

@@ -1,5 +1,8 @@
 #include "engine/render/frame_painter.h"
 
+#include <fmt/core.h>
+
+#include "engine/base/log.h"
 #include "engine/render/damage.h"
 #include "engine/scene/node.h"
 
@@ -10,7 +13,7 @@ namespace {
 constexpr float wholeFrameShare = 0.6F;
 
 // Each region is a pass over the scene; beyond these, regions are merged.
-constexpr std::size_t mostRegions = 4;
+constexpr std::size_t mostRegions = 8;
 
 // A window's buffer older than this is drawn whole.
 constexpr std::size_t framesRemembered = 4;
@@ -86,17 +89,41 @@ void FramePainter::noteDrawn(const std::vector<Rect>& regions, Size pixels) {
 std::vector<Rect> FramePainter::changedRegions(Gpu& gpu, Size pixels, bool changed, const DrawFrame& draw) {
     if (!changed && !whole_) return {};
     DrawnItems items;
+    std::vector<std::string> drawers;
     {
-        Renderer recorder(gpu, {.pixels = pixels, .units = frame::size, .record = &items});
+        Renderer recorder(gpu, {.pixels = pixels,
+                                .units = frame::size,
+                                .record = &items,
+                                .drawers = explaining_ ? &drawers : nullptr});
         draw(recorder);
     }
     std::vector<Rect> regions =
         whole_ ? wholeFrame
                : damage::merged(damage::between(drawn_, items), mostRegions, frame::size, pixels);
+    if (explaining_) explain(items, drawers, regions);
     hidden_ = damage::hiddenUnderOpaque(items);
     drawn_ = std::move(items);
+    drawers_ = std::move(drawers);
     whole_ = false;
     return regions;
+}
+
+void FramePainter::explain(const DrawnItems& items, const std::vector<std::string>& drawers,
+                           const std::vector<Rect>& regions) const {
+    const auto boxOf = [](const Rect& box) {
+        return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.left(), box.bottom(), box.right(),
+                           box.top());
+    };
+    std::string lines = fmt::format("Damage of {} items:", items.size());
+    for (const Rect& region : regions) lines += " " + boxOf(region);
+    if (whole_) lines += ", the whole frame";
+    for (const auto [before, at] :
+         whole_ ? std::vector<damage::Difference>{} : damage::differences(drawn_, items)) {
+        const auto& names = before ? drawers_ : drawers;
+        lines += fmt::format("\n  {} {:<4} {:<36} {}", before ? "was" : "now", at,
+                             boxOf((before ? drawn_ : items)[at].box), at < names.size() ? names[at] : "");
+    }
+    log::info("{}", lines);
 }
 
 void FramePainter::drawRegions(Gpu& gpu, Size pixels, const std::vector<Rect>& regions,

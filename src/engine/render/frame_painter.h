@@ -40,6 +40,10 @@ public:
     // The parts of the window that the last paint drew, in pixels from the bottom left.
     const std::vector<Rect>& lastDrawnPixels() const { return drawnParts_; }
 
+    // Each frame's damage at the info level of the log, with the items behind it and what drew them: to find
+    // out why a frame costs what it does.
+    void explainDamage(bool on) { explaining_ = on; }
+
     // What the own buffer holds, bottom row first.
     Image read();
 
@@ -48,9 +52,13 @@ private:
     void drawRegions(Gpu& gpu, Size pixels, const std::vector<Rect>& regions, const DrawFrame& draw);
     void copyBufferToWindow(Gpu& gpu, Size pixels);
     void noteDrawn(const std::vector<Rect>& regions, Size pixels);
+    void explain(const DrawnItems& items, const std::vector<std::string>& drawers,
+                 const std::vector<Rect>& regions) const;
 
     Keeping keeping_;
     DrawnItems drawn_;
+    bool explaining_ = false;
+    std::vector<std::string> drawers_;          // of the items drawn, while explaining
     std::unordered_set<std::uint64_t> hidden_;  // in the frame that is drawn
     Size drawnPixels_;
     bool whole_ = true;

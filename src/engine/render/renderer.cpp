@@ -278,7 +278,11 @@ void Renderer::batch(const Material& material, const Quad& quad, Size textureSiz
         const bool upright =
             lowerLeft.position.y == corners[1].position.y && lowerLeft.position.x == corners[5].position.x &&
             upperRight.position.x == corners[1].position.x && upperRight.position.y == corners[5].position.y;
-        const bool hidesWhatIsBehind = !material.blended && upright && masks_.taken == 0;
+        if (!upright)
+            return noteTurned(
+                {lowerLeft.position, corners[1].position, upperRight.position, corners[5].position}, box,
+                key);
+        const bool hidesWhatIsBehind = !material.blended && masks_.taken == 0;
         return note(widened(box, itemMargin), key,
                     hidesWhatIsBehind ? std::optional(coverWithin(box, view_)) : std::nullopt);
     }
@@ -291,6 +295,41 @@ void Renderer::note(const Rect& box, std::uint64_t key, std::optional<Rect> cove
     if (seen.size.width <= 0) return;
     const std::uint64_t look = Digest().add(key).add(view_.origin).add(view_.size).value();
     target_.record->push_back({seen, look, key, covers, masks_.written != 0});
+    if (target_.drawers) target_.drawers->push_back(drawer_);
+}
+
+// The upright box of a turned quad holds up to twice its area, which a moving quad would leave as damage. In
+// bands it is hugged closer: each band spans the quad's edges between its bottom and top.
+void Renderer::noteTurned(const std::array<Vec2, 4>& quad, const Rect& box, std::uint64_t key) const {
+    constexpr float smallest = 128 * 128;  // a smaller quad is noted in one box
+    constexpr int bands = 4;
+    if (box.size.width * box.size.height < smallest) return note(widened(box, itemMargin), key);
+    const float bandHeight = box.size.height / bands;
+    for (int band = 0; band < bands; ++band) {
+        const float low = box.bottom() + static_cast<float>(band) * bandHeight;
+        const float high = band + 1 == bands ? box.top() : low + bandHeight;
+        float left = INFINITY;
+        float right = -INFINITY;
+        const auto reach = [&](float x) {
+            std::tie(left, right) = std::pair{std::min(left, x), std::max(right, x)};
+        };
+        for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+            const Vec2 from = quad[corner];
+            const Vec2 to = quad[(corner + 1) % quad.size()];
+            if (from.y == to.y) {
+                if (low <= from.y && from.y <= high) {
+                    reach(from.x);
+                    reach(to.x);
+                }
+                continue;
+            }
+            const auto [first, last] = fractionsWithin(from.y, to.y - from.y, low, high);
+            if (first == last) continue;  // it passes the band by, or only touches it
+            reach(from.x + first * (to.x - from.x));
+            reach(from.x + last * (to.x - from.x));
+        }
+        if (left <= right) note(widened(Rect::between({left, low}, {right, high}), itemMargin), key);
+    }
 }
 
 bool Renderer::lists(const Texture& texture) const {

@@ -1,9 +1,11 @@
 // Draws for the nodes, in batches and with premultiplied alpha. It lives for one pass over one target.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -54,6 +56,8 @@ public:
         DrawnItems* record = nullptr;  // when given, nothing is drawn: each item is noted there instead
         bool upright = false;          // a framebuffer drawn as the window is, bottom row first
         const std::unordered_set<std::uint64_t>* hidden = nullptr;  // the keys of items not to be drawn
+        // When given with `record`: the name of what drew each item, to find out what keeps changing.
+        std::vector<std::string>* drawers = nullptr;
         // When given, with `record`, no picture is uploaded either: those that wait to be prepared ahead are
         // listed there instead, in the order drawn.
         std::vector<const picturesAhead::Request*>* awaited = nullptr;
@@ -88,6 +92,10 @@ public:
     // Whether any of the box can be seen, given the target's edges and the boxes that clip it.
     bool inView(const Rect& place, const Transform& toTarget) const;
 
+    // Whether the items recorded are to be named by what draws them, and who draws those that follow.
+    bool namesDrawers() const { return target_.drawers != nullptr; }
+    void drawingFor(std::string name) { drawer_ = std::move(name); }
+
     // Pixels of the target for one design unit: text is rasterised by it, to be sharp on dense displays.
     float density() const;
 
@@ -118,7 +126,8 @@ private:
     void batch(const Material& material, const Quad& quad, Size textureSize, const Transform& toTarget);
     void note(const Rect& box, std::uint64_t key, std::optional<Rect> covers = {}) const;
     bool lists(const Texture& texture) const;  // true when the pass only lists what it awaits
-    std::uint64_t masksInForce() const;        // their digest
+    void noteTurned(const std::array<Vec2, 4>& quad, const Rect& box, std::uint64_t key) const;
+    std::uint64_t masksInForce() const;  // their digest
     bool hides(std::uint64_t key) const { return target_.hidden && target_.hidden->contains(key); }
     void flush();
     void setView(const Rect& view);
@@ -136,6 +145,7 @@ private:
     unsigned dirtyStencilBits_ = 0xFF;
     Material material_;
     std::vector<Vertex> vertices_;
+    std::string drawer_;
 };
 
 }  // namespace zuvo

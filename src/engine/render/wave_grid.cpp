@@ -37,8 +37,10 @@ Vec2 WaveGrid::corner(int column, int row) const {
 
 void WaveGrid::drawWithChildren(Renderer& renderer, const Transform& toTarget) {
     if (!canvas_) canvas_ = std::make_unique<Canvas>(area_.size);
+    // The ripple moves every frame, and what floats on it mostly does not: only what changed among the
+    // children is painted again, and only once in a frame, however many passes draw the ripple.
     renderer.paintAside([&] {
-        canvas_->paint([&](Renderer& aside) {
+        canvas_->paintChanges([&](Renderer& aside) {
             aside.clear(colours::clear);
             const Transform fromArea = Transform::of(-area_.origin);
             for (Node* child : children()) child->render(aside, fromArea);

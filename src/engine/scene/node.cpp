@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/renderer.h"
+
 namespace zuvo {
 namespace {
 
@@ -285,6 +287,7 @@ void Node::gatherLevels(std::vector<Level>& into, const Transform& parentToTarge
 void Node::drawWithChildren(Renderer& renderer, const Transform& toTarget) {
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->render(renderer, toTarget);
+    if (renderer.namesDrawers()) renderer.drawingFor(name());
     draw(renderer, toTarget);
     for (; child != children_.end(); ++child) (*child)->render(renderer, toTarget);
 }

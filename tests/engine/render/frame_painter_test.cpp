@@ -70,5 +70,16 @@ TEST_F(BackBuffer, KeepsTheWholeFrameAndShowsOnlyWhatMoved) {
     expectPixels(kept, {{100, 100, black}, {400, 120, red}, {600, 400, blue}});
 }
 
+// The rays behind a badge turn for good: what they leave to draw must hug them, not the box around them.
+TEST_F(BackBuffer, ATurningPictureLeavesLessThanItsUprightBox) {
+    auto& rays = addSquare(layer(), frame::centre, red).scale(3).rotation(45);
+    ASSERT_TRUE(paint());
+    rays.rotation(46);
+    ASSERT_TRUE(paint());
+    const float upright = 2 * 300 * 300;  // about the box of a square turned by 45 degrees
+    EXPECT_LT(areaOf(painter_.lastDrawnPixels()), 0.8F * upright);
+    EXPECT_EQ(shown().pixels, snapshot().pixels);
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -31,5 +31,21 @@ TEST_F(WaveGrids, RippleWhatTheyHoldButMoveNoBox) {
     EXPECT_NEAR(water.corner(5, 5).x, before.x, 0.01);
 }
 
+// Only what changed among the children is painted again, and the rest of what the grid holds stays.
+TEST_F(WaveGrids, FollowWhatTheyHoldFromFrameToFrame) {
+    auto& water = layer().add<WaveGrid>(Rect{{-200, -200}, {1250, 1000}}, 10, 10);
+    Sprite& moving = addSquare(water, {300, 100}, green);
+    Sprite& still = addSquare(water, {600, 400}, red).scale(2);
+    Sprite& leaving = addSquare(water, {200, 600}, blue);
+    expectFrame({{300, 100, green}, {650, 450, red}, {200, 600, blue}});
+
+    moving.at({420, 100});
+    expectFrame({{260, 100, black}, {360, 100, black}, {460, 100, green}, {650, 450, red}, {200, 600, blue}});
+
+    still.tint(blue);
+    leaving.remove();
+    expectFrame({{460, 100, green}, {650, 450, blue}, {200, 600, black}});
+}
+
 }  // namespace
 }  // namespace zuvo

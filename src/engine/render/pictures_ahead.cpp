@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -23,7 +24,7 @@ struct Request {
     std::string bytes;
     State state = State::queued;
     std::optional<PreparedPicture> picture;
-    int framesShown = 0;
+    bool awaited = false;  // by the next scene's first frame
 };
 
 namespace {
@@ -32,9 +33,6 @@ using Lock = std::unique_lock<std::mutex>;
 
 // Pixels held ready at once, at most: a screen's pictures come to some tens of megabytes.
 constexpr std::size_t mostHeld = 64 << 20;
-
-// Frames in which a prepared picture may wait to be drawn.
-constexpr int framesHeld = 2;
 
 std::size_t bytesOf(const Request& request) {
     return request.picture ? request.picture->owned.bytes() : 0;
@@ -66,6 +64,7 @@ public:
         queue_.clear();
         held_.clear();
         heldBytes_ = 0;
+        awaitedLeft_ = 0;
     }
 
     bool running() {
@@ -109,44 +108,33 @@ public:
     }
 
     void finish() {
-        Lock lock(mutex_);
-        while (!isReady()) {
-            if (queue_.empty()) {
-                woken_.wait(lock);
-                continue;
-            }
-            if (const auto request = next()) prepare(request, lock);
-        }
+        prepareUntil([this] { return isReady(); });
     }
 
-    void keepOnly(const std::vector<const Request*>& awaited) {
+    void finishAwaited() {
+        prepareUntil([this] { return awaitedReady(); });
+    }
+
+    void putFirst(const std::vector<const Request*>& awaited) {
         const Lock lock(mutex_);
-        const auto isAwaited = [&](const auto& request) {
-            return std::ranges::count(awaited, request.get()) > 0;
-        };
-        std::deque<std::shared_ptr<Request>> kept;
+        std::deque<std::shared_ptr<Request>> first;
         for (const Request* request : awaited) {
             const auto queued =
                 std::ranges::find_if(queue_, [&](const auto& it) { return it.get() == request; });
-            if (queued != queue_.end()) kept.push_back(*queued);
+            if (queued == queue_.end()) continue;
+            (*queued)->awaited = true;
+            ++awaitedLeft_;
+            first.push_back(*queued);
+            queue_.erase(queued);
         }
-        for (const auto& request : queue_) {
-            if (!isAwaited(request)) request->state = Request::State::taken;
-        }
-        queue_ = std::move(kept);
-        std::erase_if(held_, [&](const auto& request) {
-            if (isAwaited(request)) return false;
-            heldBytes_ -= bytesOf(*request);
-            request->picture.reset();
-            return true;
-        });
+        queue_.insert(queue_.begin(), first.begin(), first.end());
         woken_.notify_all();
     }
 
-    void frameShown() {
+    void letGoUnwanted() {
         const Lock lock(mutex_);
         std::erase_if(held_, [this](const auto& request) {
-            if (++request->framesShown <= framesHeld && request.use_count() > 1) return false;
+            if (request.use_count() > 1) return false;
             heldBytes_ -= bytesOf(*request);
             request->picture.reset();
             return true;
@@ -156,6 +144,19 @@ public:
 
 private:
     bool isReady() const { return (queue_.empty() && preparing_ == 0) || heldBytes_ >= mostHeld; }
+    bool awaitedReady() const { return awaitedLeft_ == 0 || heldBytes_ >= mostHeld; }
+
+    // Here too, while the thread works.
+    void prepareUntil(const std::function<bool()>& done) {
+        Lock lock(mutex_);
+        while (!done()) {
+            if (queue_.empty()) {
+                woken_.wait(lock);
+                continue;
+            }
+            if (const auto request = next()) prepare(request, lock);
+        }
+    }
 
     // The first that someone still wants, or null.
     std::shared_ptr<Request> next() {
@@ -163,6 +164,7 @@ private:
             auto request = std::move(queue_.front());
             queue_.pop_front();
             if (request.use_count() > 1) return request;
+            if (std::exchange(request->awaited, false)) --awaitedLeft_;
         }
         return nullptr;
     }
@@ -178,6 +180,7 @@ private:
         --preparing_;
         request->picture = std::move(picture);
         request->state = Request::State::prepared;
+        if (std::exchange(request->awaited, false)) --awaitedLeft_;
         held_.push_back(request);
         heldBytes_ += bytesOf(*request);
         woken_.notify_all();
@@ -200,6 +203,7 @@ private:
     std::vector<std::shared_ptr<Request>> held_;  // prepared, and not yet taken
     std::size_t heldBytes_ = 0;
     int preparing_ = 0;
+    int awaitedLeft_ = 0;  // queued or being prepared
 };
 
 Preparer preparer;
@@ -247,15 +251,16 @@ void pretendToDraw(Node& scene, std::vector<const Request*>* awaited) {
 void awaitFirstFrameOf(Node& scene) {
     std::vector<const Request*> awaited;
     pretendToDraw(scene, &awaited);
-    preparer.keepOnly(awaited);
+    preparer.putFirst(awaited);
+    preparer.finishAwaited();
 }
 
 void upload(Node& scene) {
     pretendToDraw(scene, nullptr);
 }
 
-void frameShown() {
-    preparer.frameShown();
+void letGoUnwanted() {
+    preparer.letGoUnwanted();
 }
 
 }  // namespace zuvo::picturesAhead

@@ -35,16 +35,16 @@ bool ready();
 // Prepares here too, until it is ready.
 void finish();
 
-// Lets only the pictures that the scene's first frame will draw be prepared ahead, first come first: those
-// that wait for their turn and are not among them wait until they are drawn.
+// Prepares first, here too, the pictures that the scene's first frame will draw, and returns when they are
+// ready. The others go on being prepared by the thread, in the order asked, while the scene plays: a
+// picture that it shows later, as a new question's or the star screen's, is then ready too.
 void awaitFirstFrameOf(Node& scene);
 
 // Puts on the GPU the pictures that the scene's first frame will draw, before it is shown: as the window's
 // first frame would, but drawing nothing.
 void upload(Node& scene);
 
-// A frame of the running scene has passed. What was prepared for it and not drawn in two frames is let go:
-// a picture that is not drawn has no need of its pixels yet.
-void frameShown();
+// Lets go of what was prepared for pictures that are no longer wanted, as those of a scene that is gone.
+void letGoUnwanted();
 
 }  // namespace zuvo::picturesAhead

@@ -242,7 +242,10 @@ Renderer::Filter Renderer::filterFor(Texture& texture, const Quad& quad, const T
 
     // In a mipmap, a part of a texture would run into its neighbours.
     const bool small = drawn.width < source.width / 2 && drawn.height < source.height / 2;
-    return small && source == texture.size() && texture.makeMipmaps() ? Filter::mipmapped : Filter::linear;
+    if (source != texture.size()) return Filter::linear;
+    if (!small && drawn.width < source.width * 0.9F && drawn.height < source.height * 0.9F)
+        texture.expectMipmaps();
+    return small && texture.makeMipmaps() ? Filter::mipmapped : Filter::linear;
 }
 
 void Renderer::batch(const Material& material, const Quad& quad, Size textureSize,

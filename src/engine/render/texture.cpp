@@ -140,6 +140,12 @@ bool Texture::makeMipmaps() {
     return mipmaps_ == Mipmaps::made;
 }
 
+void Texture::expectMipmaps() {
+    if (mipmaps_ != Mipmaps::notYet || uploaded_ || ahead_ || file_.empty() || !picturesAhead::enabled())
+        return;
+    if (auto bytes = files::read(file_)) ahead_ = picturesAhead::request(std::move(*bytes));
+}
+
 // Each level averages four pixels of the one above. Without a GPU, the driver would draw them, and first
 // build a program for that, which costs a frame or more for each new kind of picture.
 void Texture::storeMipmaps(const PreparedPicture& picture) {

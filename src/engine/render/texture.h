@@ -46,6 +46,9 @@ private:
 
     // False when it cannot have any.
     bool makeMipmaps();
+    // It is drawn smaller than it is, and may soon be drawn small enough for mipmaps: where pictures are
+    // prepared ahead, its pixels, which went once it was on the GPU, are prepared again for them.
+    void expectMipmaps();
     void revise();
 
     std::string file_;                               // empty once it has proved damaged

@@ -30,7 +30,6 @@ struct Stage {
     std::unique_ptr<Node> overlay = std::make_unique<Node>();
     bool paused = false;
     float timeScale = 1;
-    bool runningSceneDrawn = false;  // since the last step
 };
 
 Stage stage;
@@ -41,7 +40,6 @@ Stage stage;
 void preparePicturesOfNext() {
     if (!stage.next || !picturesAhead::enabled()) return;
     picturesAhead::awaitFirstFrameOf(*stage.next);
-    picturesAhead::finish();
     picturesAhead::upload(*stage.next);
 }
 
@@ -83,7 +81,7 @@ void step(Seconds elapsed) {
     if (stage.fade.underWay()) Node::changed();
     stage.fade.elapsed += elapsed;
     if (stage.fade.elapsed >= stage.fade.duration / 2) stage.fade.leaving.reset();
-    if (std::exchange(stage.runningSceneDrawn, false)) picturesAhead::frameShown();
+    picturesAhead::letGoUnwanted();
     preparePicturesOfNext();
     changeScene();
     audio::update();
@@ -92,7 +90,6 @@ void step(Seconds elapsed) {
 void draw(Renderer& renderer) {
     Scene* shown = stage.fade.leaving ? stage.fade.leaving.get() : runningScene();
     if (shown) shown->render(renderer, {});
-    stage.runningSceneDrawn = shown && shown == runningScene();
     if (stage.fade.underWay()) {
         renderer.fill(frame::box, colours::black.withAlpha(static_cast<int>(255 * stage.fade.darkness())));
     }

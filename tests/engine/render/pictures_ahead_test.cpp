@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/render/drawing_test.h"
 #include "engine/render/gpu.h"
 #include "engine/storage/files.h"
@@ -92,7 +94,43 @@ TEST_F(PicturesAhead, APictureDrawnSmallIsAveragedAndNotThinnedOut) {
     expectFrame({{600, 410, grey}, {600, 390, red}});
 }
 
-TEST_F(PicturesAhead, PicturesThatAreNotDrawnAreLetGo) {
+// Its pixels went once it was on the GPU: they are prepared again while it shrinks, before it needs them.
+TEST_F(PicturesAhead, APictureThatShrinksHasItsMipmapsReadyWhenItIsSmall) {
+    writeStripes("stripes.png");
+    const Colour grey{128, 128, 128};
+    auto& sprite = layer().add<Sprite>("stripes.png").at({600, 400});
+    expectFrame({{601, 450, white}, {602, 450, black}});
+    sprite.scale(0.8F);
+    snapshot();
+    picturesAhead::finish();
+    std::filesystem::remove(assets.path() / "stripes.png");
+    sprite.scale(0.25F);
+    expectFrame({{600, 410, grey}, {600, 390, red}});
+    EXPECT_THAT(complaints, ElementsAre());
+}
+
+// What a scene shows only later, such as its star screen, is prepared while it plays: the file is not read
+// again when it is first drawn.
+TEST_F(PicturesAhead, APictureThatASceneShowsLaterIsReadyWhenItComes) {
+    writePicture("first.png", 200, 200, green);
+    writePicture("later.png", 200, 200, red);
+    auto scene = makeScene<Layer>();
+    scene->screen().add<Sprite>("first.png").at({100, 100});
+    auto& later = scene->screen().add<Sprite>("later.png").at({600, 400}).hide();
+    director::replaceScene(std::move(scene));
+    wait(frame::interval);
+    picturesAhead::finish();
+    std::filesystem::remove(assets.path() / "later.png");
+    for (int frame = 0; frame < 3; ++frame) {
+        snapshot();
+        wait(frame::interval);
+    }
+    later.show();
+    expectFrame({{100, 100, green}, {600, 400, red}});
+    EXPECT_THAT(complaints, ElementsAre());
+}
+
+TEST_F(PicturesAhead, APictureHiddenAtFirstIsDrawnWhenShown) {
     writePicture("hidden.png", 200, 200, red);
     auto& hidden = layer().add<Sprite>("hidden.png").at({100, 100}).hide();
     picturesAhead::finish();

@@ -120,6 +120,9 @@ std::optional<bool> meansBackground(const SDL_Event& event) {
     }
 }
 
+// In bytes: a picture of 128 x 128 pixels.
+constexpr int largestBlockInTheHeap = 256 << 10;
+
 }  // namespace
 
 Window::Window(const std::string& title) : gpu_(openWindow(title)) {
@@ -131,6 +134,10 @@ Window::Window(const std::string& title) : gpu_(openWindow(title)) {
                          : aged             ? FramePainter::Keeping::age
                                             : FramePainter::Keeping::ownBuffer;
     painter_ = FramePainter(keeping);
+    // Pictures, decoded or on the GPU, get pages of their own, which go back to the system when they are
+    // freed. Left to itself, the C library raises that bound to the size of each such block that is freed,
+    // and the pictures that come later, decoded in play by another thread, then stay in its heaps.
+    mallopt(M_MMAP_THRESHOLD, largestBlockInTheHeap);
     picturesAhead::setEnabled(true);  // a window draws every frame, and every picture that a scene asks for
     painter_.explainDamage(std::getenv("PELVONI_EXPLAIN_DAMAGE") != nullptr);
     log::debug("Drawing with {}; the window {}", gpu_->renderer(),

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -187,6 +189,8 @@ private:
     }
 
     void work() {
+        // In play it prepares what comes later, and the frames come first.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
         Lock lock(mutex_);
         while (true) {
             woken_.wait(lock, [this] { return stopping_ || (!queue_.empty() && heldBytes_ < mostHeld); });

@@ -128,7 +128,8 @@ void Renderer::clear(Colour colour) {
 void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarget) {
     if (stencilsByBox()) return fill(quad.place, colours::white, toTarget);
     if (quad.colour.alpha == 0 || quad.source.size.width == 0 || quad.source.size.height == 0) return;
-    if (!inView(quad.place, toTarget) || lists(texture) || !texture.upload(gpu_)) return;
+    if (!inView(quad.place, toTarget) || lists(texture)) return;
+    if (!texture.upload(gpu_, drawnSmall(texture, quad, toTarget))) return;
 
     const bool normal = quad.blend == Blend::normal;
     const Material material{
@@ -228,24 +229,42 @@ void Renderer::fill(const Rect& place, Colour colour, const Transform& toTarget)
     batch({.blended = colour.alpha != 255}, {.place = place, .colour = colour}, {1, 1}, toTarget);
 }
 
+namespace {
+
+Size sourceOf(const Quad& quad) {
+    return {std::abs(quad.source.size.width), std::abs(quad.source.size.height)};
+}
+
+}  // namespace
+
+Size Renderer::drawnSize(const Quad& quad, const Transform& toTarget) const {
+    const Transform toPixels = toPixels_ * toTarget;
+    return {std::hypot(toPixels.a, toPixels.b) * std::abs(quad.place.size.width),
+            std::hypot(toPixels.c, toPixels.d) * std::abs(quad.place.size.height)};
+}
+
+// In a mipmap, a part of a texture would run into its neighbours: only a whole one is drawn from them.
+bool Renderer::drawnSmall(const Texture& texture, const Quad& quad, const Transform& toTarget) const {
+    const Size source = sourceOf(quad);
+    const Size drawn = drawnSize(quad, toTarget);
+    return source == texture.size() && drawn.width < source.width / 2 && drawn.height < source.height / 2;
+}
+
 Renderer::Filter Renderer::filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const {
     const Transform toPixels = toPixels_ * toTarget;
-    const Size source{std::abs(quad.source.size.width), std::abs(quad.source.size.height)};
-    const Size drawn{std::hypot(toPixels.a, toPixels.b) * std::abs(quad.place.size.width),
-                     std::hypot(toPixels.c, toPixels.d) * std::abs(quad.place.size.height)};
-
+    const Size source = sourceOf(quad);
+    const Size drawn = drawnSize(quad, toTarget);
     const bool sameSize =
         std::abs(drawn.width - source.width) + std::abs(drawn.height - source.height) < 0.01F;
     const bool onTheGrid = toPixels.b == 0 && toPixels.c == 0 && isWhole(quad.source.origin) &&
                            isWhole(toPixels.apply(quad.place.origin));
     if (sameSize && onTheGrid) return Filter::nearest;
 
-    // In a mipmap, a part of a texture would run into its neighbours.
-    const bool small = drawn.width < source.width / 2 && drawn.height < source.height / 2;
     if (source != texture.size()) return Filter::linear;
-    if (!small && drawn.width < source.width * 0.9F && drawn.height < source.height * 0.9F)
-        texture.expectMipmaps();
-    return small && texture.makeMipmaps() ? Filter::mipmapped : Filter::linear;
+    if (drawnSmall(texture, quad, toTarget))
+        return texture.makeMipmaps() ? Filter::mipmapped : Filter::linear;
+    if (drawn.width < source.width * 0.9F && drawn.height < source.height * 0.9F) texture.expectMipmaps();
+    return Filter::linear;
 }
 
 void Renderer::batch(const Material& material, const Quad& quad, Size textureSize,

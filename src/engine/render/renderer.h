@@ -123,6 +123,8 @@ private:
     };
 
     Filter filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const;
+    Size drawnSize(const Quad& quad, const Transform& toTarget) const;  // in pixels
+    bool drawnSmall(const Texture& texture, const Quad& quad, const Transform& toTarget) const;
     void batch(const Material& material, const Quad& quad, Size textureSize, const Transform& toTarget);
     void note(const Rect& box, std::uint64_t key, std::optional<Rect> covers = {}) const;
     bool lists(const Texture& texture) const;  // true when the pass only lists what it awaits

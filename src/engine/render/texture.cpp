@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -66,12 +67,12 @@ void Texture::forgetPixels() {
     uploaded_.reset();
 }
 
-bool Texture::upload(Gpu& gpu) {
+bool Texture::upload(Gpu& gpu, bool drawnSmall) {
     if (object_) return true;
     if (file_.empty()) {
-        if (!waiting_.pixels.empty()) store(gpu, preparePicture(std::exchange(waiting_, {})));
+        if (!waiting_.pixels.empty()) store(gpu, preparePicture(std::exchange(waiting_, {})), drawnSmall);
     } else if (auto picture = prepare()) {
-        store(gpu, std::move(*picture));
+        store(gpu, std::move(*picture), drawnSmall);
     }
     if (!object_) file_.clear();
     return static_cast<bool>(object_);
@@ -89,7 +90,7 @@ std::optional<PreparedPicture> Texture::prepare() {
     return picture;
 }
 
-void Texture::store(Gpu& gpu, PreparedPicture picture) {
+void Texture::store(Gpu& gpu, PreparedPicture picture, bool drawnSmall) {
     const auto [width, height] = picture.size;
     if (std::max(width, height) > static_cast<float>(gpu.largestTexture())) {
         return log::error("The picture \"{}\" is too large for this device", file_);
@@ -100,7 +101,7 @@ void Texture::store(Gpu& gpu, PreparedPicture picture) {
     opaque_ = picture.opaque;
     const bool whole = stored_.size == size_;
     mipmaps_ = gpu.mipmapsAnySize() && whole ? Mipmaps::notYet : Mipmaps::never;
-    allocate(gpu, picture.pixels.data());
+    allocate(gpu, picture.pixels.data(), drawnSmall && mipmaps_ == Mipmaps::notYet);
     // A picture that is drawn small from the first takes its mipmaps from these, and not from the driver.
     if (mipmaps_ == Mipmaps::notYet) uploaded_ = std::move(picture);
 }
@@ -109,12 +110,13 @@ void Texture::revise() {
     revision_ = nextRevision++;
 }
 
-void Texture::allocate(Gpu& gpu, const Colour* pixels) {
+void Texture::allocate(Gpu& gpu, const Colour* pixels, bool withMipmaps) {
     revise();
     object_ = gpu.create(GpuObject::Kind::texture);
     glBindTexture(GL_TEXTURE_2D, object_.id());
-    // Or the driver reserves room for mipmaps.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // The driver reserves room for mipmaps as it finds the filter. Without that room, the first mipmap makes
+    // it move the whole picture into a larger place.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(stored_.size.width),
@@ -149,33 +151,38 @@ void Texture::expectMipmaps() {
 // Each level averages four pixels of the one above. Without a GPU, the driver would draw them, and first
 // build a program for that, which costs a frame or more for each new kind of picture.
 void Texture::storeMipmaps(const PreparedPicture& picture) {
+    static_assert(sizeof(Colour) == 4);
     int width = static_cast<int>(picture.stored.size.width);
     int height = static_cast<int>(picture.stored.size.height);
-    std::vector<Colour> larger(picture.pixels.begin(), picture.pixels.end());
+    std::span<const Colour> above = picture.pixels;
     std::vector<Colour> level;
+    std::vector<Colour> larger;
     for (int number = 1; width > 1 || height > 1; ++number) {
         const int levelWidth = std::max(width / 2, 1);
         const int levelHeight = std::max(height / 2, 1);
         level.resize(static_cast<std::size_t>(levelWidth * levelHeight));
+        // A level of one column or row takes the pixels of the one above twice.
+        const std::size_t right = width > 1 ? 4 : 0;
+        const std::size_t below = height > 1 ? 4 * static_cast<std::size_t>(width) : 0;
+        const auto* rows = reinterpret_cast<const std::uint8_t*>(above.data());
+        auto* into = reinterpret_cast<std::uint8_t*>(level.data());
         for (int y = 0; y < levelHeight; ++y) {
-            const Colour* upper = &larger[static_cast<std::size_t>(2 * y * width)];
-            const Colour* lower = upper + (2 * y + 1 < height ? width : 0);
-            for (int x = 0; x < levelWidth; ++x) {
-                const int left = 2 * x;
-                const int right = std::min(left + 1, width - 1);
-                const auto average = [&](std::uint8_t Colour::*channel) {
-                    return (upper[left].*channel + upper[right].*channel + lower[left].*channel +
-                            lower[right].*channel + 2) /
-                           4;
-                };
-                level[static_cast<std::size_t>(y * levelWidth + x)] =
-                    Colour(average(&Colour::red), average(&Colour::green), average(&Colour::blue),
-                           average(&Colour::alpha));
+            const std::uint8_t* upper =
+                rows + 8 * static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            const std::uint8_t* lower = upper + below;
+            std::uint8_t* row = into + 4 * static_cast<std::size_t>(y) * static_cast<std::size_t>(levelWidth);
+            for (std::size_t x = 0; x < static_cast<std::size_t>(levelWidth); ++x) {
+                for (std::size_t channel = 0; channel < 4; ++channel) {
+                    const std::size_t left = 8 * x + channel;
+                    row[4 * x + channel] = static_cast<std::uint8_t>(
+                        (upper[left] + upper[left + right] + lower[left] + lower[left + right] + 2) / 4);
+                }
             }
         }
         glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.data());
         std::swap(larger, level);
+        above = larger;
         width = levelWidth;
         height = levelHeight;
     }

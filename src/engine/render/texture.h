@@ -36,13 +36,14 @@ private:
     friend class Renderer;
 
     // Puts it on the GPU unless it is there. False when there is nothing to draw. The pixels stay at hand
-    // until `forgetPixels`, for mipmaps that the same drawing may ask for.
-    bool upload(Gpu& gpu);
+    // until `forgetPixels`, for mipmaps that the same drawing may ask for; where it is drawn small from the
+    // first, the driver keeps room for them beside it at once.
+    bool upload(Gpu& gpu, bool drawnSmall = false);
     void forgetPixels();
     std::optional<PreparedPicture> prepare();
-    void store(Gpu& gpu, PreparedPicture picture);
+    void store(Gpu& gpu, PreparedPicture picture, bool drawnSmall);
     void storeMipmaps(const PreparedPicture& picture);
-    void allocate(Gpu& gpu, const Colour* pixels);
+    void allocate(Gpu& gpu, const Colour* pixels, bool withMipmaps = false);
 
     // False when it cannot have any.
     bool makeMipmaps();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/snapshot.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 
@@ -121,6 +122,23 @@ TEST_F(Skeletons, DrawsTheKeyedPictureInTheKeyedColour) {
     EXPECT_EQ(pixel(300, 150), colours::black);
     skeleton.play("Slide").slotAlpha("hand", 0);
     EXPECT_EQ(pixel(300, 150), colours::black);
+}
+
+// As the children are kept from launch for every screen that shows them, while each screen's pictures go
+// with it.
+TEST_F(Skeletons, DataKeptForLaterHoldsNoPictureOnceNoSceneDrawsIt) {
+    const SkeletonDataPtr kept = loadSkeleton("figure.json", "figure.atlas");
+    layer().add<Skeleton>(kept).at({200, 100});
+    snapshot();
+    const std::weak_ptr picture = Texture::load("figure.png");
+    EXPECT_FALSE(picture.expired());
+    layer().removeChildren();
+    wait(0.1);
+    Texture::purgeCache();
+    EXPECT_TRUE(picture.expired());
+
+    layer().add<Skeleton>(kept).at({200, 100});
+    EXPECT_EQ(snapshot().at(300, 767 - 150), colours::blue);
 }
 
 TEST_F(Skeletons, AnUnknownAnimationIsNotedAndChangesNothing) {

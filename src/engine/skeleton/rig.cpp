@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
-#include "engine/render/texture.h"
 #include "engine/skeleton/atlas.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -87,7 +86,7 @@ public:
         if (rig_.empty()) throw Damage("it has no bones");
         for (const Value& slot : file["slots"].items()) addSlot(slot);
         for (const auto& [name, animation] : file["animations"].members()) addAnimation(name, animation);
-        rig_.texture = Texture::load(atlas_.picture);
+        rig_.picture = atlas_.picture;
         return std::move(rig_);
     }
 

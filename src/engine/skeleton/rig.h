@@ -11,8 +11,6 @@
 
 namespace zuvo {
 
-class Texture;
-
 struct Rig {
     template <class Entry>
     using ByName = std::map<std::string, Entry, std::less<>>;
@@ -64,7 +62,9 @@ struct Rig {
         std::vector<SlotKeys> slots;
     };
 
-    std::shared_ptr<Texture> texture;
+    // The atlas's picture. Each skeleton takes it from the texture cache, so that it goes with the scenes
+    // that draw it, while a rig that is kept for later holds no pixels.
+    std::string picture;
     std::vector<Bone> bones;
     std::vector<Picture> pictures;
     std::vector<Slot> slots;  // in drawing order

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/skeleton/pose.h"
 #include "engine/skeleton/track.h"
 #include "engine/storage/files.h"
@@ -57,6 +58,7 @@ SkeletonDataPtr loadSkeleton(const std::string& jsonFile, const std::string& atl
 
 struct Skeleton::State {
     const Rig& rig;
+    std::shared_ptr<Texture> texture = rig.empty() ? nullptr : Texture::load(rig.picture);
     std::vector<Rig::Slot> slots = rig.slots;
     std::map<int, AnimationTrack> tracks;
     bool frozen = false;  // the tracks are cleared, and only kept for the pose that they left
@@ -158,9 +160,10 @@ void Skeleton::update(Seconds elapsed) {
 }
 
 void Skeleton::draw(Renderer& renderer, const Transform& toTarget) {
+    if (!state_->texture) return;
     const Colour shade = look();
     for (const Pose::Piece& piece : state_->pieces()) {
-        renderer.draw(*state_->rig.texture, {piece.place(), piece.region, piece.colour * shade},
+        renderer.draw(*state_->texture, {piece.place(), piece.region, piece.colour * shade},
                       toTarget * piece.toSkeleton);
     }
 }

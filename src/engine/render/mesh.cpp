@@ -18,6 +18,11 @@ GLsizeiptr bytesOf(std::size_t vertices) {
 void Mesh::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     if (vertices_.empty()) bounds_ = {a.position, {}};
     bounds_ = bounds_.including(a.position).including(b.position).including(c.position);
+    if (parts_.empty() || parts_.back().count == verticesAPart)
+        parts_.push_back({.first = vertices_.size(), .bounds = {a.position, {}}});
+    Part& part = parts_.back();
+    part.bounds = part.bounds.including(a.position).including(b.position).including(c.position);
+    part.count += 3;
     vertices_.insert(vertices_.end(), {a, b, c});
     revision_ = nextRevision++;
 }
@@ -29,6 +34,7 @@ void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 
 void Mesh::clear() {
     vertices_.clear();
+    parts_.clear();
     uploaded_ = 0;
     revision_ = nextRevision++;
 }

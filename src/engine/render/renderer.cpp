@@ -170,8 +170,30 @@ void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {
     mesh.bind(gpu_);
     gpu_.shaders().use(Shading::shape, settings, nullptr);
     glEnable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.vertexCount()));
+    drawPartsInView(mesh, toTarget);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// The parts that lie in view, in order, a few together. Without a GPU, the driver takes room for each call's
+// vertices as it draws, and a call of thousands takes pages of its own, afresh in each frame.
+void Renderer::drawPartsInView(const Mesh& mesh, const Transform& toTarget) {
+    constexpr std::size_t mostAtOnce = 4 * Mesh::verticesAPart;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    const auto drawRun = [&] {
+        if (count > 0) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+        count = 0;
+    };
+    for (const Mesh::Part& part : mesh.parts()) {
+        if (!inView(part.bounds, toTarget)) {
+            drawRun();
+            continue;
+        }
+        if (count + part.count > mostAtOnce) drawRun();
+        if (count == 0) first = part.first;
+        count += part.count;
+    }
+    drawRun();
 }
 
 void Renderer::drawWarped(Texture& texture, int columns, int rows, const std::vector<Vec2>& corners,

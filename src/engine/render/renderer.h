@@ -91,6 +91,7 @@ public:
 
     // Whether any of the box can be seen, given the target's edges and the boxes that clip it.
     bool inView(const Rect& place, const Transform& toTarget) const;
+    void drawPartsInView(const Mesh& mesh, const Transform& toTarget);
 
     // Whether the items recorded are to be named by what draws them, and who draws those that follow.
     bool namesDrawers() const { return target_.drawers != nullptr; }

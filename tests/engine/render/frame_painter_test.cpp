@@ -1,5 +1,6 @@
 #include <GLES2/gl2.h>
 
+#include "engine/render/draw_node.h"
 #include "engine/render/drawing_test.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/gpu.h"
@@ -68,6 +69,21 @@ TEST_F(BackBuffer, KeepsTheWholeFrameAndShowsOnlyWhatMoved) {
     const Image kept = shown();
     EXPECT_EQ(kept.pixels, snapshot().pixels);
     expectPixels(kept, {{100, 100, black}, {400, 120, red}, {600, 400, blue}});
+}
+
+// A long trail is drawn in parts, and only those that reach into what is redrawn are drawn there.
+TEST_F(BackBuffer, ALongTrailIsRightWhereAPieceOfItIsRedrawn) {
+    auto& trail = layer().add<DrawNode>();
+    for (int step = 0; step < 3000; ++step) trail.dot({100 + step * 0.27F, 300 + step * 0.1F}, 4, blue);
+    auto& mover = addSquare(layer(), {200, 600}, red).opacity(128);
+    ASSERT_TRUE(paint());
+    mover.at({600, 430});  // over the trail's later parts
+    ASSERT_TRUE(paint());
+    EXPECT_LT(areaOf(painter_.lastDrawnPixels()), 0.1F * frame::width * frame::height);
+
+    const Image kept = shown();
+    EXPECT_EQ(kept.pixels, snapshot().pixels);
+    expectPixels(kept, {{100, 300, blue}, {908, 599, blue}, {905, 400, black}});
 }
 
 // The rays behind a badge turn for good: what they leave to draw must hug them, not the box around them.

@@ -14,15 +14,21 @@ namespace {
 
 constexpr float emptyPixelsWorthCropping = 400 * 400;
 
-// Gives whether all of it is opaque.
-bool premultiply(PixelView image) {
+struct Look {
     bool opaque = true;
+    bool plain = true;  // every pixel alike
+};
+
+Look premultiply(PixelView image) {
+    Look look;
+    const Colour first = image.pixels.empty() ? Colour{} : image.pixels.front();
     for (Colour& pixel : image.pixels) {
+        look.plain = look.plain && pixel == first;
         if (pixel.alpha == 255) continue;
         pixel = pixel.alpha == 0 ? colours::clear : premultiplied(pixel);
-        opaque = false;
+        look.opaque = false;
     }
-    return opaque;
+    return look;
 }
 
 // With a margin of one pixel, into which filtering spreads the edge.
@@ -71,7 +77,10 @@ PreparedPicture prepareInPlace(PixelView image) {
                        prepared.size.width * prepared.size.height - inkedPixels > emptyPixelsWorthCropping;
     prepared.stored = crops ? prepared.inked : Rect{{}, prepared.size};
     prepared.pixels = crops ? cropped(image, prepared.stored) : image.pixels;
-    prepared.opaque = premultiply({image.width, image.height, prepared.pixels});
+    const Colour first = prepared.pixels.empty() ? Colour{} : prepared.pixels.front();
+    const Look look = premultiply({image.width, image.height, prepared.pixels});
+    prepared.opaque = look.opaque;
+    if (look.plain && !crops && !prepared.pixels.empty()) prepared.plain = first;
     return prepared;
 }
 

@@ -39,6 +39,7 @@ struct PreparedPicture {
     Rect inked;   // from the top left; all outside it is transparent
     Rect stored;  // the part that `pixels` holds, premultiplied, row after row
     bool opaque = false;
+    std::optional<Colour> plain;  // the colour of every pixel, as the file gives it, if they are all alike
     std::span<Colour> pixels;
     PixelBuffer owned;  // where they lie, when they came from a file
     Image image;        // or else

@@ -132,6 +132,13 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
     if (!texture.upload(gpu_, drawnSmall(texture, quad, toTarget))) return;
 
     const bool normal = quad.blend == Blend::normal;
+    // A fill costs a fraction of a picture's pixels without a GPU, and gives the same ones.
+    if (texture.plain_ && normal && quad.colour == colours::white) {
+        texture.forgetPixels();
+        if (texture.plain_->alpha == 0) return;
+        const Quad plain{.place = quad.place, .colour = *texture.plain_};
+        return batch({.blended = texture.plain_->alpha != 255}, plain, {1, 1}, toTarget);
+    }
     const Material material{
         .shading = normal && quad.colour == colours::white ? Shading::picture : Shading::tintedPicture,
         .texture = texture.object_.id(),

@@ -99,6 +99,7 @@ void Texture::store(Gpu& gpu, PreparedPicture picture, bool drawnSmall) {
     inked_ = picture.inked;
     stored_ = picture.stored;
     opaque_ = picture.opaque;
+    plain_ = picture.plain;
     const bool whole = stored_.size == size_;
     mipmaps_ = gpu.mipmapsAnySize() && whole ? Mipmaps::notYet : Mipmaps::never;
     allocate(gpu, picture.pixels.data(), drawnSmall && mipmaps_ == Mipmaps::notYet);

@@ -61,6 +61,7 @@ private:
     Rect inked_;   // from the top left; all outside it is transparent
     Rect stored_;  // the part that is on the GPU
     bool opaque_ = false;
+    std::optional<Colour> plain_;  // drawn as a fill: every pixel is this colour
     std::uint64_t revision_ = 0;
     enum class Mipmaps { notYet, made, never } mipmaps_ = Mipmaps::never;
 };

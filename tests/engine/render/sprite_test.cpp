@@ -76,6 +76,33 @@ TEST_F(Sprites, EmptyMarginsDoNotShiftThePicture) {
     expectFrame({{10, 79, red}, {11, 79, black}, {10, 80, black}, {289, 20, red}, {288, 20, black}});
 }
 
+// A picture of one colour is drawn as a fill: it must give the pixels that its picture would.
+TEST_F(Sprites, APictureOfOneColourLooksAsOneWithASpeck) {
+    constexpr Colour colour{40, 90, 200, 130};
+    writePicture("plain.png", 200, 150, colour);
+    Image specked{200, 150, std::vector(200 * 150, colour)};
+    specked.pixels.front() = red;  // its top left corner
+    ASSERT_TRUE(specked.savePng(assets.path() / "specked.png"));
+    writeQuarters("quarters.png");
+    layer().add<Sprite>("quarters.png").at({400, 300}).scale(4);
+
+    const auto drawnOver = [&](const std::string& picture) {
+        auto& sprite = layer().add<Sprite>(picture).at({400.3F, 300.6F}).scale(1.7F);
+        Image drawn = snapshot();
+        sprite.remove();
+        return drawn;
+    };
+    const Image plain = drawnOver("plain.png");
+    const Image withSpeck = drawnOver("specked.png");
+    for (int y = 300; y < 400; ++y) {  // the lower part of it, and below
+        for (int x = 200; x < 600; ++x) {
+            const std::size_t at = static_cast<std::size_t>((plain.height - 1 - y) * plain.width + x);
+            ASSERT_EQ(plain.pixels[at], withSpeck.pixels[at]) << "at " << x << ", " << y;
+        }
+    }
+    expectPixels(plain, {{300, 240, {20, 46, 227}}});  // over blue
+}
+
 TEST_F(Sprites, FineDetailAveragesWhenShownSmall) {
     Image stripes{400, 400};
     for (int index = 0; index < 400 * 400; ++index) stripes.pixels.push_back(index % 2 ? white : black);

@@ -102,7 +102,16 @@ void Texture::store(Gpu& gpu, PreparedPicture picture, bool drawnSmall) {
     plain_ = picture.plain;
     const bool whole = stored_.size == size_;
     mipmaps_ = gpu.mipmapsAnySize() && whole ? Mipmaps::notYet : Mipmaps::never;
-    allocate(gpu, picture.pixels.data(), drawnSmall && mipmaps_ == Mipmaps::notYet);
+    // Pixels from no file, such as a label's, cannot be prepared again once they go: they give their mipmaps
+    // now, while that costs little. Later only the driver could make them, and without a GPU it first builds
+    // a program for that, which stalls a frame by as much as a tenth of a second.
+    const bool mipmapsNow = mipmaps_ == Mipmaps::notYet && file_.empty();
+    allocate(gpu, picture.pixels.data(), mipmapsNow || (drawnSmall && mipmaps_ == Mipmaps::notYet));
+    if (mipmapsNow) {
+        storeMipmaps(picture);
+        mipmaps_ = Mipmaps::made;
+        return;
+    }
     // A picture that is drawn small from the first takes its mipmaps from these, and not from the driver.
     if (mipmaps_ == Mipmaps::notYet) uploaded_ = std::move(picture);
 }

@@ -111,6 +111,25 @@ TEST_F(Sprites, FineDetailAveragesWhenShownSmall) {
     expectFrame({{100, 100, {128, 128, 128}}, {101, 100, {128, 128, 128}}});
 }
 
+// Such as a label's: pixels that come from no file give their mipmaps as they go to the GPU.
+TEST_F(Sprites, PixelsFromNoFileAverageWhenShownSmallAfterLarge) {
+    struct Stripes : Node {
+        std::shared_ptr<Texture> texture = [] {
+            Image stripes{400, 400};
+            for (int index = 0; index < 400 * 400; ++index)
+                stripes.pixels.push_back(index % 2 ? white : black);
+            return Texture::of(std::move(stripes));
+        }();
+        void draw(Renderer& renderer, const Transform& toTarget) override {
+            renderer.draw(*texture, {{{-200, -200}, {400, 400}}, {{}, {400, 400}}, white}, toTarget);
+        }
+    };
+    auto& stripes = layer().add<Stripes>().at({300, 300});
+    expectFrame({{300, 300, black}, {301, 300, white}});
+    stripes.scale(0.2);
+    expectFrame({{300, 300, {128, 128, 128}}, {301, 300, {128, 128, 128}}});
+}
+
 TEST_F(Sprites, AdditiveLightAddsUp) {
     struct Glow : Node {
         void draw(Renderer& renderer, const Transform& toTarget) override {

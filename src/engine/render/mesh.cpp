@@ -16,12 +16,15 @@ GLsizeiptr bytesOf(std::size_t vertices) {
 }  // namespace
 
 void Mesh::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const auto around = [&](const Rect& box) {
+        return box.including(a.position).including(b.position).including(c.position);
+    };
     if (vertices_.empty()) bounds_ = {a.position, {}};
-    bounds_ = bounds_.including(a.position).including(b.position).including(c.position);
+    bounds_ = around(bounds_);
     if (parts_.empty() || parts_.back().count == verticesAPart)
         parts_.push_back({.first = vertices_.size(), .bounds = {a.position, {}}});
     Part& part = parts_.back();
-    part.bounds = part.bounds.including(a.position).including(b.position).including(c.position);
+    part.bounds = around(part.bounds);
     part.count += 3;
     vertices_.insert(vertices_.end(), {a, b, c});
     revision_ = nextRevision++;

@@ -16,18 +16,21 @@ constexpr float emptyPixelsWorthCropping = 400 * 400;
 
 struct Look {
     bool opaque = true;
-    bool plain = true;  // every pixel alike
+    std::optional<Colour> plain;  // the colour of every pixel, before premultiplying, if they are all alike
 };
 
 Look premultiply(PixelView image) {
+    if (image.pixels.empty()) return {};
     Look look;
-    const Colour first = image.pixels.empty() ? Colour{} : image.pixels.front();
+    const Colour first = image.pixels.front();
+    bool alike = true;
     for (Colour& pixel : image.pixels) {
-        look.plain = look.plain && pixel == first;
+        alike = alike && pixel == first;
         if (pixel.alpha == 255) continue;
         pixel = pixel.alpha == 0 ? colours::clear : premultiplied(pixel);
         look.opaque = false;
     }
+    if (alike) look.plain = first;
     return look;
 }
 
@@ -77,10 +80,9 @@ PreparedPicture prepareInPlace(PixelView image) {
                        prepared.size.width * prepared.size.height - inkedPixels > emptyPixelsWorthCropping;
     prepared.stored = crops ? prepared.inked : Rect{{}, prepared.size};
     prepared.pixels = crops ? cropped(image, prepared.stored) : image.pixels;
-    const Colour first = prepared.pixels.empty() ? Colour{} : prepared.pixels.front();
     const Look look = premultiply({image.width, image.height, prepared.pixels});
     prepared.opaque = look.opaque;
-    if (look.plain && !crops && !prepared.pixels.empty()) prepared.plain = first;
+    if (!crops) prepared.plain = look.plain;  // a part alone may be plain
     return prepared;
 }
 

@@ -91,7 +91,6 @@ public:
 
     // Whether any of the box can be seen, given the target's edges and the boxes that clip it.
     bool inView(const Rect& place, const Transform& toTarget) const;
-    void drawPartsInView(const Mesh& mesh, const Transform& toTarget);
 
     // Whether the items recorded are to be named by what draws them, and who draws those that follow.
     bool namesDrawers() const { return target_.drawers != nullptr; }
@@ -133,6 +132,7 @@ private:
     std::uint64_t masksInForce() const;  // their digest
     bool hides(std::uint64_t key) const { return target_.hidden && target_.hidden->contains(key); }
     void flush();
+    void drawPartsInView(const Mesh& mesh, const Transform& toTarget);
     void setView(const Rect& view);
     void setMasks(const Masks& masks);
     void clearStencilBit(unsigned bit);

@@ -34,6 +34,24 @@ Look premultiply(PixelView image) {
     return look;
 }
 
+// Nothing as soon as one row holds two colours, as most pictures' first rows do.
+std::vector<Band> bandsOf(PixelView image) {
+    std::vector<Band> bands;
+    if (image.width <= 0) return bands;
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = image.pixels.subspan(static_cast<std::size_t>(y * image.width),
+                                              static_cast<std::size_t>(image.width));
+        if (std::ranges::find_if(row, [&](Colour pixel) { return pixel != row.front(); }) != row.end())
+            return {};
+        if (!bands.empty() && bands.back().colour == row.front()) {
+            ++bands.back().rows;
+        } else {
+            bands.push_back({.firstRow = y, .rows = 1, .colour = row.front()});
+        }
+    }
+    return bands;
+}
+
 // With a margin of one pixel, into which filtering spreads the edge.
 Rect inkedBox(PixelView image) {
     int left = image.width;
@@ -80,9 +98,12 @@ PreparedPicture prepareInPlace(PixelView image) {
                        prepared.size.width * prepared.size.height - inkedPixels > emptyPixelsWorthCropping;
     prepared.stored = crops ? prepared.inked : Rect{{}, prepared.size};
     prepared.pixels = crops ? cropped(image, prepared.stored) : image.pixels;
+    std::vector<Band> bands = crops ? std::vector<Band>{} : bandsOf(image);
     const Look look = premultiply({image.width, image.height, prepared.pixels});
     prepared.opaque = look.opaque;
-    if (!crops) prepared.plain = look.plain;  // a part alone may be plain
+    if (crops) return prepared;
+    prepared.plain = look.plain;  // a part alone may be plain
+    if (!look.plain) prepared.bands = std::move(bands);
     return prepared;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -34,12 +35,20 @@ private:
     std::size_t count_ = 0;
 };
 
+// Rows of a picture that are all of one colour, from the top.
+struct Band {
+    int firstRow = 0;
+    int rows = 0;
+    Colour colour;  // as the file gives it
+};
+
 struct PreparedPicture {
     Size size;    // the whole picture's
     Rect inked;   // from the top left; all outside it is transparent
     Rect stored;  // the part that `pixels` holds, premultiplied, row after row
     bool opaque = false;
     std::optional<Colour> plain;  // the colour of every pixel, as the file gives it, if they are all alike
+    std::vector<Band> bands;      // when it is not plain but each row is of one colour: the runs of like rows
     std::span<Colour> pixels;
     PixelBuffer owned;  // where they lie, when they came from a file
     Image image;        // or else

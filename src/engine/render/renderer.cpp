@@ -139,11 +139,18 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
         const Quad plain{.place = quad.place, .colour = *texture.plain_};
         return batch({.blended = texture.plain_->alpha != 255}, plain, {1, 1}, toTarget);
     }
+    const Filter filter = filterFor(texture, quad, toTarget);
+    // Drawn pixel for pixel, rows of one colour each are fills too. Damage is found with the picture, whole.
+    if (!texture.bands_.empty() && !target_.record && normal && quad.colour == colours::white &&
+        filter == Filter::nearest && quad.source == Rect{{}, texture.size_}) {
+        texture.forgetPixels();
+        return drawBands(texture.bands_, quad.place, texture.size_, toTarget);
+    }
     const Material material{
         .shading = normal && quad.colour == colours::white ? Shading::picture : Shading::tintedPicture,
         .texture = texture.object_.id(),
         .revision = texture.revision(),
-        .filter = filterFor(texture, quad, toTarget),
+        .filter = filter,
         .blended = !(normal && texture.opaque_ && quad.colour.alpha == 255),
     };
     texture.forgetPixels();
@@ -152,6 +159,19 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
     Quad drawn = trims ? trimmed(quad, texture.inked_) : quad;
     drawn.source.origin -= texture.stored_.origin;
     batch(material, drawn, texture.stored_.size, toTarget);
+}
+
+void Renderer::drawBands(const std::vector<Band>& bands, const Rect& place, Size pictureSize,
+                         const Transform& toTarget) {
+    const float rowHeight = place.size.height / pictureSize.height;
+    for (const Band& band : bands) {
+        const Rect rows{
+            {place.origin.x, place.top() - static_cast<float>(band.firstRow + band.rows) * rowHeight},
+            {place.size.width, static_cast<float>(band.rows) * rowHeight}};
+        if (band.colour.alpha == 0 || !inView(rows, toTarget)) continue;
+        batch({.blended = band.colour.alpha != 255}, {.place = rows, .colour = band.colour}, {1, 1},
+              toTarget);
+    }
 }
 
 void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {

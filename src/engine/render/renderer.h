@@ -123,6 +123,9 @@ private:
     };
 
     Filter filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const;
+    // Each run of like rows as a fill, where the picture is drawn pixel for pixel.
+    void drawBands(const std::vector<Band>& bands, const Rect& place, Size pictureSize,
+                   const Transform& toTarget);
     Size drawnSize(const Quad& quad, const Transform& toTarget) const;  // in pixels
     bool drawnSmall(const Texture& texture, const Quad& quad, const Transform& toTarget) const;
     void batch(const Material& material, const Quad& quad, Size textureSize, const Transform& toTarget);

@@ -100,6 +100,7 @@ void Texture::store(Gpu& gpu, PreparedPicture picture, bool drawnSmall) {
     stored_ = picture.stored;
     opaque_ = picture.opaque;
     plain_ = picture.plain;
+    bands_ = std::move(picture.bands);
     const bool whole = stored_.size == size_;
     mipmaps_ = gpu.mipmapsAnySize() && whole ? Mipmaps::notYet : Mipmaps::never;
     // Pixels from no file, such as a label's, cannot be prepared again once they go: they give their mipmaps

@@ -62,6 +62,7 @@ private:
     Rect stored_;  // the part that is on the GPU
     bool opaque_ = false;
     std::optional<Colour> plain_;  // drawn as a fill: every pixel is this colour
+    std::vector<Band> bands_;      // drawn pixel for pixel, a fill for each
     std::uint64_t revision_ = 0;
     enum class Mipmaps { notYet, made, never } mipmaps_ = Mipmaps::never;
 };

@@ -103,6 +103,35 @@ TEST_F(Sprites, APictureOfOneColourLooksAsOneWithASpeck) {
     expectPixels(plain, {{300, 240, {20, 46, 227}}});  // over blue
 }
 
+// Drawn pixel for pixel, a picture whose rows are each of one colour is drawn as a fill for each run of like
+// rows, some transparent and some opaque: it must give the pixels that its picture would.
+TEST_F(Sprites, APictureOfRowsOfOneColourLooksAsOneWithASpeck) {
+    constexpr std::array shades{Colour{40, 90, 200, 130}, Colour{255, 255, 255, 77}, Colour{10, 200, 30, 255},
+                                Colour{0, 0, 0, 0}, Colour{200, 20, 20, 5}};
+    Image rows{200, 150};
+    for (int y = 0; y < 150; ++y) rows.pixels.insert(rows.pixels.end(), 200, shades[(y / 7) % shades.size()]);
+    ASSERT_TRUE(rows.savePng(assets.path() / "rows.png"));
+    rows.pixels.front() = red;  // its top left corner
+    ASSERT_TRUE(rows.savePng(assets.path() / "specked.png"));
+    writeQuarters("quarters.png");
+    layer().add<Sprite>("quarters.png").at({400, 300}).scale(4);
+
+    const auto drawnOver = [&](const std::string& picture) {
+        auto& sprite = layer().add<Sprite>(picture).at({400, 300});
+        Image drawn = snapshot();
+        sprite.remove();
+        return drawn;
+    };
+    const Image banded = drawnOver("rows.png");
+    const Image withSpeck = drawnOver("specked.png");
+    for (int y = 200; y < 374; ++y) {  // all but its top row, and around it
+        for (int x = 280; x < 520; ++x) {
+            const std::size_t at = static_cast<std::size_t>((banded.height - 1 - y) * banded.width + x);
+            ASSERT_EQ(banded.pixels[at], withSpeck.pixels[at]) << "at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Sprites, FineDetailAveragesWhenShownSmall) {
     Image stripes{400, 400};
     for (int index = 0; index < 400 * 400; ++index) stripes.pixels.push_back(index % 2 ? white : black);

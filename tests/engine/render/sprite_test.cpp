@@ -7,7 +7,36 @@ namespace zuvo {
 namespace {
 
 using namespace colours;
-using Sprites = DrawingTest;
+class Sprites : public DrawingTest {
+protected:
+    // What `picture` looks like over four colours, drawn as given and then with a speck of red in its top
+    // left corner, which makes it a picture like any other.
+    void drawAndSpeck(Image picture, Vec2 at, float scale, Image& drawn, Image& specked) {
+        ASSERT_TRUE(picture.savePng(assets.path() / "given.png"));
+        picture.pixels.front() = red;
+        ASSERT_TRUE(picture.savePng(assets.path() / "specked.png"));
+        writeQuarters("quarters.png");
+        layer().add<Sprite>("quarters.png").at({400, 300}).scale(4);
+        const auto drawnOver = [&](const std::string& name) {
+            auto& sprite = layer().add<Sprite>(name).at(at).scale(scale);
+            Image frame = snapshot();
+            sprite.remove();
+            return frame;
+        };
+        drawn = drawnOver("given.png");
+        specked = drawnOver("specked.png");
+    }
+
+    // From `left`, `bottom` up to `right`, `top`, pixels from the bottom left.
+    static void expectAlike(const Image& one, const Image& other, int left, int bottom, int right, int top) {
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) {
+                const std::size_t at = static_cast<std::size_t>((one.height - 1 - y) * one.width + x);
+                ASSERT_EQ(one.pixels[at], other.pixels[at]) << "at " << x << ", " << y;
+            }
+        }
+    }
+};
 
 TEST_F(Sprites, DrawByZThenInTheOrderAdded) {
     addSquare(layer(), {100, 100}, red).z(1);
@@ -79,28 +108,12 @@ TEST_F(Sprites, EmptyMarginsDoNotShiftThePicture) {
 // A picture of one colour is drawn as a fill: it must give the pixels that its picture would.
 TEST_F(Sprites, APictureOfOneColourLooksAsOneWithASpeck) {
     constexpr Colour colour{40, 90, 200, 130};
-    writePicture("plain.png", 200, 150, colour);
-    Image specked{200, 150, std::vector(200 * 150, colour)};
-    specked.pixels.front() = red;  // its top left corner
-    ASSERT_TRUE(specked.savePng(assets.path() / "specked.png"));
-    writeQuarters("quarters.png");
-    layer().add<Sprite>("quarters.png").at({400, 300}).scale(4);
-
-    const auto drawnOver = [&](const std::string& picture) {
-        auto& sprite = layer().add<Sprite>(picture).at({400.3F, 300.6F}).scale(1.7F);
-        Image drawn = snapshot();
-        sprite.remove();
-        return drawn;
-    };
-    const Image plain = drawnOver("plain.png");
-    const Image withSpeck = drawnOver("specked.png");
-    for (int y = 300; y < 400; ++y) {  // the lower part of it, and below
-        for (int x = 200; x < 600; ++x) {
-            const std::size_t at = static_cast<std::size_t>((plain.height - 1 - y) * plain.width + x);
-            ASSERT_EQ(plain.pixels[at], withSpeck.pixels[at]) << "at " << x << ", " << y;
-        }
-    }
-    expectPixels(plain, {{300, 240, {20, 46, 227}}});  // over blue
+    Image plain;
+    Image withSpeck;
+    ASSERT_NO_FATAL_FAILURE(
+        drawAndSpeck({200, 150, std::vector(200 * 150, colour)}, {400.3F, 300.6F}, 1.7F, plain, withSpeck));
+    expectAlike(plain, withSpeck, 200, 300, 600, 400);  // the lower part of it, and below
+    expectPixels(plain, {{300, 240, {20, 46, 227}}});   // over blue
 }
 
 // Drawn pixel for pixel, a picture whose rows are each of one colour is drawn as a fill for each run of like
@@ -110,26 +123,10 @@ TEST_F(Sprites, APictureOfRowsOfOneColourLooksAsOneWithASpeck) {
                                 Colour{0, 0, 0, 0}, Colour{200, 20, 20, 5}};
     Image rows{200, 150};
     for (int y = 0; y < 150; ++y) rows.pixels.insert(rows.pixels.end(), 200, shades[(y / 7) % shades.size()]);
-    ASSERT_TRUE(rows.savePng(assets.path() / "rows.png"));
-    rows.pixels.front() = red;  // its top left corner
-    ASSERT_TRUE(rows.savePng(assets.path() / "specked.png"));
-    writeQuarters("quarters.png");
-    layer().add<Sprite>("quarters.png").at({400, 300}).scale(4);
-
-    const auto drawnOver = [&](const std::string& picture) {
-        auto& sprite = layer().add<Sprite>(picture).at({400, 300});
-        Image drawn = snapshot();
-        sprite.remove();
-        return drawn;
-    };
-    const Image banded = drawnOver("rows.png");
-    const Image withSpeck = drawnOver("specked.png");
-    for (int y = 200; y < 374; ++y) {  // all but its top row, and around it
-        for (int x = 280; x < 520; ++x) {
-            const std::size_t at = static_cast<std::size_t>((banded.height - 1 - y) * banded.width + x);
-            ASSERT_EQ(banded.pixels[at], withSpeck.pixels[at]) << "at " << x << ", " << y;
-        }
-    }
+    Image banded;
+    Image withSpeck;
+    ASSERT_NO_FATAL_FAILURE(drawAndSpeck(std::move(rows), {400, 300}, 1, banded, withSpeck));
+    expectAlike(banded, withSpeck, 280, 200, 520, 374);  // all but its top row, and around it
 }
 
 TEST_F(Sprites, FineDetailAveragesWhenShownSmall) {

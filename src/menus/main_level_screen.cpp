@@ -125,6 +125,7 @@ void MainLevelScreen::addIslands(const std::vector<Subject>& subjects) {
         const Subject& subject = subjects[index];
         auto& island = add<Island>(subject.id, "Animation_2");
         island.at(berths[index].position).scale(berths[index].scale).z(2);
+        island.drawOnWholeUnits();  // it bobs by a unit in some ten frames
         island.run(forever(delay(random_int(4, 5)), moveBy(7.0, {0, 40}), moveBy(7.0, {0, -40})));
 
         const bool bearsItsOwnName = !isRevision && index + 1 == subjects.size();

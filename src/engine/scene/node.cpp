@@ -253,8 +253,14 @@ void Node::render(Renderer& renderer, const Transform& parentToTarget) {
     if (!levelPass && nodesWithALevel > 0) return renderLevels(renderer, parentToTarget);
     if (levelPass && globalZ_ != 0 && levelPass->released != this) return;  // it waits for its level
     if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
+    drawWithChildren(renderer, toTarget(parentToTarget));
+}
+
+Transform Node::toTarget(const Transform& parentToTarget) const {
     const float foreshortening = orbit_ == 0 ? 1 : std::cos(radians(orbit_));
-    drawWithChildren(renderer, parentToTarget * toParent({scale_.x * foreshortening, scale_.y}));
+    Transform toTarget = parentToTarget * toParent({scale_.x * foreshortening, scale_.y});
+    if (onWholeUnits_) toTarget.offset = {std::round(toTarget.offset.x), std::round(toTarget.offset.y)};
+    return toTarget;
 }
 
 void Node::renderLevels(Renderer& renderer, const Transform& parentToTarget) {
@@ -279,9 +285,8 @@ void Node::renderLevels(Renderer& renderer, const Transform& parentToTarget) {
 void Node::gatherLevels(std::vector<Level>& into, const Transform& parentToTarget, bool root) {
     if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
     if (!root && globalZ_ != 0) into.push_back({this, parentToTarget});
-    const float foreshortening = orbit_ == 0 ? 1 : std::cos(radians(orbit_));
-    const Transform toTarget = parentToTarget * toParent({scale_.x * foreshortening, scale_.y});
-    for (const auto& child : children_) child->gatherLevels(into, toTarget, false);
+    const Transform drawnBy = toTarget(parentToTarget);
+    for (const auto& child : children_) child->gatherLevels(into, drawnBy, false);
 }
 
 void Node::drawWithChildren(Renderer& renderer, const Transform& toTarget) {

@@ -83,6 +83,9 @@ public:
     // by this level, then in the order of the tree; 0, the default, is the level of the tree itself.
     // Ancestors' clipping does not reach a node drawn at another level.
     Node& globalZ(int level);
+    // It and those below it are drawn with its place on whole units of the target: while it moves slowly,
+    // by less than a unit a frame, most frames then draw it exactly as before, and so not at all.
+    void drawOnWholeUnits() { onWholeUnits_ = true; }
     Node& show() { return visible(true); }
     Node& hide() { return visible(false); }
 
@@ -231,6 +234,7 @@ private:
     void attach(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     Transform toParent(Vec2 scale) const;
+    Transform toTarget(const Transform& parentToTarget) const;  // as it is drawn, foreshortened
     void collect(std::vector<Node*>& nodes, bool (*wanted)(const Node&));
 
     Node* parent_ = nullptr;
@@ -240,6 +244,7 @@ private:
     bool visible_ = true;
     bool passesLook_ = false;
     bool placedByCorner_ = false;
+    bool onWholeUnits_ = false;
     int z_ = 0;
     int tag_ = -1;
     int globalZ_ = 0;

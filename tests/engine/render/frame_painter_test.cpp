@@ -97,5 +97,35 @@ TEST_F(BackBuffer, ATurningPictureLeavesLessThanItsUprightBox) {
     EXPECT_EQ(shown().pixels, snapshot().pixels);
 }
 
+// An island that bobs by a unit in some ten frames: drawn on whole units, it is drawn again only once it has
+// moved by half a unit, and then as crisply as where it started, its child with it.
+TEST_F(BackBuffer, ANodeOnWholeUnitsIsDrawnAgainOnlyWhereItsPlaceRoundsElsewhere) {
+    writeQuarters("quarters.png");
+    auto& island = layer().add<Sprite>("quarters.png").at({300, 300});
+    island.drawOnWholeUnits();
+    island.add<Sprite>("quarters.png").at({0, 0});
+    ASSERT_TRUE(paint());
+    const std::vector<Colour> atRest = shown().pixels;
+
+    island.at({300.3F, 300.2F});
+    EXPECT_FALSE(paint()) << "it still stands on the same units";
+    island.at({300.7F, 300.2F});
+    ASSERT_TRUE(paint());
+    const Image moved = shown();
+    EXPECT_EQ(moved.pixels, snapshot().pixels);
+    EXPECT_NE(moved.pixels, atRest);
+    // The red quarter's edge stands on a whole pixel, with no colour of its neighbour blended in; the child
+    // (its own centre at the island's lower left corner) too.
+    expectPixels(moved, {{250, 325, black},
+                         {251, 325, red},
+                         {300, 325, red},
+                         {301, 325, green},
+                         {200, 275, black},
+                         {201, 275, red},
+                         {250, 275, red},
+                         {251, 275, green},
+                         {201, 225, blue}});
+}
+
 }  // namespace
 }  // namespace zuvo

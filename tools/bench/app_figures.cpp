@@ -73,9 +73,18 @@ void AppUnderTest::showSplash(int worksheet) {
     drawFrame();
 }
 
-MemoryFigures AppUnderTest::weigh() {
+MemoryFigures AppUnderTest::weigh(const std::vector<std::string>& only) {
     enrolDemoPupil();
-    const std::vector numbers(worksheetsWithContent().begin(), worksheetsWithContent().end());
+    std::vector numbers(worksheetsWithContent().begin(), worksheetsWithContent().end());
+    if (!only.empty()) {
+        numbers.clear();
+        for (const auto& [activity, ofIt] : worksheetsWithContentByClass()) {
+            if (std::ranges::count(only, activity) > 0)
+                numbers.insert(numbers.end(), ofIt.begin(), ofIt.end());
+        }
+        if (numbers.empty()) throw std::runtime_error("No worksheet has those classes.");
+        std::ranges::sort(numbers);
+    }
     MemoryFigures memory;
     for (std::size_t played = 1; played <= 500; ++played) {
         // The same worksheet comes before both weighings, so that they differ by what has piled up alone.

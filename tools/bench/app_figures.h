@@ -41,7 +41,8 @@ public:
     explicit AppUnderTest(Window& window);
 
     void drawFrame();
-    MemoryFigures weigh();
+    // 500 worksheets in a row, of all classes or of those named.
+    MemoryFigures weigh(const std::vector<std::string>& only = {});
     // The menus and every class, or only the classes named (and the menus, if "menus" is named).
     std::map<std::string, ScreenFigures> timeScreens(const std::vector<std::string>& only = {});
     // All of them, or only those named.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,7 +37,8 @@ double launchTime(const char* command) {
     return median(launches);
 }
 
-// The memory above the bare window's, in megabytes, that the app took before it drew only what changed.
+// The memory above the bare window's, in megabytes, that the app took before it drew only what changed, on
+// the machine where the target was set.
 constexpr double memoryBefore = 54;
 
 void report(std::string_view what, double figure, double target, std::string_view unit,
@@ -112,19 +114,49 @@ double bareWindowMemory(double& bareFrame) {
     return bareMemory;
 }
 
-void reportMemory(const MemoryFigures& memory, double bareMemory) {
+// The memory of the same 500 worksheets drawn whole, every frame, as before the app drew only what changed:
+// the peak above the bare window's, and the screen where it was reached.
+std::pair<double, std::string> wholeFramesMemory(const std::vector<std::string>& only) {
+    std::string command = "exec ./bench --whole --peak --memory";
+    for (std::size_t index = 0; index < only.size(); ++index) {
+        // A class's name holds only letters, digits and underscores; nothing else goes to the shell.
+        if (!std::ranges::all_of(
+                only[index], [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
+            throw std::invalid_argument("No class is called \"" + only[index] + '"');
+        command += (index == 0 ? " " : ",") + only[index];
+    }
+    const Pipe weighing(popen(command.c_str(), "r"), pclose);
+    char line[256];
+    while (weighing && std::fgets(line, sizeof line, weighing.get())) {
+        double most = 0;
+        char heaviest[200] = {};
+        if (std::sscanf(line, "peak %lf %199s", &most, heaviest) == 2) return {most, heaviest};
+    }
+    throw std::runtime_error("The app drawing whole frames gave no figures.");
+}
+
+void reportMemory(const MemoryFigures& memory, double bareMemory, const std::vector<std::string>& only = {}) {
     report("memory above the bare window's", memory.most - bareMemory, memoryBefore, "MB",
            fmt::format("{}: {:.0f} MB against {:.0f}", memory.heaviest, memory.most, bareMemory));
+    const auto [wholeMost, wholeHeaviest] = wholeFramesMemory(only);
+    fmt::print("{:<38}{:>8.2f} MB  with no target: {}\n", "the same, every frame drawn whole", wholeMost,
+               wholeHeaviest);
     report("growth from worksheet 20 to 500", memory.after500 - memory.after20, 5, "MB",
            fmt::format("{:.1f} MB to {:.1f}", memory.after20, memory.after500));
 }
 
-// Only the 500 worksheets in a row: the memory figures.
-int weighOnly(Window& window) {
+// Only the 500 worksheets in a row, of all classes or of those named: the memory figures, or with `peak`
+// only the peak above the bare window's and where it was reached.
+int weighOnly(Window& window, const std::vector<std::string>& only, bool peak) {
     double bareFrame = 0;
     const double bareMemory = bareWindowMemory(bareFrame);
     AppUnderTest app(window);
-    reportMemory(app.weigh(), bareMemory);
+    const MemoryFigures memory = app.weigh(only);
+    if (peak) {
+        fmt::print("peak {:.2f} {}\n", memory.most - bareMemory, memory.heaviest);
+    } else {
+        reportMemory(memory, bareMemory, only);
+    }
     return EXIT_SUCCESS;
 }
 
@@ -190,7 +222,8 @@ int main(int argc, char** argv) try {
         bench::reportScreens(app.timeScreens(namesAfter("--screens")), 0);
         return EXIT_SUCCESS;
     }
-    if (std::ranges::count(options, "--memory") > 0) return bench::weighOnly(window);
+    if (std::ranges::count(options, "--memory") > 0)
+        return bench::weighOnly(window, namesAfter("--memory"), std::ranges::count(options, "--peak") > 0);
     return bench::compare(window, wholeFrames);
 } catch (const std::exception& fault) {
     fmt::print(stderr, "{}\n", fault.what());

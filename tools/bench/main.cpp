@@ -114,17 +114,22 @@ double bareWindowMemory(double& bareFrame) {
     return bareMemory;
 }
 
+// A class's name holds only letters, digits and underscores: nothing else is to reach the shell.
+void checkClassNames(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (!std::ranges::all_of(
+                name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
+            throw std::invalid_argument("No class is called \"" + name + '"');
+    }
+}
+
 // The memory of the same 500 worksheets drawn whole, every frame, as before the app drew only what changed:
 // the peak above the bare window's, and the screen where it was reached.
 std::pair<double, std::string> wholeFramesMemory(const std::vector<std::string>& only) {
+    checkClassNames(only);
     std::string command = "exec ./bench --whole --peak --memory";
-    for (std::size_t index = 0; index < only.size(); ++index) {
-        // A class's name holds only letters, digits and underscores; nothing else goes to the shell.
-        if (!std::ranges::all_of(
-                only[index], [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
-            throw std::invalid_argument("No class is called \"" + only[index] + '"');
+    for (std::size_t index = 0; index < only.size(); ++index)
         command += (index == 0 ? " " : ",") + only[index];
-    }
     const Pipe weighing(popen(command.c_str(), "r"), pclose);
     char line[256];
     while (weighing && std::fgets(line, sizeof line, weighing.get())) {
@@ -148,6 +153,7 @@ void reportMemory(const MemoryFigures& memory, double bareMemory, const std::vec
 // Only the 500 worksheets in a row, of all classes or of those named: the memory figures, or with `peak`
 // only the peak above the bare window's and where it was reached.
 int weighOnly(Window& window, const std::vector<std::string>& only, bool peak) {
+    checkClassNames(only);
     double bareFrame = 0;
     const double bareMemory = bareWindowMemory(bareFrame);
     AppUnderTest app(window);

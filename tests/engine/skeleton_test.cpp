@@ -124,6 +124,27 @@ TEST_F(Skeletons, DrawsTheKeyedPictureInTheKeyedColour) {
     EXPECT_EQ(pixel(300, 150), colours::black);
 }
 
+// A figure that sways by a fraction of a pixel a frame is drawn as it was until it has moved by half a pixel,
+// so that most frames draw nothing new; a change of colour shows at once.
+TEST_F(Skeletons, ASlowSwayIsDrawnAgainOnceItHasMovedByHalfAPixel) {
+    Image stripes{40, 20};  // so that a shift by less than a pixel shows in its blend
+    for (int i = 0; i < 40 * 20; ++i) stripes.pixels.push_back(i % 2 == 0 ? colours::blue : colours::white);
+    stripes.savePng(assets.path() / "figure.png");
+    Skeleton& skeleton = addFigure().at({200, 100}).timeScale(0.01F).loop("Slide");  // 0.6 units a second
+    wait(0.1);
+    const Image before = snapshot();
+    wait(0.5);
+    EXPECT_THAT(skeleton, HasHandAt(100.36, 50));
+    EXPECT_EQ(snapshot().pixels, before.pixels) << "it has moved by a third of a pixel";
+    wait(0.5);
+    const Image moved = snapshot();
+    EXPECT_NE(moved.pixels, before.pixels) << "it has moved by two thirds of a pixel";
+    EXPECT_EQ(snapshot().pixels, moved.pixels) << "drawn again, the same frame draws the same";
+
+    skeleton.slotAlpha("hand", 0.5F);
+    EXPECT_NE(snapshot().pixels, moved.pixels);
+}
+
 // As the children are kept from launch for every screen that shows them, while each screen's pictures go
 // with it.
 TEST_F(Skeletons, DataKeptForLaterHoldsNoPictureOnceNoSceneDrawsIt) {

@@ -1,5 +1,7 @@
 #include "engine/skeleton/skeleton.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/renderer.h"
@@ -56,6 +58,32 @@ SkeletonDataPtr loadSkeleton(const std::string& jsonFile, const std::string& atl
     return known.lock();
 }
 
+namespace {
+
+// Whether every corner of every piece of `now` lies within half a pixel of where `shown` drew it, with the
+// same picture and colour: then drawing `now` would change no pixel that an eye could tell from before.
+bool withinHalfAPixel(const std::vector<Pose::Piece>& shown, const std::vector<Pose::Piece>& now,
+                      const Transform& toTarget, float density) {
+    if (shown.size() != now.size()) return false;
+    const float reach = 0.5F / std::max(density, 1e-6F);
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const Pose::Piece& before = shown[index];
+        const Pose::Piece& after = now[index];
+        if (before.region != after.region || before.colour != after.colour) return false;
+        const Rect place = after.place();
+        const Transform from = toTarget * before.toSkeleton;
+        const Transform to = toTarget * after.toSkeleton;
+        for (const Vec2 corner : {place.origin, Vec2{place.right(), place.bottom()},
+                                  Vec2{place.left(), place.top()}, Vec2{place.right(), place.top()}}) {
+            const Vec2 moved = to.apply(corner) - from.apply(corner);
+            if (std::abs(moved.x) >= reach || std::abs(moved.y) >= reach) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 struct Skeleton::State {
     const Rig& rig;
     std::shared_ptr<Texture> texture = rig.empty() ? nullptr : Texture::load(rig.picture);
@@ -68,10 +96,21 @@ struct Skeleton::State {
         if (std::exchange(frozen, false)) tracks.clear();
     }
 
+    std::vector<Pose::Piece> shown;  // as last drawn
+
     std::vector<Pose::Piece> pieces() const {
         Pose pose(rig, slots);
         for (const auto& [number, track] : tracks) pose.apply(track.animation(), track.time());
         return pose.pieces();
+    }
+
+    // The pose as it stands, or as it was last drawn while it has moved by less than half a pixel since: a
+    // figure that sways slowly then draws the same pixels, and so none, in most frames, and is never drawn
+    // further than half a pixel from where it stands. Deciding again in the same frame decides the same.
+    const std::vector<Pose::Piece>& piecesToDraw(const Transform& toTarget, float density) {
+        std::vector<Pose::Piece> now = pieces();
+        if (!withinHalfAPixel(shown, now, toTarget, density)) shown = std::move(now);
+        return shown;
     }
 };
 
@@ -162,7 +201,7 @@ void Skeleton::update(Seconds elapsed) {
 void Skeleton::draw(Renderer& renderer, const Transform& toTarget) {
     if (!state_->texture) return;
     const Colour shade = look();
-    for (const Pose::Piece& piece : state_->pieces()) {
+    for (const Pose::Piece& piece : state_->piecesToDraw(toTarget, renderer.density())) {
         renderer.draw(*state_->texture, {piece.place(), piece.region, piece.colour * shade},
                       toTarget * piece.toSkeleton);
     }

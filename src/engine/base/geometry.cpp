@@ -36,9 +36,10 @@ Transform Transform::of(Vec2 position, float degrees, Vec2 scale) {
 }
 
 Rect Transform::apply(const Rect& box) const {
-    const Rect around = Rect::between(apply(box.origin), apply(Vec2{box.right(), box.top()}))
-                            .including(apply(Vec2{box.left(), box.top()}))
-                            .including(apply(Vec2{box.right(), box.bottom()}));
+    const auto [lowerLeft, lowerRight, upperRight, upperLeft] = box.corners();
+    const Rect around = Rect::between(apply(lowerLeft), apply(upperRight))
+                            .including(apply(upperLeft))
+                            .including(apply(lowerRight));
     return {around.origin, around.size, box.vanished || collapsed()};
 }
 

@@ -2,6 +2,7 @@
 // clockwise.
 #pragma once
 
+#include <array>
 #include <type_traits>
 
 namespace zuvo {
@@ -60,6 +61,10 @@ struct Rect {
     constexpr float bottom() const { return origin.y; }
     constexpr float top() const { return origin.y + size.height; }
     constexpr Vec2 centre() const { return origin + size.centre(); }
+    // Counter-clockwise from the lower left.
+    constexpr std::array<Vec2, 4> corners() const {
+        return {origin, Vec2{right(), bottom()}, Vec2{right(), top()}, Vec2{left(), top()}};
+    }
 
     bool contains(Vec2 point) const;  // a box without area contains no point
     bool meets(const Rect& other) const;

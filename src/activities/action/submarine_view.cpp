@@ -75,8 +75,10 @@ void SubMarine_View::addScenery() {
     add<Sprite>("Submarine_bg.png").at({512, 631}).z(3);
     add<Sprite>("Submarine_BoardFind.png").at({831, 592}).z(3);
     const auto waves = numbered("Water_", 1, 10, ".jpg");
+    // The sea is one layer. A second one at opacity 150, showing the same wave at the same place right
+    // above it, would give the very same pixels (the wave over itself is the wave) at the cost of a whole
+    // frame of blending each time it is drawn.
     add<Sprite>("Water_1.jpg").at(frame::centre).z(0).run(forever(animate(waves, 0.2)));
-    add<Sprite>("Water_1.jpg").at(frame::centre).z(2).opacity(150).run(forever(animate(waves, 0.2)));
 }
 
 void SubMarine_View::addToy(MatchToy& toy, int index, int slot) {

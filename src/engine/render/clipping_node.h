@@ -22,6 +22,9 @@ protected:
     void drawWithChildren(Renderer& renderer, const Transform& toTarget) override;
 
 private:
+    // The stencil's one picture, where the shape is that picture's box.
+    const Node* pictureOfABox() const;
+
     Node stencil_;
     MaskRule rule_;
 };

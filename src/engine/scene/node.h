@@ -119,6 +119,7 @@ public:
 
     Transform toParent() const;
     Transform toFrame() const;
+    Transform toTarget(const Transform& parentToTarget) const;  // as it is drawn, foreshortened
     Vec2 toFrame(Vec2 localPoint) const { return toFrame().apply(localPoint); }
     Vec2 toLocal(Vec2 framePoint) const { return toFrame().inverse().apply(framePoint); }
 
@@ -234,7 +235,6 @@ private:
     void attach(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     Transform toParent(Vec2 scale) const;
-    Transform toTarget(const Transform& parentToTarget) const;  // as it is drawn, foreshortened
     void collect(std::vector<Node*>& nodes, bool (*wanted)(const Node&));
 
     Node* parent_ = nullptr;

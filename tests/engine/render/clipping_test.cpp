@@ -26,6 +26,18 @@ TEST_F(Clipping, AStencilCutsByItsBoxOrByItsAlpha) {
     expectFrame({{175, 125, black}, {225, 75, yellow}, {250, 75, yellow}, {500, 500, green}});
 }
 
+// One upright picture's box cuts as the scissor does; turned or hidden, it still cuts as a stencil.
+TEST_F(Clipping, ABoxThatTurnsOrHidesCutsByItsShape) {
+    auto& clip = layer().add<ClippingNode>();
+    Sprite& box = addSquare(clip.stencil(), {300, 300}, white).rotation(45);
+    flood(clip, yellow);
+    expectFrame({{300, 300, yellow}, {360, 300, yellow}, {345, 345, black}, {375, 300, black}});
+    box.rotation(0);
+    expectFrame({{345, 345, yellow}, {360, 300, black}});
+    box.hide();
+    expectFrame({{300, 300, black}});
+}
+
 TEST_F(Clipping, NestedClipsCombineAndSiblingsDoNot) {
     auto& outer = layer().add<ClippingNode>();
     addSquare(outer.stencil(), {200, 200}, white).scale(3);

@@ -34,8 +34,7 @@ const Node* ClippingNode::pictureOfABox() const {
     if (rule_.inverted || rule_.alphaThreshold < 1 || !stencil_.visible()) return nullptr;
     const std::vector<Node*> pieces = stencil_.children();
     if (pieces.size() != 1) return nullptr;
-    const Node* piece = pieces.front();
-    const auto* picture = dynamic_cast<const Sprite*>(piece);
+    const auto* picture = dynamic_cast<const Sprite*>(pieces.front());
     const bool plain = picture && picture->texture() && picture->visible() && picture->globalZ() == 0 &&
                        picture->children().empty();
     return plain ? picture : nullptr;

@@ -225,12 +225,27 @@ public:
     StillPicture() { add<Sprite>("splashScreen.png").at(frame::centre); }
 };
 
-// Each menu as it opens, an activity left alone after its first question, and a still picture.
+// Each menu as it opens, an activity left alone after its first question, and a still picture, one after
+// another, in rounds: on a machine that other work shares, a screen left alone for a few seconds may take a
+// third more at one time than at another. Each screen's figures are those of its round of median CPU.
 std::map<std::string, RestingFigures> AppUnderTest::restOnScreens(Seconds each,
                                                                   const std::vector<std::string>& only) {
+    constexpr int rounds = 3;
+    std::map<std::string, std::vector<RestingFigures>> tried;
+    for (int round = 0; round < rounds; ++round) restOnScreensOnce(each, only, tried);
     std::map<std::string, RestingFigures> screens;
+    for (auto& [name, ofIt] : tried) {
+        std::ranges::sort(ofIt, {}, &RestingFigures::cpuShare);
+        RestingFigures& median = screens[name] = ofIt[ofIt.size() / 2];
+        for (const RestingFigures& it : ofIt) median.cpuOfEachRound.push_back(it.cpuShare);
+    }
+    return screens;
+}
+
+void AppUnderTest::restOnScreensOnce(Seconds each, const std::vector<std::string>& only,
+                                     std::map<std::string, std::vector<RestingFigures>>& tried) {
     const auto restOn = [&](const std::string& name) {
-        if (only.empty() || std::ranges::count(only, name) > 0) screens[name] = rest(each);
+        if (only.empty() || std::ranges::count(only, name) > 0) tried[name].push_back(rest(each));
     };
     director::replaceScene(makeScene<StillPicture>(), 0);
     app_.wait(1);
@@ -250,7 +265,6 @@ std::map<std::string, RestingFigures> AppUnderTest::restOnScreens(Seconds each,
         app_.wait(8);
         restOn(app_.scene() + " at rest");
     }
-    return screens;
 }
 
 }  // namespace zuvo::bench

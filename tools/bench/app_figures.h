@@ -23,10 +23,11 @@ struct ScreenFigures {
 
 // How busy the process is while a screen stays on, in the window's own loop.
 struct RestingFigures {
-    bool still = false;      // nothing on it moved or waited to, when it was left alone
-    double cpuShare = 0;     // CPU seconds, of all its threads, for each second
-    double framesShown = 0;  // for each second
-    double drawnShare = 0;   // of the frame, in the last frame drawn
+    bool still = false;                  // nothing on it moved or waited to, when it was left alone
+    double cpuShare = 0;                 // CPU seconds, of all its threads, for each second
+    double framesShown = 0;              // for each second
+    double drawnShare = 0;               // of the frame, in the last frame drawn
+    std::vector<double> cpuOfEachRound;  // from the least, where a screen was left alone several times
 };
 
 struct MemoryFigures {
@@ -45,7 +46,7 @@ public:
     MemoryFigures weigh(const std::vector<std::string>& only = {});
     // The menus and every class, or only the classes named (and the menus, if "menus" is named).
     std::map<std::string, ScreenFigures> timeScreens(const std::vector<std::string>& only = {});
-    // All of them, or only those named.
+    // All of them, or only those named: each screen's round of median CPU.
     std::map<std::string, RestingFigures> restOnScreens(Seconds each,
                                                         const std::vector<std::string>& only = {});
 
@@ -55,6 +56,8 @@ private:
     void showSplash(int worksheet);
     bool timedFrame(std::vector<double>& into);
     RestingFigures rest(Seconds wall);
+    void restOnScreensOnce(Seconds each, const std::vector<std::string>& only,
+                           std::map<std::string, std::vector<RestingFigures>>& tried);
 
     Window& window_;
     Harness app_;

@@ -81,11 +81,13 @@ bool cloudsDrift(const std::string& screen) {
 }
 
 void reportResting(const std::map<std::string, RestingFigures>& screens) {
-    fmt::print("\n{:<32}{:>12}{:>16}{:>14}{:>8}\n", "left alone", "CPU, %", "frames a second", "drawn, %",
-               "still");
+    fmt::print("\n{:<32}{:>12}{:>16}{:>14}{:>8}   {}\n", "left alone, the median round", "CPU, %",
+               "frames a second", "drawn, %", "still", "CPU of each round, %");
     for (const auto& [name, it] : screens) {
-        fmt::print("{:<32}{:>12.1f}{:>16.1f}{:>14.1f}{:>8}\n", name, 100 * it.cpuShare, it.framesShown,
-                   100 * it.drawnShare, it.still ? "yes" : "no");
+        std::string rounds;
+        for (const double cpu : it.cpuOfEachRound) rounds += fmt::format("{:>7.1f}", 100 * cpu);
+        fmt::print("{:<32}{:>12.1f}{:>16.1f}{:>14.1f}{:>8}   {}\n", name, 100 * it.cpuShare, it.framesShown,
+                   100 * it.drawnShare, it.still ? "yes" : "no", rounds);
     }
     fmt::print("\n");
     std::map<std::string, RestingFigures> still;

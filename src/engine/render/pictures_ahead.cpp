@@ -117,10 +117,13 @@ public:
         prepareUntil([this] { return awaitedReady(); });
     }
 
-    void putFirst(const std::vector<const Request*>& awaited) {
+    void putFirst(const std::vector<Request*>& awaited) {
         const Lock lock(mutex_);
         std::deque<std::shared_ptr<Request>> first;
-        for (const Request* request : awaited) {
+        for (Request* request : awaited) {
+            // One that is being prepared just now is waited for too, where it is.
+            if (request->state == Request::State::preparing && !std::exchange(request->awaited, true))
+                ++awaitedLeft_;
             const auto queued =
                 std::ranges::find_if(queue_, [&](const auto& it) { return it.get() == request; });
             if (queued == queue_.end()) continue;
@@ -240,7 +243,7 @@ void finish() {
 }
 
 // A pass that draws nothing, as the window's next frame would draw the scene.
-void pretendToDraw(Node& scene, std::vector<const Request*>* awaited) {
+void pretendToDraw(Node& scene, std::vector<Request*>* awaited) {
     Gpu* gpu = Gpu::current();
     if (!gpu || !gpu->window()) return;
     int width = 0;
@@ -253,7 +256,7 @@ void pretendToDraw(Node& scene, std::vector<const Request*>* awaited) {
 }
 
 void awaitFirstFrameOf(Node& scene) {
-    std::vector<const Request*> awaited;
+    std::vector<Request*> awaited;
     pretendToDraw(scene, &awaited);
     preparer.putFirst(awaited);
     preparer.finishAwaited();

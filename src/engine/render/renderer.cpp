@@ -127,8 +127,9 @@ void Renderer::clear(Colour colour) {
 
 void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarget) {
     if (stencilsByBox()) return fill(quad.place, colours::white, toTarget);
-    if (quad.colour.alpha == 0 || quad.source.size.width == 0 || quad.source.size.height == 0) return;
-    if (!inView(quad.place, toTarget) || lists(texture)) return;
+    if (quad.source.size.width == 0 || quad.source.size.height == 0) return;
+    // What a new scene awaits includes what is faded out or out of view: it comes in in the first frames.
+    if (lists(texture) || quad.colour.alpha == 0 || !inView(quad.place, toTarget)) return;
     if (!texture.upload(gpu_, drawnSmall(texture, quad, toTarget))) return;
 
     const bool normal = quad.blend == Blend::normal;

@@ -60,7 +60,7 @@ public:
         std::vector<std::string>* drawers = nullptr;
         // When given, with `record`, no picture is uploaded either: those that wait to be prepared ahead are
         // listed there instead, in the order drawn.
-        std::vector<const picturesAhead::Request*>* awaited = nullptr;
+        std::vector<picturesAhead::Request*>* awaited = nullptr;
     };
 
     Renderer(Gpu& gpu, const Target& target);
@@ -88,6 +88,9 @@ public:
     // Whatever `drawInside` draws is cut to what `drawStencil` draws, which itself is not seen. Up to 8 deep.
     void masked(MaskRule rule, const std::function<void()>& drawStencil,
                 const std::function<void()>& drawInside);
+
+    // Whether the pass only lists the pictures that wait to be prepared, out of view or not.
+    bool listsAwaited() const { return target_.awaited != nullptr; }
 
     // Whether any of the box can be seen, given the target's edges and the boxes that clip it.
     bool inView(const Rect& place, const Transform& toTarget) const;

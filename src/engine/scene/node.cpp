@@ -252,8 +252,14 @@ bool Node::covers(Vec2 framePoint) const {
 void Node::render(Renderer& renderer, const Transform& parentToTarget) {
     if (!levelPass && nodesWithALevel > 0) return renderLevels(renderer, parentToTarget);
     if (levelPass && globalZ_ != 0 && levelPass->released != this) return;  // it waits for its level
-    if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
+    if (!drawnBy(renderer)) return;
     drawWithChildren(renderer, toTarget(parentToTarget));
+}
+
+// A pass that lists the pictures that a new scene awaits takes in what is scaled to nothing as well: it is
+// what grows into view in the first frames.
+bool Node::drawnBy(const Renderer& renderer) const {
+    return visible_ && ((scale_.x != 0 && scale_.y != 0) || renderer.listsAwaited());
 }
 
 Transform Node::toTarget(const Transform& parentToTarget) const {
@@ -265,7 +271,7 @@ Transform Node::toTarget(const Transform& parentToTarget) const {
 
 void Node::renderLevels(Renderer& renderer, const Transform& parentToTarget) {
     std::vector<Level> levels;
-    gatherLevels(levels, parentToTarget, true);
+    gatherLevels(renderer, levels, parentToTarget, true);
     std::ranges::stable_sort(levels, {}, [](const Level& level) { return level.node->globalZ_; });
 
     LevelPass pass;
@@ -282,11 +288,12 @@ void Node::renderLevels(Renderer& renderer, const Transform& parentToTarget) {
     levelPass = nullptr;
 }
 
-void Node::gatherLevels(std::vector<Level>& into, const Transform& parentToTarget, bool root) {
-    if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
+void Node::gatherLevels(const Renderer& renderer, std::vector<Level>& into, const Transform& parentToTarget,
+                        bool root) {
+    if (!drawnBy(renderer)) return;
     if (!root && globalZ_ != 0) into.push_back({this, parentToTarget});
-    const Transform drawnBy = toTarget(parentToTarget);
-    for (const auto& child : children_) child->gatherLevels(into, drawnBy, false);
+    const Transform ownToTarget = toTarget(parentToTarget);
+    for (const auto& child : children_) child->gatherLevels(renderer, into, ownToTarget, false);
 }
 
 void Node::drawWithChildren(Renderer& renderer, const Transform& toTarget) {

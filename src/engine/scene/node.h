@@ -231,7 +231,9 @@ protected:
 private:
     struct Level;
     void renderLevels(Renderer& renderer, const Transform& parentToTarget);
-    void gatherLevels(std::vector<Level>& into, const Transform& parentToTarget, bool root);
+    void gatherLevels(const Renderer& renderer, std::vector<Level>& into, const Transform& parentToTarget,
+                      bool root);
+    bool drawnBy(const Renderer& renderer) const;
     void attach(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     Transform toParent(Vec2 scale) const;

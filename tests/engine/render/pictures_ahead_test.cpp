@@ -1,5 +1,6 @@
 #include "engine/render/pictures_ahead.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -127,6 +128,30 @@ TEST_F(PicturesAhead, APictureThatASceneShowsLaterIsReadyWhenItComes) {
     }
     later.show();
     expectFrame({{100, 100, green}, {600, 400, red}});
+    EXPECT_THAT(complaints, ElementsAre());
+}
+
+// A panel that grows from nothing, a character that slides in and a picture that fades in come in the first
+// frames: they are prepared before the first, with what it shows. Each is large, so that the thread would
+// still be at them if the hand-over waited only for what is in view.
+TEST_F(PicturesAhead, WhatGrowsSlidesOrFadesInIsPreparedBeforeTheFirstFrame) {
+    writePicture("shown.png", 100, 100, green);
+    auto scene = makeScene<Layer>();
+    scene->screen().add<Sprite>("shown.png").at({100, 100});
+    for (int each = 0; each < 3; ++each) {
+        for (const std::string kind : {"growing", "sliding", "fading"}) {
+            const std::string name = fmt::format("{}_{}.png", kind, each);
+            writeMostlyEmpty(name, red);
+            auto& sprite = scene->screen().add<Sprite>(name).at({512, 384});
+            if (kind == "growing") sprite.scale(0);
+            if (kind == "sliding") sprite.at({-2000, 384});
+            if (kind == "fading") sprite.opacity(0);
+        }
+    }
+    director::replaceScene(std::move(scene));
+    wait(frame::interval);
+    EXPECT_TRUE(picturesAhead::ready());
+    expectFrame({{100, 100, green}, {512, 384, black}});
     EXPECT_THAT(complaints, ElementsAre());
 }
 

@@ -51,7 +51,8 @@ LevelScreen_IceLand::LevelScreen_IceLand() {
 
     addRiverScenery(*this, pages, placeOfButton(count - 1).x + 700);
     for (int index = 0; index < count; ++index) addButton(index, index < worksheets);
-    buttons_.front()->run(forever(scaleTo(0.4, 1), scaleTo(0.4, 0.9)));
+    // Its edges move by a fraction of a unit a frame; its number lies within it.
+    buttons_.front()->drawWithinHalfAPixel().run(forever(scaleTo(0.4, 1), scaleTo(0.4, 0.9)));
     addDottedPath();
     backButton_ = &addBackButton(*this, backButtonPlace, member(&LevelScreen_IceLand::backAction)).z(100);
 

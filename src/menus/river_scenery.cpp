@@ -53,12 +53,16 @@ public:
         for (const Grove& grove : groves) plant(grove);
     }
 
+    // Each moves by less than a unit a frame, and so is drawn on whole units.
     void addTraffic() {
         put("DuckTeam.png", {1085, 437}, 0)
+            .drawOnWholeUnits()
             .run(forever(moveBy(10, {-78, 77}), flipTo(true), moveBy(10, {78, -77}), flipTo(false)));
-        put("Ship_2.png", {218, 666}, 9).run(thereAndBack({334, -44}));
-        put("Ship_3.png", {929, 147}, 9).run(thereAndBack({304, -93}));
-        put("Ship_1.png", {1959, 619}, 9).run(forever(moveBy(20, {-576, -288}), moveBy(0, {576, 288})));
+        put("Ship_2.png", {218, 666}, 9).drawOnWholeUnits().run(thereAndBack({334, -44}));
+        put("Ship_3.png", {929, 147}, 9).drawOnWholeUnits().run(thereAndBack({304, -93}));
+        put("Ship_1.png", {1959, 619}, 9)
+            .drawOnWholeUnits()
+            .run(forever(moveBy(20, {-576, -288}), moveBy(0, {576, 288})));
     }
 
     void addCloudShadows(float end) {
@@ -80,7 +84,9 @@ private:
             auto& tree = put(grove.picture, place, 10).anchor(grove.anchor);
             const float swing = count++ % 2 == 0 ? grove.sway : -grove.sway;
             if (swing == 0) continue;
-            tree.run(forever(rotateTo(1, swing), rotateTo(1, 0), rotateTo(1, -swing), rotateTo(1, 0)));
+            // Its top moves by a tenth of a unit a frame or so.
+            tree.drawWithinHalfAPixel().run(
+                forever(rotateTo(1, swing), rotateTo(1, 0), rotateTo(1, -swing), rotateTo(1, 0)));
         }
     }
 

@@ -56,6 +56,13 @@ Transform Transform::inverse() const {
     return result;
 }
 
+bool movesLessThan(const Rect& place, const Transform& before, const Transform& after, float reach) {
+    return std::ranges::all_of(place.corners(), [&](Vec2 corner) {
+        const Vec2 moved = after.apply(corner) - before.apply(corner);
+        return std::abs(moved.x) < reach && std::abs(moved.y) < reach;
+    });
+}
+
 float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }

@@ -96,6 +96,9 @@ struct Transform {
 
 float radians(float degrees);
 
+// Whether every corner of `place` lands less than `reach` away, on either axis, from where `before` put it.
+bool movesLessThan(const Rect& place, const Transform& before, const Transform& after, float reach);
+
 // The design frame, which is stretched over the whole window.
 namespace frame {
 constexpr float width = 1024;

@@ -22,7 +22,7 @@ ClippingNode& ClippingNode::inverted(bool value) {
 void ClippingNode::drawWithChildren(Renderer& renderer, const Transform& toTarget) {
     const auto drawInside = [&] { Node::drawWithChildren(renderer, toTarget); };
     if (const Node* picture = pictureOfABox()) {
-        const Transform pictureToTarget = picture->toTarget(stencil_.toTarget(toTarget));
+        const Transform pictureToTarget = picture->toTarget(renderer, stencil_.toTarget(renderer, toTarget));
         if (pictureToTarget.b == 0 && pictureToTarget.c == 0)
             return renderer.clipped(picture->bounds(), pictureToTarget, drawInside);
     }

@@ -253,7 +253,7 @@ void Node::render(Renderer& renderer, const Transform& parentToTarget) {
     if (!levelPass && nodesWithALevel > 0) return renderLevels(renderer, parentToTarget);
     if (levelPass && globalZ_ != 0 && levelPass->released != this) return;  // it waits for its level
     if (!drawnBy(renderer)) return;
-    drawWithChildren(renderer, toTarget(parentToTarget));
+    drawWithChildren(renderer, toTarget(renderer, parentToTarget));
 }
 
 // A pass that lists the pictures that a new scene awaits takes in what is scaled to nothing as well: it is
@@ -262,10 +262,33 @@ bool Node::drawnBy(const Renderer& renderer) const {
     return visible_ && ((scale_.x != 0 && scale_.y != 0) || renderer.listsAwaited());
 }
 
-Transform Node::toTarget(const Transform& parentToTarget) const {
+Node& Node::drawOnWholeUnits() {
+    placement_ = Placement::onWholeUnits;
+    changed();
+    return *this;
+}
+
+Node& Node::drawWithinHalfAPixel() {
+    placement_ = Placement::withinHalfAPixel;
+    changed();
+    return *this;
+}
+
+Transform Node::toTarget(const Renderer& renderer, const Transform& parentToTarget) const {
     const float foreshortening = orbit_ == 0 ? 1 : std::cos(radians(orbit_));
     Transform toTarget = parentToTarget * toParent({scale_.x * foreshortening, scale_.y});
-    if (onWholeUnits_) toTarget.offset = {std::round(toTarget.offset.x), std::round(toTarget.offset.y)};
+    switch (placement_) {
+        case Placement::exact: break;
+        case Placement::onWholeUnits:
+            toTarget.offset = {std::round(toTarget.offset.x), std::round(toTarget.offset.y)};
+            break;
+        case Placement::withinHalfAPixel: {
+            const float halfAPixel = 0.5F / std::max(renderer.density(), 1e-6F);
+            if (!lastDrawnAt_ || !movesLessThan(bounds(), *lastDrawnAt_, toTarget, halfAPixel))
+                lastDrawnAt_ = toTarget;
+            return *lastDrawnAt_;
+        }
+    }
     return toTarget;
 }
 
@@ -292,7 +315,7 @@ void Node::gatherLevels(const Renderer& renderer, std::vector<Level>& into, cons
                         bool root) {
     if (!drawnBy(renderer)) return;
     if (!root && globalZ_ != 0) into.push_back({this, parentToTarget});
-    const Transform ownToTarget = toTarget(parentToTarget);
+    const Transform ownToTarget = toTarget(renderer, parentToTarget);
     for (const auto& child : children_) child->gatherLevels(renderer, into, ownToTarget, false);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,12 @@ public:
     Node& globalZ(int level);
     // It and those below it are drawn with its place on whole units of the target: while it moves slowly,
     // by less than a unit a frame, most frames then draw it exactly as before, and so not at all.
-    void drawOnWholeUnits() { onWholeUnits_ = true; }
+    Node& drawOnWholeUnits();
+    // It and those below it are drawn as they were last drawn, in place, turn and size, until a corner of its
+    // box would stand half a pixel or more from there: one that sways or pulses slowly then draws nothing new
+    // in most frames, and is never drawn half a pixel from where it stands. What lies below it should lie
+    // within its box.
+    Node& drawWithinHalfAPixel();
     Node& show() { return visible(true); }
     Node& hide() { return visible(false); }
 
@@ -119,7 +125,8 @@ public:
 
     Transform toParent() const;
     Transform toFrame() const;
-    Transform toTarget(const Transform& parentToTarget) const;  // as it is drawn, foreshortened
+    // As it is drawn, foreshortened, by this renderer. Deciding again in the same frame decides the same.
+    Transform toTarget(const Renderer& renderer, const Transform& parentToTarget) const;
     Vec2 toFrame(Vec2 localPoint) const { return toFrame().apply(localPoint); }
     Vec2 toLocal(Vec2 framePoint) const { return toFrame().inverse().apply(framePoint); }
 
@@ -246,7 +253,8 @@ private:
     bool visible_ = true;
     bool passesLook_ = false;
     bool placedByCorner_ = false;
-    bool onWholeUnits_ = false;
+    enum class Placement { exact, onWholeUnits, withinHalfAPixel } placement_ = Placement::exact;
+    mutable std::optional<Transform> lastDrawnAt_;  // within half a pixel
     int z_ = 0;
     int tag_ = -1;
     int globalZ_ = 0;
@@ -287,6 +295,8 @@ public:
     Self& tint(Colour colour) { return self(Node::tint(colour)); }
     Self& tag(int number) { return self(Node::tag(number)); }
     Self& globalZ(int level) { return self(Node::globalZ(level)); }
+    Self& drawOnWholeUnits() { return self(Node::drawOnWholeUnits()); }
+    Self& drawWithinHalfAPixel() { return self(Node::drawWithinHalfAPixel()); }
     Self& visible(bool value) { return self(Node::visible(value)); }
     Self& show() { return visible(true); }
     Self& hide() { return visible(false); }

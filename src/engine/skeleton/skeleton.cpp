@@ -70,12 +70,8 @@ bool withinHalfAPixel(const std::vector<Pose::Piece>& shown, const std::vector<P
         const Pose::Piece& before = shown[index];
         const Pose::Piece& after = now[index];
         if (before.region != after.region || before.colour != after.colour) return false;
-        const Transform from = toTarget * before.toSkeleton;
-        const Transform to = toTarget * after.toSkeleton;
-        for (const Vec2 corner : after.place().corners()) {
-            const Vec2 moved = to.apply(corner) - from.apply(corner);
-            if (std::abs(moved.x) >= reach || std::abs(moved.y) >= reach) return false;
-        }
+        if (!movesLessThan(after.place(), toTarget * before.toSkeleton, toTarget * after.toSkeleton, reach))
+            return false;
     }
     return true;
 }

@@ -127,5 +127,29 @@ TEST_F(BackBuffer, ANodeOnWholeUnitsIsDrawnAgainOnlyWhereItsPlaceRoundsElsewhere
                          {201, 225, blue}});
 }
 
+// A tree that sways by a tenth of a unit a frame, and a button that pulses: each is drawn as it was until a
+// corner of its box has moved by half a pixel, and then just as a whole frame draws it, its child with it.
+TEST_F(BackBuffer, ANodeWithinHalfAPixelIsDrawnAgainOnlyOnceACornerHasMovedByHalfAPixel) {
+    auto& tree = addSquare(layer(), {300, 300}, red);  // its corners 50 units from its centre on each axis
+    tree.drawWithinHalfAPixel();
+    addSquare(tree, {50, 50}, blue).scale(0.2F);
+    ASSERT_TRUE(paint());
+    const std::vector<Colour> atRest = shown().pixels;
+
+    struct Step {
+        float degrees;
+        float scale;
+        bool drawn;  // a corner has moved by half a pixel since it was last drawn
+    };
+    for (const auto [degrees, scale, drawn] :
+         {Step{0.3F, 1, false}, Step{0.5F, 1, false}, Step{0.6F, 1, true}, Step{0.6F, 1.006F, false},
+          Step{0.6F, 1.011F, true}, Step{0, 1, true}}) {
+        tree.rotation(degrees).scale(scale);
+        EXPECT_EQ(paint(), drawn) << degrees << " degrees, scaled by " << scale;
+        EXPECT_EQ(shown().pixels, snapshot().pixels) << degrees << " degrees, scaled by " << scale;
+    }
+    EXPECT_EQ(shown().pixels, atRest) << "back where it began";
+}
+
 }  // namespace
 }  // namespace zuvo

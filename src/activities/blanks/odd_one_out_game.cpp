@@ -106,7 +106,7 @@ void OddOneOutGame::dealCard(int j) {
 // The boards sway on their chains, one after another.
 void OddOneOutGame::idleEffect() {
     for (std::size_t j = 0; j < cards_.size(); ++j) {
-        cards_[j].board->run(
+        cards_[j].board->drawWithinHalfAPixel().run(
             delay(0.6 * static_cast<double>(j)),
             forever(together(sequence(skewTo(2, 1, 1), skewBy(2, -1, 1), moveBy(2, {0, -8})),
                              sequence(moveBy(2, {0, 8}), moveBy(2, {0, -8}), moveBy(2, {0, 8})),

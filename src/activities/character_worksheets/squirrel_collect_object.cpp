@@ -73,7 +73,7 @@ squirrel_collect_object::squirrel_collect_object(KeyPrefixVariant variant, Squir
     auto& game = add<SquirrelGame>(tree, variant, std::move(entry));
     game.add<Sprite>("Cloude_background.jpg").at(frame::centre).z(1);
     auto& leaves = game.add<Sprite>("Tree_Leaf.png").anchor({0.6, 0.8}).at({706, 800}).z(3);
-    leaves.run(forever(delay(random_int(1, 2)), rotateBy(1, 0.3), rotateBy(1, -0.3)));
+    leaves.drawWithinHalfAPixel().run(forever(delay(random_int(1, 2)), rotateBy(1, 0.3), rotateBy(1, -0.3)));
     game.add<Sprite>("Tree_Back.png").at({878, 613}).z(4);
     game.add<Sprite>("Tree_Stand.png").at({967, 502}).z(6);  // in front of the squirrel, behind the basket
 }

@@ -100,7 +100,9 @@ void counting_number_boat::addSky() {
 
 void counting_number_boat::addBoat(const BoatLevel& level) {
     boat_ = &add<Layer>().at({-1000, 0}).z(4);  // which turns about its middle
-    boat_->run(forever(moveBy(1, {-5, 0}), moveBy(1, {0, 5}), moveBy(1, {5, 0}), moveBy(1, {0, -5})));
+    // It rocks by a twelfth of a unit a frame.
+    boat_->drawOnWholeUnits().run(
+        forever(moveBy(1, {-5, 0}), moveBy(1, {0, 5}), moveBy(1, {5, 0}), moveBy(1, {0, -5})));
     boat_->add<Sprite>("Counting_2_Boat_Behind.png").at({511, 314}).z(1);
     boat_->add<Sprite>("Counting_2_Boat_up_2.png").at({511, 316}).z(4);
     panel_ = &boat_->add<Sprite>("bg_Number_Panal.png").at(panelPlace).z(2);

@@ -31,7 +31,7 @@ PotFrame::PotFrame(Layer& activity, Style style)
            board_.add<Sprite>("Memory_Match_4_Progress_Panal_Behind.png").at({945, 325}),
            board_.add<ProgressBar>("Memory_Match_4_Progress_Panal_Green_road.png", Vec2{0.5, 0}, Vec2{0, 1})
                .at({945, 325}))) {
-    hand_.run(forever(scaleTo(0.5, 0.9f), scaleTo(0.5, 1)));
+    hand_.drawWithinHalfAPixel().run(forever(scaleTo(0.5, 0.9f), scaleTo(0.5, 1)));
     const Vec2 middle{popup_.size().width / 2, popup_.size().height / 2};
     popupPot_ = &popup_.add<Sprite>("Memory_Match_4_Matalu_Back.png").at(middle).z(2);
     popup_.add<Sprite>("Memory_Match_4_Matalu_cap.png").at(middle + Vec2{0, 100}).z(2);

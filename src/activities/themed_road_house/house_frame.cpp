@@ -32,8 +32,8 @@ HouseFrame::HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel)
       fallingStars_(activity.add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()),
       barSparkles_(activity.add<Particles>("sparkles (1).plist").at({609, 86}).z(50).stop()),
       lockKey_(board_.add<Sprite>("lock_key.png").at({613, 82}).z(1)) {
-    door_.run(pulseAcross());
-    hintHand_.run(forever(scaleTo(0.5, 0.9f), scaleTo(0.5, 1)));
+    door_.drawWithinHalfAPixel().run(pulseAcross());
+    hintHand_.drawWithinHalfAPixel().run(forever(scaleTo(0.5, 0.9f), scaleTo(0.5, 1)));
     addBoardFurniture(panel);
 }
 

@@ -244,6 +244,15 @@ Rect Node::frameBox() const {
     return toFrame().apply(bounds());
 }
 
+Rect Node::boxWithAllBelow() const {
+    Rect around = bounds();
+    for (const auto& child : children_) {
+        const Rect theirs = child->toParent().apply(child->boxWithAllBelow());
+        around = around.including(theirs.origin).including({theirs.right(), theirs.top()});
+    }
+    return around;
+}
+
 bool Node::covers(Vec2 framePoint) const {
     if (!parent_) return box().contains(framePoint);
     return !parent_->toFrame().collapsed() && box().contains(parent_->toLocal(framePoint));
@@ -284,7 +293,7 @@ Transform Node::toTarget(const Renderer& renderer, const Transform& parentToTarg
             break;
         case Placement::withinHalfAPixel: {
             const float halfAPixel = 0.5F / std::max(renderer.density(), 1e-6F);
-            if (!lastDrawnAt_ || !movesLessThan(bounds(), *lastDrawnAt_, toTarget, halfAPixel))
+            if (!lastDrawnAt_ || !movesLessThan(boxWithAllBelow(), *lastDrawnAt_, toTarget, halfAPixel))
                 lastDrawnAt_ = toTarget;
             return *lastDrawnAt_;
         }

@@ -87,10 +87,9 @@ public:
     // It and those below it are drawn with its place on whole units of the target: while it moves slowly,
     // by less than a unit a frame, most frames then draw it exactly as before, and so not at all.
     Node& drawOnWholeUnits();
-    // It and those below it are drawn as they were last drawn, in place, turn and size, until a corner of its
-    // box would stand half a pixel or more from there: one that sways or pulses slowly then draws nothing new
-    // in most frames, and is never drawn half a pixel from where it stands. What lies below it should lie
-    // within its box.
+    // It and those below it are drawn as they were last drawn, in place, turn and size, until a corner of the
+    // box around them all would stand half a pixel or more from there: one that sways or pulses slowly then
+    // draws nothing new in most frames, and is never drawn half a pixel from where it stands.
     Node& drawWithinHalfAPixel();
     Node& show() { return visible(true); }
     Node& hide() { return visible(false); }
@@ -121,6 +120,7 @@ public:
     virtual Rect bounds() const { return {{}, size()}; }  // in its own space
     Rect box() const;                                     // in its parent's
     Rect frameBox() const;                                // in the frame's
+    Rect boxWithAllBelow() const;                         // in its own space
     bool covers(Vec2 framePoint) const;                   // the point lies in its box
 
     Transform toParent() const;

@@ -128,7 +128,8 @@ TEST_F(BackBuffer, ANodeOnWholeUnitsIsDrawnAgainOnlyWhereItsPlaceRoundsElsewhere
 }
 
 // A tree that sways by a tenth of a unit a frame, and a button that pulses: each is drawn as it was until a
-// corner of its box has moved by half a pixel, and then just as a whole frame draws it, its child with it.
+// corner of the box around it and its children has moved by half a pixel, and then just as a whole frame
+// draws it, its children with it.
 TEST_F(BackBuffer, ANodeWithinHalfAPixelIsDrawnAgainOnlyOnceACornerHasMovedByHalfAPixel) {
     auto& tree = addSquare(layer(), {300, 300}, red);  // its corners 50 units from its centre on each axis
     tree.drawWithinHalfAPixel();
@@ -149,6 +150,14 @@ TEST_F(BackBuffer, ANodeWithinHalfAPixelIsDrawnAgainOnlyOnceACornerHasMovedByHal
         EXPECT_EQ(shown().pixels, snapshot().pixels) << degrees << " degrees, scaled by " << scale;
     }
     EXPECT_EQ(shown().pixels, atRest) << "back where it began";
+
+    // What stands far out below it counts too: turned by a tenth of a degree, the tree's corners move by a
+    // tenth of a pixel, and a child 400 units out by seven tenths.
+    addSquare(tree, {450, 50}, green).scale(0.2F);
+    ASSERT_TRUE(paint());
+    tree.rotation(0.1F);
+    EXPECT_TRUE(paint());
+    EXPECT_EQ(shown().pixels, snapshot().pixels);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void SubMarine_View::addToy(MatchToy& toy, int index, int slot) {
     const PickObject& record = toy.record;
     Sprite& porthole =
         add<Sprite>("Submarine_toy.png").anchor({0.5, 0}).at(slotPosition(slot)).z(rowOrder(slot));
-    porthole.run(delay(index * 0.2), forever(moveBy(2, {0, -6}), moveBy(2, {0, 6})));
+    porthole.drawOnWholeUnits().run(delay(index * 0.2), forever(moveBy(2, {0, -6}), moveBy(2, {0, 6})));
     toy.holder = &porthole;
     toy.picture = &porthole.add<Sprite>(record.word ? "Apple.png" : record.name);
     toy.word = &porthole.add<Label>(record.word.value_or(""), "GROBOLD.ttf", 85)

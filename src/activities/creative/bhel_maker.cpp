@@ -301,6 +301,7 @@ void Bhel_Maker::Background_Create() {
     add<Sprite>("04_Shadow_Matching_Full_River.png")
         .at({512, 533})
         .z(0)
+        .drawWithinHalfAPixel()  // it swells by a few units in eight seconds
         .run(forever(scaleTo(8, 1.1F).eased(ease::backInOut), scaleTo(8, 1.05F)));
     Sprite& river = add<Sprite>("04_Shadow_Matching_River.png").at({512, 506}).z(0);
     river.run(forever(delay(2), moveBy(1, {0, 30}), delay(1), moveBy(1, {0, -30})));
@@ -323,6 +324,7 @@ void Bhel_Maker::Background_Create() {
             .anchor(leaf.anchor)
             .at(leaf.at)
             .z(0)
+            .drawWithinHalfAPixel()
             .run(forever(delay(leaf.before), rotateTo(1, leaf.degrees), rotateTo(1, 0), delay(leaf.after)));
     }
     add<Sprite>("04_Shadow_Matching_Wood.png").at({934, 537}).z(0);

@@ -28,6 +28,10 @@ Rect Rect::including(Vec2 point) const {
     return {low, {std::max(right(), point.x) - low.x, std::max(top(), point.y) - low.y}};
 }
 
+Rect Rect::including(const Rect& other) const {
+    return including(other.origin).including({other.right(), other.top()});
+}
+
 Transform Transform::of(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {scale.x, 0, 0, scale.y, position};
     const float sine = std::sin(radians(degrees));

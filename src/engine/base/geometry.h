@@ -69,6 +69,7 @@ struct Rect {
     bool contains(Vec2 point) const;  // a box without area contains no point
     bool meets(const Rect& other) const;
     Rect including(Vec2 point) const;
+    Rect including(const Rect& other) const;  // the upright box around both
 };
 
 // Maps (x, y) to (a x + c y, b x + d y) + offset.

@@ -83,7 +83,7 @@ void Canvas::widenInk(Gpu& gpu, Renderer::Target target, const std::function<voi
                                std::clamp(size.height - std::floor(box.bottom() * up), 0.F, size.height)};
         if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) continue;
         const Rect part = Rect::between(topLeft, bottomRight);
-        inked = inked.size.width > 0 ? inked.including(part.origin).including(bottomRight) : part;
+        inked = inked.size.width > 0 ? inked.including(part) : part;
     }
 }
 

@@ -32,11 +32,6 @@ private:
 // scene and sends every item in view to the driver.
 constexpr float passCost = 48 * 48;
 
-Rect unionOf(const Rect& one, const Rect& other) {
-    return Rect::between({std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom())},
-                         {std::max(one.right(), other.right()), std::max(one.top(), other.top())});
-}
-
 float area(const Rect& box) {
     return box.size.width * box.size.height;
 }
@@ -97,7 +92,7 @@ std::vector<Rect> between(const DrawnItems& before, const DrawnItems& now) {
 // own; so islands apart stay apart, and a region that overlaps another only draws the overlap twice.
 std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size units, Size pixels) {
     const auto extraCost = [](const Rect& one, const Rect& other) {
-        return area(unionOf(one, other)) - area(one) - area(other) - passCost;
+        return area(one.including(other)) - area(one) - area(other) - passCost;
     };
     std::vector<Rect> regions;
     for (const Rect& box : boxes) {
@@ -105,7 +100,7 @@ std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size 
         if (area(region) == 0) continue;
         for (auto other = regions.begin(); other != regions.end();) {
             if (extraCost(region, *other) <= 0) {
-                region = unionOf(region, *other);
+                region = region.including(*other);
                 regions.erase(other);
                 other = regions.begin();
             } else {
@@ -124,7 +119,7 @@ std::vector<Rect> merged(const std::vector<Rect>& boxes, std::size_t most, Size 
                 if (cost < least) std::tie(least, bestOne, bestOther) = std::tuple{cost, one, other};
             }
         }
-        regions[bestOne] = unionOf(regions[bestOne], regions[bestOther]);
+        regions[bestOne] = regions[bestOne].including(regions[bestOther]);
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(bestOther));
     }
     return regions;

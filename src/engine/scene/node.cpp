@@ -248,7 +248,7 @@ Rect Node::boxWithAllBelow() const {
     Rect around = bounds();
     for (const auto& child : children_) {
         const Rect theirs = child->toParent().apply(child->boxWithAllBelow());
-        around = around.including(theirs.origin).including({theirs.right(), theirs.top()});
+        around = around.including(theirs);
     }
     return around;
 }

@@ -177,7 +177,7 @@ Rect Skeleton::bounds() const {
     for (const Pose::Piece& piece : state_->pieces()) {
         const Rect box = piece.toSkeleton.apply(piece.place());
         if (box.vanished) continue;
-        all = all ? all->including(box.origin).including({box.right(), box.top()}) : box;
+        all = all ? all->including(box) : box;
     }
     return all.value_or(Rect{});
 }

@@ -25,7 +25,7 @@ Rect paintedBox(const Glyphs& glyphs, const TextStyle& style) {
     for (const auto& [typeface, index, origin] : glyphs) {
         const Rect ink =
             Transform::of(origin, 0, {style.fontSize, style.fontSize}).apply(typeface->ink(index));
-        box = box.including(ink.origin).including({ink.right(), ink.top()});
+        box = box.including(ink);
     }
     const float spread = (style.outline ? style.outline->width : 0) + (style.glow ? glowReach(style) : 0);
     box = Rect::around(box.centre(), {box.size.width + 2 * spread, box.size.height + 2 * spread});

@@ -208,15 +208,18 @@ RestingFigures AppUnderTest::rest(Seconds wall) {
     drawFrame();                 // what the harness's steps left undrawn
     const bool still = director::rest() > 0;
     const long shownBefore = window_.framesShown();
+    const double drawnBefore = window_.sharesDrawn();
     const double cpuBefore = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + std::chrono::duration<Seconds>(wall);
     window_.run(none, [&] { return std::chrono::steady_clock::now() < end; });
     const Seconds took = std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count();
-    return {.still = still,
-            .cpuShare = (cpuSeconds() - cpuBefore) / took,
-            .framesShown = static_cast<double>(window_.framesShown() - shownBefore) / took,
-            .drawnShare = window_.lastDrawnShare()};
+    const long shown = window_.framesShown() - shownBefore;
+    return {
+        .still = still,
+        .cpuShare = (cpuSeconds() - cpuBefore) / took,
+        .framesShown = static_cast<double>(shown) / took,
+        .drawnShare = shown == 0 ? 0 : (window_.sharesDrawn() - drawnBefore) / static_cast<double>(shown)};
 }
 
 // A picture on which nothing moves at all, as no menu of the app is: the cost of a screen that waits.

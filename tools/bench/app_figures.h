@@ -26,7 +26,7 @@ struct RestingFigures {
     bool still = false;                  // nothing on it moved or waited to, when it was left alone
     double cpuShare = 0;                 // CPU seconds, of all its threads, for each second
     double framesShown = 0;              // for each second
-    double drawnShare = 0;               // of the frame, in the last frame drawn
+    double drawnShare = 0;               // of the frame, in each frame shown
     std::vector<double> cpuOfEachRound;  // from the least, where a screen was left alone several times
 };
 

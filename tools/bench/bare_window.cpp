@@ -1,12 +1,18 @@
 // The yardstick: a window with the app's context and nothing else. It prints a line at its first frame and,
 // given an argument, another with the milliseconds of a frame of four blended full-frame pictures and its
-// megabytes.
+// megabytes; or, given `share` and a share of the frame, the CPU that it takes to draw only that much of each
+// frame, 60 frames a second, in as few layers as a picture moving over another can take.
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/render/context_attributes.h"
 #include "measure.h"
@@ -23,7 +29,7 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glAttachShader(program, shader);
 }
 
-std::array<GLuint, 4> preparePictures() {
+void usePictureProgram() {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER,
                  "attribute vec2 corner; varying vec2 place;"
@@ -33,22 +39,31 @@ std::array<GLuint, 4> preparePictures() {
                  "void main() { gl_FragColor = texture2D(picture, place); }");
     glLinkProgram(program);
     glUseProgram(program);
+    glEnableVertexAttribArray(0);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GLuint preparePicture(int pictureWidth, int pictureHeight, unsigned char alpha, GLint filter) {
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::vector<unsigned char> pixels(std::size_t(pictureWidth) * pictureHeight * 4, alpha);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pictureWidth, pictureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return picture;
+}
+
+std::array<GLuint, 4> preparePictures() {
+    usePictureProgram();
     static constexpr std::array<float, 8> corners{0, 0, 1, 0, 0, 1, 1, 1};
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, corners.data());
-    glEnableVertexAttribArray(0);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
     std::array<GLuint, 4> pictures{};
-    glGenTextures(pictures.size(), pictures.data());
-    const std::vector<unsigned char> pixels(std::size_t{width} * height * 4, 128);
-    for (const GLuint picture : pictures) {
-        glBindTexture(GL_TEXTURE_2D, picture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
+    for (GLuint& picture : pictures) picture = preparePicture(width, height, 128, GL_LINEAR);
     return pictures;
 }
 
@@ -62,9 +77,91 @@ void drawFrame(SDL_Window* window, const auto& pictures) {
     glFinish();
 }
 
+// A picture from `left`, `bottom` in pixels, `across` wide and `up` high, drawn whole.
+void drawPicture(GLuint picture, float left, float bottom, float across, float up) {
+    const float x0 = left / width;
+    const float y0 = bottom / height;
+    const float x1 = (left + across) / width;
+    const float y1 = (bottom + up) / height;
+    const std::array<float, 12> corners{x0, y0, x1, y0, x0, y1, x0, y1, x1, y0, x1, y1};
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, corners.data());
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Each frame, parts of a cloud's size that together make `share` of the frame are drawn again, with the
+// scissor: a full-frame opaque picture pixel for pixel, and over it a blended one, filtered, that moves by
+// 1.3 pixels a frame. Where the platform can show parts of the back buffer, only those parts go to the
+// display, as in the app; else the frame is swapped. The CPU of five seconds, after one, as a share of them.
+double cpuOfDrawing(SDL_Window* window, double share) {
+    using ShowPart = void (*)(void*, unsigned long, int, int, int, int);
+    const auto named = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(named("glXQueryExtensionsString"));
+    const auto display = reinterpret_cast<void* (*)()>(named("glXGetCurrentDisplay"))();
+    const auto drawable = reinterpret_cast<unsigned long (*)()>(named("glXGetCurrentDrawable"))();
+    const char* listed = display && extensions ? extensions(display, 0) : nullptr;
+    const auto showPart =
+        listed && std::string_view(listed).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos
+            ? reinterpret_cast<ShowPart>(named("glXCopySubBufferMESA"))
+            : nullptr;
+
+    usePictureProgram();
+    const GLuint below = preparePicture(width, height, 255, GL_NEAREST);
+    constexpr int partWidth = 172;
+    constexpr int partHeight = 88;
+    const GLuint above = preparePicture(partWidth, partHeight, 160, GL_LINEAR);
+    const int parts =
+        std::max(1, static_cast<int>(std::lround(share * width * height / (partWidth * partHeight))));
+
+    constexpr int framesASecond = 60;
+    const auto interval = std::chrono::nanoseconds(1'000'000'000 / framesASecond);
+    auto due = std::chrono::steady_clock::now();
+    auto start = due;
+    double cpuBefore = 0;
+    for (int frame = 0; frame < 6 * framesASecond; ++frame) {
+        if (frame == framesASecond) {
+            cpuBefore = cpuSeconds();
+            start = std::chrono::steady_clock::now();
+        }
+        const float moved = std::fmod(1.3F * static_cast<float>(frame), 40.F);
+        std::vector<std::array<int, 4>> drawn;  // left, bottom, width and height, in pixels
+        glEnable(GL_SCISSOR_TEST);
+        for (int part = 0; part < parts; ++part) {
+            const int left = 40 + (part % 4) * 240 + static_cast<int>(moved);
+            const int bottom = 20 + (part / 4) % 7 * 100;
+            drawn.push_back({left, bottom, partWidth + 2, partHeight});
+            glScissor(left, bottom, partWidth + 2, partHeight);
+            glDisable(GL_BLEND);
+            drawPicture(below, 0, 0, width, height);
+            glEnable(GL_BLEND);
+            drawPicture(above, static_cast<float>(left) + moved - std::floor(moved),
+                        static_cast<float>(bottom), partWidth, partHeight);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        if (showPart) {
+            glFlush();
+            for (const auto& [left, bottom, across, up] : drawn)
+                showPart(display, drawable, left, bottom, across, up);
+        } else {
+            SDL_GL_SwapWindow(window);
+        }
+        due += interval;
+        std::this_thread::sleep_until(due);
+    }
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return (cpuSeconds() - cpuBefore) / took;
+}
+
 }  // namespace
 
-int main(int argc, char**) {
+int main(int argc, char** argv) {
     using namespace zuvo::bench;
 
     SDL_Init(SDL_INIT_VIDEO);
@@ -76,6 +173,10 @@ int main(int argc, char**) {
     std::puts("first frame");
     std::fflush(stdout);
     if (argc < 2) return EXIT_SUCCESS;
+    if (argc > 2 && std::string_view(argv[1]) == "share") {
+        std::printf("%f\n", cpuOfDrawing(window, std::atof(argv[2])));
+        return EXIT_SUCCESS;
+    }
 
     const auto pictures = preparePictures();
     std::vector<double> frames(120);

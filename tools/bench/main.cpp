@@ -75,6 +75,23 @@ void reportScreens(const std::map<std::string, ScreenFigures>& screens, double b
                median, busiest, bareFrame);
 }
 
+// The threads of the software rasteriser in the app's window, which the bare window takes where it is to
+// draw as the app does.
+std::string appThreads;
+
+// What the bare window takes to draw `share` of each frame in two layers, 60 frames a second: the least
+// that a screen which draws as much can take.
+double bareWindowDrawing(double share) {
+    const std::string command = fmt::format("exec ./bench_bare_window share {:.4f}", share);
+    if (!appThreads.empty()) setenv("LP_NUM_THREADS", appThreads.c_str(), 1);
+    const Pipe drawing = startUntilFirstFrame(command.c_str());
+    if (!appThreads.empty()) unsetenv("LP_NUM_THREADS");
+    double cpu = 0;
+    if (std::fscanf(drawing.get(), "%lf", &cpu) != 1)
+        throw std::runtime_error("The bare window gave no figure.");
+    return cpu;
+}
+
 // The menus on which clouds drift. Elsewhere something moves too, a character or a picture, or nothing does.
 bool cloudsDrift(const std::string& screen) {
     return screen == "Login_Page" || screen == "MainLevelScreen";
@@ -104,6 +121,11 @@ void reportResting(const std::map<std::string, RestingFigures>& screens) {
     report("nothing moving: CPU", 100 * stillCpu, 1, "%", stillName);
     report("nothing moving: frames drawn a second", stillFrames, 0, "", drawnName);
     report("clouds drifting: CPU", 100 * drift, 10, "%", driftName);
+    if (!drifting.empty()) {
+        const double share = drifting[driftName].drawnShare;
+        fmt::print("{:<38}{:>8.2f} %   with no target: the bare window, drawing {:.1f} % of each frame\n",
+                   "the same share in two layers: CPU", 100 * bareWindowDrawing(share), 100 * share);
+    }
     fmt::print("{:<38}{:>8.2f} %   with no target: {}\n", "something else moving: CPU", 100 * busy, busyName);
 }
 
@@ -198,6 +220,7 @@ int main(int argc, char** argv) try {
     const bool ownThreads = std::getenv("LP_NUM_THREADS") != nullptr;
     Window window(App_Launcher::windowTitle);
     if (!window.isOpen()) return EXIT_FAILURE;
+    if (const char* threads = std::getenv("LP_NUM_THREADS")) bench::appThreads = threads;
     if (!ownThreads) unsetenv("LP_NUM_THREADS");  // the bare window runs as the driver chooses
     window.setVerticalSync(false);
     if (wholeFrames) {

@@ -217,6 +217,7 @@ bool Window::drawFrame() {
         SDL_GL_SwapWindow(gpu_->window());
     }
     ++framesShown_;
+    sharesDrawn_ += painter_.lastDrawnShare();
     return true;
 }
 

@@ -48,11 +48,11 @@ public:
     // How the window's picture is kept between frames: found out when it opens, and set by a benchmark.
     FramePainter::Keeping keeping() const { return painter_.keeping(); }
     void setKeeping(FramePainter::Keeping keeping) { painter_ = FramePainter(keeping); }
-    float lastDrawnShare() const { return painter_.lastDrawnShare(); }
 
     // For comparison: every frame drawn whole, and no sleep between frames but to keep the rate.
     void drawEveryFrameWhole(bool always) { everyFrameWhole_ = always; }
     long framesShown() const { return framesShown_; }
+    double sharesDrawn() const { return sharesDrawn_; }  // of a frame, summed over the frames shown
 
     // For timing: no waiting for the display's next refresh, and waiting until all that was drawn is done.
     void setVerticalSync(bool on);
@@ -69,6 +69,7 @@ private:
     bool inBackground_ = false;
     bool everyFrameWhole_ = false;
     long framesShown_ = 0;
+    double sharesDrawn_ = 0;
     bool typing_ = true;  // as SDL starts on a desktop
 };
 

@@ -4,7 +4,6 @@
 // frame, 60 frames a second, in as few layers as a picture moving over another can take.
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <array>
 #include <cmath>
@@ -89,18 +88,12 @@ void drawPicture(GLuint picture, float left, float bottom, float across, float u
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // Each frame, parts of a cloud's size that together make `share` of the frame are drawn again, with the
 // scissor: a full-frame opaque picture pixel for pixel, and over it a blended one, filtered, that moves by
 // 1.3 pixels a frame. Where the platform can show parts of the back buffer, only those parts go to the
 // display, as in the app; else the frame is swapped. The CPU of five seconds, after one, as a share of them.
 double cpuOfDrawing(SDL_Window* window, double share) {
+    using zuvo::bench::cpuSeconds;
     using ShowPart = void (*)(void*, unsigned long, int, int, int, int);
     const auto named = [](const char* name) { return SDL_GL_GetProcAddress(name); };
     const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(named("glXQueryExtensionsString"));

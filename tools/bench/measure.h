@@ -1,5 +1,7 @@
-// A stopwatch, a median and the process's memory, for the bare window and the app alike.
+// A stopwatch, a median and the process's CPU and memory, for the bare window and the app alike.
 #pragma once
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +25,16 @@ inline double quantile(std::vector<double> samples, double share) {
 
 inline double median(std::vector<double> samples) {
     return quantile(std::move(samples), 0.5);
+}
+
+// Of all the process's threads, since it started.
+inline double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 inline double megabytesOf(const std::string& field) {

@@ -76,7 +76,7 @@ void reportScreens(const std::map<std::string, ScreenFigures>& screens, double b
 }
 
 // The threads of the software rasteriser in the app's window, which the bare window takes where it is to
-// draw as the app does.
+// draw as the app does; empty where the user chose them, and every program here runs with that choice.
 std::string appThreads;
 
 // What the bare window takes to draw `share` of each frame in two layers, 60 frames a second: the least
@@ -220,8 +220,10 @@ int main(int argc, char** argv) try {
     const bool ownThreads = std::getenv("LP_NUM_THREADS") != nullptr;
     Window window(App_Launcher::windowTitle);
     if (!window.isOpen()) return EXIT_FAILURE;
-    if (const char* threads = std::getenv("LP_NUM_THREADS")) bench::appThreads = threads;
-    if (!ownThreads) unsetenv("LP_NUM_THREADS");  // the bare window runs as the driver chooses
+    if (!ownThreads) {  // the bare window runs as the driver chooses, but where it is to draw as the app does
+        if (const char* threads = std::getenv("LP_NUM_THREADS")) bench::appThreads = threads;
+        unsetenv("LP_NUM_THREADS");
+    }
     window.setVerticalSync(false);
     if (wholeFrames) {
         window.setKeeping(FramePainter::Keeping::nothing);

@@ -11,6 +11,7 @@
 #include "engine/host/window.h"
 #include "engine/storage/secret_store.h"
 #include "engine/ui/message_box.h"
+#include "navigation/screen_navigator.h"
 
 int main(int argc, char** argv) try {
     using namespace zuvo;
@@ -44,7 +45,7 @@ int main(int argc, char** argv) try {
     setHost(std::make_unique<DesktopHost>(
         [] { askQuestion("Do you want to quit?", "Pelvoni Zuvo", requestQuit); }));
     const Runtime runtime({{assets}, data});
-    App_Launcher app;
+    App_Launcher app(screenNavigator());
     return runInWindow(app, App_Launcher::windowTitle);
 } catch (const std::exception& fault) {
     std::cerr << fault.what() << '\n';

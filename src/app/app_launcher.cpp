@@ -25,7 +25,8 @@ void resetOnce(std::string_view marker) {
 
 }  // namespace
 
-App_Launcher::App_Launcher() {
+App_Launcher::App_Launcher(Navigator& navigator) {
+    navigation::use(navigator);
     resetSharedState();
 }
 

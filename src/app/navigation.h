@@ -1,8 +1,10 @@
-// Every hand-over from one screen to another. Screens call these, and so never include each other;
-// src/navigation/navigation.cpp, the top layer, alone knows them all.
+// Every hand-over from one screen to another. Screens call these, and so never include each other. The
+// screens themselves are built by the top layer (src/navigation/), which alone knows them all: it gives the
+// app a `Navigator` at launch, and the calls below go through it.
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "app/worksheet_unavailable.h"
 #include "engine/scene/scene.h"
@@ -19,7 +21,29 @@ constexpr int reportTopicChooser = -3;
 // Where the syllabus check leads on to.
 enum class AfterSyllabusCheck { topicChooser = 1, subjectMap = 2 };
 
+// The scenes that the top layer builds for the hand-overs below.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+
+    virtual ScenePtr login() = 0;
+    virtual ScenePtr characterSelection() = 0;
+    virtual ScenePtr outOfDate() = 0;
+    virtual ScenePtr syllabusCheck(AfterSyllabusCheck target) = 0;
+    virtual ScenePtr subjectMap() = 0;
+    virtual ScenePtr topicChooser() = 0;
+    virtual ScenePtr worksheetMap() = 0;
+    virtual ScenePtr reportSubjectChooser() = 0;
+    virtual ScenePtr reportTopicChooser() = 0;
+    virtual ScenePtr certificateScreen() = 0;
+    virtual ScenePtr dispatcher(int number) = 0;
+    virtual std::unique_ptr<Layer> certificate() = 0;
+};
+
 namespace navigation {
+
+// The launcher installs the top layer's navigator before the first hand-over; it must outlive the app.
+void use(Navigator& navigator);
 
 void toLogin();
 void toCharacterSelection();

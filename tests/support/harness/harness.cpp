@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/net/net.h"
 #include "engine/storage/files.h"
+#include "navigation/screen_navigator.h"
 
 namespace zuvo {
 
@@ -37,7 +38,7 @@ void Harness::launch() {
     rng::seed(settings.seed);
 
     runtime_.emplace(Runtime::Settings{assets, settings.data, settings.sound});
-    app_.emplace().launch();
+    app_.emplace(screenNavigator()).launch();
     director::step(0);
 }
 

@@ -1,76 +1,82 @@
 #include "app/navigation.h"
 
-#include "app/account/character_selection.h"
-#include "app/account/login_page.h"
-#include "app/account/out_of_date.h"
-#include "app/account/topic_loading_screen.h"
 #include "app/shared_state/shared_state.h"
-#include "dispatch/replace_level_screen.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/ui/message_box.h"
-#include "menus/achivement_screen.h"
-#include "menus/achivement_subject_screen.h"
-#include "menus/level_screen_ice_land.h"
-#include "menus/main_level_screen.h"
-#include "menus/topic_choosers.h"
 
 namespace zuvo::navigation {
+namespace {
 
-using director::replaceScene;
+Navigator* navigator = nullptr;
+
+Navigator& screens() {
+    if (!navigator) throw std::logic_error("no navigator is installed: the launcher installs one");
+    return *navigator;
+}
+
+void show(ScenePtr scene) {
+    director::replaceScene(std::move(scene));
+}
+
+}  // namespace
+
+void use(Navigator& installed) {
+    navigator = &installed;
+}
 
 // ---- The account
 
 void toLogin() {
-    replaceScene(Login_Page::createScene());
+    show(screens().login());
 }
 
 void toCharacterSelection() {
-    replaceScene(Character_Selection::createScene());
+    show(screens().characterSelection());
 }
 
 void toOutOfDate() {
-    replaceScene(Out_Of_Date::createScene());
+    show(screens().outOfDate());
 }
 
 void toSyllabusCheck(AfterSyllabusCheck target) {
-    replaceScene(TopicLoadingScreen::createScene(target));
+    show(screens().syllabusCheck(target));
 }
 
 // ---- The menus
 
 void toSubjectMap() {
-    replaceScene(MainLevelScreen::createScene());
+    show(screens().subjectMap());
 }
 
 void toTopicChooser() {
-    replaceScene(TopicLevelScreen::createScene());
+    show(screens().topicChooser());
 }
 
 void toWorksheetMap() {
-    replaceScene(LevelScreen_IceLand::createScene());
+    show(screens().worksheetMap());
 }
 
 void toReportSubjectChooser() {
-    replaceScene(AchivementSubjectScreen::createScene());
+    show(screens().reportSubjectChooser());
 }
 
 void toReportTopicChooser() {
-    replaceScene(AchivementLevelScreen::createScene());
+    show(screens().reportTopicChooser());
 }
 
 void toCertificate() {
-    replaceScene(AchivementScreen::createScene());
+    show(screens().certificateScreen());
 }
 
 std::unique_ptr<Layer> certificate() {
-    return std::make_unique<AchivementScreen>();
+    return screens().certificate();
 }
 
 // ---- The worksheets
 
 void toDispatcher(int number) {
-    replaceScene(ReplaceLevelScreen::createScene(number));
+    show(screens().dispatcher(number));
 }
 
 void toWorksheetIfTimeLeft(int number) {
@@ -79,7 +85,7 @@ void toWorksheetIfTimeLeft(int number) {
 
 void toActivity(const std::function<ScenePtr()>& build, Seconds fade) {
     try {
-        replaceScene(build(), fade);
+        director::replaceScene(build(), fade);
     } catch (const WorksheetUnavailable& fault) {
         log::warning("Worksheet {} is not available: {}", worksheetId, fault.what());
         showMessage("This worksheet is not available.", "Note");

@@ -252,9 +252,9 @@ bool isBuilt(const std::string& activity) {
     return activities.contains(activity);
 }
 
-ScenePtr createActivity(const std::string& activity, const Arguments& arguments) {
+ScenePtr createActivity(const std::string& activity, const Arguments& arguments, Worksheet worksheet) {
     if (!isBuilt(activity)) throw WorksheetUnavailable("there is no activity " + activity + " yet");
-    return activities.at(activity)(arguments);
+    return activities.at(activity)(arguments, std::move(worksheet));
 }
 
 }  // namespace zuvo

@@ -4,12 +4,14 @@
 #include <functional>
 #include <utility>
 
+#include "app/hud/worksheet.h"
 #include "app/navigation.h"
 #include "dispatch/worksheet_table.h"
 
 namespace zuvo {
 
-using ActivityFactory = std::function<ScenePtr(const Arguments&)>;
+// Builds the activity of a row, which plays `worksheet`, from the row's arguments.
+using ActivityFactory = std::function<ScenePtr(const Arguments&, Worksheet)>;
 
 // The arguments are not those that the class's `createScene` takes.
 class ArgumentsDoNotFit : public WorksheetUnavailable {
@@ -17,16 +19,19 @@ public:
     ArgumentsDoNotFit() : WorksheetUnavailable("its arguments in worksheets.tsv do not fit its class") {}
 };
 
-// A form's parameters, as they stand in the table. A key list arrives with the index of its first key.
+// A form's parameters, as they stand in the table, and then the worksheet that the activity plays. A key
+// list arrives with the index of its first key.
 template <class... Parameters>
 struct Form {
     template <class Activity>
     static ActivityFactory of() {
         if constexpr ((std::same_as<Parameters, ActivityKeyList> || ...)) {
-            ScenePtr (*create)(const ActivityKeyList&, std::size_t) = &Activity::createScene;
-            return unpacking([create](const ActivityKeyList& keys) { return create(keys, 0); });
+            ScenePtr (*create)(const ActivityKeyList&, std::size_t, Worksheet) = &Activity::createScene;
+            return unpacking([create](const ActivityKeyList& keys, Worksheet worksheet) {
+                return create(keys, 0, std::move(worksheet));
+            });
         } else {
-            ScenePtr (*create)(Passed<Parameters>...) = &Activity::createScene;
+            ScenePtr (*create)(Passed<Parameters>..., Worksheet) = &Activity::createScene;
             return unpacking(create);
         }
     }
@@ -36,13 +41,13 @@ private:
     using Passed = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
     static ActivityFactory unpacking(auto create) {
-        return [create](const Arguments& given) {
+        return [create](const Arguments& given, Worksheet worksheet) {
             return [&]<std::size_t... index>(std::index_sequence<index...>) {
                 if (given.size() != sizeof...(index) ||
                     !(std::holds_alternative<Parameters>(given[index]) && ...)) {
                     throw ArgumentsDoNotFit();
                 }
-                return create(std::get<Parameters>(given[index])...);
+                return create(std::get<Parameters>(given[index])..., std::move(worksheet));
             }
             (std::index_sequence_for<Parameters...>{});
         };

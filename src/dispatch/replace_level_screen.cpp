@@ -24,8 +24,8 @@ ReplaceLevelScreen::ReplaceLevelScreen(int number) : worksheetNumber(number) {
 }
 
 void ReplaceLevelScreen::MainReplaceSceneCall() {
-    // Some activities never switch input on, and the screen that we left had the rest of its last frame to
-    // switch it off again.
+    // An activity's gate opens when it is gone, but a menu that we left had the rest of its last frame to
+    // switch input off.
     input::setEnabled(true);
     Texture::purgeCache();  // the splash goes with this scene
     switch (worksheetNumber) {
@@ -35,9 +35,10 @@ void ReplaceLevelScreen::MainReplaceSceneCall() {
     }
     const WorksheetEntry* entry = WorksheetTable::find(worksheetNumber);
     navigation::toActivity(
-        [entry] {
+        [this, entry] {
             if (!entry) throw WorksheetUnavailable("worksheets.tsv has no row for it");
-            return createActivity(entry->activity, drawArguments(*entry));
+            return createActivity(entry->activity, drawArguments(*entry),
+                                  Worksheet(worksheetNumber, selectedLevel));
         },
         entry && entry->fade ? 0.1 : 0);
 }

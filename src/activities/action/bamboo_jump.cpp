@@ -45,14 +45,16 @@ BambooEntry readBambooEntry(const ActivityData& data, const ActivityKey& key) {
 
 }  // namespace
 
-ScenePtr Bamboo_Jump::createScene(const ActivityKey& key) {
-    return makeScene<Bamboo_Jump>(key, readBambooEntry(ActivityData("Bamboo_jump.plist")[key], key));
+ScenePtr Bamboo_Jump::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Bamboo_Jump>(std::move(worksheet), key,
+                                  readBambooEntry(ActivityData("Bamboo_jump.plist")[key], key));
 }
 
-Bamboo_Jump::Bamboo_Jump(ActivityKey key, BambooEntry entry)
+Bamboo_Jump::Bamboo_Jump(Worksheet worksheet, ActivityKey key, BambooEntry entry)
     : key_(std::move(key)),
       entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "JumpAndCollect").z(100).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "JumpAndCollect").z(100).Quib_LeftSide(670).hideCharacter()),
       playLayer_(add<Layer>().z(1)),
       jumper_(playLayer_.add<Skeleton>(chosenCharacter()).at({-232, 280}).scale(0.35F).z(10).globalZ(10)) {
     addScenery();
@@ -63,7 +65,7 @@ Bamboo_Jump::Bamboo_Jump(ActivityKey key, BambooEntry entry)
     addTarget();
     setRandomPos();
     if (key_.starts_with("PHONICS_")) {
-        hint_ = &add<HintVoice>(entry_.targetSound, 8.0);
+        hint_ = &add<HintVoice>(worksheet_, entry_.targetSound, 8.0);
         hint_->every(8.0, &HintVoice::play_hint_sound, {.firstDelay = 3});
     }
     listen({.began = member(&Bamboo_Jump::judge)});

@@ -34,8 +34,8 @@ struct Bamboo {
 
 class Bamboo_Jump : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    Bamboo_Jump(ActivityKey key, BambooEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Bamboo_Jump(Worksheet worksheet, ActivityKey key, BambooEntry entry);
 
     static constexpr int rightTag = 10;
 
@@ -63,6 +63,7 @@ private:
 
     const ActivityKey key_;
     const BambooEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Layer& playLayer_;
     Skeleton& jumper_;

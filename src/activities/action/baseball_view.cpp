@@ -12,13 +12,15 @@ constexpr int streakTag = 999;
 
 }  // namespace
 
-ScenePtr Baseball_View::createScene(const ActivityKey& key, int hits) {
+ScenePtr Baseball_View::createScene(const ActivityKey& key, int hits, Worksheet worksheet) {
     const ActivityData data = ActivityData("baseBall_view.plist")[key];
-    return makeScene<Baseball_View>(readBatAndBallEntry(data, "Target_Font_Size"), hits);
+    return makeScene<Baseball_View>(std::move(worksheet), readBatAndBallEntry(data, "Target_Font_Size"),
+                                    hits);
 }
 
-Baseball_View::Baseball_View(const BatAndBallEntry& entry, int hits)
-    : hud_(add<StarCount>(*this, "CricketView").Quib_LeftSide(670).z(100).hideCharacter()),
+Baseball_View::Baseball_View(Worksheet worksheet, const BatAndBallEntry& entry, int hits)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "CricketView").Quib_LeftSide(670).z(100).hideCharacter()),
       background_(addScenery()),
       game_([&]() -> BatAndBallGame& {
           addPlayers(entry);

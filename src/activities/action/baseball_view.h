@@ -12,8 +12,8 @@ namespace zuvo {
 
 class Baseball_View : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key, int hits);
-    Baseball_View(const BatAndBallEntry& entry, int hits);
+    static ScenePtr createScene(const ActivityKey& key, int hits, Worksheet worksheet = {});
+    Baseball_View(Worksheet worksheet, const BatAndBallEntry& entry, int hits);
 
     const BatAndBallGame& game() const { return game_; }
     const MotionStreak* streak() const { return streak_; }
@@ -35,6 +35,7 @@ private:
     void appriciation();
     void full_particle();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& background_;
     Skeleton* batsman_ = nullptr;

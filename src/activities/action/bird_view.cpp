@@ -31,13 +31,14 @@ BirdEntry readBirdEntry(const ActivityData& data) {
 
 }  // namespace
 
-ScenePtr Bird_View::createScene(const ActivityKey& key) {
-    return makeScene<Bird_View>(readBirdEntry(ActivityData("Bird_View.plist")[key]));
+ScenePtr Bird_View::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Bird_View>(std::move(worksheet), readBirdEntry(ActivityData("Bird_View.plist")[key]));
 }
 
-Bird_View::Bird_View(BirdEntry entry)
+Bird_View::Bird_View(Worksheet worksheet, BirdEntry entry)
     : entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "Snail_TrainFill").z(500).Boottom_Left_Pannal().hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Snail_TrainFill").z(500).Boottom_Left_Pannal().hideCharacter()),
       carrier_(add<Sprite>("Bird_view_Star.png").at({300, 620}).scale(0.3F).z(1).opacity(0)) {
     addSky();
     carrier_.add<Skeleton>(chosenCharacter())
@@ -50,7 +51,7 @@ Bird_View::Bird_View(BirdEntry entry)
 
     every(1.0, &Bird_View::Create_Bubble);
     everyFrame(&Bird_View::Intersect_Ans);
-    hint_ = &add<HintVoice>(entry_.hintSound, 10.0);
+    hint_ = &add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
     sound_play(*this, "come on children.let\u2019s fly and find the right answer From the sky.ogg", 1.5);
     listen({.moved = member(&Bird_View::fly)});
 }

@@ -35,8 +35,8 @@ public:
 
 class Bird_View : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Bird_View(BirdEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Bird_View(Worksheet worksheet, BirdEntry entry);
 
     static constexpr int goal = 5;
     static constexpr float lowest = 415;  // the bird flies strictly between these
@@ -56,6 +56,7 @@ private:
     void fly(const Touch& touch);
 
     const BirdEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& carrier_;
     HintVoice* hint_ = nullptr;

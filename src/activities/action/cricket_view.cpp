@@ -26,9 +26,9 @@ void addBird(Node& screen, Vec2 start) {
 
 }  // namespace
 
-ScenePtr Cricket_View::createScene(const ActivityKey& key, int hits) {
+ScenePtr Cricket_View::createScene(const ActivityKey& key, int hits, Worksheet worksheet) {
     const ActivityData data = ActivityData("Cricket_View.plist")[key];
-    return makeScene<Cricket_View>(key, readBatAndBallEntry(data, "Font_Size_3"), hits);
+    return makeScene<Cricket_View>(std::move(worksheet), key, readBatAndBallEntry(data, "Font_Size_3"), hits);
 }
 
 std::optional<Cricket_View::ColourKey> Cricket_View::colourKeyOf(const ActivityKey& key) {
@@ -43,9 +43,11 @@ std::optional<Cricket_View::ColourKey> Cricket_View::colourKeyOf(const ActivityK
     return found->second;
 }
 
-Cricket_View::Cricket_View(const ActivityKey& key, const BatAndBallEntry& entry, int hits)
+Cricket_View::Cricket_View(Worksheet worksheet, const ActivityKey& key, const BatAndBallEntry& entry,
+                           int hits)
     : colourKey_(colourKeyOf(key)),
-      hud_(add<StarCount>(*this, "CricketView").Quib_LeftSide(660).z(500).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "CricketView").Quib_LeftSide(660).z(500).hideCharacter()),
       background_(addScenery()),
       game_([&]() -> BatAndBallGame& {
           addQuestion(entry);
@@ -58,7 +60,7 @@ Cricket_View::Cricket_View(const ActivityKey& key, const BatAndBallEntry& entry,
           return add<BatAndBallGame>(*this, hud_, background_, form(), entry, hits);
       }()) {
     if (!entry.hintSound.empty()) {
-        hint_ = &add<HintVoice>(entry.hintSound, 10.0);
+        hint_ = &add<HintVoice>(worksheet_, entry.hintSound, 10.0);
     } else {
         sound_play(*this, "it’s time to find the answer shown in the board,can you help.ogg", 1.5);
     }

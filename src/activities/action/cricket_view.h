@@ -15,8 +15,8 @@ namespace zuvo {
 
 class Cricket_View : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key, int hits);
-    Cricket_View(const ActivityKey& key, const BatAndBallEntry& entry, int hits);
+    static ScenePtr createScene(const ActivityKey& key, int hits, Worksheet worksheet = {});
+    Cricket_View(Worksheet worksheet, const ActivityKey& key, const BatAndBallEntry& entry, int hits);
 
     const BatAndBallGame& game() const { return game_; }
 
@@ -37,6 +37,7 @@ private:
     void changeStumpTexture();
 
     const std::optional<ColourKey> colourKey_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& background_;
     Skeleton* batsman_ = nullptr;

@@ -158,13 +158,14 @@ float lineWordSize(const std::string& text) {
 
 }  // namespace
 
-ScenePtr River_Jump_View::createScene(int type, const ActivityKey& key, bool phonic) {
-    return makeScene<River_Jump_View>(readCrossing(type, key, phonic));
+ScenePtr River_Jump_View::createScene(int type, const ActivityKey& key, bool phonic, Worksheet worksheet) {
+    return makeScene<River_Jump_View>(std::move(worksheet), readCrossing(type, key, phonic));
 }
 
-River_Jump_View::River_Jump_View(RiverCrossing crossing)
+River_Jump_View::River_Jump_View(Worksheet worksheet, RiverCrossing crossing)
     : crossing_(std::move(crossing)),
-      hud_(add<StarCount>(*this, "JumpAndCollect").z(500).Quib_LeftSide(660).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "JumpAndCollect").z(500).Quib_LeftSide(660).hideCharacter()),
       usedItems_(std::max<std::size_t>(crossing_.itemTexts.size(), 1)) {
     addScenery();
     addSignBoard();
@@ -173,7 +174,7 @@ River_Jump_View::River_Jump_View(RiverCrossing crossing)
     splash_ = &add<Sprite>("LionInWaterAnim10.png").at({250, 80}).z(30).anchor({0.55, 0.2});
     addCharacter();
     add<Sprite>("River_Grass.png").at({241, 58}).z(31);
-    if (crossing_.phonic) hint_ = &add<HintVoice>(crossing_.hintVoice, 10.0);
+    if (crossing_.phonic) hint_ = &add<HintVoice>(worksheet_, crossing_.hintVoice, 10.0);
     sound_play(*this, "Tap the right stone to cross the river.ogg", 1.0);
     listen({.began = member(&River_Jump_View::judge)});
     touchOn();

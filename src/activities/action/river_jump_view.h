@@ -48,8 +48,8 @@ public:
 
 class River_Jump_View : public Layer {
 public:
-    static ScenePtr createScene(int type, const ActivityKey& key, bool phonic);
-    explicit River_Jump_View(RiverCrossing crossing);
+    static ScenePtr createScene(int type, const ActivityKey& key, bool phonic, Worksheet worksheet = {});
+    River_Jump_View(Worksheet worksheet, RiverCrossing crossing);
 
     static constexpr int rows = 3;
     int currentRow() const { return currentRow_; }  // `rows` once all are crossed
@@ -77,6 +77,7 @@ private:
     void touchOff() { hud_.allInput(false); }
 
     const RiverCrossing crossing_;
+    Worksheet worksheet_;
     StarCount& hud_;
     std::array<std::vector<RiverStone*>, rows> stones_;
     Sprite* splash_ = nullptr;

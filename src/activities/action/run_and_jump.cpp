@@ -51,17 +51,19 @@ Colour anyOpaqueColour() {
 
 }  // namespace
 
-ScenePtr Run_And_Jump::createScene(const ActivityKey& key, int goal) {
+ScenePtr Run_And_Jump::createScene(const ActivityKey& key, int goal, Worksheet worksheet) {
     if (goal < 1) throw WorksheetUnavailable("a runner needs a goal of at least one brick");
-    return makeScene<Run_And_Jump>(key, readRunnerEntry(ActivityData("Run_and_Jump.plist")[key]), goal);
+    return makeScene<Run_And_Jump>(std::move(worksheet), key,
+                                   readRunnerEntry(ActivityData("Run_and_Jump.plist")[key]), goal);
 }
 
-Run_And_Jump::Run_And_Jump(ActivityKey key, RunnerEntry entry, int goal)
+Run_And_Jump::Run_And_Jump(Worksheet worksheet, ActivityKey key, RunnerEntry entry, int goal)
     : key_(std::move(key)),
       entry_(std::move(entry)),
       goal_(goal),
       fontSize_(fontSizeFor(key_)),
-      hud_(add<StarCount>(*this, "Run_And_Jump").z(100).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Run_And_Jump").z(100).Quib_LeftSide(670).hideCharacter()),
       world_(add<Layer>()),
       runner_(world_.add<Skeleton>(chosenCharacter()).at({260, 150}).scale(0.35F).z(100)) {
     runner_.setupPose().clearTracks().timeScale(0.8F).loop("Side_Idle");
@@ -122,7 +124,8 @@ void Run_And_Jump::createView() {
     addCounters();
     starParticle_ = &add<Particles>("sparkles (1).plist").at(targetPlace).z(101).stop();
     if (key_.starts_with("PHONIC_")) {
-        add<HintVoice>(entry_.sound, 7.0).every(7.0, &HintVoice::play_hint_sound, {.firstDelay = 3});
+        add<HintVoice>(worksheet_, entry_.sound, 7.0)
+            .every(7.0, &HintVoice::play_hint_sound, {.firstDelay = 3});
     }
 }
 

@@ -35,8 +35,8 @@ public:
 
 class Run_And_Jump : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key, int goal);
-    Run_And_Jump(ActivityKey key, RunnerEntry entry, int goal);
+    static ScenePtr createScene(const ActivityKey& key, int goal, Worksheet worksheet = {});
+    Run_And_Jump(Worksheet worksheet, ActivityKey key, RunnerEntry entry, int goal);
 
     static constexpr int brickHeight = 580;
     static constexpr int firstCoin = 10000;
@@ -76,6 +76,7 @@ private:
     const RunnerEntry entry_;
     const int goal_;
     const int fontSize_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Layer& world_;
     Skeleton& runner_;

@@ -29,9 +29,9 @@ Action spin(const PickObject& record) {
 
 }  // namespace
 
-ScenePtr SubMarine_View::createScene(const ActivityKey& key) {
+ScenePtr SubMarine_View::createScene(const ActivityKey& key, Worksheet worksheet) {
     return makeScene<SubMarine_View>(
-        readTapAllMatchesEntry(ActivityData("subMarine_view.plist")[key], key, form()));
+        std::move(worksheet), readTapAllMatchesEntry(ActivityData("subMarine_view.plist")[key], key, form()));
 }
 
 TapAllMatchesForm SubMarine_View::form() {
@@ -55,8 +55,9 @@ TapAllMatchesForm SubMarine_View::form() {
             .praiseSpeaksTarget = true};
 }
 
-SubMarine_View::SubMarine_View(const TapAllMatchesEntry& entry)
-    : hud_(add<StarCount>(*this, "SubMarine_View").z(100).Quib_LeftSide(670).hideCharacter()),
+SubMarine_View::SubMarine_View(Worksheet worksheet, const TapAllMatchesEntry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "SubMarine_View").z(100).Quib_LeftSide(670).hideCharacter()),
       starParticle_(add<Particles>("fallingstar.plist").at(frame::centre).duration(1.5).z(1000).stop()),
       game_([&]() -> TapAllMatchesGame& {
           addScenery();

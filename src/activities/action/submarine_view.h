@@ -10,8 +10,8 @@ namespace zuvo {
 
 class SubMarine_View : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit SubMarine_View(const TapAllMatchesEntry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    SubMarine_View(Worksheet worksheet, const TapAllMatchesEntry& entry);
 
     const TapAllMatchesGame& game() const { return game_; }
 
@@ -23,6 +23,7 @@ private:
     void showFound(MatchToy& toy, int index);
     void idleEffect();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Particles& starParticle_;
     TapAllMatchesGame& game_;

@@ -38,9 +38,10 @@ Action wobble(Vec2 scale) {
 
 }  // namespace
 
-ScenePtr SwimingPoolView::createScene(const ActivityKey& key) {
+ScenePtr SwimingPoolView::createScene(const ActivityKey& key, Worksheet worksheet) {
     return makeScene<SwimingPoolView>(
-        key, readTapAllMatchesEntry(ActivityData("swimmingPool.plist")[key], key, form()));
+        std::move(worksheet), key,
+        readTapAllMatchesEntry(ActivityData("swimmingPool.plist")[key], key, form()));
 }
 
 TapAllMatchesForm SwimingPoolView::form() {
@@ -67,8 +68,9 @@ TapAllMatchesForm SwimingPoolView::form() {
             .praiseSpeaksTarget = false};
 }
 
-SwimingPoolView::SwimingPoolView(const ActivityKey& key, const TapAllMatchesEntry& entry)
-    : hud_(add<StarCount>(*this, "SwimingPoolView").z(100).hideCharacter()),
+SwimingPoolView::SwimingPoolView(Worksheet worksheet, const ActivityKey& key, const TapAllMatchesEntry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "SwimingPoolView").z(100).hideCharacter()),
       pool_(addPool()),
       water_(pool_.add<Sprite>("Swimming_Pool_water.png").at(frame::centre)),
       starParticle_(add<Particles>("sparkles (1).plist").stop().z(50)),

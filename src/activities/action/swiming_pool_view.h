@@ -12,8 +12,8 @@ namespace zuvo {
 
 class SwimingPoolView : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    SwimingPoolView(const ActivityKey& key, const TapAllMatchesEntry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    SwimingPoolView(Worksheet worksheet, const ActivityKey& key, const TapAllMatchesEntry& entry);
 
     const TapAllMatchesGame& game() const { return game_; }
 
@@ -25,6 +25,7 @@ private:
     void showFound(MatchToy& toy, int index);
     void colourPearls(const ActivityKey& key);
 
+    Worksheet worksheet_;
     StarCount& hud_;
     WaveGrid& pool_;
     Sprite& water_;

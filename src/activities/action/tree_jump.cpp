@@ -52,15 +52,17 @@ bool isPhonics(const ActivityKey& key) {
 
 }  // namespace
 
-ScenePtr Tree_Jump::createScene(const ActivityKey& key) {
-    return makeScene<Tree_Jump>(key, readTreeEntry(ActivityData("tree_jump.plist")[key]));
+ScenePtr Tree_Jump::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Tree_Jump>(std::move(worksheet), key,
+                                readTreeEntry(ActivityData("tree_jump.plist")[key]));
 }
 
-Tree_Jump::Tree_Jump(ActivityKey key, TreeEntry entry)
+Tree_Jump::Tree_Jump(Worksheet worksheet, ActivityKey key, TreeEntry entry)
     : key_(std::move(key)),
       entry_(std::move(entry)),
       phonics_(isPhonics(key_)),
-      hud_(add<StarCount>(*this, "Tree_Jump").z(500).Boottom_Left_Pannal().hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Tree_Jump").z(500).Boottom_Left_Pannal().hideCharacter()),
       climbLayer_(add<Layer>().z(2)),
       climber_(add<ActivityCharacter>().at(climberStart).scale(climberScale).z(10)) {
     climber_.setupPose().clearTracks().play("Idle_Land").timeScale(1.5F);
@@ -68,7 +70,7 @@ Tree_Jump::Tree_Jump(ActivityKey key, TreeEntry entry)
     addSky();
     addObjects();
     addBoard();
-    if (phonics_) hint_ = &add<HintVoice>(entry_.target.sound, 8.0);
+    if (phonics_) hint_ = &add<HintVoice>(worksheet_, entry_.target.sound, 8.0);
     if (hint_) hint_->every(8.0, &HintVoice::play_hint_sound, {.firstDelay = 3});
     restartIdling(1.5);
     listen({.began = member(&Tree_Jump::judge)});

@@ -34,8 +34,8 @@ struct TreeObject {
 
 class Tree_Jump : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    Tree_Jump(ActivityKey key, TreeEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Tree_Jump(Worksheet worksheet, ActivityKey key, TreeEntry entry);
 
     // The row that takes taps, 0 for the lowest; and the things of each row.
     int activeRow() const { return activeRow_; }
@@ -61,6 +61,7 @@ private:
     const ActivityKey key_;
     const TreeEntry entry_;
     const bool phonics_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Layer& climbLayer_;
     ActivityCharacter& climber_;

@@ -47,13 +47,16 @@ const SentenceBlanksStage& fill_blanks_1::description() {
     return stage;
 }
 
-ScenePtr fill_blanks_1::createScene(const ActivityKeyList& keys, std::size_t index) {
-    return makeKeyListScene<fill_blanks_1>(keys, index, stage.dataFile, readSentenceBlanksEntry);
+ScenePtr fill_blanks_1::createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet) {
+    return makeKeyListScene<fill_blanks_1>(keys, index, std::move(worksheet), stage.dataFile,
+                                           readSentenceBlanksEntry);
 }
 
-fill_blanks_1::fill_blanks_1(KeyListWalker keys, SentenceBlanksEntry entry)
+fill_blanks_1::fill_blanks_1(Worksheet worksheet, KeyListWalker keys, SentenceBlanksEntry entry)
     : keys_(std::move(keys)),
-      hud_(add<StarCount>(*this, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
-      game_(*this, hud_, stage, keys_, std::move(entry), [this] { return keys_.next<fill_blanks_1>(); }) {}
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
+      game_(*this, hud_, stage, keys_, std::move(entry),
+            [this] { return keys_.next<fill_blanks_1>(worksheet_); }) {}
 
 }  // namespace zuvo

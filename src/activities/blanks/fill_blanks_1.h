@@ -9,14 +9,15 @@ namespace zuvo {
 
 class fill_blanks_1 : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
-    fill_blanks_1(KeyListWalker keys, SentenceBlanksEntry entry);
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
+    fill_blanks_1(Worksheet worksheet, KeyListWalker keys, SentenceBlanksEntry entry);
 
     const SentenceBlanksGame& game() const { return game_; }
     static const SentenceBlanksStage& description();
 
 private:
     const KeyListWalker keys_;
+    Worksheet worksheet_;
     StarCount& hud_;
     SentenceBlanksGame game_;
 };

@@ -41,14 +41,18 @@ const SentenceBlanksStage& fill_blanks_type_2::description() {
     return stage;
 }
 
-ScenePtr fill_blanks_type_2::createScene(const ActivityKeyList& keys, std::size_t index) {
-    return makeKeyListScene<fill_blanks_type_2>(keys, index, stage.dataFile, readSentenceBlanksEntry);
+ScenePtr fill_blanks_type_2::createScene(const ActivityKeyList& keys, std::size_t index,
+                                         Worksheet worksheet) {
+    return makeKeyListScene<fill_blanks_type_2>(keys, index, std::move(worksheet), stage.dataFile,
+                                                readSentenceBlanksEntry);
 }
 
-fill_blanks_type_2::fill_blanks_type_2(KeyListWalker keys, SentenceBlanksEntry entry)
+fill_blanks_type_2::fill_blanks_type_2(Worksheet worksheet, KeyListWalker keys, SentenceBlanksEntry entry)
     : keys_(std::move(keys)),
-      hud_(add<StarCount>(*this, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
-      game_(*this, hud_, stage, keys_, std::move(entry), [this] { return keys_.next<fill_blanks_type_2>(); },
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
+      game_(*this, hud_, stage, keys_, std::move(entry),
+            [this] { return keys_.next<fill_blanks_type_2>(worksheet_); },
             {.right = [this] { character_.happy_animation(); },
              .wrong = [this] { character_.sad_animation(); }}),
       character_(add<ActivityCharacter>(IdleGestures::all).at({143, 1330}).scale(-0.35, 0.35).z(6)) {

@@ -10,8 +10,8 @@ namespace zuvo {
 
 class fill_blanks_type_2 : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
-    fill_blanks_type_2(KeyListWalker keys, SentenceBlanksEntry entry);
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
+    fill_blanks_type_2(Worksheet worksheet, KeyListWalker keys, SentenceBlanksEntry entry);
 
     const SentenceBlanksGame& game() const { return game_; }
     static const SentenceBlanksStage& description();
@@ -21,6 +21,7 @@ private:
     void jump_animation();
 
     const KeyListWalker keys_;
+    Worksheet worksheet_;
     StarCount& hud_;
     SentenceBlanksGame game_;
     ActivityCharacter& character_;

@@ -54,14 +54,18 @@ const SentenceBlanksStage& fill_blanks_type_3::description() {
     return stage;
 }
 
-ScenePtr fill_blanks_type_3::createScene(const ActivityKeyList& keys, std::size_t index) {
-    return makeKeyListScene<fill_blanks_type_3>(keys, index, stage.dataFile, readSentenceBlanksEntry);
+ScenePtr fill_blanks_type_3::createScene(const ActivityKeyList& keys, std::size_t index,
+                                         Worksheet worksheet) {
+    return makeKeyListScene<fill_blanks_type_3>(keys, index, std::move(worksheet), stage.dataFile,
+                                                readSentenceBlanksEntry);
 }
 
-fill_blanks_type_3::fill_blanks_type_3(KeyListWalker keys, SentenceBlanksEntry entry)
+fill_blanks_type_3::fill_blanks_type_3(Worksheet worksheet, KeyListWalker keys, SentenceBlanksEntry entry)
     : keys_(std::move(keys)),
-      hud_(add<StarCount>(*this, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
-      game_(*this, hud_, stage, keys_, std::move(entry), [this] { return keys_.next<fill_blanks_type_3>(); },
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
+      game_(*this, hud_, stage, keys_, std::move(entry),
+            [this] { return keys_.next<fill_blanks_type_3>(worksheet_); },
             {.right =
                  [this] {
                      happy_boy_animation();

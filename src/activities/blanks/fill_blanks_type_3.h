@@ -11,8 +11,8 @@ namespace zuvo {
 
 class fill_blanks_type_3 : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
-    fill_blanks_type_3(KeyListWalker keys, SentenceBlanksEntry entry);
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
+    fill_blanks_type_3(Worksheet worksheet, KeyListWalker keys, SentenceBlanksEntry entry);
 
     const SentenceBlanksGame& game() const { return game_; }
     static const SentenceBlanksStage& description();
@@ -27,6 +27,7 @@ private:
     void sad_girl_animation();
 
     const KeyListWalker keys_;
+    Worksheet worksheet_;
     StarCount& hud_;
     SentenceBlanksGame game_;
     ActivityCharacter& boy_;

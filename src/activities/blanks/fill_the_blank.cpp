@@ -87,13 +87,15 @@ WordBlanksEntry readWordBlanksEntry(const ActivityData& data) {
     return entry;
 }
 
-ScenePtr Fill_The_Blank::createScene(const ActivityKey& key) {
-    return makeScene<Fill_The_Blank>(readWordBlanksEntry(ActivityData("Fill_The_Blank.plist")[key]));
+ScenePtr Fill_The_Blank::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Fill_The_Blank>(std::move(worksheet),
+                                     readWordBlanksEntry(ActivityData("Fill_The_Blank.plist")[key]));
 }
 
-Fill_The_Blank::Fill_The_Blank(WordBlanksEntry entry)
+Fill_The_Blank::Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry)
     : entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "FillBlanks").z(100).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "FillBlanks").z(100).hideCharacter()),
       measure_(add<Label>("", sentenceFont, 50).at(offScreen)),
       underscore_(add<Label>("_", sentenceFont, 80).colour(randomColour()).outline(colours::white, 5)) {
     add<Sprite>("Fill_in_the_Blanck_bg_4.png").at(frame::centre);

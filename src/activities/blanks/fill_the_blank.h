@@ -34,8 +34,8 @@ WordBlanksEntry readWordBlanksEntry(const ActivityData& data);
 
 class Fill_The_Blank : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Fill_The_Blank(WordBlanksEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry);
 
     // A run of '_' as the last layout found it.
     struct Blank {
@@ -68,6 +68,7 @@ private:
     void refuse(Option& option);
 
     const WordBlanksEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     std::vector<std::string> texts_;  // the sentences as they now stand
     std::vector<Label*> sentenceLabels_;

@@ -57,8 +57,9 @@ MagicFillBlanksEntry readEntry(const ActivityKey& key, const ActivityData& data)
 
 }  // namespace
 
-ScenePtr Magic_FillBlanks::createScene(const ActivityKey& key, int /*count*/) {
-    return makeScene<Magic_FillBlanks>(readEntry(key, ActivityData("magic_fillBlanks.plist")[key]));
+ScenePtr Magic_FillBlanks::createScene(const ActivityKey& key, int /*count*/, Worksheet worksheet) {
+    return makeScene<Magic_FillBlanks>(std::move(worksheet),
+                                       readEntry(key, ActivityData("magic_fillBlanks.plist")[key]));
 }
 
 MagicShowLook Magic_FillBlanks::look(std::size_t words) {
@@ -82,8 +83,9 @@ MagicShowLook Magic_FillBlanks::look(std::size_t words) {
                        {"Right_Cross_Up", "Right_Cross_Up", "Idle_EB"}}}};
 }
 
-Magic_FillBlanks::Magic_FillBlanks(const MagicFillBlanksEntry& entry)
-    : hud_(add<StarCount>(*this, "Magic_FillBlanks").Quib_LeftSide(670).z(100).hideCharacter()),
+Magic_FillBlanks::Magic_FillBlanks(Worksheet worksheet, const MagicFillBlanksEntry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Magic_FillBlanks").Quib_LeftSide(670).z(100).hideCharacter()),
       stage_(add<MagicShowStage>(*this, look(entry.words.size()))) {
     stage_.addSlots(slotXs(entry.words.size()));
     addWords(entry);

@@ -40,8 +40,8 @@ public:
         bool placed = false;
     };
 
-    static ScenePtr createScene(const ActivityKey& key, int count);
-    explicit Magic_FillBlanks(const MagicFillBlanksEntry& entry);
+    static ScenePtr createScene(const ActivityKey& key, int count, Worksheet worksheet = {});
+    Magic_FillBlanks(Worksheet worksheet, const MagicFillBlanksEntry& entry);
 
     const MagicShowStage& stage() const { return stage_; }
     const std::vector<Word>& words() const { return words_; }
@@ -65,6 +65,7 @@ private:
     void wrongAnswer();
     void particleDelay();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     MagicShowStage& stage_;
     std::vector<Word> words_;

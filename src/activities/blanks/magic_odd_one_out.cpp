@@ -36,8 +36,9 @@ float fitScale(const Sprite& picture) {
 
 }  // namespace
 
-ScenePtr Magic_OddOneOut::createScene(const ActivityKey& key, int count) {
-    return makeScene<Magic_OddOneOut>(readEntry(ActivityData("MagicOddOut.plist")[key], count));
+ScenePtr Magic_OddOneOut::createScene(const ActivityKey& key, int count, Worksheet worksheet) {
+    return makeScene<Magic_OddOneOut>(std::move(worksheet),
+                                      readEntry(ActivityData("MagicOddOut.plist")[key], count));
 }
 
 MagicShowLook Magic_OddOneOut::look() {
@@ -59,9 +60,10 @@ MagicShowLook Magic_OddOneOut::look() {
                        {"Right_Cross_Up", "Right_Cross_Up", nullptr}}}};
 }
 
-Magic_OddOneOut::Magic_OddOneOut(MagicOddOneOutEntry entry)
+Magic_OddOneOut::Magic_OddOneOut(Worksheet worksheet, MagicOddOneOutEntry entry)
     : entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "Magic_OddOneOut").Quib_LeftSide(670).z(100).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Magic_OddOneOut").Quib_LeftSide(670).z(100).hideCharacter()),
       stage_(add<MagicShowStage>(*this, look())) {
     stage_.addSlots(slotXs);
     for (std::size_t i = 0; i < items_.size(); ++i)

@@ -26,8 +26,8 @@ public:
         bool odd = false;  // the odd one of this turn
     };
 
-    static ScenePtr createScene(const ActivityKey& key, int count);
-    explicit Magic_OddOneOut(MagicOddOneOutEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, int count, Worksheet worksheet = {});
+    Magic_OddOneOut(Worksheet worksheet, MagicOddOneOutEntry entry);
 
     const MagicShowStage& stage() const { return stage_; }
     const std::array<Item, 4>& items() const { return items_; }
@@ -46,6 +46,7 @@ private:
     void showSign(const std::string& picture, Vec2 at);
 
     const MagicOddOneOutEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     MagicShowStage& stage_;
     std::array<Item, 4> items_;

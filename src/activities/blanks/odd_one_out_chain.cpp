@@ -6,13 +6,15 @@
 
 namespace zuvo {
 
-ScenePtr odd_one_out_chain::createScene(const ActivityKeyList& keys, std::size_t index) {
-    return makeKeyListScene<odd_one_out_chain>(keys, index, "odd_one_chain.plist", readOddOneOutEntry);
+ScenePtr odd_one_out_chain::createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet) {
+    return makeKeyListScene<odd_one_out_chain>(keys, index, std::move(worksheet), "odd_one_chain.plist",
+                                               readOddOneOutEntry);
 }
 
-odd_one_out_chain::odd_one_out_chain(KeyListWalker keys, OddOneOutEntry entry)
+odd_one_out_chain::odd_one_out_chain(Worksheet worksheet, KeyListWalker keys, OddOneOutEntry entry)
     : keys_(std::move(keys)),
-      hud_(add<StarCount>(*this, "odd_one_out_tv").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "odd_one_out_tv").z(1000).Quib_LeftSide(670).hideCharacter()),
       character_(add<ActivityCharacter>(IdleGestures::all).at({910, -25}).scale(-0.45f, 0.45f).z(6)),
       game_(add<OddOneOutGame>(*this, hud_, look(), keys_, std::move(entry))) {
     add<Sprite>("Odd_One_Out_2_background.jpg").at(frame::centre).z(1);
@@ -32,7 +34,7 @@ OddOneOutLook odd_one_out_chain::look() {
             .right = [this] { happy_animation(); },
             .wrong = [this] { character_.sad_animation(); },
             .dragged = [this](Vec2 point) { character_.at(point); },
-            .nextKey = [this] { return keys_.next<odd_one_out_chain>(); },
+            .nextKey = [this] { return keys_.next<odd_one_out_chain>(worksheet_); },
             .finale = [this] { cheer(); }};
 }
 

@@ -11,8 +11,8 @@ namespace zuvo {
 
 class odd_one_out_chain : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
-    odd_one_out_chain(KeyListWalker keys, OddOneOutEntry entry);
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
+    odd_one_out_chain(Worksheet worksheet, KeyListWalker keys, OddOneOutEntry entry);
 
     const OddOneOutGame& game() const { return game_; }
     const ActivityCharacter& character() const { return character_; }
@@ -25,6 +25,7 @@ private:
     void cheer();
 
     const KeyListWalker keys_;
+    Worksheet worksheet_;
     StarCount& hud_;
     ActivityCharacter& character_;
     OddOneOutGame& game_;

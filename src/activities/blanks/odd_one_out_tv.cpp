@@ -5,13 +5,15 @@
 
 namespace zuvo {
 
-ScenePtr odd_one_out_tv::createScene(const ActivityKeyList& keys, std::size_t index) {
-    return makeKeyListScene<odd_one_out_tv>(keys, index, "odd_one_tv.plist", readOddOneOutEntry);
+ScenePtr odd_one_out_tv::createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet) {
+    return makeKeyListScene<odd_one_out_tv>(keys, index, std::move(worksheet), "odd_one_tv.plist",
+                                            readOddOneOutEntry);
 }
 
-odd_one_out_tv::odd_one_out_tv(KeyListWalker keys, const OddOneOutEntry& entry)
+odd_one_out_tv::odd_one_out_tv(Worksheet worksheet, KeyListWalker keys, const OddOneOutEntry& entry)
     : keys_(std::move(keys)),
-      hud_(add<StarCount>(*this, "odd_one_out_tv").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "odd_one_out_tv").z(1000).Quib_LeftSide(670).hideCharacter()),
       watcher_(add<Skeleton>("Back_Remote_Charcter.json", "Back_Remote_Charcter.atlas").at({886, -50}).z(2)),
       game_(add<OddOneOutGame>(*this, hud_, look(), keys_, entry)) {
     add<Sprite>("Odd_One_Out_1_background.jpg").at(frame::centre).z(1);
@@ -32,7 +34,7 @@ OddOneOutLook odd_one_out_tv::look() {
             .voiceAtDemonstration = 0.2,
             .nextKeyAfter = 2.5,
             .right = [this] { watcher_.clearTracks().play("Tap").thenLoop("Idle"); },
-            .nextKey = [this] { return keys_.next<odd_one_out_tv>(); }};
+            .nextKey = [this] { return keys_.next<odd_one_out_tv>(worksheet_); }};
 }
 
 }  // namespace zuvo

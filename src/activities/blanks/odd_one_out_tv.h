@@ -11,8 +11,8 @@ namespace zuvo {
 
 class odd_one_out_tv : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
-    odd_one_out_tv(KeyListWalker keys, const OddOneOutEntry& entry);
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
+    odd_one_out_tv(Worksheet worksheet, KeyListWalker keys, const OddOneOutEntry& entry);
 
     const OddOneOutGame& game() const { return game_; }
 
@@ -20,6 +20,7 @@ private:
     OddOneOutLook look();
 
     const KeyListWalker keys_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Skeleton& watcher_;
     OddOneOutGame& game_;

@@ -33,19 +33,20 @@ Balloon::Balloon(const Item& item) : Sprite("Ballon_1_ballon.png"), right(item.r
     anchor({0.5, 0.2}).opacity(item.tag);
 }
 
-ScenePtr ballon_view::createScene(const ActivityKey& key) {
+ScenePtr ballon_view::createScene(const ActivityKey& key, Worksheet worksheet) {
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("ballon_pop.plist")[key];
     data["which_type"].integerWithin(0, 1);
     data.require(!variant.byColour || variant.colour, "names no colour");
     data.require(!variant.bySize || variant.wantedSize, "names no size");
-    return makeScene<ballon_view>(variant, readItemEntry(data, variant));
+    return makeScene<ballon_view>(std::move(worksheet), variant, readItemEntry(data, variant));
 }
 
-ballon_view::ballon_view(KeyPrefixVariant variant, ItemEntry entry)
+ballon_view::ballon_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry entry)
     : variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "ballon_worksheet").z(1000).Quib_LeftSide(670)),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "ballon_worksheet").z(1000).Quib_LeftSide(670)),
       balloons_(add<PassingItems>(hud_,
                                   PassingItems::Description{
                                       .send = member(&ballon_view::create_ballon),
@@ -74,7 +75,7 @@ void ballon_view::addScenery() {
 void ballon_view::showTarget() {
     ItemLook look{{247, 225}, {247, 225}, [](Label& word) { word.outline(colours::black, 5); }};
     if (variant_.phonics) {
-        add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
     } else if (variant_.bySize) {
         const bool small = variant_.wantedSize == KeyPrefixVariant::Wanted::small;
         look.wordAt = {247, 480};

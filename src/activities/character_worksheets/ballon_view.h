@@ -20,8 +20,8 @@ public:
 
 class ballon_view : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    ballon_view(KeyPrefixVariant variant, ItemEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    ballon_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry entry);
 
 private:
     void addScenery();
@@ -41,6 +41,7 @@ private:
 
     const KeyPrefixVariant variant_;
     const ItemEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     PassingItems& balloons_;
     Particles& burst_;

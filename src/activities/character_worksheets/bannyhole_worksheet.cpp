@@ -19,16 +19,20 @@ Action popUpFarewell() {
 
 }  // namespace
 
-ScenePtr bannyhole_worksheet::createScene(const ActivityKey& key) {
+ScenePtr bannyhole_worksheet::createScene(const ActivityKey& key, Worksheet worksheet) {
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("banny_hole.plist")[key];
-    return makeScene<bannyhole_worksheet>(variant, readWindowEntry(data, variant));
+    return makeScene<bannyhole_worksheet>(std::move(worksheet), variant, readWindowEntry(data, variant));
 }
 
-bannyhole_worksheet::bannyhole_worksheet(KeyPrefixVariant variant, WindowEntry entry)
+bannyhole_worksheet::bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant variant, WindowEntry entry)
     : variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "bannyhole_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "bannyhole_worksheet")
+               .z(1000)
+               .Quib_LeftSide(670)
+               .hideCharacter()),
       popUps_(add<PassingItems>(hud_,
                                 PassingItems::Description{
                                     .send = member(&bannyhole_worksheet::create_image),
@@ -59,7 +63,7 @@ void bannyhole_worksheet::addScenery() {
 
 void bannyhole_worksheet::showTarget() {
     if (variant_.phonics) {
-        add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
         return;
     }
     Node& target = addItem(*this, entry_.kind, entry_.target, {{505, 438}, {511, 415}, paintAtRandom}).z(4);

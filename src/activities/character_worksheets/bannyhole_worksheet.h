@@ -12,8 +12,8 @@ namespace zuvo {
 
 class bannyhole_worksheet : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    bannyhole_worksheet(KeyPrefixVariant variant, WindowEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant variant, WindowEntry entry);
 
     // The item in the open window, or null while all are closed.
     const Node* popUp() const { return popUp_; }
@@ -41,6 +41,7 @@ private:
 
     const KeyPrefixVariant variant_;
     const WindowEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     PassingItems& popUps_;
     Particles& burst_;

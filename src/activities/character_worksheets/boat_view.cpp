@@ -36,17 +36,18 @@ Boat::Boat(const Item& item) : Sprite("Bot_view_bot_down.png"), right_(item.righ
     run(bobbing());
 }
 
-ScenePtr boat_view::createScene(const ActivityKey& key) {
+ScenePtr boat_view::createScene(const ActivityKey& key, Worksheet worksheet) {
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("boatview.plist")[key];
     data["which_type"].integerWithin(0, 1);
-    return makeScene<boat_view>(variant, readItemEntry(data, variant));
+    return makeScene<boat_view>(std::move(worksheet), variant, readItemEntry(data, variant));
 }
 
-boat_view::boat_view(KeyPrefixVariant variant, ItemEntry entry)
+boat_view::boat_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry entry)
     : variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "select_answer").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(1000).Quib_LeftSide(670).hideCharacter()),
       boats_(add<PassingItems>(hud_,
                                PassingItems::Description{
                                    .send = member(&boat_view::create_boat),
@@ -66,7 +67,7 @@ boat_view::boat_view(KeyPrefixVariant variant, ItemEntry entry)
 
 void boat_view::showAnswer() {
     if (variant_.phonics) {
-        add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
         return;
     }
     const ItemLook look{{932, 450}, {953, 441}, [](Label& word) {

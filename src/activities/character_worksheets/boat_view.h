@@ -23,8 +23,8 @@ private:
 
 class boat_view : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    boat_view(KeyPrefixVariant variant, ItemEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    boat_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry entry);
 
 private:
     void showAnswer();
@@ -43,6 +43,7 @@ private:
 
     const KeyPrefixVariant variant_;
     const ItemEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     PassingItems& boats_;
     Particles& rightParticle_;

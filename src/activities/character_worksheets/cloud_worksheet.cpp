@@ -52,16 +52,17 @@ void Cloud::rest() {
     opacity(254).run(delay(2.0), fadeTo(0, 255), [this] { resting_ = false; });
 }
 
-ScenePtr cloud_worksheet::createScene(const ActivityKey& key) {
+ScenePtr cloud_worksheet::createScene(const ActivityKey& key, Worksheet worksheet) {
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("cloude_data.plist")[key];
-    return makeScene<cloud_worksheet>(variant, readCloudEntry(data, variant));
+    return makeScene<cloud_worksheet>(std::move(worksheet), variant, readCloudEntry(data, variant));
 }
 
-cloud_worksheet::cloud_worksheet(KeyPrefixVariant variant, CloudEntry entry)
+cloud_worksheet::cloud_worksheet(Worksheet worksheet, KeyPrefixVariant variant, CloudEntry entry)
     : variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "cloud_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "cloud_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
       answers_(add<PassingItems>(hud_,
                                  PassingItems::Description{
                                      .goal = CloudEntry::goal,
@@ -74,7 +75,7 @@ cloud_worksheet::cloud_worksheet(KeyPrefixVariant variant, CloudEntry entry)
     addClouds();
     boy_ = &add<WalkingBoy>().at({150, -25}).scale(0.5).z(5);
     if (variant_.phonics) {
-        add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
     } else {
         addBoard();
     }

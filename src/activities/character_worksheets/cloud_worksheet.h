@@ -28,8 +28,8 @@ private:
 
 class cloud_worksheet : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    cloud_worksheet(KeyPrefixVariant variant, CloudEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    cloud_worksheet(Worksheet worksheet, KeyPrefixVariant variant, CloudEntry entry);
 
 private:
     void addClouds();
@@ -47,6 +47,7 @@ private:
 
     const KeyPrefixVariant variant_;
     const CloudEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     PassingItems& answers_;
     Particles& rain_;

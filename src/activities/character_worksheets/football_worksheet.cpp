@@ -7,16 +7,19 @@ constexpr int goalsToWin = 5;
 
 }  // namespace
 
-ScenePtr football_worksheet::createScene(const ActivityKey& key) {
+ScenePtr football_worksheet::createScene(const ActivityKey& key, Worksheet worksheet) {
     const KeyPrefixVariant variant(key);
     const ItemEntry entry = readItemEntry(ActivityData("football_pop.plist")[key], variant);
-    return makeScene<football_worksheet>(variant, entry);
+    return makeScene<football_worksheet>(std::move(worksheet), variant, entry);
 }
 
-football_worksheet::football_worksheet(const KeyPrefixVariant& variant, const ItemEntry& entry)
-    : hud_(add<StarCount>(*this, "football_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+football_worksheet::football_worksheet(Worksheet worksheet, const KeyPrefixVariant& variant,
+                                       const ItemEntry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(
+          add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
       game_(add<FootballGame>(*this, hud_, form(), variant, entry)) {
-    if (variant.phonics) add<HintVoice>(entry.hintSound, 10.0);
+    if (variant.phonics) add<HintVoice>(worksheet_, entry.hintSound, 10.0);
     sound_play(*this, "Select the right football and make a goal.ogg");
 }
 

@@ -9,13 +9,14 @@ namespace zuvo {
 
 class football_worksheet : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    football_worksheet(const KeyPrefixVariant& variant, const ItemEntry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    football_worksheet(Worksheet worksheet, const KeyPrefixVariant& variant, const ItemEntry& entry);
 
 private:
     FootballForm form();
     void touch_on() { hud_.ownListener(true); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     FootballGame& game_;
 };

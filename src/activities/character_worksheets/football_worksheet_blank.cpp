@@ -14,19 +14,22 @@ KeyPrefixVariant plainGame() {
 
 }  // namespace
 
-ScenePtr football_worksheet_blank::createScene(const ActivityKeyList& keys, std::size_t index) {
+ScenePtr football_worksheet_blank::createScene(const ActivityKeyList& keys, std::size_t index,
+                                               Worksheet worksheet) {
     if (index >= keys.size()) throw WorksheetUnavailable("its key list is empty");
     const auto entries = readEntries("football_pop_blank.plist", keys, [](const ActivityData& data) {
         return readItemEntry(data, plainGame(), ItemDraw::favoursFirst);
     });
-    return makeScene<football_worksheet_blank>(keys, index, entries.at(index));
+    return makeScene<football_worksheet_blank>(std::move(worksheet), keys, index, entries.at(index));
 }
 
-football_worksheet_blank::football_worksheet_blank(ActivityKeyList keys, std::size_t index,
-                                                   const ItemEntry& entry)
+football_worksheet_blank::football_worksheet_blank(Worksheet worksheet, ActivityKeyList keys,
+                                                   std::size_t index, const ItemEntry& entry)
     : keys_(std::move(keys)),
       index_(index),
-      hud_(add<StarCount>(*this, "football_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(
+          add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
       game_(add<FootballGame>(*this, hud_, form(), plainGame(), entry)),
       fallingStars_(add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5).stop()) {
     game_.add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 690}, {1224, 645}, {1274, 680}}}).z(2);
@@ -49,7 +52,8 @@ FootballForm football_worksheet_blank::form() {
 
 void football_worksheet_blank::replace_scene() {
     if (index_ + 1 < keys_.size())
-        return navigation::toActivity([this] { return createScene(keys_, index_ + 1); });
+        return navigation::toActivity(
+            [this] { return createScene(keys_, index_ + 1, worksheet_.continued()); });
     game_.happy_animation();
     fallingStars_.restart();
     hud_.call_level_complete();

@@ -11,8 +11,9 @@ namespace zuvo {
 
 class football_worksheet_blank : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
-    football_worksheet_blank(ActivityKeyList keys, std::size_t index, const ItemEntry& entry);
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
+    football_worksheet_blank(Worksheet worksheet, ActivityKeyList keys, std::size_t index,
+                             const ItemEntry& entry);
 
 private:
     FootballForm form();
@@ -20,6 +21,7 @@ private:
 
     const ActivityKeyList keys_;
     const std::size_t index_;
+    Worksheet worksheet_;
     StarCount& hud_;
     FootballGame& game_;
     Particles& fallingStars_;

@@ -57,12 +57,15 @@ const SquirrelSetting house{
 
 }  // namespace
 
-ScenePtr house_squirrel_collect_object::createScene(const ActivityKey& key) {
-    return makeScene<house_squirrel_collect_object>(KeyPrefixVariant(key), house.readEntry(key));
+ScenePtr house_squirrel_collect_object::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<house_squirrel_collect_object>(std::move(worksheet), KeyPrefixVariant(key),
+                                                    house.readEntry(key));
 }
 
-house_squirrel_collect_object::house_squirrel_collect_object(KeyPrefixVariant variant, SquirrelEntry entry) {
-    auto& game = add<SquirrelGame>(house, variant, std::move(entry));
+house_squirrel_collect_object::house_squirrel_collect_object(Worksheet worksheet, KeyPrefixVariant variant,
+                                                             SquirrelEntry entry)
+    : worksheet_(std::move(worksheet)) {
+    auto& game = add<SquirrelGame>(worksheet_, house, variant, std::move(entry));
     game.add<Sprite>("Houe_View_BACKGROUND.png").at({512, 612}).z(1);
     game.add<Sprite>("Houe_View_House.png").at({512, 319}).z(4);
 }

@@ -65,12 +65,15 @@ const SquirrelSetting tree{
 
 }  // namespace
 
-ScenePtr squirrel_collect_object::createScene(const ActivityKey& key) {
-    return makeScene<squirrel_collect_object>(KeyPrefixVariant(key), tree.readEntry(key));
+ScenePtr squirrel_collect_object::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<squirrel_collect_object>(std::move(worksheet), KeyPrefixVariant(key),
+                                              tree.readEntry(key));
 }
 
-squirrel_collect_object::squirrel_collect_object(KeyPrefixVariant variant, SquirrelEntry entry) {
-    auto& game = add<SquirrelGame>(tree, variant, std::move(entry));
+squirrel_collect_object::squirrel_collect_object(Worksheet worksheet, KeyPrefixVariant variant,
+                                                 SquirrelEntry entry)
+    : worksheet_(std::move(worksheet)) {
+    auto& game = add<SquirrelGame>(worksheet_, tree, variant, std::move(entry));
     game.add<Sprite>("Cloude_background.jpg").at(frame::centre).z(1);
     auto& leaves = game.add<Sprite>("Tree_Leaf.png").anchor({0.6, 0.8}).at({706, 800}).z(3);
     leaves.drawWithinHalfAPixel().run(forever(delay(random_int(1, 2)), rotateBy(1, 0.3), rotateBy(1, -0.3)));

@@ -28,11 +28,13 @@ SquirrelEntry SquirrelSetting::readEntry(const ActivityKey& key) const {
     return readSquirrelEntry(ActivityData(dataList)[key], variant, std::ssize(spotsFor(variant)));
 }
 
-SquirrelGame::SquirrelGame(const SquirrelSetting& setting, KeyPrefixVariant variant, SquirrelEntry entry)
+SquirrelGame::SquirrelGame(Worksheet& worksheet, const SquirrelSetting& setting, KeyPrefixVariant variant,
+                           SquirrelEntry entry)
     : setting_(setting),
       variant_(variant),
       entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "Snail_TrainFill").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(worksheet),
+      hud_(add<StarCount>(*this, worksheet_, "Snail_TrainFill").z(1000).Quib_LeftSide(670).hideCharacter()),
       squirrel_(add<Skeleton>("squirrel.json", "squirrel.atlas").loop("Idle")),
       basket_(add<Sprite>("Tree_Basket_Down.png").at(setting.basketAt).z(7)),
       burst_(add<Particles>("toolComplete.plist").at(setting.burstAt).z(100).stop()),
@@ -72,7 +74,7 @@ void SquirrelGame::addItems() {
 
 void SquirrelGame::showTarget() {
     if (variant_.phonics) {
-        add<HintVoice>(entry_.hintSound, 10.0);
+        add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
         return;
     }
     Node& target = addItem(*this, entry_.kind, entry_.target, setting_.target).z(11);

@@ -52,7 +52,9 @@ struct SquirrelSetting {
 
 class SquirrelGame : public Layer {
 public:
-    SquirrelGame(const SquirrelSetting& setting, KeyPrefixVariant variant, SquirrelEntry entry);
+    // It plays `worksheet`, which the activity around it owns.
+    SquirrelGame(Worksheet& worksheet, const SquirrelSetting& setting, KeyPrefixVariant variant,
+                 SquirrelEntry entry);
 
 private:
     struct Throw {
@@ -89,6 +91,7 @@ private:
     const KeyPrefixVariant variant_;
     const SquirrelEntry entry_;
 
+    Worksheet& worksheet_;
     StarCount& hud_;
     Skeleton& squirrel_;
     Sprite& basket_;

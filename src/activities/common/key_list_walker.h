@@ -1,9 +1,10 @@
-// A list of keys that an activity plays one after another, each key in a scene of its own. Every key's scene
-// builds its own HUD, which counts the wrong answers and the seconds afresh: the star screen after the last
-// key counts that key alone.
+// A list of keys that an activity plays one after another, each key in a scene of its own. The worksheet goes
+// on from one key's scene to the next, so the star screen after the last key counts the wrong answers and the
+// seconds of them all.
 #pragma once
 
 #include "activities/common/activity_data.h"
+#include "app/hud/worksheet.h"
 #include "app/navigation.h"
 #include "engine/scene/scene.h"
 
@@ -25,12 +26,14 @@ public:
         return readEntries(file, keys_, read);
     }
 
-    // Opens the next key's scene through the activity's own `createScene(keys, index)`; false after the last.
+    // Opens the next key's scene through the activity's own `createScene(keys, index, worksheet)`, in which
+    // `worksheet` goes on; false after the last.
     template <class Activity>
-    bool next() const {
+    bool next(const Worksheet& worksheet) const {
         if (isLast()) return false;
-        navigation::toActivity(
-            [keys = keys_, index = index_ + 1] { return Activity::createScene(keys, index); });
+        navigation::toActivity([keys = keys_, index = index_ + 1, &worksheet] {
+            return Activity::createScene(keys, index, worksheet.continued());
+        });
         return true;
     }
 
@@ -39,14 +42,14 @@ private:
     std::size_t index_;
 };
 
-// The scene of the key at `index`, an `Activity(walker, entry)`, once every key's entry in `file` has been
-// read.
+// The scene of the key at `index`, an `Activity(worksheet, walker, entry)`, once every key's entry in `file`
+// has been read.
 template <class Activity, class Reader>
-ScenePtr makeKeyListScene(const ActivityKeyList& keys, std::size_t index, const std::string& file,
-                          Reader read) {
+ScenePtr makeKeyListScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet,
+                          const std::string& file, Reader read) {
     KeyListWalker walker(keys, index);
     auto entries = walker.entries(file, read);
-    return makeScene<Activity>(std::move(walker), std::move(entries.at(index)));
+    return makeScene<Activity>(std::move(worksheet), std::move(walker), std::move(entries.at(index)));
 }
 
 }  // namespace zuvo

@@ -70,12 +70,15 @@ Alphabet_ColorFill::Entry readEntry(const ActivityData& data) {
 
 }  // namespace
 
-ScenePtr Alphabet_ColorFill::createScene(const ActivityKey& key) {
-    return makeScene<Alphabet_ColorFill>(readEntry(ActivityData("Alphabet_Color.plist")[key]));
+ScenePtr Alphabet_ColorFill::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Alphabet_ColorFill>(std::move(worksheet),
+                                         readEntry(ActivityData("Alphabet_Color.plist")[key]));
 }
 
-Alphabet_ColorFill::Alphabet_ColorFill(const Entry& entry)
-    : hud_(add<StarCount>(*this, "ColorFill").z(50).Quib_LeftSide(660).hideCharacter().freePlay()),
+Alphabet_ColorFill::Alphabet_ColorFill(Worksheet worksheet, const Entry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(
+          add<StarCount>(*this, worksheet_, "ColorFill").z(50).Quib_LeftSide(660).hideCharacter().freePlay()),
       canvas_(add<PaintCanvas>(PencilSound::whilePainting).z(1)) {
     hud_.doneMenu.at({953, 700});
     createView(entry);

@@ -37,8 +37,8 @@ public:
         std::vector<Caption> captions;
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Alphabet_ColorFill(const Entry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Alphabet_ColorFill(Worksheet worksheet, const Entry& entry);
 
     Sprite& button(int number) { return *buttons_.at(number - 1); }  // 1 at the left
     Colour currentColour() const { return canvas_.colour(); }
@@ -49,6 +49,7 @@ private:
     void chooseColour(const Touch& touch);
     void Start_Vocal();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     PaintCanvas& canvas_;
     std::array<Sprite*, 6> buttons_{};

@@ -62,12 +62,13 @@ Action bubblePulse() {
 
 }  // namespace
 
-ScenePtr bath_view::createScene() {
-    return makeScene<bath_view>();
+ScenePtr bath_view::createScene(Worksheet worksheet) {
+    return makeScene<bath_view>(std::move(worksheet));
 }
 
-bath_view::bath_view()
-    : hud_(add<StarCount>(*this, "dalun_bath_view").Quib_LeftSide(660).z(500).hideCharacter()),
+bath_view::bath_view(Worksheet worksheet)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "dalun_bath_view").Quib_LeftSide(660).z(500).hideCharacter()),
       background_(add<Sprite>("bathview_bg.jpg").at(frame::centre).z(1)),
       baby_(add<Skeleton>("baby.json", "baby.atlas")),
       tools_(add<ToolSequence>(*this,

@@ -17,8 +17,8 @@ class bath_view : public Layer {
 public:
     enum Tool { shampoo = 1, towel, soap, shower };
 
-    static ScenePtr createScene();
-    bath_view();
+    static ScenePtr createScene(Worksheet worksheet = {});
+    explicit bath_view(Worksheet worksheet);
 
     ToolSequence& tools() { return tools_; }
     int turnsDone() const { return stepCounter_; }
@@ -52,6 +52,7 @@ private:
     void idel_animation();
     void fadeDirt(Sprite& dirt, int rubs);
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& background_;
     Skeleton& baby_;

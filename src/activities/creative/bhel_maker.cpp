@@ -258,12 +258,13 @@ Seconds randomSpan() {
 
 }  // namespace
 
-ScenePtr Bhel_Maker::createScene() {
-    return makeScene<Bhel_Maker>();
+ScenePtr Bhel_Maker::createScene(Worksheet worksheet) {
+    return makeScene<Bhel_Maker>(std::move(worksheet));
 }
 
-Bhel_Maker::Bhel_Maker()
-    : hud_(add<StarCount>(*this, "Bhel_Maker").Quib_LeftSide(660).z(50).hideCharacter()),
+Bhel_Maker::Bhel_Maker(Worksheet worksheet)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Bhel_Maker").Quib_LeftSide(660).z(50).hideCharacter()),
       mixture_(add<Sprite>("Mixes_Bhel_1.png")),
       dropZone_(add<Sprite>("close_Dummy.png")) {
     audio::play("let\u2019s make a bhel.ogg");

@@ -19,8 +19,8 @@ class Bhel_Maker : public Layer {
 public:
     static constexpr int spoon = 11;
 
-    static ScenePtr createScene();
-    Bhel_Maker();
+    static ScenePtr createScene(Worksheet worksheet = {});
+    explicit Bhel_Maker(Worksheet worksheet);
 
     Sprite& item(int number) { return *items_.at(static_cast<std::size_t>(number - 1)); }  // 1 to 11
     int turn() const { return turn_; }  // the item that can be picked up now; 0 once the bhel is stirred
@@ -52,6 +52,7 @@ private:
     void Touch_Enable() { hud_.allInput(true); }
     void Touch_Disable() { hud_.allInput(false); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Skeleton* character_ = nullptr;
     std::vector<Sprite*> dishLayers_;

@@ -36,12 +36,17 @@ bool girlChosen() {
 
 }  // namespace
 
-ScenePtr Color_Fill::createScene(const ActivityKey& key) {
-    return makeScene<Color_Fill>(readEntry(ActivityData("ColorZone.plist")[key]));
+ScenePtr Color_Fill::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Color_Fill>(std::move(worksheet), readEntry(ActivityData("ColorZone.plist")[key]));
 }
 
-Color_Fill::Color_Fill(const Entry& entry)
-    : hud_(add<StarCount>(*this, "ColorFill").z(10000).Quib_LeftSide(670).hideCharacter().freePlay()),
+Color_Fill::Color_Fill(Worksheet worksheet, const Entry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "ColorFill")
+               .z(10000)
+               .Quib_LeftSide(670)
+               .hideCharacter()
+               .freePlay()),
       white_(add<Sprite>(entry.white).at(entry.position).z(0)),
       canvas_(add<PaintCanvas>(PencilSound::overPicture).z(1)),
       character_(add<ActivityCharacter>(IdleGestures::withClapAndJump)) {

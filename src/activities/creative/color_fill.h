@@ -22,8 +22,8 @@ public:
         Vec2 position;
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Color_Fill(const Entry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Color_Fill(Worksheet worksheet, const Entry& entry);
 
     Sprite& pencil(int number) { return *pencils_.at(number - 1); }  // 1 at the top
     int selectedPencil() const { return selected_; }
@@ -38,6 +38,7 @@ private:
     void jump_animation();
     void allowPraise() { praiseResting_ = false; }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& white_;
     PaintCanvas& canvas_;

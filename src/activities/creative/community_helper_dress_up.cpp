@@ -41,12 +41,14 @@ const std::vector<std::string> defaultOutfit{"Dress/01/T_shirt",
 
 }  // namespace
 
-ScenePtr Community_Helper_DressUp::createScene() {
-    return makeScene<Community_Helper_DressUp>(preferences::getText(pref::Selected_Character) == "Boy");
+ScenePtr Community_Helper_DressUp::createScene(Worksheet worksheet) {
+    return makeScene<Community_Helper_DressUp>(std::move(worksheet),
+                                               preferences::getText(pref::Selected_Character) == "Boy");
 }
 
-Community_Helper_DressUp::Community_Helper_DressUp(bool boy)
-    : hud_(add<StarCount>(*this, "DressUp").Quib_LeftSide(660).z(50).freePlay().hideCharacter()),
+Community_Helper_DressUp::Community_Helper_DressUp(Worksheet worksheet, bool boy)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "DressUp").Quib_LeftSide(660).z(50).freePlay().hideCharacter()),
       background_(add<Sprite>("Dressup_BG.jpg").at(frame::centre).z(0)),
       child_(add<Skeleton>(boy ? "Boy_Com_Helper.json" : "Girl_Com_Helper.json",
                            boy ? "Boy_Com_Helper.atlas" : "Girl_Com_Helper.atlas")),

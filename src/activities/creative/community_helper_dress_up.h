@@ -17,8 +17,8 @@ class Community_Helper_DressUp : public Layer {
 public:
     static constexpr int helpers = 6;  // carpenter, police officer, chef, doctor, firefighter, teacher
 
-    static ScenePtr createScene();
-    explicit Community_Helper_DressUp(bool boy);
+    static ScenePtr createScene(Worksheet worksheet = {});
+    Community_Helper_DressUp(Worksheet worksheet, bool boy);
 
     Sprite& button(int index) { return *buttons_.at(static_cast<std::size_t>(index)); }  // from 0
     Sprite& icon(int index) { return *icons_.at(static_cast<std::size_t>(index)); }
@@ -32,6 +32,7 @@ private:
     void Button_UnPush();
     void idleAnimation();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& background_;
     Skeleton& child_;

@@ -76,13 +76,14 @@ constexpr float iconDrop = 10;
 
 }  // namespace
 
-ScenePtr DressUp::createScene(const ActivityKey& season) {
+ScenePtr DressUp::createScene(const ActivityKey& season, Worksheet worksheet) {
     const bool girl = preferences::getText(pref::Selected_Character) != "Boy";
-    return makeScene<DressUp>(seasonButtons(season, girl), girl);
+    return makeScene<DressUp>(std::move(worksheet), seasonButtons(season, girl), girl);
 }
 
-DressUp::DressUp(std::vector<GarmentButton> buttons, bool girl)
-    : hud_(add<StarCount>(*this, "DressUp").z(100).hideCharacter().freePlay()),
+DressUp::DressUp(Worksheet worksheet, std::vector<GarmentButton> buttons, bool girl)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "DressUp").z(100).hideCharacter().freePlay()),
       background_(add<Sprite>("Dressup_BG.jpg").at(frame::centre).z(0)),
       child_(add<Skeleton>(girl ? "Girl_Dresup.json" : "Boy_Dresup.json",
                            girl ? "Girl_Dresup.atlas" : "Boy_Dresup.atlas")),

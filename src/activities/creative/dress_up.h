@@ -24,8 +24,8 @@ public:
         Vec2 sparkle;
     };
 
-    static ScenePtr createScene(const ActivityKey& season);
-    DressUp(std::vector<GarmentButton> buttons, bool girl);
+    static ScenePtr createScene(const ActivityKey& season, Worksheet worksheet = {});
+    DressUp(Worksheet worksheet, std::vector<GarmentButton> buttons, bool girl);
 
     Sprite& button(int number) { return *buttons_.at(number - 1); }  // 1 at the top
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
@@ -41,6 +41,7 @@ private:
     void Touch_Enable() { hud_.allInput(true); }
     void Touch_Disable() { hud_.allInput(false); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& background_;
     Skeleton& child_;

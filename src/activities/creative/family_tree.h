@@ -14,8 +14,8 @@ class family_tree : public Layer {
 public:
     static constexpr int pictures = 9;
 
-    static ScenePtr createScene();
-    family_tree();
+    static ScenePtr createScene(Worksheet worksheet = {});
+    explicit family_tree(Worksheet worksheet);
 
     Sprite& picture(int number) { return *pictures_.at(static_cast<std::size_t>(number - 1)); }  // 1 to 9
     const Sprite& place(int number) const { return *places_.at(static_cast<std::size_t>(number - 1)); }
@@ -28,6 +28,7 @@ private:
     void drop(const Touch& touch);
     void animation2();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     std::array<Sprite*, pictures> pictures_{};
     std::array<Sprite*, pictures> places_{};

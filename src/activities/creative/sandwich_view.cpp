@@ -82,12 +82,13 @@ Vec2 homeOf(int step) {
 
 }  // namespace
 
-ScenePtr sandwich_view::createScene() {
-    return makeScene<sandwich_view>();
+ScenePtr sandwich_view::createScene(Worksheet worksheet) {
+    return makeScene<sandwich_view>(std::move(worksheet));
 }
 
-sandwich_view::sandwich_view()
-    : hud_(add<StarCount>(*this, "Sandwich_Maker").z(500).hideCharacter().Quib_LeftSide(660)) {
+sandwich_view::sandwich_view(Worksheet worksheet)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Sandwich_Maker").z(500).hideCharacter().Quib_LeftSide(660)) {
     add<Sprite>("Soating_4_backgroud.png").at(frame::centre).z(1);
     add<Sprite>("Soating_4_Frame_sandwitch.png").at(frame::centre).z(3);
     add<Sprite>("Main_dish.png").at(dishAt).z(4);

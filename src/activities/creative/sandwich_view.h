@@ -20,8 +20,8 @@ public:
     static constexpr int steps = 9;
     enum Step { bottomBread = 1, butter, tomato, onion, cucumber, coriander, cheese, sauce, topBread };
 
-    static ScenePtr createScene();
-    sandwich_view();
+    static ScenePtr createScene(Worksheet worksheet = {});
+    explicit sandwich_view(Worksheet worksheet);
 
     // What the finger takes at this step: a piece on its plate, the knife or the bottle.
     Sprite& taken(int step) { return *taken_.at(static_cast<std::size_t>(step - 1)); }
@@ -42,6 +42,7 @@ private:
     void hint();
     void sad_boy_animation();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     ActivityCharacter* character_ = nullptr;
     std::array<Sprite*, steps> layers_{};

@@ -43,12 +43,13 @@ Action pulseBetween(float high, float low) {
 
 }  // namespace
 
-ScenePtr wash_view::createScene(const ActivityKey& key) {
-    return makeScene<wash_view>(readEntry(ActivityData("washing_data.plist")[key]));
+ScenePtr wash_view::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<wash_view>(std::move(worksheet), readEntry(ActivityData("washing_data.plist")[key]));
 }
 
-wash_view::wash_view(const Entry& entry)
-    : hud_(add<StarCount>(*this, "wash_view").z(100)),
+wash_view::wash_view(Worksheet worksheet, const Entry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "wash_view").z(100)),
       background_(add<Sprite>("car_rep_step2_bg.jpg").at(frame::centre).z(1)),
       vehicle_(add<Sprite>(entry.vehicle).at(entry.position).z(2)),
       tools_(add<ToolSequence>(

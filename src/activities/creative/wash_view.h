@@ -24,8 +24,8 @@ public:
         std::vector<Vec2> dirt;  // four
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit wash_view(const Entry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    wash_view(Worksheet worksheet, const Entry& entry);
 
     enum Tool { soap = 1, towel, shower };
     ToolSequence& tools() { return tools_; }
@@ -49,6 +49,7 @@ private:
     void touch_on() { hud_.ownListener(true); }
     void touch_off() { hud_.ownListener(false); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& background_;
     Sprite& vehicle_;

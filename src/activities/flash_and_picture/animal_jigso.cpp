@@ -50,12 +50,14 @@ riverside::Swimmers swimmersOf(const ActivityKey& key) {
 
 }  // namespace
 
-ScenePtr animal_jigso::createScene(const ActivityKey& key) {
-    return makeScene<animal_jigso>(key, readEntry(ActivityData("animal_type.plist")[key]));
+ScenePtr animal_jigso::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<animal_jigso>(std::move(worksheet), key,
+                                   readEntry(ActivityData("animal_type.plist")[key]));
 }
 
-animal_jigso::animal_jigso(const ActivityKey& key, const Entry& entry)
-    : hud_(add<StarCount>(*this, "animal_jigso").z(100).Quib_LeftSide(670).hideCharacter()),
+animal_jigso::animal_jigso(Worksheet worksheet, const ActivityKey& key, const Entry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "animal_jigso").z(100).Quib_LeftSide(670).hideCharacter()),
       landscape_(add<Layer>()),
       burst_(landscape_.add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
       stillToFind_(entry.goal) {

@@ -26,8 +26,8 @@ public:
         std::vector<Animal> animals;
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    animal_jigso(const ActivityKey& key, const Entry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    animal_jigso(Worksheet worksheet, const ActivityKey& key, const Entry& entry);
 
 private:
     void scroll(const Touch& touch);
@@ -40,6 +40,7 @@ private:
     void Touch_Enable() { hud_.allInput(true); }
     void Touch_Disable() { hud_.allInput(false); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Layer& landscape_;
     Particles& burst_;

@@ -35,15 +35,16 @@ Action spinTo(float scale) {
 
 }  // namespace
 
-ScenePtr Flash_Card::createScene(const ActivityKey& key) {
-    return makeScene<Flash_Card>(key, Get_IMGData(key));
+ScenePtr Flash_Card::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Flash_Card>(std::move(worksheet), key, Get_IMGData(key));
 }
 
-Flash_Card::Flash_Card(const ActivityKey& key, FlashCardPage page)
+Flash_Card::Flash_Card(Worksheet worksheet, const ActivityKey& key, FlashCardPage page)
     : page_(std::move(page)),
       burst_(add<Particles>("sparkles.plist").at({153, 505}).stop()),
       hand_(add<Sprite>("tuvina_Hand.png").at({44444, 55655}).anchor({0, 1}).rotation(-50)),
-      hud_(add<StarCount>(*this, "Flash_Card").z(500).Quib_LeftSide(660).freePlay()) {
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Flash_Card").z(500).Quib_LeftSide(660).freePlay()) {
     hud_.character.at(page_.characterPosition).scale(page_.characterScale);
 
     for (const auto& item : page_.background) {

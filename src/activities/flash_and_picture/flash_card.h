@@ -13,8 +13,8 @@ namespace zuvo {
 
 class Flash_Card : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    Flash_Card(const ActivityKey& key, FlashCardPage page);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Flash_Card(Worksheet worksheet, const ActivityKey& key, FlashCardPage page);
 
 private:
     Node& addObject(const FlashCardPage::Object& object);
@@ -33,6 +33,7 @@ private:
     std::vector<Node*> nodes_;  // one for each of the page's objects
     Particles& burst_;
     Sprite& hand_;
+    Worksheet worksheet_;
     StarCount& hud_;
     int stageTaps_ = 0;
 };

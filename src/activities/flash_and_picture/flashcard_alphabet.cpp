@@ -48,19 +48,24 @@ Action hoppingAbout() {
 
 }  // namespace
 
-ScenePtr flashcard_alphabet::createScene(const ActivityKey& key) {
+ScenePtr flashcard_alphabet::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData data = ActivityData("flashcard.plist")[key];
-    return makeScene<flashcard_alphabet>(readCard(data["Image1"]), readCard(data["Image2"]));
+    return makeScene<flashcard_alphabet>(std::move(worksheet), readCard(data["Image1"]),
+                                         readCard(data["Image2"]));
 }
 
-flashcard_alphabet::flashcard_alphabet(Card hopping, Card turning)
+flashcard_alphabet::flashcard_alphabet(Worksheet worksheet, Card hopping, Card turning)
     : hopping_(std::move(hopping)),
       turning_(std::move(turning)),
       presenter_(add<Skeleton>(chosenPresenter()).at({544, -10}).z(2).play("Speech_3")),
       tablet_(add<Layer>().z(5).scale(0)),
       burst_(add<Particles>("toolComplete.plist").at({217, 361}).z(20).stop()),
-      hud_(
-          add<StarCount>(*this, "flashcard_alphabet").z(1000).Quib_LeftSide(670).hideCharacter().freePlay()) {
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "flashcard_alphabet")
+               .z(1000)
+               .Quib_LeftSide(670)
+               .hideCharacter()
+               .freePlay()) {
     add<Sprite>("Flash_Card_3_background.jpg").at(frame::centre).z(1);
     creat_layer();
 

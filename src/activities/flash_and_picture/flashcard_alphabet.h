@@ -22,8 +22,8 @@ public:
         std::string sound;
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    flashcard_alphabet(Card hopping, Card turning);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    flashcard_alphabet(Worksheet worksheet, Card hopping, Card turning);
 
 private:
     void creat_layer();
@@ -41,6 +41,7 @@ private:
     Skeleton& presenter_;
     Layer& tablet_;
     Particles& burst_;
+    Worksheet worksheet_;
     StarCount& hud_;
 };
 

@@ -54,18 +54,20 @@ MemoryCardGame::Look lookOn(const CardGrid& grid) {
 
 }  // namespace
 
-ScenePtr FlipCards_Pattern_1::createScene(const ActivityKey& key) {
+ScenePtr FlipCards_Pattern_1::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData data = ActivityData("Flip_The_Cards.plist")[key];
     const MemoryCardRecord record = readMemoryCardRecord(data);
     data.require(gridsByPairCount.contains(record.pairCount()), "has a number of pairs that fits no layout");
     for (const CardEntry& card : record.cards) {
         data.require(!card.text || card.colourWord, "has a text card without a colour");
     }
-    return makeScene<FlipCards_Pattern_1>(record, gridsByPairCount.at(record.pairCount()));
+    return makeScene<FlipCards_Pattern_1>(std::move(worksheet), record,
+                                          gridsByPairCount.at(record.pairCount()));
 }
 
-FlipCards_Pattern_1::FlipCards_Pattern_1(MemoryCardRecord record, const CardGrid& grid)
-    : hud_(add<StarCount>(*this, "Tijori_Worksheet_MatchCard").z(100).hideCharacter()),
+FlipCards_Pattern_1::FlipCards_Pattern_1(Worksheet worksheet, MemoryCardRecord record, const CardGrid& grid)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchCard").z(100).hideCharacter()),
       game_(*this, std::move(record), lookOn(grid), reactions()),
       bar_(add<ProgressBar>("FlipCard_progress.png", Vec2{0, 0}, Vec2{1, 0}).at({479, 43})),
       stepSparkle_(add<Particles>("sparkles (1).plist").at({495, 42}).z(50).stop()),

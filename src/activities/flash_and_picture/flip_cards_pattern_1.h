@@ -11,8 +11,8 @@ namespace zuvo {
 
 class FlipCards_Pattern_1 : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    FlipCards_Pattern_1(MemoryCardRecord record, const CardGrid& grid);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    FlipCards_Pattern_1(Worksheet worksheet, MemoryCardRecord record, const CardGrid& grid);
 
     const MemoryCardGame& game() const { return game_; }
 
@@ -27,6 +27,7 @@ private:
     void touch_on() { hud_.ownListener(true); }
     void Touch_Enable() { hud_.allInput(true); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     MemoryCardGame game_;
     ProgressBar& bar_;

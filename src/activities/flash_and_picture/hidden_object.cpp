@@ -51,12 +51,13 @@ void SearchTarget::takeAway() {
     card_.run(delay(0.6), fadeTo(0.3, 100));
 }
 
-ScenePtr hidden_object::createScene(const ActivityKey& key) {
-    return makeScene<hidden_object>(readEntry(ActivityData("hiddenobject.plist")[key]));
+ScenePtr hidden_object::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<hidden_object>(std::move(worksheet), readEntry(ActivityData("hiddenobject.plist")[key]));
 }
 
-hidden_object::hidden_object(const Entry& entry)
-    : hud_(add<StarCount>(*this, "hidden_object").z(500).Quib_LeftSide(670).hideCharacter()),
+hidden_object::hidden_object(Worksheet worksheet, const Entry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "hidden_object").z(500).Quib_LeftSide(670).hideCharacter()),
       findBurst_(add<Particles>("toolComplete.plist").at({903, 164}).z(100).stop()),
       completionBurst_(add<Particles>("fallingstar.plist").at(frame::centre).duration(1.5).z(1000).stop()),
       clock_(addCounter("01:00", 30, {931, 28})) {

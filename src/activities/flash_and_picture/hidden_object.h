@@ -31,8 +31,8 @@ public:
         std::vector<PlacedPicture> decoys;
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit hidden_object(const Entry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    hidden_object(Worksheet worksheet, const Entry& entry);
 
 private:
     void addTargets(const Entry& entry);
@@ -43,6 +43,7 @@ private:
     void touch_on() { hud_.ownListener(true); }
     void touch_off() { hud_.ownListener(false); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Particles& findBurst_;
     Particles& completionBurst_;

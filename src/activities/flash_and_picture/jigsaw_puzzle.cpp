@@ -12,12 +12,14 @@ std::vector<int> scatterOrder() {
 
 }  // namespace
 
-ScenePtr Jigsaw_Puzzle::createScene(const ActivityKey& key) {
-    return makeScene<Jigsaw_Puzzle>(readJigsawRecord(ActivityData("JigsawPuzzel.plist")[key]));
+ScenePtr Jigsaw_Puzzle::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Jigsaw_Puzzle>(std::move(worksheet),
+                                    readJigsawRecord(ActivityData("JigsawPuzzel.plist")[key]));
 }
 
-Jigsaw_Puzzle::Jigsaw_Puzzle(const JigsawRecord& record)
-    : hud_(add<StarCount>(*this, "JigsawPuzzel").z(500).Quib_LeftSide(660).hideCharacter()),
+Jigsaw_Puzzle::Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "JigsawPuzzel").z(500).Quib_LeftSide(660).hideCharacter()),
       board_(addBoard()),
       game_(board_, record, {.pictureAt = {533, 309}, .slotOrder = scatterOrder()},
             {.success = member(&Jigsaw_Puzzle::celebrate),

@@ -10,8 +10,8 @@ namespace zuvo {
 
 class Jigsaw_Puzzle : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Jigsaw_Puzzle(const JigsawRecord& record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record);
 
     const JigsawGame& game() const { return game_; }
 
@@ -24,6 +24,7 @@ private:
     void Touch_Enable() { hud_.allInput(true); }
     void Touch_Disable() { hud_.allInput(false); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Layer& board_;
     JigsawGame game_;

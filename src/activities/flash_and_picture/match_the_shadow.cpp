@@ -42,12 +42,14 @@ Action returnTo(Vec2 home, float scale) {
 
 }  // namespace
 
-ScenePtr Match_The_Shadow::createScene(const ActivityKey& key) {
-    return makeScene<Match_The_Shadow>(createView(ActivityData("MatchShedow.plist")[key]));
+ScenePtr Match_The_Shadow::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Match_The_Shadow>(std::move(worksheet),
+                                       createView(ActivityData("MatchShedow.plist")[key]));
 }
 
-Match_The_Shadow::Match_The_Shadow(const ShadowEntry& entry)
-    : hud_(add<StarCount>(*this, "MatchTheShedow").z(100).Quib_LeftSide(660).hideCharacter()),
+Match_The_Shadow::Match_The_Shadow(Worksheet worksheet, const ShadowEntry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "MatchTheShedow").z(100).Quib_LeftSide(660).hideCharacter()),
       sparkle_(add<Particles>("sparkles.plist").at({5120000, 384}).z(15)),
       drag_(heldZ) {
     Background_Create();

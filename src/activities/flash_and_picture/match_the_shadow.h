@@ -27,8 +27,8 @@ struct ShadowItem {
 
 class Match_The_Shadow : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Match_The_Shadow(const ShadowEntry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Match_The_Shadow(Worksheet worksheet, const ShadowEntry& entry);
 
     const std::vector<ShadowItem>& items() const { return items_; }
 
@@ -49,6 +49,7 @@ private:
     void Touch_Enable() { hud_.allInput(true); }
     void Touch_Disable() { hud_.allInput(false); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Particles& sparkle_;
     std::vector<ShadowItem> items_;

@@ -62,13 +62,15 @@ Label& addText(Node& parent, const Piece& piece, float lineWidth) {
 
 }  // namespace
 
-ScenePtr Question_Answer::createScene(const ActivityKey& key) {
-    return makeScene<Question_Answer>(Game_Data(ActivityData("Question_Answer.plist")[key]));
+ScenePtr Question_Answer::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Question_Answer>(std::move(worksheet),
+                                      Game_Data(ActivityData("Question_Answer.plist")[key]));
 }
 
-Question_Answer::Question_Answer(const Entry& entry)
+Question_Answer::Question_Answer(Worksheet worksheet, const Entry& entry)
     : rightSound_(entry.options.at(entry.right).sound),
-      hud_(add<StarCount>(*this, "select_answer").z(50).Quib_LeftSide(660).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(50).Quib_LeftSide(660).hideCharacter()),
       sparkles_(add<Particles>("sparkles.plist").at({529, 338}).z(5000).stop()) {
     addScenery();
     addText(*this, entry.question, 480).align(Align::left).colour(entry.colour);

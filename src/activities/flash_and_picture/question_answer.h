@@ -35,8 +35,8 @@ public:
         std::size_t right = 0;  // among the options
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Question_Answer(const Entry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Question_Answer(Worksheet worksheet, const Entry& entry);
 
 private:
     void addScenery();
@@ -47,6 +47,7 @@ private:
     void accept(const Node& box);
 
     const std::string rightSound_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Particles& sparkles_;
     std::vector<Node*> boxes_;  // in the entry's order

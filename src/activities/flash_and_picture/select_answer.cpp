@@ -44,16 +44,17 @@ Action popIn(Seconds wait, float scale = 1) {
 
 }  // namespace
 
-ScenePtr select_answer::createScene(const ActivityKeyList& keys, std::size_t index) {
+ScenePtr select_answer::createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet) {
     const auto entries = readEntries("select_ans.plist", keys, readEntry);
     if (index >= entries.size()) throw WorksheetUnavailable("its key list is empty");
-    return makeScene<select_answer>(keys, index, entries[index]);
+    return makeScene<select_answer>(std::move(worksheet), keys, index, entries[index]);
 }
 
-select_answer::select_answer(ActivityKeyList keys, std::size_t index, const Entry& entry)
+select_answer::select_answer(Worksheet worksheet, ActivityKeyList keys, std::size_t index, const Entry& entry)
     : keys_(std::move(keys)),
       index_(index),
-      hud_(add<StarCount>(*this, "select_answer").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(1000).Quib_LeftSide(670).hideCharacter()),
       burst_(add<Particles>("toolComplete.plist").z(20).stop()),
       hand_(add<HintHand>().z(500).hide()),
       character_(add<ActivityCharacter>().at({90, -30}).scale(-0.55, 0.55).z(6)) {
@@ -157,7 +158,7 @@ void select_answer::accept(Node& label, const Node& panel) {
 
 void select_answer::last_star_display() {
     if (index_ + 1 == keys_.size()) return hud_.call_star(2.0);
-    navigation::toActivity([this] { return createScene(keys_, index_ + 1); });
+    navigation::toActivity([this] { return createScene(keys_, index_ + 1, worksheet_.continued()); });
 }
 
 }  // namespace zuvo

@@ -23,8 +23,8 @@ public:
         std::vector<PlacedPicture> pictures;
     };
 
-    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
-    select_answer(ActivityKeyList keys, std::size_t index, const Entry& entry);
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
+    select_answer(Worksheet worksheet, ActivityKeyList keys, std::size_t index, const Entry& entry);
 
 private:
     void playIntro();
@@ -40,6 +40,7 @@ private:
     const std::size_t index_;
     void Touch_Enable() { hud_.allInput(true); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Particles& burst_;
     HintHand& hand_;

@@ -29,15 +29,17 @@ const char* backgroundOf(int bgType) {
 
 }  // namespace
 
-ScenePtr Letter_Tracing::createScene(const ActivityKey& key, int bgType) {
+ScenePtr Letter_Tracing::createScene(const ActivityKey& key, int bgType, Worksheet worksheet) {
     auto layout = CharacterLayout::fromKey(key);
     if (!layout) throw WorksheetUnavailable(fmt::format("\"{}\" names no character to trace", key));
-    return makeScene<Letter_Tracing>(std::move(*layout), bgType);
+    return makeScene<Letter_Tracing>(std::move(worksheet), std::move(*layout), bgType);
 }
 
-Letter_Tracing::Letter_Tracing(CharacterLayout layout, int bgType)
+Letter_Tracing::Letter_Tracing(Worksheet worksheet, CharacterLayout layout, int bgType)
     : layout_(std::move(layout)),
-      hud_(add<StarCount>(*this, layout_.mode() == Mode::number ? "Number_Tracing" : "Letter_Tracing")
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_,
+                          layout_.mode() == Mode::number ? "Number_Tracing" : "Letter_Tracing")
                .z(1000)),
       pen_(add<Sprite>("TracingDot.png").at(frame::centre + layout_.slots().front().offset).hide()),
       hand_(add<Sprite>("Tracing Hand.png").anchor({0.1, 0.9}).scale(0.5).z(47).hide()),

@@ -12,8 +12,8 @@ namespace zuvo {
 
 class Letter_Tracing : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key, int bgType);
-    Letter_Tracing(CharacterLayout layout, int bgType);
+    static ScenePtr createScene(const ActivityKey& key, int bgType, Worksheet worksheet = {});
+    Letter_Tracing(Worksheet worksheet, CharacterLayout layout, int bgType);
 
 private:
     void addDots(Colour paint);
@@ -30,6 +30,7 @@ private:
     void moveHint();
 
     const CharacterLayout layout_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& pen_;
     Sprite& hand_;

@@ -97,13 +97,14 @@ StaircaseLayout StaircaseLayout::ofType(int type) {
     }
 }
 
-ScenePtr Ascending_DescendingOrder::createScene(const ActivityKey& key, int type) {
+ScenePtr Ascending_DescendingOrder::createScene(const ActivityKey& key, int type, Worksheet worksheet) {
     const StepEntry entry = readEntry(ActivityData("Ascending_Descending.plist")[key], type);
-    return makeScene<Ascending_DescendingOrder>(entry);
+    return makeScene<Ascending_DescendingOrder>(std::move(worksheet), entry);
 }
 
-Ascending_DescendingOrder::Ascending_DescendingOrder(const StepEntry& entry)
-    : hud_(add<StarCount>(*this, entry.layout.instruction)
+Ascending_DescendingOrder::Ascending_DescendingOrder(Worksheet worksheet, const StepEntry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, entry.layout.instruction)
                .z(50)
                .hideCharacter()
                .Quib_LeftSide(entry.layout.boxHeight)) {

@@ -49,8 +49,8 @@ public:
         bool onStep = false;
     };
 
-    static ScenePtr createScene(const ActivityKey& key, int type);
-    explicit Ascending_DescendingOrder(const StepEntry& entry);
+    static ScenePtr createScene(const ActivityKey& key, int type, Worksheet worksheet = {});
+    Ascending_DescendingOrder(Worksheet worksheet, const StepEntry& entry);
 
     const std::vector<Item>& items() const { return items_; }
     bool holds() const { return held_ != nullptr; }
@@ -69,6 +69,7 @@ private:
     void placeOnStep(Item& item, Seconds slide);
     void sendBack(Item& item);
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Particles* sparkle_ = nullptr;
     Sprite* hand_ = nullptr;

@@ -47,14 +47,18 @@ Action hopOut(std::size_t slot, const std::array<Vec2, 5>& homes) {
 
 }  // namespace
 
-ScenePtr counting_number_boat::createScene(int index) {
+ScenePtr counting_number_boat::createScene(int index, Worksheet worksheet) {
     const BoatLevel* level = boatLevel(index);
     if (!level) throw WorksheetUnavailable(fmt::format("the boat has no level {}", index));
-    return makeScene<counting_number_boat>(*level);
+    return makeScene<counting_number_boat>(std::move(worksheet), *level);
 }
 
-counting_number_boat::counting_number_boat(const BoatLevel& level)
-    : hud_(add<StarCount>(*this, "counting_number_boat").Quib_LeftSide(670).z(1000).hideCharacter()),
+counting_number_boat::counting_number_boat(Worksheet worksheet, const BoatLevel& level)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "counting_number_boat")
+               .Quib_LeftSide(670)
+               .z(1000)
+               .hideCharacter()),
       rule_(BalanceCount::ofBoat(level.count)) {
     add<Sprite>("Counting_2_background.jpg").at(frame::centre).z(1);
     addSky();

@@ -23,8 +23,8 @@ public:
         Sprite* number = nullptr;
     };
 
-    static ScenePtr createScene(int index);
-    explicit counting_number_boat(const BoatLevel& level);
+    static ScenePtr createScene(int index, Worksheet worksheet = {});
+    counting_number_boat(Worksheet worksheet, const BoatLevel& level);
 
     const std::array<Tile, 5>& tiles() const { return tiles_; }
     const std::vector<Sprite*>& passengers() const { return passengers_; }
@@ -62,6 +62,7 @@ private:
     void touch_off() { hud_.allInput(false); }
     void star_show() { hud_.call_level_complete(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     const BalanceCount rule_;
     Node* boat_ = nullptr;

@@ -59,13 +59,17 @@ float fittingScale(const Node& picture, Size largest) {
 
 }  // namespace
 
-ScenePtr counting_number_chain::createScene(const ActivityKey& key) {
+ScenePtr counting_number_chain::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ChainEntry entry = readEntry(ActivityData("counting_chain.plist")[key], key);
-    return makeScene<counting_number_chain>(entry);
+    return makeScene<counting_number_chain>(std::move(worksheet), entry);
 }
 
-counting_number_chain::counting_number_chain(const ChainEntry& entry)
-    : hud_(add<StarCount>(*this, "counting_number_chain").z(1000).Quib_LeftSide(670).hideCharacter()),
+counting_number_chain::counting_number_chain(Worksheet worksheet, const ChainEntry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "counting_number_chain")
+               .z(1000)
+               .Quib_LeftSide(670)
+               .hideCharacter()),
       tensDigit_(entry.count / 10),
       onesDigit_(entry.count % 10) {
     log::debug("{} {}", tensDigit_, onesDigit_);

@@ -29,8 +29,8 @@ public:
         bool filled = false;
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit counting_number_chain(const ChainEntry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    counting_number_chain(Worksheet worksheet, const ChainEntry& entry);
 
     const std::array<Label*, 10>& digits() const { return digits_; }
     const std::vector<Sprite*>& pictures() const { return pictures_; }
@@ -54,6 +54,7 @@ private:
     void fill(Slot& slot, int digit);
     void calllevel_complete() { hud_.call_level_complete(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     const int tensDigit_;
     const int onesDigit_;

@@ -53,14 +53,15 @@ ThingLayout GetInFo(int count) {
 
 }  // namespace
 
-ScenePtr Counting_Waight::createScene(int count) {
+ScenePtr Counting_Waight::createScene(int count, Worksheet worksheet) {
     if (count < 1 || count > 20)
         throw WorksheetUnavailable("a balance counts from 1 to 20, not " + std::to_string(count));
-    return makeScene<Counting_Waight>(count);
+    return makeScene<Counting_Waight>(std::move(worksheet), count);
 }
 
-Counting_Waight::Counting_Waight(int count)
-    : hud_(add<StarCount>(*this, "Counting_Waight").Quib_LeftSide(660).z(100).hideCharacter()),
+Counting_Waight::Counting_Waight(Worksheet worksheet, int count)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Counting_Waight").Quib_LeftSide(660).z(100).hideCharacter()),
       rule_(BalanceCount::of(count)) {
     addScenery();
     addBalance();

@@ -16,8 +16,8 @@ namespace zuvo {
 
 class Counting_Waight : public Layer {
 public:
-    static ScenePtr createScene(int count);
-    explicit Counting_Waight(int count);
+    static ScenePtr createScene(int count, Worksheet worksheet = {});
+    Counting_Waight(Worksheet worksheet, int count);
 
     const std::array<Label*, 5>& tiles() const { return tiles_; }
     const Sprite& rightPan() const { return *rightPan_; }
@@ -44,6 +44,7 @@ private:
     void Touch_Disable() { hud_.allInput(false); }
     void LevelDone() { hud_.call_level_complete(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     const BalanceCount rule_;
     Sprite* beam_ = nullptr;

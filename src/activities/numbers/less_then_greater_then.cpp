@@ -35,13 +35,16 @@ const char* rightSign(int left, int right) {
 
 }  // namespace
 
-ScenePtr Less_then_Greater_then::createScene(const ActivityKey& key) {
+ScenePtr Less_then_Greater_then::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData data = ActivityData("Less_Then_Greater_Then.plist")[key];
-    return makeScene<Less_then_Greater_then>(readGroup(data["Left_Data"]), readGroup(data["Right_Data"]));
+    return makeScene<Less_then_Greater_then>(std::move(worksheet), readGroup(data["Left_Data"]),
+                                             readGroup(data["Right_Data"]));
 }
 
-Less_then_Greater_then::Less_then_Greater_then(const ComparedGroup& left, const ComparedGroup& right)
-    : hud_(add<StarCount>(*this, "Less_Greater").z(50).hideCharacter()) {
+Less_then_Greater_then::Less_then_Greater_then(Worksheet worksheet, const ComparedGroup& left,
+                                               const ComparedGroup& right)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Less_Greater").z(50).hideCharacter()) {
     add<Sprite>("FC_Body_Part_BG.jpg").at(frame::centre);
     add<Sprite>("Right_Down_Panal.png").at({261, 514}).scale(0.92f, 1.12f);
     add<Sprite>("Right_Down_Panal.png").at({762, 512}).scale(0.92f, 1.12f);

@@ -39,8 +39,8 @@ public:
     static constexpr int signTag = 100;
     static constexpr int rightSignTag = 101;
 
-    static ScenePtr createScene(const ActivityKey& key);
-    Less_then_Greater_then(const ComparedGroup& left, const ComparedGroup& right);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Less_then_Greater_then(Worksheet worksheet, const ComparedGroup& left, const ComparedGroup& right);
 
     const std::array<Tile, 4>& numbers() const { return numbers_; }
     const std::array<Tile, 3>& signs() const { return signs_; }
@@ -65,6 +65,7 @@ private:
     void Touch_Enable() { hud_.allInput(true); }
     void Touch_Disable() { hud_.allInput(false); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     std::array<Tile, 4> numbers_;
     std::array<Tile, 3> signs_;

@@ -45,8 +45,9 @@ LongShortEntry readEntry(const ActivityData& data) {
 
 }  // namespace
 
-ScenePtr Magic_Long_Short::createScene(const ActivityKey& key) {
-    return makeScene<Magic_Long_Short>(readEntry(ActivityData("magic_long_short.plist")[key]));
+ScenePtr Magic_Long_Short::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Magic_Long_Short>(std::move(worksheet),
+                                       readEntry(ActivityData("magic_long_short.plist")[key]));
 }
 
 MagicShowLook Magic_Long_Short::look(Magic_Long_Short& screen) {
@@ -68,8 +69,9 @@ MagicShowLook Magic_Long_Short::look(Magic_Long_Short& screen) {
                        {"Right_Cross_Up", "Right_Cross_Up", nullptr}}}};
 }
 
-Magic_Long_Short::Magic_Long_Short(const LongShortEntry& entry)
-    : hud_(add<StarCount>(*this, "New_Small_Big").Quib_LeftSide(670).z(100).hideCharacter()),
+Magic_Long_Short::Magic_Long_Short(Worksheet worksheet, const LongShortEntry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "New_Small_Big").Quib_LeftSide(670).z(100).hideCharacter()),
       stage_(add<MagicShowStage>(*this, look(*this))) {
     addGroups(entry);
     stage_.addFront();

@@ -31,8 +31,8 @@ public:
         Label* answer = nullptr;  // on the plaque above its group, hidden until the word is placed
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Magic_Long_Short(const LongShortEntry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Magic_Long_Short(Worksheet worksheet, const LongShortEntry& entry);
 
     const MagicShowStage& stage() const { return stage_; }
     const std::array<Word, 2>& words() const { return words_; }
@@ -49,6 +49,7 @@ private:
     void place(std::size_t word);
     void refuse(std::size_t word);
 
+    Worksheet worksheet_;
     StarCount& hud_;
     MagicShowStage& stage_;
     std::array<Word, 2> words_;

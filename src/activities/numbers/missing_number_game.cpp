@@ -74,8 +74,6 @@ MissingNumberGame::MissingNumberGame(Layer& layer, StarCount& hud, const Missing
       run_(run),
       moreLevels_(moreLevels),
       nextLevel_(std::move(nextLevel)) {
-    // The HUD is new with every level; the run's errors and seconds go on.
-    hud.carryOver({.errors = run.errors, .seconds = run.seconds});
     addBoards(level);
     addOptions(level, run.level == 1);
     carried_ = &layer.add<Label>("", font, level.optionFontSize)
@@ -195,8 +193,6 @@ void MissingNumberGame::endLevel() {
 }
 
 void MissingNumberGame::openNextLevel() {
-    run_.errors = hud_.errors();
-    run_.seconds = hud_.seconds();
     navigation::toActivity(nextLevel_);
 }
 

@@ -9,6 +9,7 @@
 
 #include "activities/common/activity_data.h"
 #include "app/activity_key.h"
+#include "app/hud/worksheet.h"
 #include "app/navigation.h"
 #include "engine/particles/particles.h"
 #include "engine/scene/layer.h"
@@ -30,12 +31,10 @@ struct MissingNumberLevel {
 // The levels of one key; a level that could never be finished is refused at the door.
 std::vector<MissingNumberLevel> readMissingNumberLevels(const ActivityData& data, std::size_t mostOptions);
 
-// What lasts from level to level of one worksheet.
+// Which level of which key a screen plays; the worksheet's errors and seconds go on in its `Worksheet`.
 struct MissingNumberRun {
     ActivityKey key;
     int level = 1;
-    int errors = 0;
-    int seconds = 0;
 };
 
 struct MissingNumberStage {
@@ -114,14 +113,16 @@ private:
     bool done_ = false;
 };
 
-// Opens the level of the run that `run.level` names. The dispatcher starts a run afresh at its level.
+// Opens the level of the run that `run.level` names, in which `worksheet` plays on.
 template <class Screen>
-ScenePtr openMissingNumber(const MissingNumberStage& stage, MissingNumberRun& run) {
+ScenePtr openMissingNumber(const MissingNumberStage& stage, const MissingNumberRun& run,
+                           Worksheet worksheet) {
     const auto levels = readMissingNumberLevels(ActivityData(stage.dataFile)[run.key], stage.mostOptions);
     if (run.level < 1 || run.level > static_cast<int>(levels.size())) {
         throw WorksheetUnavailable(run.key + " has no level " + std::to_string(run.level));
     }
-    return makeScene<Screen>(levels[run.level - 1], run.level < static_cast<int>(levels.size()));
+    return makeScene<Screen>(std::move(worksheet), run, levels[run.level - 1],
+                             run.level < static_cast<int>(levels.size()));
 }
 
 inline MissingNumberRun freshRun(const ActivityKey& key, int level) {

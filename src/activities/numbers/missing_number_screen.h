@@ -11,24 +11,30 @@ namespace zuvo {
 template <class Screen>
 class MissingNumberScreen : public Layer {
 public:
-    // The dispatcher opens a worksheet at its first level; each later level is a scene of its own.
-    static ScenePtr createScene(const ActivityKey& key, int level) {
-        run_ = freshRun(key, level);
-        return openMissingNumber<Screen>(Screen::stage, run_);
+    // The dispatcher opens a worksheet at its first level; each later level is a scene of its own, in which
+    // the worksheet goes on.
+    static ScenePtr createScene(const ActivityKey& key, int level, Worksheet worksheet = {}) {
+        return openMissingNumber<Screen>(Screen::stage, freshRun(key, level), std::move(worksheet));
     }
 
-    MissingNumberScreen(const MissingNumberLevel& level, bool moreLevels)
-        : hud_(add<StarCount>(*this, Screen::stage.instruction).z(100).hideCharacter()),
-          game_(*this, hud_, Screen::stage, run_, level, moreLevels, &MissingNumberScreen::levelRedirect) {
+    MissingNumberScreen(Worksheet worksheet, MissingNumberRun run, const MissingNumberLevel& level,
+                        bool moreLevels)
+        : run_(std::move(run)),
+          worksheet_(std::move(worksheet)),
+          hud_(add<StarCount>(*this, worksheet_, Screen::stage.instruction).z(100).hideCharacter()),
+          game_(*this, hud_, Screen::stage, run_, level, moreLevels, [this] { return nextLevel(); }) {
         Screen::addStage(*this, hud_, run_, level);
     }
 
     const MissingNumberGame& game() const { return game_; }
 
 private:
-    static ScenePtr levelRedirect() { return openMissingNumber<Screen>(Screen::stage, run_); }
+    ScenePtr nextLevel() const {
+        return openMissingNumber<Screen>(Screen::stage, run_, worksheet_.continued());
+    }
 
-    static inline MissingNumberRun run_;
+    MissingNumberRun run_;
+    Worksheet worksheet_;
     StarCount& hud_;
     MissingNumberGame game_;
 };

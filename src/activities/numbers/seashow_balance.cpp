@@ -80,12 +80,13 @@ SeesawEntry readEntry(const ActivityKey& key) {
 
 }  // namespace
 
-ScenePtr Seashow_Balance::createScene(const ActivityKey& key) {
-    return makeScene<Seashow_Balance>(readEntry(key));
+ScenePtr Seashow_Balance::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Seashow_Balance>(std::move(worksheet), readEntry(key));
 }
 
-Seashow_Balance::Seashow_Balance(const SeesawEntry& entry)
-    : hud_(add<StarCount>(*this, "Seashow_Balance").Quib_LeftSide(670).z(100).hideCharacter()),
+Seashow_Balance::Seashow_Balance(Worksheet worksheet, const SeesawEntry& entry)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Seashow_Balance").Quib_LeftSide(670).z(100).hideCharacter()),
       rule_(BalanceCount::of(entry.count)) {
     add<Sprite>("Counting_3_background.jpg").at(frame::centre).z(1);
     addSeesaw();

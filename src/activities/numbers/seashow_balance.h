@@ -27,8 +27,8 @@ public:
         Sprite* number = nullptr;
     };
 
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Seashow_Balance(const SeesawEntry& entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Seashow_Balance(Worksheet worksheet, const SeesawEntry& entry);
 
     const std::array<Tile, 5>& tiles() const { return tiles_; }
     const std::vector<Sprite*>& things() const { return things_; }
@@ -58,6 +58,7 @@ private:
     void touch_disable() { hud_.ownListener(false); }
     void completeView() { hud_.call_level_complete(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     const BalanceCount rule_;
     Sprite* board_ = nullptr;

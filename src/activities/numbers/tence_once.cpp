@@ -42,12 +42,13 @@ Action fallAway(Seconds wait, Seconds fall) {
 
 }  // namespace
 
-ScenePtr Tence_Once::createScene(int number) {
-    return makeScene<Tence_Once>(number);
+ScenePtr Tence_Once::createScene(int number, Worksheet worksheet) {
+    return makeScene<Tence_Once>(std::move(worksheet), number);
 }
 
-Tence_Once::Tence_Once(int target)
-    : hud_(add<StarCount>(*this, "Tens_Ones_Units").z(500).Quib_LeftSide(660)),
+Tence_Once::Tence_Once(Worksheet worksheet, int target)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Tens_Ones_Units").z(500).Quib_LeftSide(660)),
       target_number_(target),
       tens_{"Tens_and_Onec_buton_1.png", "10", {595, 124}, 10, {530, 139}, 1, 55, {50, 120}, 300},
       ones_{"Tens_and_Onec_button_2.png", "1", {800, 124}, 9, {860, 139}, -1, -60, {-120, -50}, -360} {

@@ -35,8 +35,8 @@ public:
         int nextZ = 111;
     };
 
-    static ScenePtr createScene(int number);
-    explicit Tence_Once(int target);
+    static ScenePtr createScene(int number, Worksheet worksheet = {});
+    Tence_Once(Worksheet worksheet, int target);
 
     const Column& tens() const { return tens_; }
     const Column& ones() const { return ones_; }
@@ -70,6 +70,7 @@ private:
     void Touch_Enable() { hud_.allInput(true); }
     void Touch_Disable() { hud_.allInput(false); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     const int target_number_;
     Column tens_;

@@ -38,24 +38,24 @@ const std::vector<TracingDescription::Run> angle{
 }  // namespace
 
 // Each copy's checkpoints stand where its own picture needs them, a few units off a plain shift.
-ScenePtr Tracing_Shape_5::createScene(int typeNo) {
-    return makeScene<Tracing_Shape_5>(
-        TracingDescription{
-            .paths = {{{248, 526}, {196, 474}, {201, 414}, {245, 367}},
-                      {{549, 527}, {497, 478}, {498, 415}, {545, 369}},
-                      {{852, 531}, {805, 486}, {802, 412}, {845, 368}}},
-            .checkpointScale = [](int, int) { return 3.0f; },
-            .pictures = {{"tracing_shape_2.png", {210, 449}},
-                         {"tracing_shape_2.png", {510, 449}},
-                         {"tracing_shape_2.png", {810, 449}}},
-            .arrows = {{"tracing_arrow_1.png", {168, 411}, 50},
-                       {"tracing_arrow_1.png", {213, 524}, -50, {-1, -1}}},
-            .penStart = {210, 450},
-            .progress = TracingDescription::Progress::checkpoints,
-            .redraw = TracingDescription::Redraw::idealDots,
-            .idealPath = angle,
-        },
-        typeNo);
+ScenePtr Tracing_Shape_5::createScene(int typeNo, Worksheet worksheet) {
+    return makeScene<Tracing_Shape_5>(std::move(worksheet),
+                                      TracingDescription{
+                                          .paths = {{{248, 526}, {196, 474}, {201, 414}, {245, 367}},
+                                                    {{549, 527}, {497, 478}, {498, 415}, {545, 369}},
+                                                    {{852, 531}, {805, 486}, {802, 412}, {845, 368}}},
+                                          .checkpointScale = [](int, int) { return 3.0f; },
+                                          .pictures = {{"tracing_shape_2.png", {210, 449}},
+                                                       {"tracing_shape_2.png", {510, 449}},
+                                                       {"tracing_shape_2.png", {810, 449}}},
+                                          .arrows = {{"tracing_arrow_1.png", {168, 411}, 50},
+                                                     {"tracing_arrow_1.png", {213, 524}, -50, {-1, -1}}},
+                                          .penStart = {210, 450},
+                                          .progress = TracingDescription::Progress::checkpoints,
+                                          .redraw = TracingDescription::Redraw::idealDots,
+                                          .idealPath = angle,
+                                      },
+                                      typeNo);
 }
 
 }  // namespace zuvo

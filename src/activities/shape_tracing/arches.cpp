@@ -26,8 +26,9 @@ std::vector<TracingDescription::Run> arch() {
 
 }  // namespace
 
-ScenePtr Tracing_Shape_14::createScene(int typeNo) {
+ScenePtr Tracing_Shape_14::createScene(int typeNo, Worksheet worksheet) {
     return makeScene<Tracing_Shape_14>(
+        std::move(worksheet),
         TracingDescription{
             .paths = {{{125, 364},
                        {159, 429},

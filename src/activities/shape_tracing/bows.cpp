@@ -19,36 +19,36 @@ const std::vector<Corner> closingBow{{0, 159, 535},   {44, 180, 534},  {147, 222
 }  // namespace
 
 // The second copy's lower checkpoints sit a few units off a plain shift, where its picture needs them.
-ScenePtr Tracing_Shape_7::createScene(int typeNo) {
-    return makeScene<Tracing_Shape_7>(
-        TracingDescription{
-            .paths = {{{245, 536}, {185, 492}, {182, 410}, {250, 359}},
-                      {{545, 536}, {485, 492}, {485, 410}, {545, 359}},
-                      {{845, 536}, {785, 492}, {785, 410}, {845, 359}}},
-            .checkpointScale = [](int, int) { return 3.0f; },
-            .pictures = threeCopies("tracing_shape_4.png"),
-            .arrows = {{"tracing_arrow_2.png", {184, 536}, -40, {-1, 1}}},
-            .penStart = {210, 450},
-            .progress = TracingDescription::Progress::checkpoints,
-            .redraw = TracingDescription::Redraw::idealDots,
-            .idealPath = pointsThrough(openingBow),
-        },
-        typeNo);
+ScenePtr Tracing_Shape_7::createScene(int typeNo, Worksheet worksheet) {
+    return makeScene<Tracing_Shape_7>(std::move(worksheet),
+                                      TracingDescription{
+                                          .paths = {{{245, 536}, {185, 492}, {182, 410}, {250, 359}},
+                                                    {{545, 536}, {485, 492}, {485, 410}, {545, 359}},
+                                                    {{845, 536}, {785, 492}, {785, 410}, {845, 359}}},
+                                          .checkpointScale = [](int, int) { return 3.0f; },
+                                          .pictures = threeCopies("tracing_shape_4.png"),
+                                          .arrows = {{"tracing_arrow_2.png", {184, 536}, -40, {-1, 1}}},
+                                          .penStart = {210, 450},
+                                          .progress = TracingDescription::Progress::checkpoints,
+                                          .redraw = TracingDescription::Redraw::idealDots,
+                                          .idealPath = pointsThrough(openingBow),
+                                      },
+                                      typeNo);
 }
 
-ScenePtr Tracing_Shape_8::createScene(int typeNo) {
-    return makeScene<Tracing_Shape_8>(
-        TracingDescription{
-            .paths = copiesOf({{170, 535}, {240, 489}, {240, 406}, {170, 361}}),
-            .checkpointScale = [](int, int) { return 3.0f; },
-            .pictures = threeCopies("tracing_shape_4.png", 180),
-            .arrows = {{"tracing_arrow_2.png", {237, 536}, 20}},
-            .penStart = {210, 450},
-            .progress = TracingDescription::Progress::checkpoints,
-            .redraw = TracingDescription::Redraw::idealDots,
-            .idealPath = pointsThrough(closingBow),
-        },
-        typeNo);
+ScenePtr Tracing_Shape_8::createScene(int typeNo, Worksheet worksheet) {
+    return makeScene<Tracing_Shape_8>(std::move(worksheet),
+                                      TracingDescription{
+                                          .paths = copiesOf({{170, 535}, {240, 489}, {240, 406}, {170, 361}}),
+                                          .checkpointScale = [](int, int) { return 3.0f; },
+                                          .pictures = threeCopies("tracing_shape_4.png", 180),
+                                          .arrows = {{"tracing_arrow_2.png", {237, 536}, 20}},
+                                          .penStart = {210, 450},
+                                          .progress = TracingDescription::Progress::checkpoints,
+                                          .redraw = TracingDescription::Redraw::idealDots,
+                                          .idealPath = pointsThrough(closingBow),
+                                      },
+                                      typeNo);
 }
 
 }  // namespace zuvo

@@ -45,14 +45,14 @@ TracingDescription circle(std::vector<Vec2> checkpoints, Vec2 arrowScale) {
 
 }  // namespace
 
-ScenePtr Tracing_Shape_9::createScene(int typeNo) {
+ScenePtr Tracing_Shape_9::createScene(int typeNo, Worksheet worksheet) {
     std::vector<Vec2> counterClockwise = clockwise;
     std::ranges::reverse(counterClockwise);
-    return makeScene<Tracing_Shape_9>(circle(counterClockwise, {-1, 1}), typeNo);
+    return makeScene<Tracing_Shape_9>(std::move(worksheet), circle(counterClockwise, {-1, 1}), typeNo);
 }
 
-ScenePtr Tracing_Shape_10::createScene(int typeNo) {
-    return makeScene<Tracing_Shape_10>(circle(clockwise, {1, 1}), typeNo);
+ScenePtr Tracing_Shape_10::createScene(int typeNo, Worksheet worksheet) {
+    return makeScene<Tracing_Shape_10>(std::move(worksheet), circle(clockwise, {1, 1}), typeNo);
 }
 
 }  // namespace zuvo

@@ -57,8 +57,9 @@ const std::vector<Run> mirroredHook{
 
 }  // namespace
 
-ScenePtr Tracing_Shape_11::createScene(int typeNo) {
+ScenePtr Tracing_Shape_11::createScene(int typeNo, Worksheet worksheet) {
     return makeScene<Tracing_Shape_11>(
+        std::move(worksheet),
         TracingDescription{
             .paths = copiesOf({{257, 535}, {256, 470}, {254, 398}, {214, 360}, {166, 398}}),
             .checkpointScale = [](int, int) { return 3.0f; },
@@ -77,8 +78,9 @@ ScenePtr Tracing_Shape_11::createScene(int typeNo) {
 namespace zuvo {
 
 // Its curved arrow is mirrored, so that over the top it points to the left, as the stroke runs.
-ScenePtr Tracing_Shape_13::createScene(int typeNo) {
+ScenePtr Tracing_Shape_13::createScene(int typeNo, Worksheet worksheet) {
     return makeScene<Tracing_Shape_13>(
+        std::move(worksheet),
         TracingDescription{
             .paths = copiesOf({{256, 497}, {210, 536}, {164, 496}, {165, 427}, {167, 363}}),
             .checkpointScale = [](int, int) { return 3.0f; },
@@ -94,8 +96,9 @@ ScenePtr Tracing_Shape_13::createScene(int typeNo) {
 }
 
 // Its curved arrow is mirrored, so that along the bottom it points to the right, as the stroke runs.
-ScenePtr Tracing_Shape_12::createScene(int typeNo) {
+ScenePtr Tracing_Shape_12::createScene(int typeNo, Worksheet worksheet) {
     return makeScene<Tracing_Shape_12>(
+        std::move(worksheet),
         TracingDescription{
             .paths = copiesOf({{164, 536}, {164, 473}, {164, 403}, {205, 359}, {256, 399}}),
             .checkpointScale = [](int, int) { return 3.0f; },

@@ -12,7 +12,7 @@ float startLarger(int index, int) {
 
 }  // namespace
 
-ScenePtr Tracing_Shape_1::createScene(int typeNo) {
+ScenePtr Tracing_Shape_1::createScene(int typeNo, Worksheet worksheet) {
     TracingDescription lines{
         .checkpointScale = startLarger,
         .arrows = {{"tracing_arrow_1.png", {175, 520}, 90}},
@@ -28,10 +28,10 @@ ScenePtr Tracing_Shape_1::createScene(int typeNo) {
         for (int step = 0; step < lastPoint; ++step) points.push_back({x, 540.0f - step});
         lines.pictures.push_back({"tracing_shape_1.png", {x, 450}, 90});
     }
-    return makeScene<Tracing_Shape_1>(std::move(lines), typeNo);
+    return makeScene<Tracing_Shape_1>(std::move(worksheet), std::move(lines), typeNo);
 }
 
-ScenePtr Tracing_Shape_2::createScene(int typeNo) {
+ScenePtr Tracing_Shape_2::createScene(int typeNo, Worksheet worksheet) {
     TracingDescription lines{
         .checkpointScale = startLarger,
         .arrows = {{"tracing_arrow_1.png", {130, 563}}},
@@ -45,7 +45,7 @@ ScenePtr Tracing_Shape_2::createScene(int typeNo) {
         for (int step = 0; step < lastPoint; ++step) points.push_back({left + step, 541});
         lines.pictures.push_back({"tracing_shape_1.png", {left + 90, 541}});
     }
-    return makeScene<Tracing_Shape_2>(std::move(lines), typeNo);
+    return makeScene<Tracing_Shape_2>(std::move(worksheet), std::move(lines), typeNo);
 }
 
 }  // namespace zuvo

@@ -63,9 +63,10 @@ std::vector<std::vector<Vec2>> copiesOf(const std::vector<Vec2>& first) {
     return copies;
 }
 
-ShapeTracing::ShapeTracing(TracingDescription description, int typeNo)
+ShapeTracing::ShapeTracing(Worksheet worksheet, TracingDescription description, int typeNo)
     : description_(std::move(description)),
-      hud_(add<StarCount>(*this, "Tracing_Shape").z(100)),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Tracing_Shape").z(100)),
       pen_(add<Sprite>("dummy_dot.png").at(description_.penStart).z(-1)) {
     if (description_.instructionAtOnce) audio::play(instruction);
     if (!description_.cleanAboveTrails) cleanNode_ = &add<DrawNode>().z(10);

@@ -90,7 +90,7 @@ std::vector<std::vector<Vec2>> copiesOf(const std::vector<Vec2>& first);
 
 class ShapeTracing : public Layer {
 public:
-    ShapeTracing(TracingDescription description, int typeNo);
+    ShapeTracing(Worksheet worksheet, TracingDescription description, int typeNo);
 
     // For a player that looks at the screen: the checkpoints of every path, and whether it is still open.
     const std::vector<std::vector<Sprite*>>& checkpoints() const { return checkpoints_; }
@@ -116,6 +116,7 @@ private:
     std::vector<Vec2> idealPathOf(int path) const;
 
     const TracingDescription description_;
+    Worksheet worksheet_;
     StarCount& hud_;
     DrawNode* cleanNode_ = nullptr;
     std::vector<DrawNode*> trailNodes_;

@@ -18,7 +18,7 @@ std::vector<TracedPicture> linesAt(float rotation) {
 }  // namespace
 
 // The middle checkpoints only place the burst.
-ScenePtr Tracing_Shape_3::createScene(int typeNo) {
+ScenePtr Tracing_Shape_3::createScene(int typeNo, Worksheet worksheet) {
     TracingDescription lines{
         .checkpointScale = [](int index, int last) { return index == 0 || index == last ? 3.0f : 1.5f; },
         .pictures = linesAt(slant),
@@ -29,11 +29,12 @@ ScenePtr Tracing_Shape_3::createScene(int typeNo) {
         lines.paths.push_back(
             {{170 + shift, 537}, {192 + shift, 488}, {219 + shift, 431}, {249 + shift, 368}});
     }
-    return makeScene<Tracing_Shape_3>(std::move(lines), typeNo);
+    return makeScene<Tracing_Shape_3>(std::move(worksheet), std::move(lines), typeNo);
 }
 
-ScenePtr Tracing_Shape_4::createScene(int typeNo) {
+ScenePtr Tracing_Shape_4::createScene(int typeNo, Worksheet worksheet) {
     return makeScene<Tracing_Shape_4>(
+        std::move(worksheet),
         TracingDescription{
             .paths = {{{250, 535}, {172, 366}}, {{550, 534}, {467, 368}}, {{850, 532}, {771, 365}}},
             .checkpointScale = [](int, int) { return 3.0f; },

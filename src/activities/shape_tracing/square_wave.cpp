@@ -4,8 +4,9 @@
 
 namespace zuvo {
 
-ScenePtr Tracing_Shape_15::createScene(int typeNo) {
+ScenePtr Tracing_Shape_15::createScene(int typeNo, Worksheet worksheet) {
     return makeScene<Tracing_Shape_15>(
+        std::move(worksheet),
         TracingDescription{
             .paths = {{{142, 275}, {142, 327}, {142, 377}, {142, 429}, {142, 483}, {142, 529}, {192, 540},
                        {251, 540}, {311, 540}, {373, 540}, {378, 482}, {378, 424}, {378, 363}, {378, 274},

@@ -26,8 +26,9 @@ std::vector<TracedPicture> bumps() {
 
 }  // namespace
 
-ScenePtr Tracing_Shape_16::createScene(int typeNo) {
+ScenePtr Tracing_Shape_16::createScene(int typeNo, Worksheet worksheet) {
     return makeScene<Tracing_Shape_16>(
+        std::move(worksheet),
         TracingDescription{
             .paths = copiesOf({{171, 541},
                                {209, 523},

@@ -3,8 +3,9 @@
 
 namespace zuvo {
 
-ScenePtr Tracing_Shape_6::createScene(int typeNo) {
+ScenePtr Tracing_Shape_6::createScene(int typeNo, Worksheet worksheet) {
     return makeScene<Tracing_Shape_6>(
+        std::move(worksheet),
         TracingDescription{
             .paths = {{{97, 527},
                        {171, 367},

@@ -56,13 +56,15 @@ CompartmentGame::Look cloudLook() {
 
 }  // namespace
 
-ScenePtr Cloud_Sorting_View::createScene(const ActivityKey& key) {
+ScenePtr Cloud_Sorting_View::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData entry = ActivityData("Cloud_Sorting.plist")[key];
-    return makeScene<Cloud_Sorting_View>(readCompartmentRecord(entry, fewestThings, mostThings));
+    return makeScene<Cloud_Sorting_View>(std::move(worksheet),
+                                         readCompartmentRecord(entry, fewestThings, mostThings));
 }
 
-Cloud_Sorting_View::Cloud_Sorting_View(CompartmentRecord record)
-    : hud_(add<StarCount>(*this, "Cloud_Train").z(50).Quib_LeftSide(660)),
+Cloud_Sorting_View::Cloud_Sorting_View(Worksheet worksheet, CompartmentRecord record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Cloud_Train").z(50).Quib_LeftSide(660)),
       background_(addScenery()),
       game_(*this, std::move(record), cloudLook(), reactions()) {
     hud_.character.scale(0.4).at(hud_.character.position() + Vec2{-30, -60});  // a small mascot

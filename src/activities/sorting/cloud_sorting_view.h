@@ -10,8 +10,8 @@ namespace zuvo {
 
 class Cloud_Sorting_View : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Cloud_Sorting_View(CompartmentRecord record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Cloud_Sorting_View(Worksheet worksheet, CompartmentRecord record);
 
     const CompartmentGame& game() const { return game_; }
 
@@ -26,6 +26,7 @@ private:
 
     void Start_Vocal();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite& background_;
     CompartmentGame game_;

@@ -7,14 +7,15 @@
 
 namespace zuvo {
 
-ScenePtr Market_Sorting_View::createScene(const ActivityKey& key) {
+ScenePtr Market_Sorting_View::createScene(const ActivityKey& key, Worksheet worksheet) {
     // The market's entry is checked at the door, so that one it cannot play is refused before the walk.
     readMarketEntry(ActivityData("Market_Sorting.plist")[key]);
-    return makeScene<Market_Sorting_View>(key);
+    return makeScene<Market_Sorting_View>(std::move(worksheet), key);
 }
 
-Market_Sorting_View::Market_Sorting_View(ActivityKey key)
-    : key_(std::move(key)),
+Market_Sorting_View::Market_Sorting_View(Worksheet worksheet, ActivityKey key)
+    : worksheet_(std::move(worksheet)),
+      key_(std::move(key)),
       door_(addView()),
       walker_(add<Skeleton>(chosenCharacter()).at({1012, 554}).scale(-0.35, 0.35).z(4)) {
     walker_.loop("Side_Fly");
@@ -55,7 +56,7 @@ void Market_Sorting_View::boy_hide() {
     walker_.hide();
     door_.hide();
     audio::stop(footsteps_);
-    navigation::toActivity([key = key_] { return Market_View::createScene(key); });
+    navigation::toActivity([this] { return Market_View::createScene(key_, worksheet_.continued()); });
 }
 
 }  // namespace zuvo

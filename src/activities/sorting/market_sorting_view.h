@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/activity_key.h"
+#include "app/hud/worksheet.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -12,8 +13,8 @@ namespace zuvo {
 
 class Market_Sorting_View : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Market_Sorting_View(ActivityKey key);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Market_Sorting_View(Worksheet worksheet, ActivityKey key);
 
 private:
     Sprite& addView();
@@ -23,6 +24,7 @@ private:
     void boy_Side();
     void boy_hide();
 
+    Worksheet worksheet_;  // it goes on in the market
     const ActivityKey key_;
     Sprite& door_;
     Skeleton& walker_;

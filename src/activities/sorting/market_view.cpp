@@ -75,13 +75,16 @@ MarketEntry readMarketEntry(const ActivityData& data) {
     return entry;
 }
 
-ScenePtr Market_View::createScene(const ActivityKey& key) {
-    return makeScene<Market_View>(readMarketEntry(ActivityData("Market_Sorting.plist")[key]));
+ScenePtr Market_View::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Market_View>(std::move(worksheet),
+                                  readMarketEntry(ActivityData("Market_Sorting.plist")[key]));
 }
 
-Market_View::Market_View(MarketEntry entry)
+Market_View::Market_View(Worksheet worksheet, MarketEntry entry)
     : entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "Sorting_SuperMarket").z(500).Quib_LeftSide(660).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(
+          add<StarCount>(*this, worksheet_, "Sorting_SuperMarket").z(500).Quib_LeftSide(660).hideCharacter()),
       strip_(add<Layer>().z(0)) {
     strip_.setSize({shopWidth * 4, 768});
     for (int shop = 0; shop < 4; ++shop)

@@ -48,8 +48,8 @@ struct ShelfThing {
 
 class Market_View : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Market_View(MarketEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Market_View(Worksheet worksheet, MarketEntry entry);
 
     const std::vector<ShelfThing>& things() const { return things_; }
     int shop() const { return shop_; }
@@ -76,6 +76,7 @@ private:
     void Touch_Disable() { hud_.allInput(false); }
 
     const MarketEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Layer& strip_;
     std::vector<ShelfThing> things_;

@@ -78,20 +78,22 @@ ThrownThing::ThrownThing(const OceanBoatEntry::Thing& thing, int kind)
     word.colour({random_int(0, 255), random_int(0, 255), random_int(0, 255)}).glow(magenta).scale(1.5);
 }
 
-ScenePtr Ocean_Boat_View::createScene(const ActivityKey& key) {
-    return makeScene<Ocean_Boat_View>(readOceanBoatEntry(ActivityData("Ocean_Boat.plist")[key], key));
+ScenePtr Ocean_Boat_View::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Ocean_Boat_View>(std::move(worksheet),
+                                      readOceanBoatEntry(ActivityData("Ocean_Boat.plist")[key], key));
 }
 
-Ocean_Boat_View::Ocean_Boat_View(OceanBoatEntry entry)
+Ocean_Boat_View::Ocean_Boat_View(Worksheet worksheet, OceanBoatEntry entry)
     : entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "Ocean_Boat_View").z(500).Quib_LeftSide(660).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Ocean_Boat_View").z(500).Quib_LeftSide(660).hideCharacter()),
       splash_(add<Sprite>("Water_Put_1.png").at({-559, 502}).scale(2.5, 1.5).z(4).hide()),
       itemLayer_(add<Layer>().at({1000, 0}).z(1)) {
     addSea();
     addBoat();
     addHint();
     addCarrier();
-    add<HintVoice>(entry_.hintVoice, 6.0);
+    add<HintVoice>(worksheet_, entry_.hintVoice, 6.0);
 
     listen({.began = member(&Ocean_Boat_View::pick),
             .moved = member(&Ocean_Boat_View::carry),

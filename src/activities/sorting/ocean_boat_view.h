@@ -44,8 +44,8 @@ public:
 
 class Ocean_Boat_View : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Ocean_Boat_View(OceanBoatEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Ocean_Boat_View(Worksheet worksheet, OceanBoatEntry entry);
 
     // Whether the thing would take a seat just now.
     bool isRight(const ThrownThing& thing) const;
@@ -83,6 +83,7 @@ private:
     void Touch_Disable() { hud_.allInput(false); }
 
     const OceanBoatEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Skeleton* boatCharacter_ = nullptr;
     std::array<Node*, 3> boat_{};  // behind, the board, in front

@@ -79,14 +79,16 @@ PatternEntry readPatternEntry(const ActivityData& data) {
     return entry;
 }
 
-ScenePtr pattern_complete::createScene(const ActivityKeyList& keys, std::size_t index) {
-    return makeKeyListScene<pattern_complete>(keys, index, "pattern_completes.plist", readPatternEntry);
+ScenePtr pattern_complete::createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet) {
+    return makeKeyListScene<pattern_complete>(keys, index, std::move(worksheet), "pattern_completes.plist",
+                                              readPatternEntry);
 }
 
-pattern_complete::pattern_complete(KeyListWalker keys, PatternEntry entry)
+pattern_complete::pattern_complete(Worksheet worksheet, KeyListWalker keys, PatternEntry entry)
     : keys_(std::move(keys)),
       entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "jigso_pattern_1").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "jigso_pattern_1").z(1000).Quib_LeftSide(670).hideCharacter()),
       seatedBoy_(add<Skeleton>("boy_Front_Cross_sitting.json", "boy_Front_Cross_sitting.atlas")
                      .at({934, 130})
                      .scale(-0.5, 0.5)
@@ -230,7 +232,7 @@ void pattern_complete::fill(AnswerPlate& plate, PatternBlank& blank) {
 
 void pattern_complete::complete_process() {
     log::debug("pattern_count {}", keys_.index());
-    if (keys_.next<pattern_complete>()) return;
+    if (keys_.next<pattern_complete>(worksheet_)) return;
     finale();
 }
 

@@ -40,8 +40,8 @@ struct AnswerPlate {
 
 class pattern_complete : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
-    pattern_complete(KeyListWalker keys, PatternEntry entry);
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
+    pattern_complete(Worksheet worksheet, KeyListWalker keys, PatternEntry entry);
 
     static constexpr int blankCount = 4;
     const std::vector<PatternBlank>& blanks() const { return blanks_; }
@@ -68,6 +68,7 @@ private:
 
     const KeyListWalker keys_;
     const PatternEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     std::vector<Sprite*> rewards_;
     Skeleton& seatedBoy_;

@@ -65,18 +65,19 @@ ConveyorSortEntry readConveyorSortEntry(const ActivityData& data) {
     return entry;
 }
 
-ScenePtr sorting_pattern_1::createScene(const ActivityKeyList& keys, std::size_t index) {
+ScenePtr sorting_pattern_1::createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet) {
     return makeScene<sorting_pattern_1>(
-        readConveyorSortEntry(ActivityData("sorting_car.plist")[keys.at(index)]));
+        std::move(worksheet), readConveyorSortEntry(ActivityData("sorting_car.plist")[keys.at(index)]));
 }
 
 Rect sorting_pattern_1::dropZone(int truck) {
     return truckPlaces.at(truck).zone;
 }
 
-sorting_pattern_1::sorting_pattern_1(ConveyorSortEntry entry)
+sorting_pattern_1::sorting_pattern_1(Worksheet worksheet, ConveyorSortEntry entry)
     : entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "sorting_pattern_1").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "sorting_pattern_1").z(1000).Quib_LeftSide(670).hideCharacter()),
       character_(add<ActivityCharacter>().at({52, 1500}).scale(-0.35, 0.35).z(6)) {
     addScenery();
     for (int truck = 0; truck < entry_.trucks; ++truck) addTruck(truck);

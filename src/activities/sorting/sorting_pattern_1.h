@@ -35,8 +35,8 @@ public:
 
 class sorting_pattern_1 : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index);
-    explicit sorting_pattern_1(ConveyorSortEntry entry);
+    static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
+    sorting_pattern_1(Worksheet worksheet, ConveyorSortEntry entry);
 
     static constexpr int load = 3;
     bool hasRoom(int truck) const { return loads_[truck] < load; }
@@ -70,6 +70,7 @@ private:
     void touch_off() { hud_.ownListener(false); }
 
     const ConveyorSortEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     Sprite* belt_ = nullptr;
     std::vector<Truck> trucks_;

@@ -85,13 +85,15 @@ SortedThing::SortedThing(const BoyGirlSortEntry::Thing& thing, bool asWord, int 
     scale(0).run(scaleTo(growth, asWord ? 1 : thing.size).eased(ease::backOut));
 }
 
-ScenePtr sorting_pattern_2::createScene(const ActivityKey& key) {
-    return makeScene<sorting_pattern_2>(readBoyGirlSortEntry(ActivityData("sorting_girlboy.plist")[key]));
+ScenePtr sorting_pattern_2::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<sorting_pattern_2>(std::move(worksheet),
+                                        readBoyGirlSortEntry(ActivityData("sorting_girlboy.plist")[key]));
 }
 
-sorting_pattern_2::sorting_pattern_2(BoyGirlSortEntry entry)
+sorting_pattern_2::sorting_pattern_2(Worksheet worksheet, BoyGirlSortEntry entry)
     : entry_(std::move(entry)),
-      hud_(add<StarCount>(*this, "sorting_pattern_2").z(1000).Quib_LeftSide(670).hideCharacter()),
+      worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "sorting_pattern_2").z(1000).Quib_LeftSide(670).hideCharacter()),
       boy_(add<ActivityCharacter>(loadSkeleton("Boy.json", "Boy.atlas"), IdleGestures::withoutWave)
                .at({381, 1076})
                .scale(0.7)

@@ -40,8 +40,8 @@ public:
 
 class sorting_pattern_2 : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit sorting_pattern_2(BoyGirlSortEntry entry);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    sorting_pattern_2(Worksheet worksheet, BoyGirlSortEntry entry);
 
     static constexpr Vec2 boysTarget{220, 617};
     static constexpr Vec2 girlsTarget{803, 617};
@@ -70,6 +70,7 @@ private:
     void touch_off() { hud_.allInput(false); }
 
     const BoyGirlSortEntry entry_;
+    Worksheet worksheet_;
     StarCount& hud_;
     ActivityCharacter& boy_;
     ActivityCharacter& girl_;

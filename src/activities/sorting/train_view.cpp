@@ -39,13 +39,15 @@ CompartmentGame::Look trainLook() {
 
 }  // namespace
 
-ScenePtr Train_View::createScene(const ActivityKey& key) {
+ScenePtr Train_View::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData entry = ActivityData("TrainView.plist")[key];
-    return makeScene<Train_View>(readCompartmentRecord(entry, fewestThings, mostThings));
+    return makeScene<Train_View>(std::move(worksheet),
+                                 readCompartmentRecord(entry, fewestThings, mostThings));
 }
 
-Train_View::Train_View(CompartmentRecord record)
-    : hud_(add<StarCount>(*this, "FillTheTrain").z(50).Quib_LeftSide(660)),
+Train_View::Train_View(Worksheet worksheet, CompartmentRecord record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "FillTheTrain").z(50).Quib_LeftSide(660)),
       background_(addScenery()),
       game_(*this, std::move(record), trainLook(), reactions()) {
     hud_.character.at(hud_.character.position() - Vec2{0, 50});

@@ -33,13 +33,18 @@ float truckCardWords(std::string_view key) {
     return 23;
 }
 
-ScenePtr Car_Repair_Flip_Cards::createScene(const ActivityKey& key) {
-    return makeScene<Car_Repair_Flip_Cards>(readThemedCards(ActivityData("carReparing_FlipCards.plist")[key]),
+ScenePtr Car_Repair_Flip_Cards::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Car_Repair_Flip_Cards>(std::move(worksheet),
+                                            readThemedCards(ActivityData("carReparing_FlipCards.plist")[key]),
                                             truckCardWords(key));
 }
 
-Car_Repair_Flip_Cards::Car_Repair_Flip_Cards(MemoryCardRecord record, float wordSize)
-    : hud_(add<StarCount>(*this, "Car_Repair_Flip_Cards").z(100).Quib_LeftSide(670).hideCharacter()),
+Car_Repair_Flip_Cards::Car_Repair_Flip_Cards(Worksheet worksheet, MemoryCardRecord record, float wordSize)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Car_Repair_Flip_Cards")
+               .z(100)
+               .Quib_LeftSide(670)
+               .hideCharacter()),
       frame_(
           add<TruckFrame>(*this, TruckFrame::Style{.looseWheel = "Car_Wheel_5.png",
                                                    .wirePanelAt = {793, 370},

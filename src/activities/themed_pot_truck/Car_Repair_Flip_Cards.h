@@ -17,8 +17,8 @@ float truckCardWords(std::string_view key);
 
 class Car_Repair_Flip_Cards : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    Car_Repair_Flip_Cards(MemoryCardRecord record, float wordSize);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Car_Repair_Flip_Cards(Worksheet worksheet, MemoryCardRecord record, float wordSize);
 
     const MemoryCardGame& game() const { return *game_; }
     const TruckFrame& frame() const { return frame_; }
@@ -33,6 +33,7 @@ private:
     void allFound();
     void vanish(MemoryCard& first, MemoryCard& second);
 
+    Worksheet worksheet_;
     StarCount& hud_;
     TruckFrame& frame_;
     std::optional<MemoryCardGame> game_;

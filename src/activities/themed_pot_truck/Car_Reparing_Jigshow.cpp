@@ -9,12 +9,17 @@ constexpr Seconds glide = 0.5;
 
 }  // namespace
 
-ScenePtr Car_Reparing_Jigshow::createScene(const ActivityKey& key) {
-    return makeScene<Car_Reparing_Jigshow>(readJigsawRecord(ActivityData("carReparing_Jigshow.plist")[key]));
+ScenePtr Car_Reparing_Jigshow::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Car_Reparing_Jigshow>(std::move(worksheet),
+                                           readJigsawRecord(ActivityData("carReparing_Jigshow.plist")[key]));
 }
 
-Car_Reparing_Jigshow::Car_Reparing_Jigshow(const JigsawRecord& record)
-    : hud_(add<StarCount>(*this, "Car_Reparing_Jigshow").z(100).Quib_LeftSide(670).hideCharacter()),
+Car_Reparing_Jigshow::Car_Reparing_Jigshow(Worksheet worksheet, const JigsawRecord& record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Car_Reparing_Jigshow")
+               .z(100)
+               .Quib_LeftSide(670)
+               .hideCharacter()),
       frame_(add<TruckFrame>(*this, TruckFrame::Style{.workshopFrom = -1024,
                                                       .wirePanelAt = {793, 370},
                                                       .panelAt = {315, 353},

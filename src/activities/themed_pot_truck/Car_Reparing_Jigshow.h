@@ -14,8 +14,8 @@ namespace zuvo {
 
 class Car_Reparing_Jigshow : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Car_Reparing_Jigshow(const JigsawRecord& record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Car_Reparing_Jigshow(Worksheet worksheet, const JigsawRecord& record);
 
     const JigsawGame& game() const { return *game_; }
     const TruckFrame& frame() const { return frame_; }
@@ -27,6 +27,7 @@ private:
     void solved();
     void missed();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     TruckFrame& frame_;
     std::optional<JigsawGame> game_;

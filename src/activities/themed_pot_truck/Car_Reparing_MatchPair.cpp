@@ -19,13 +19,17 @@ const PairBoardLayout truckLayout{.leftPictureX = 110,
 
 }  // namespace
 
-ScenePtr Car_Reparing_MatchPair::createScene(const ActivityKey& key) {
+ScenePtr Car_Reparing_MatchPair::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData entry = ActivityData("carReparing_Puzzle.plist")[key];
-    return makeScene<Car_Reparing_MatchPair>(readPairs(entry, PairRecordEnd::fitsOnly));
+    return makeScene<Car_Reparing_MatchPair>(std::move(worksheet), readPairs(entry, PairRecordEnd::fitsOnly));
 }
 
-Car_Reparing_MatchPair::Car_Reparing_MatchPair(const PairRecord& record)
-    : hud_(add<StarCount>(*this, "Car_Reparing_MatchPair").z(100).Quib_LeftSide(670).hideCharacter()),
+Car_Reparing_MatchPair::Car_Reparing_MatchPair(Worksheet worksheet, const PairRecord& record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Car_Reparing_MatchPair")
+               .z(100)
+               .Quib_LeftSide(670)
+               .hideCharacter()),
       frame_(add<TruckFrame>(*this, TruckFrame::Style{.voice = "make a pair of correct answers.ogg"})) {
     game_ = &frame_.board().add<PairMatchGame>(
         frame_.board(), record, truckLayout,

@@ -14,8 +14,8 @@ namespace zuvo {
 
 class Car_Reparing_MatchPair : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Car_Reparing_MatchPair(const PairRecord& record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Car_Reparing_MatchPair(Worksheet worksheet, const PairRecord& record);
 
     const PairMatchGame& game() const { return *game_; }
     const TruckFrame& frame() const { return frame_; }
@@ -25,6 +25,7 @@ private:
     void allJoined();
     void missed();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     TruckFrame& frame_;
     PairMatchGame* game_ = nullptr;

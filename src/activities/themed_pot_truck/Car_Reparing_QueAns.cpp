@@ -17,12 +17,17 @@ std::vector<QueAnsQuestion> readQuestionSeries(const ActivityData& entry) {
     return series;
 }
 
-ScenePtr Car_Reparing_QueAns::createScene(const ActivityKey& key) {
-    return makeScene<Car_Reparing_QueAns>(readQuestionSeries(ActivityData("CarRepairing_QueAns.plist")[key]));
+ScenePtr Car_Reparing_QueAns::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Car_Reparing_QueAns>(std::move(worksheet),
+                                          readQuestionSeries(ActivityData("CarRepairing_QueAns.plist")[key]));
 }
 
-Car_Reparing_QueAns::Car_Reparing_QueAns(std::vector<QueAnsQuestion> series)
-    : hud_(add<StarCount>(*this, "new_car_select_answer").z(100).Quib_LeftSide(670).hideCharacter()),
+Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAnsQuestion> series)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "new_car_select_answer")
+               .z(100)
+               .Quib_LeftSide(670)
+               .hideCharacter()),
       frame_(add<TruckFrame>(*this, TruckFrame::Style{.workshopFrom = -1024,
                                                       .wirePanelAt = {780, 350},
                                                       .panelAt = {286, 353},

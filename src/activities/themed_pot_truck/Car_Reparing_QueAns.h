@@ -18,8 +18,8 @@ std::vector<QueAnsQuestion> readQuestionSeries(const ActivityData& entry);
 
 class Car_Reparing_QueAns : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Car_Reparing_QueAns(std::vector<QueAnsQuestion> series);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAnsQuestion> series);
 
     const ThemedQuestionGame& game() const { return *game_; }
     const TruckFrame& frame() const { return frame_; }
@@ -35,6 +35,7 @@ private:
     void answered();
     void missed();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     TruckFrame& frame_;
     std::vector<QueAnsQuestion> series_;

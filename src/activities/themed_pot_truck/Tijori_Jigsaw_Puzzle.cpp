@@ -13,12 +13,14 @@ constexpr Seconds lockAfterAPiece = 1.1;  // while the bar rises
 
 }  // namespace
 
-ScenePtr Tijori_Jigsaw_Puzzle::createScene(const ActivityKey& key) {
-    return makeScene<Tijori_Jigsaw_Puzzle>(readJigsawRecord(ActivityData("tijori_JigsawPuzzel.plist")[key]));
+ScenePtr Tijori_Jigsaw_Puzzle::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Tijori_Jigsaw_Puzzle>(std::move(worksheet),
+                                           readJigsawRecord(ActivityData("tijori_JigsawPuzzel.plist")[key]));
 }
 
-Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(const JigsawRecord& record)
-    : hud_(add<StarCount>(*this, "Tijori_Worksheet_Jigshow").z(500).Quib_LeftSide(660)),
+Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_Jigshow").z(500).Quib_LeftSide(660)),
       frame_(add<PotFrame>(*this, PotFrame::Style{.panelScale = {1.2f, 1},
                                                   .progressSparkleAt = {920, 190},
                                                   .completeSparkleAt = {920, 425},

@@ -14,8 +14,8 @@ namespace zuvo {
 
 class Tijori_Jigsaw_Puzzle : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Tijori_Jigsaw_Puzzle(const JigsawRecord& record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Tijori_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record);
 
     const JigsawGame& game() const { return *game_; }
     const PotFrame& frame() const { return frame_; }
@@ -33,6 +33,7 @@ private:
     void solved();
     void missed();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     PotFrame& frame_;
     const JigsawRecord record_;

@@ -25,12 +25,14 @@ MemoryCardGame::Look potLook() {
 
 }  // namespace
 
-ScenePtr Tijori_Matching_Card::createScene(const ActivityKey& key) {
-    return makeScene<Tijori_Matching_Card>(readThemedCards(ActivityData("tijori_Maching_Card.plist")[key]));
+ScenePtr Tijori_Matching_Card::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<Tijori_Matching_Card>(std::move(worksheet),
+                                           readThemedCards(ActivityData("tijori_Maching_Card.plist")[key]));
 }
 
-Tijori_Matching_Card::Tijori_Matching_Card(MemoryCardRecord record)
-    : hud_(add<StarCount>(*this, "Tijori_Worksheet_MatchCard").z(50).Quib_LeftSide(660)),
+Tijori_Matching_Card::Tijori_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchCard").z(50).Quib_LeftSide(660)),
       frame_(add<PotFrame>(*this, PotFrame::Style{.panelCover = "Panal_UP.png",
                                                   .progressSparkleAt = {949, 123},
                                                   .completeSparkleAt = {905, 425},

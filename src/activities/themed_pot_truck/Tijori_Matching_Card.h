@@ -14,8 +14,8 @@ namespace zuvo {
 
 class Tijori_Matching_Card : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Tijori_Matching_Card(MemoryCardRecord record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Tijori_Matching_Card(Worksheet worksheet, MemoryCardRecord record);
 
     const MemoryCardGame& game() const { return *game_; }
     const PotFrame& frame() const { return frame_; }
@@ -34,6 +34,7 @@ private:
     void meet(MemoryCard& first, MemoryCard& second);
     void jumpAway(MemoryCard& first, MemoryCard& second);
 
+    Worksheet worksheet_;
     StarCount& hud_;
     PotFrame& frame_;
     std::optional<MemoryCardGame> game_;

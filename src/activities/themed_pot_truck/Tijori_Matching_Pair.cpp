@@ -28,13 +28,15 @@ const PairDemonstration potDemonstration{.markerWait = 2,
 
 }  // namespace
 
-ScenePtr Tijori_Matching_Pair::createScene(const ActivityKey& key) {
+ScenePtr Tijori_Matching_Pair::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData entry = ActivityData("tijori_MatchPair.plist")[key];
-    return makeScene<Tijori_Matching_Pair>(readPairs(entry, PairRecordEnd::fitsAndLabelSize));
+    return makeScene<Tijori_Matching_Pair>(std::move(worksheet),
+                                           readPairs(entry, PairRecordEnd::fitsAndLabelSize));
 }
 
-Tijori_Matching_Pair::Tijori_Matching_Pair(const PairRecord& record)
-    : hud_(add<StarCount>(*this, "Tijori_Worksheet_MatchPair").z(50).Quib_LeftSide(660)),
+Tijori_Matching_Pair::Tijori_Matching_Pair(Worksheet worksheet, const PairRecord& record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchPair").z(50).Quib_LeftSide(660)),
       frame_(add<PotFrame>(*this, PotFrame::Style{.capTapped = [this] { capTapped(); }})) {
     game_ = &frame_.board().add<PairMatchGame>(frame_.board(), record, potLayout,
                                                ThemedReactions{.success = [this] { joined(); },

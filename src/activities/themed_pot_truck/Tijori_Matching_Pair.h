@@ -14,8 +14,8 @@ namespace zuvo {
 
 class Tijori_Matching_Pair : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Tijori_Matching_Pair(const PairRecord& record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Tijori_Matching_Pair(Worksheet worksheet, const PairRecord& record);
 
     const PairMatchGame& game() const { return *game_; }
     const PotFrame& frame() const { return frame_; }
@@ -30,6 +30,7 @@ private:
     void allJoined();
     void missed();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     PotFrame& frame_;
     PairMatchGame* game_ = nullptr;

@@ -14,15 +14,16 @@ void countingLayout(QueAnsQuestion& question, std::string_view key) {
     }
 }
 
-ScenePtr Tijori_Question_Answer::createScene(const ActivityKey& key) {
+ScenePtr Tijori_Question_Answer::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData entry = ActivityData("TijoryQueAns.plist")[key];
     QueAnsQuestion question = readQuestion(entry, ColourChannels::greenAndBlueSwapped);
     countingLayout(question, key);
-    return makeScene<Tijori_Question_Answer>(question);
+    return makeScene<Tijori_Question_Answer>(std::move(worksheet), question);
 }
 
-Tijori_Question_Answer::Tijori_Question_Answer(const QueAnsQuestion& question)
-    : hud_(add<StarCount>(*this, "new_tijori_select_answer").z(500).Quib_LeftSide(660)),
+Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAnsQuestion& question)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "new_tijori_select_answer").z(500).Quib_LeftSide(660)),
       frame_(add<PotFrame>(
           *this,
           PotFrame::Style{

@@ -17,8 +17,8 @@ void countingLayout(QueAnsQuestion& question, std::string_view key);
 
 class Tijori_Question_Answer : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit Tijori_Question_Answer(const QueAnsQuestion& question);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    Tijori_Question_Answer(Worksheet worksheet, const QueAnsQuestion& question);
 
     const ThemedQuestionGame& game() const { return *game_; }
     const PotFrame& frame() const { return frame_; }
@@ -31,6 +31,7 @@ private:
     void answered();
     void missed();
 
+    Worksheet worksheet_;
     StarCount& hud_;
     PotFrame& frame_;
     std::optional<ThemedQuestionGame> game_;

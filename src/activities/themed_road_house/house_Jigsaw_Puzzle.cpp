@@ -3,13 +3,15 @@
 #include "app/hud/activity_feedback.h"
 
 namespace zuvo {
-ScenePtr house_Jigsaw_Puzzle::createScene(int number) {
+ScenePtr house_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
     return makeScene<house_Jigsaw_Puzzle>(
+        std::move(worksheet),
         readJigsawRecord(ActivityData("house_jigso_data.plist")[std::to_string(number)]));
 }
 
-house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(const JigsawRecord& record)
-    : hud_(add<StarCount>(*this, "house_lock_jigso").z(1000).Quib_LeftSide(670).hideCharacter()),
+house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "house_lock_jigso").z(1000).Quib_LeftSide(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 5,
                              HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
                                                .doorOpened = [] {},

@@ -12,8 +12,8 @@ namespace zuvo {
 
 class house_Jigsaw_Puzzle : public Layer {
 public:
-    static ScenePtr createScene(int number);
-    explicit house_Jigsaw_Puzzle(const JigsawRecord& record);
+    static ScenePtr createScene(int number, Worksheet worksheet = {});
+    house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record);
 
     const JigsawGame& game() const { return game_; }
     const HouseFrame& frame() const { return frame_; }
@@ -32,6 +32,7 @@ private:
     void wrongSound();
     void complete_jigso() { frame_.complete_jigso(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     HouseFrame& frame_;
     JigsawGame game_;

@@ -10,12 +10,14 @@ constexpr Vec2 underTheKey{598, 77};
 
 }  // namespace
 
-ScenePtr house_Matching_Card::createScene(const ActivityKey& key) {
-    return makeScene<house_Matching_Card>(readThemedCards(ActivityData("house_match_card.plist")[key]));
+ScenePtr house_Matching_Card::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<house_Matching_Card>(std::move(worksheet),
+                                          readThemedCards(ActivityData("house_match_card.plist")[key]));
 }
 
-house_Matching_Card::house_Matching_Card(MemoryCardRecord record)
-    : hud_(add<StarCount>(*this, "lock_open_1").z(100).Quib_LeftSide(670).hideCharacter()),
+house_Matching_Card::house_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "lock_open_1").z(100).Quib_LeftSide(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
                              HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
                                                .doorOpened = [] {},

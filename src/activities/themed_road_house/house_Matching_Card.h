@@ -11,8 +11,8 @@ namespace zuvo {
 
 class house_Matching_Card : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit house_Matching_Card(MemoryCardRecord record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    house_Matching_Card(Worksheet worksheet, MemoryCardRecord record);
 
     const MemoryCardGame& game() const { return game_; }
     const HouseFrame& frame() const { return frame_; }
@@ -30,6 +30,7 @@ private:
     void jumpAway(MemoryCard& first, MemoryCard& second);
     void complete_jigso() { frame_.complete_jigso(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     HouseFrame& frame_;
     MemoryCardGame game_;

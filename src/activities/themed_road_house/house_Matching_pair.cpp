@@ -16,13 +16,15 @@ const PairBoardLayout houseLayout{.leftPictureX = 89,
 
 }  // namespace
 
-ScenePtr house_Matching_pair::createScene(const ActivityKey& key) {
+ScenePtr house_Matching_pair::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData entry = ActivityData("house_MatchPair.plist")[key];
-    return makeScene<house_Matching_pair>(readPairs(entry, PairRecordEnd::fitsAndLabelSize));
+    return makeScene<house_Matching_pair>(std::move(worksheet),
+                                          readPairs(entry, PairRecordEnd::fitsAndLabelSize));
 }
 
-house_Matching_pair::house_Matching_pair(const PairRecord& record)
-    : hud_(add<StarCount>(*this, "house_connect_lock").z(100).Quib_LeftSide(670).hideCharacter()),
+house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "house_connect_lock").z(100).Quib_LeftSide(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
                              HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
                                                .doorOpened = [this] { doorOpened(); },

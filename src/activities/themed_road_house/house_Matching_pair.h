@@ -12,8 +12,8 @@ namespace zuvo {
 
 class house_Matching_pair : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit house_Matching_pair(const PairRecord& record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    house_Matching_pair(Worksheet worksheet, const PairRecord& record);
 
     const PairMatchGame& game() const { return game_; }
     const HouseFrame& frame() const { return frame_; }
@@ -30,6 +30,7 @@ private:
     void missed();
     void complete_jigso() { frame_.complete_jigso(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     HouseFrame& frame_;
     PairMatchGame& game_;

@@ -4,13 +4,14 @@
 
 namespace zuvo {
 
-ScenePtr house_select_ans::createScene(const ActivityKey& key) {
+ScenePtr house_select_ans::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData entry = ActivityData("house_QueAns.plist")[key];
-    return makeScene<house_select_ans>(readQuestion(entry, ColourChannels::asNamed));
+    return makeScene<house_select_ans>(std::move(worksheet), readQuestion(entry, ColourChannels::asNamed));
 }
 
-house_select_ans::house_select_ans(const QueAnsQuestion& question)
-    : hud_(add<StarCount>(*this, "New_House_QusAns").z(1000).Quib_LeftSide(670).hideCharacter()),
+house_select_ans::house_select_ans(Worksheet worksheet, const QueAnsQuestion& question)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "New_House_QusAns").z(1000).Quib_LeftSide(670).hideCharacter()),
       frame_(
           add<HouseFrame>(*this, 5,
                           HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },

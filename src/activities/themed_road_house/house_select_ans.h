@@ -14,8 +14,8 @@ namespace zuvo {
 
 class house_select_ans : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit house_select_ans(const QueAnsQuestion& question);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    house_select_ans(Worksheet worksheet, const QueAnsQuestion& question);
 
     const ThemedQuestionGame& game() const { return *game_; }
     const HouseFrame& frame() const { return frame_; }
@@ -33,6 +33,7 @@ private:
     void wrongSoundAlone();
     void complete_jigso() { frame_.complete_jigso(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     HouseFrame& frame_;
     std::optional<ThemedQuestionGame> game_;

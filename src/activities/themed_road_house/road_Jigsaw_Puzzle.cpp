@@ -13,13 +13,15 @@ Layer& addBoard(Layer& activity) {
 
 }  // namespace
 
-ScenePtr road_Jigsaw_Puzzle::createScene(int number) {
+ScenePtr road_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
     return makeScene<road_Jigsaw_Puzzle>(
+        std::move(worksheet),
         readJigsawRecord(ActivityData("road_jigso_data.plist")[std::to_string(number)]));
 }
 
-road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(const JigsawRecord& record)
-    : hud_(add<StarCount>(*this, "road_jigso").z(100).Quib_LeftSide(670).hideCharacter()),
+road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "road_jigso").z(100).Quib_LeftSide(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds)),
       board_(addBoard(*this)),
       game_(board_, record,

@@ -12,8 +12,8 @@ namespace zuvo {
 
 class road_Jigsaw_Puzzle : public Layer {
 public:
-    static ScenePtr createScene(int number);
-    explicit road_Jigsaw_Puzzle(const JigsawRecord& record);
+    static ScenePtr createScene(int number, Worksheet worksheet = {});
+    road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record);
 
     const JigsawGame& game() const { return game_; }
 
@@ -30,6 +30,7 @@ private:
     void wrongSound();
     void call_last_action() { frame_.call_last_action(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     RoadFrame& frame_;
     Layer& board_;

@@ -15,12 +15,14 @@ Layer& addBoard(Layer& activity) {
 
 }  // namespace
 
-ScenePtr road_Matching_Card::createScene(const ActivityKey& key) {
-    return makeScene<road_Matching_Card>(readThemedCards(ActivityData("road_Maching_Card.plist")[key]));
+ScenePtr road_Matching_Card::createScene(const ActivityKey& key, Worksheet worksheet) {
+    return makeScene<road_Matching_Card>(std::move(worksheet),
+                                         readThemedCards(ActivityData("road_Maching_Card.plist")[key]));
 }
 
-road_Matching_Card::road_Matching_Card(MemoryCardRecord record)
-    : hud_(add<StarCount>(*this, "road_match_card").z(1000).Quib_LeftSide(670).hideCharacter()),
+road_Matching_Card::road_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "road_match_card").z(1000).Quib_LeftSide(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds)),
       board_(addBoard(*this)),
       game_(board_, std::move(record), themedCardLook(580), reactions()),

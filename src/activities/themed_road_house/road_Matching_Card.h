@@ -11,8 +11,8 @@ namespace zuvo {
 
 class road_Matching_Card : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit road_Matching_Card(MemoryCardRecord record);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    road_Matching_Card(Worksheet worksheet, MemoryCardRecord record);
 
     const MemoryCardGame& game() const { return game_; }
 
@@ -27,6 +27,7 @@ private:
     void vanish(MemoryCard& first, MemoryCard& second);
     void call_last_action() { frame_.call_last_action(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     RoadFrame& frame_;
     Layer& board_;

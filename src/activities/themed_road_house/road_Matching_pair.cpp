@@ -21,16 +21,17 @@ Layer& addBoard(Layer& activity) {
 
 }  // namespace
 
-ScenePtr road_Matching_pair::createScene(const ActivityKey& key) {
+ScenePtr road_Matching_pair::createScene(const ActivityKey& key, Worksheet worksheet) {
     const PairRecord record =
         readPairs(ActivityData("road_MatchPair.plist")[key], PairRecordEnd::fitsAndLabelSize);
     const bool largeLeftWords =
         key.starts_with("Game_19") || key.starts_with("Game_20") || key.starts_with("Game_21");
-    return makeScene<road_Matching_pair>(record, largeLeftWords);
+    return makeScene<road_Matching_pair>(std::move(worksheet), record, largeLeftWords);
 }
 
-road_Matching_pair::road_Matching_pair(const PairRecord& record, bool largeLeftWords)
-    : hud_(add<StarCount>(*this, "road_making").z(1000).Quib_LeftSide(670).hideCharacter()),
+road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& record, bool largeLeftWords)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "road_making").z(1000).Quib_LeftSide(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds)),
       board_(addBoard(*this)),
       game_(board_.add<PairMatchGame>(board_, record, roadLayout(largeLeftWords),

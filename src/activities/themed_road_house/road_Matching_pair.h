@@ -11,8 +11,8 @@ namespace zuvo {
 
 class road_Matching_pair : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    road_Matching_pair(const PairRecord& record, bool largeLeftWords);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    road_Matching_pair(Worksheet worksheet, const PairRecord& record, bool largeLeftWords);
 
     const PairMatchGame& game() const { return game_; }
 
@@ -26,6 +26,7 @@ private:
     void missed();
     void call_last_action() { frame_.call_last_action(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     RoadFrame& frame_;
     Layer& board_;

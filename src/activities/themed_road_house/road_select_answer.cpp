@@ -5,13 +5,17 @@
 
 namespace zuvo {
 
-ScenePtr road_select_answer::createScene(const ActivityKey& key) {
+ScenePtr road_select_answer::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData entry = ActivityData("road_QueAns.plist")[key];
-    return makeScene<road_select_answer>(readQuestion(entry, ColourChannels::asNamed));
+    return makeScene<road_select_answer>(std::move(worksheet), readQuestion(entry, ColourChannels::asNamed));
 }
 
-road_select_answer::road_select_answer(const QueAnsQuestion& question)
-    : hud_(add<StarCount>(*this, "new_road_select_answer").z(10).Quib_LeftSide(670).hideCharacter()),
+road_select_answer::road_select_answer(Worksheet worksheet, const QueAnsQuestion& question)
+    : worksheet_(std::move(worksheet)),
+      hud_(add<StarCount>(*this, worksheet_, "new_road_select_answer")
+               .z(10)
+               .Quib_LeftSide(670)
+               .hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds)),
       board_(add<Layer>().scale(0).z(5)),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {

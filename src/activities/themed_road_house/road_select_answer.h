@@ -15,8 +15,8 @@ namespace zuvo {
 
 class road_select_answer : public Layer {
 public:
-    static ScenePtr createScene(const ActivityKey& key);
-    explicit road_select_answer(const QueAnsQuestion& question);
+    static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
+    road_select_answer(Worksheet worksheet, const QueAnsQuestion& question);
 
     const ThemedQuestionGame& game() const { return *game_; }
 
@@ -30,6 +30,7 @@ private:
     void wrongSound();
     void call_last_action() { frame_.call_last_action(); }
 
+    Worksheet worksheet_;
     StarCount& hud_;
     RoadFrame& frame_;
     Layer& board_;

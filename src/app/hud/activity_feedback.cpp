@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/hud/worksheet.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
@@ -51,8 +52,9 @@ void sound_play(Node& activity, const std::string& instruction, Seconds wait) {
     activity.after(wait, [instruction] { audio::play(instruction); });
 }
 
-HintVoice::HintVoice(std::string file, Seconds interval) : file_(std::move(file)) {
+HintVoice::HintVoice(Worksheet& worksheet, std::string file, Seconds interval) : file_(std::move(file)) {
     every(interval, &HintVoice::play_hint_sound);
+    worksheet.endsWithPlay(*this, &HintVoice::play_hint_sound);
 }
 
 void HintVoice::play_hint_sound() {

@@ -9,6 +9,8 @@
 
 namespace zuvo {
 
+class Worksheet;
+
 enum class Praise {
     any,              // one of seven voices
     alone,            // the same, after stopping all effects
@@ -40,10 +42,11 @@ void last_appriciation(Particles& celebration);
 // Says what to do, once, a little after the activity has begun.
 void sound_play(Node& activity, const std::string& instruction, Seconds wait = 2.0);
 
-// Repeats the sound that the child is to find, until it is stopped. An empty name is silence.
+// Repeats the sound that the child is to find, until it is stopped or `worksheet` finishes. An empty name is
+// silence.
 class HintVoice : public Node {
 public:
-    HintVoice(std::string file, Seconds interval);
+    HintVoice(Worksheet& worksheet, std::string file, Seconds interval);
 
     void play_hint_sound();
     void stop() { cancelTimers(); }

@@ -22,17 +22,13 @@ constexpr Vec2 starsStart{291, 317};
 constexpr std::array<Vec2, LevelCompleted::mostStars> starSlots{
     {{367, 653}, {450, 644}, {530, 642}, {612, 645}, {694, 656}}};
 
-auto placeInSubtopic() {
-    return std::ranges::find(selectedLevel, worksheetId);
-}
-
 }  // namespace
 
 int LevelCompleted::starsFor(int errors) {
     return errors < 0 || errors > 6 ? 1 : mostStars - (errors + 1) / 2;
 }
 
-LevelCompleted::LevelCompleted(WorksheetRun& worksheet) : worksheet_(worksheet) {
+LevelCompleted::LevelCompleted(Worksheet& worksheet) : worksheet_(worksheet) {
     at({100, 0});
     add<Sprite>("LevelComplete_Bg.png").at(frame::centre);
     add<Sprite>("LC_Popup.png").at({518, 384});
@@ -41,7 +37,6 @@ LevelCompleted::LevelCompleted(WorksheetRun& worksheet) : worksheet_(worksheet) 
     addStars();
     addCharacters();
 
-    worksheet_.seconds = 0;
     every(1.0, &LevelCompleted::timeCounter);
 }
 
@@ -57,16 +52,15 @@ void LevelCompleted::addButtons() {
     addButton("Button_Replay", &LevelCompleted::replayAction, {625, 219});
     addButton("Button_Level", &LevelCompleted::levelAction, {775, 364});
 
-    if (!selectedLevel.empty() && worksheetId == selectedLevel.back()) next.enabled(false).opacity(150);
+    if (worksheet_.placeInSubtopic() && !worksheet_.nextInSubtopic()) next.enabled(false).opacity(150);
 }
 
 void LevelCompleted::addBadge() {
     rays_ = &add<Sprite>("LC_Rays.png").at(badgePlace).scale(0).run(forever(rotateBy(10, 360)));
     counterBadge = &add<Sprite>("LC_LevelCounter.png").at(badgePlace).scale(0);
 
-    const bool inSubtopic = placeInSubtopic() != selectedLevel.end();
-    if (inSubtopic) currentWorksheet = static_cast<int>(placeInSubtopic() - selectedLevel.begin());
-    const std::string number = std::to_string(inSubtopic ? currentWorksheet + 1 : currentWorksheet);
+    const auto place = worksheet_.placeInSubtopic();
+    const std::string number = std::to_string(place ? *place + 1 : 0);
     counterBadge->add<Label>(number, "BD_Cartoon_Shout.ttf", 90).at({90, 80});
 }
 
@@ -83,7 +77,7 @@ void LevelCompleted::addCharacters() {
 }
 
 void LevelCompleted::timeCounter() {
-    ++worksheet_.seconds;
+    worksheet_.countSecond();
     if (parent_Timer >= 1) setTimeLeft(parent_Timer - 1);
 }
 
@@ -91,7 +85,7 @@ void LevelCompleted::callStarScreen() {
     show();
     cancel(&LevelCompleted::timeCounter);
     audio::stopAllEffects();
-    earnedStars = starsFor(worksheet_.errors);
+    earnedStars = starsFor(worksheet_.progress().errors);
 
     character_->play("Idle_Land").thenLoop("Idle").run(delay(0.2), appear());
     shadow_->run(delay(0.2), scaleTo(0.4, 1));
@@ -113,12 +107,14 @@ void LevelCompleted::sendStar() {
 }
 
 void LevelCompleted::recordPlay() {
+    const auto number = worksheet_.number();
+    if (!number) return;  // a play that no row opened is no worksheet's
     ProgressFile progress = ProgressFile::read();
-    const bool wasComplete = progress.hasRecordsOf(selectedLevel);
-    const auto stars = worksheet_.freePlay ? std::nullopt : std::optional{earnedStars};
-    progress.addPlay(worksheetId, stars, worksheet_.seconds);
+    const bool wasComplete = progress.hasRecordsOf(worksheet_.subtopic());
+    const WorksheetRun& play = worksheet_.progress();
+    progress.addPlay(*number, play.freePlay ? std::nullopt : std::optional{earnedStars}, play.seconds);
 
-    const bool isComplete = progress.write() && progress.hasRecordsOf(selectedLevel);
+    const bool isComplete = progress.write() && progress.hasRecordsOf(worksheet_.subtopic());
     if (isComplete && !wasComplete) add(navigation::certificate()).at(-position()).z(5000);
 }
 
@@ -155,15 +151,15 @@ void LevelCompleted::levelAction() {
 }
 
 void LevelCompleted::nextAction() {
-    const auto place = placeInSubtopic();
-    if (selectedLevel.end() - place < 2) return;
+    const auto next = worksheet_.nextInSubtopic();
+    if (!next) return;
     tap_sound();
-    navigation::toWorksheetIfTimeLeft(*std::next(place));
+    navigation::toWorksheetIfTimeLeft(*next);
 }
 
 void LevelCompleted::replayAction() {
     tap_sound();
-    navigation::toWorksheetIfTimeLeft(worksheetId);
+    if (const auto number = worksheet_.number()) navigation::toWorksheetIfTimeLeft(*number);
 }
 
 }  // namespace zuvo

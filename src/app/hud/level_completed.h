@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/hud/worksheet_run.h"
+#include "app/hud/worksheet.h"
 #include "engine/scene/layer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/label.h"
@@ -18,7 +18,7 @@ public:
     static int starsFor(int errors);
 
     // It counts the seconds of `worksheet`, and records it when it shows.
-    explicit LevelCompleted(WorksheetRun& worksheet);
+    explicit LevelCompleted(Worksheet& worksheet);
 
     void callStarScreen();
     int stars() const { return earnedStars; }  // 0 until it shows
@@ -48,7 +48,7 @@ private:
     std::array<Sprite*, mostStars> stars_{};
     Sprite* shadow_ = nullptr;
     Skeleton* character_ = nullptr;
-    WorksheetRun& worksheet_;
+    Worksheet& worksheet_;
     int earnedStars = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/hud/settings_panel.h"
 
 #include "app/hud/instruction_label.h"
+#include "app/hud/worksheet.h"
 #include "app/navigation.h"
 #include "app/pulse.h"
 #include "app/shared_state/shared_state.h"
@@ -22,15 +23,12 @@ void navigateToLevelScreen() {
     navigation::toSyllabusCheck(AfterSyllabusCheck::topicChooser);
 }
 
-void navigateToReplayLevel() {
-    navigation::toWorksheetIfTimeLeft(worksheetId);
-}
-
 }  // namespace
 
-SettingsPanel::SettingsPanel(InstructionLabel& instruction)
+SettingsPanel::SettingsPanel(InstructionLabel& instruction, const Worksheet& worksheet)
     : Sprite("Setting_Panal_panel.png"),
       instruction_(instruction),
+      worksheet_(worksheet),
       settingsToggle(addButton("Setting_Up.png", 311, &SettingsPanel::settingAction)),
       homeButton(addButton("Setting_Panal_Home.png", 88, &SettingsPanel::homeAction)),
       levelsButton(addButton("Setting_Panal_Levels.png", 199, &SettingsPanel::levelAction)),
@@ -112,7 +110,12 @@ void SettingsPanel::levelAction() {
 void SettingsPanel::replayAction() {
     tap_sound();
     cancel(&SettingsPanel::closeSetting);
-    replayButton.run(pulse(), navigateToReplayLevel);
+    replayButton.run(pulse(), member(&SettingsPanel::replayWorksheet));
+}
+
+// A play that no row opened has nothing to open again.
+void SettingsPanel::replayWorksheet() {
+    if (const auto number = worksheet_.number()) navigation::toWorksheetIfTimeLeft(*number);
 }
 
 void SettingsPanel::soundAction() {

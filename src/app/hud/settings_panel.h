@@ -7,10 +7,12 @@
 namespace zuvo {
 
 class InstructionLabel;
+class Worksheet;
 
 class SettingsPanel : public Sprite {
 public:
-    explicit SettingsPanel(InstructionLabel& instruction);
+    // Replay opens `worksheet` again.
+    SettingsPanel(InstructionLabel& instruction, const Worksheet& worksheet);
 
     void moveToBottom();  // it then opens upwards
     void flyAway();
@@ -28,11 +30,13 @@ private:
     void homeAction();
     void levelAction();
     void replayAction();
+    void replayWorksheet();
     void soundAction();
     void helpAction();
     void showSoundSetting();
 
     InstructionLabel& instruction_;
+    const Worksheet& worksheet_;
     Button& settingsToggle;
     Button& homeButton;
     Button& levelsButton;

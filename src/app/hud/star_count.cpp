@@ -18,15 +18,14 @@ constexpr Seconds idleInterval = 3.0;
 
 }  // namespace
 
-StarCount::StarCount(Layer& activity, std::string instructionKey)
+StarCount::StarCount(Layer& activity, Worksheet& worksheet, std::string instructionKey)
     : characterBox(add<Sprite>("CharacterBox.png").at({-200, 665}).z(50)),
       character(add<Skeleton>(chosenCharacter()).at({135, 45}).scale(0.6).z(500).loop("Idle_EB")),
       instructionLabel(add<InstructionLabel>()),
       doneMenu(add<Button>("Setting_Panal_Done.png", member(&StarCount::doneAction)).at({950, 700}).z(100)),
-      activity_(activity),
-      run_{.instructionKey = std::move(instructionKey)},
-      level_complete(add<LevelCompleted>(run_)),
-      settingsPanel(add<SettingsPanel>(instructionLabel)),
+      worksheet_((worksheet.playOn(activity, std::move(instructionKey)), worksheet)),
+      level_complete(add<LevelCompleted>(worksheet_)),
+      settingsPanel(add<SettingsPanel>(instructionLabel, worksheet_)),
       boxGuide(addGuide(characterBox, {characterBox.size().width / 1.35, 0})) {
     level_complete.z(1000).hide();
     settingsPanel.z(90);
@@ -52,13 +51,13 @@ StarCount& StarCount::hideCharacter() {
 }
 
 StarCount& StarCount::freePlay() {
-    run_.freePlay = true;
+    worksheet_.playFree();
     doneMenu.show();
     return *this;
 }
 
 void StarCount::instructionText() {
-    instructionLabel.instructionText(run_.instructionKey);
+    instructionLabel.instructionText(worksheet().instructionKey);
 }
 
 void StarCount::doneAction() {
@@ -73,45 +72,14 @@ void StarCount::wrongAnswer(WrongSound sound) {
     wrong_appriciation(sound);
 }
 
-void StarCount::countError() {
-    if (!finished_) ++run_.errors;
-}
-
-void StarCount::copyErrors(int count) {
-    if (!finished_) run_.errors = count;
-}
-
-void StarCount::carryOver(const WorksheetRun& earlier) {
-    run_.errors = earlier.errors;
-    run_.seconds = earlier.seconds;
-}
-
-void StarCount::allInput(bool on) {
-    if (!on || !finished_) input::setEnabled(on);
-}
-
-void StarCount::ownListener(bool on) {
-    activity_.setListening(on);
-}
-
 void StarCount::finish(Seconds wait) {
-    if (finished_) return;
-    stopTheActivity();
-    after(wait, &StarCount::call_level_complete);
-}
-
-void StarCount::stopTheActivity() {
-    if (std::exchange(finished_, true)) return;
-    activity_.closeListener();
-    for (Node* node : activity_.subtree()) {
-        if (auto* hint = dynamic_cast<HintVoice*>(node)) hint->stop();
-    }
+    if (worksheet_.finish()) after(wait, &StarCount::call_level_complete);
 }
 
 void StarCount::call_level_complete() {
-    stopTheActivity();
+    worksheet_.finish();
     if (std::exchange(completed_, true)) return;
-    input::setEnabled(false);
+    worksheet_.allInput(false);
     input::confineTo(level_complete);  // many activities have a timer under way that switches input back on
     full_paticle();
     after(2.0, &StarCount::start_screen);

@@ -1,12 +1,12 @@
 // The HUD that lies over every activity: the guide in its box, the settings panel, the instruction, the
 // Done button of free play, the child's companion as a mascot, and the way to the star screen.
-// The activity holds it, and through it alone counts wrong answers, switches touches and ends.
-// Building it starts the count of wrong answers and of seconds afresh.
+// The activity holds it, and through it alone counts wrong answers, switches touches and ends: it shows and
+// acts on the activity's `Worksheet`.
 #pragma once
 
 #include "app/hud/activity_feedback.h"
 #include "app/hud/instruction_label.h"
-#include "app/hud/worksheet_run.h"
+#include "app/hud/worksheet.h"
 #include "engine/scene/layer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/button.h"
@@ -18,9 +18,9 @@ class SettingsPanel;
 
 class StarCount : public Chainable<StarCount, Layer> {
 public:
-    // `hud_(add<StarCount>(*this, "ballon_worksheet").z(1000).Quib_LeftSide(670).hideCharacter())`: the
-    // activity that it lies over, and that activity's key in "instructions.plist".
-    StarCount(Layer& activity, std::string instructionKey);
+    // `hud_(add<StarCount>(*this, worksheet_, "ballon_worksheet").z(1000).Quib_LeftSide(670))`: the activity
+    // that it lies over, the worksheet that it plays, and the activity's key in "instructions.plist".
+    StarCount(Layer& activity, Worksheet& worksheet, std::string instructionKey);
 
     // ---- Set-up
 
@@ -31,24 +31,23 @@ public:
 
     // ---- The running worksheet
 
-    const WorksheetRun& worksheet() const { return run_; }
-    int errors() const { return run_.errors; }
-    int seconds() const { return run_.seconds; }
+    const WorksheetRun& worksheet() const { return worksheet_.progress(); }
+    int errors() const { return worksheet().errors; }
+    int seconds() const { return worksheet().seconds; }
 
     // A wrong answer, which costs stars; with its sound, or without where the activity plays none or its own.
     // Once the activity is finished, nothing counts.
     void wrongAnswer(WrongSound sound = WrongSound::any);
-    void countError();
-    void clearErrors() { run_.errors = 0; }
-    void copyErrors(int count);  // for an activity that keeps a count of its own
-    // A worksheet of several levels builds a new scene, and so a new HUD, for each: the errors and seconds of
-    // the levels before go on.
-    void carryOver(const WorksheetRun& earlier);
+    void countError() { worksheet_.countError(); }
+    void clearErrors() { worksheet_.clearErrors(); }
+    void copyErrors(int count) { worksheet_.copyErrors(count); }  // for an activity that keeps its own count
 
     // ---- The two touch holds. Once the activity is finished, neither opens again.
 
-    void allInput(bool on);     // the global gate: nothing in the scene, the HUD included, hears a touch
-    void ownListener(bool on);  // the activity's own listener alone; menus and buttons go on
+    // The global gate: nothing in the scene, the HUD included, hears a touch. It opens again when the
+    // activity is gone.
+    void allInput(bool on) { worksheet_.allInput(on); }
+    void ownListener(bool on) { worksheet_.ownListener(on); }  // the activity's listener alone
 
     // ---- The end
 
@@ -56,7 +55,7 @@ public:
     // touch hold opens and no error counts, while what it started for its ending goes on. After `wait`, the
     // star screen's sequence begins. Only the first call counts.
     void finish(Seconds wait);
-    bool finished() const { return finished_; }
+    bool finished() const { return worksheet_.finished(); }
     void call_star(Seconds wait) { finish(wait); }
 
     // The star screen's sequence: from here on nothing but the star screen receives a touch, and in two
@@ -89,7 +88,6 @@ public:
 
 private:
     void doneAction();
-    void stopTheActivity();
     void start_screen();
     void instructionText();
 
@@ -100,12 +98,10 @@ private:
     void No();
     void gesture(std::string_view name);
 
-    Layer& activity_;
-    WorksheetRun run_;
+    Worksheet& worksheet_;
     LevelCompleted& level_complete;
     SettingsPanel& settingsPanel;
     Skeleton& boxGuide;
-    bool finished_ = false;
     bool completed_ = false;
 };
 

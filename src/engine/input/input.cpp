@@ -31,6 +31,7 @@ struct Press {
 
 struct State {
     bool enabled = true;
+    unsigned switchings = 0;
     Watched confinement;
     std::optional<Press> press;
     Watched keyboardHolder;
@@ -115,11 +116,16 @@ Typist* listeningTypist() {
 
 void setEnabled(bool on) {
     state.enabled = on;
+    ++state.switchings;
     if (!on) forgetSceneTouch();
 }
 
 bool enabled() {
     return state.enabled;
+}
+
+unsigned switchings() {
+    return state.switchings;
 }
 
 void confineTo(Node& node) {

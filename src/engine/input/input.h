@@ -14,6 +14,9 @@ namespace zuvo::input {
 void setEnabled(bool on);
 bool enabled();
 
+// How often the switch has been set, so that a screen can tell whether anyone has set it since it did.
+unsigned switchings();
+
 // From now until `node` is gone, touches and keys reach only it and its children.
 void confineTo(Node& node);
 

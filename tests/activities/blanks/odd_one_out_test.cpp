@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(OddOneOut, EveryKindOfListIsPlayedToTheStarsAndOnlyTheLastKeyCounts) {
+TEST_F(OddOneOut, EveryKindOfListIsPlayedToTheStarsAndEveryKeyCounts) {
     EXPECT_EQ(play(chainOfOne, 1), 4);
     EXPECT_EQ(play(screensOfOne, 2), 4);
     open(chainOfFour);
@@ -44,8 +44,9 @@ TEST_F(OddOneOut, EveryKindOfListIsPlayedToTheStarsAndOnlyTheLastKeyCounts) {
     wait(1.1);
     tapCard<odd_one_out_chain>(true);
     EXPECT_EQ(errors(), 1);
-    wait(4.1);  // the second key: dealt anywhere, and played without the hand
-    EXPECT_EQ(errors(), 0);
+    wait(
+        4.1);  // the second key: dealt anywhere, and played without the hand, and the first key's error stays
+    EXPECT_EQ(errors(), 1);
     ASSERT_TRUE(waitUntil([&] { return input::enabled(); }, 4.1));
     EXPECT_FALSE(game<odd_one_out_chain>().demonstrating());
 }

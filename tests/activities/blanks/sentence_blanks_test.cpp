@@ -153,7 +153,7 @@ TEST_F(SentenceBlanks, AWordCaughtOnItsWayHomeStaysWithTheFinger) {
     input::fingerUp(caught + Vec2{0, 100});
 }
 
-TEST_F(SentenceBlanks, EachKeyIsASceneOfItsOwnAndOnlyTheLastCounts) {
+TEST_F(SentenceBlanks, EachKeyIsASceneOfItsOwnAndEveryKeyCounts) {
     openPlayable(fruitAndTools);
     dropOn(2, 1);
     std::vector<ActivityKey> played;
@@ -166,7 +166,7 @@ TEST_F(SentenceBlanks, EachKeyIsASceneOfItsOwnAndOnlyTheLastCounts) {
             EXPECT_FALSE(input::enabled());
             ASSERT_TRUE(waitUntil([&] { return input::enabled(); }, 5.1));
             EXPECT_FALSE(nodes<HintHand>().at(0)->visible());
-            EXPECT_EQ(errors(), 0);
+            EXPECT_EQ(errors(), 1);  // the first key's wrong drop
         }
         played.push_back(screen<fill_blanks_1>().game().entry().answers[0]);
         if (key == 4) dropOn(3, 1);

@@ -76,7 +76,7 @@ TEST_F(Footballs, OnlyTheRightOnesHaveTheColourOfTheBoard) {
     }
 }
 
-TEST_F(Footballs, AListNeedsOneGoalAKeyAndCountsTheLastKeysMistakes) {
+TEST_F(Footballs, AListNeedsOneGoalAKeyAndCountsTheMistakesOfEveryKey) {
     openList({"cat", "sun"});
     tapWrongOverRight();
     wait(3.9);
@@ -86,7 +86,7 @@ TEST_F(Footballs, AListNeedsOneGoalAKeyAndCountsTheLastKeysMistakes) {
     EXPECT_EQ(shown("_un").size(), 1U);
 
     ASSERT_TRUE(playToStars(*this));
-    EXPECT_EQ(stars(), 5);
+    EXPECT_EQ(stars(), 4);  // the first key's mistake
     EXPECT_EQ(timesPlayed("hit the right football and complete the word.ogg"), 1);
 }
 

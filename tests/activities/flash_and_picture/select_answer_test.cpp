@@ -50,7 +50,7 @@ TEST_F(NamingGroups, EachNamePlateTakesItsWordUpToItsInnerEdge) {
     EXPECT_EQ(stars(), 5);
 }
 
-TEST_F(NamingGroups, PlaysEveryKeyExplainsOnlyTheFirstAndCountsOnlyTheLast) {
+TEST_F(NamingGroups, PlaysEveryKeyExplainsOnlyTheFirstAndCountsThemAll) {
     open(threeSizes);
     wait(5);
     EXPECT_TRUE(nodes<HintHand>().front()->visible());
@@ -66,10 +66,10 @@ TEST_F(NamingGroups, PlaysEveryKeyExplainsOnlyTheFirstAndCountsOnlyTheLast) {
     }
     finishKey();
     wait(4);
-    EXPECT_EQ(stars(), 5);
-    // The three scenes took some 40 s, the last of them 14.
+    EXPECT_EQ(stars(), 4);  // the first key's wrong drop
+    // The three scenes took some 35 s, the last of them 14.
     ASSERT_TRUE(waitUntil([] { return ProgressFile::read().record(threeSizes).has_value(); }, 2));
-    EXPECT_LT(ProgressFile::read().record(threeSizes)->Duration, 20);
+    EXPECT_GT(ProgressFile::read().record(threeSizes)->Duration, 30);
     EXPECT_EQ(timesPlayed(instruction), 1);
 }
 

@@ -63,7 +63,7 @@ TEST_F(Patterns, AFilledBlankTakesNoSecondPlate) {
     EXPECT_EQ(errors(), 0);
 }
 
-TEST_F(Patterns, EachKeyIsABoardOfItsOwnAndOnlyTheLastCounts) {
+TEST_F(Patterns, EachKeyIsABoardOfItsOwnAndEveryKeyCounts) {
     openBoard(shapes);
     wait(0.1);
     EXPECT_EQ(shown("tuvina_Hand.png").size(), 1U);
@@ -73,11 +73,11 @@ TEST_F(Patterns, EachKeyIsABoardOfItsOwnAndOnlyTheLastCounts) {
     wait(3.6);  // the next key's board
     ASSERT_TRUE(waitUntil([&] { return board().boardShown(); }, 5));
     wait(0.1);
-    EXPECT_EQ(errors(), 0);
+    EXPECT_EQ(errors(), 1);
     EXPECT_TRUE(shown("tuvina_Hand.png").empty());
     fillAll();
     EXPECT_FALSE(waitUntil([&] { return stars() > 0; }, 3.5 + 5 + 2 - 0.2));
-    EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 0.5));
+    EXPECT_TRUE(waitUntil([&] { return stars() == 4; }, 0.5));
 }
 
 TEST_F(Patterns, AnEntryOfAnUnknownPatternIsNotAvailable) {

@@ -8,11 +8,12 @@
 namespace zuvo {
 
 struct BareActivity : Layer {
-    BareActivity() {
+    explicit BareActivity(Worksheet played) : worksheet(std::move(played)) {
         listen({.began = [this](const Touch&) { ++touches; }});
     }
 
-    StarCount& hud = add<StarCount>(*this, "BLANK").z(1000).Quib_LeftSide(670);
+    Worksheet worksheet;
+    StarCount& hud = add<StarCount>(*this, worksheet, "BLANK").z(1000).Quib_LeftSide(670);
     int touches = 0;
 };
 
@@ -26,7 +27,7 @@ protected:
         open(worksheet);
         dismissMessage();
         selectedLevel = subtopic;
-        navigation::toActivity([] { return makeScene<BareActivity>(); });
+        navigation::toActivity([&] { return makeScene<BareActivity>(Worksheet(worksheet, subtopic)); });
         director::changeScene();
         files::forgetMissing();
         return screen<BareActivity>().hud;

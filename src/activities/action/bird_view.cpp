@@ -50,8 +50,9 @@ Bird_View::Bird_View(Worksheet worksheet, BirdEntry entry)
     counter_ = &add<Label>("0/5", "GROBOLD.ttf", 55).outline(colours::black, 3).at({955, 725});
 
     every(1.0, &Bird_View::Create_Bubble);
+    worksheet_.endsWithPlay(*this, &Bird_View::Create_Bubble);
     everyFrame(&Bird_View::Intersect_Ans);
-    hint_ = &add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
+    add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
     sound_play(*this, "come on children.let\u2019s fly and find the right answer From the sky.ogg", 1.5);
     listen({.moved = member(&Bird_View::fly)});
 }
@@ -129,8 +130,6 @@ void Bird_View::catchBubble(Bubble& bubble) {
     bubble.remove();
     counter_->text(std::to_string(++catchCount_) + "/5");
     if (catchCount_ < goal) return;
-    hint_->stop();
-    cancel(&Bird_View::Create_Bubble);
     hud_.finish(0);
 }
 

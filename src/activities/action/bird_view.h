@@ -59,7 +59,6 @@ private:
     Worksheet worksheet_;
     StarCount& hud_;
     Sprite& carrier_;
-    HintVoice* hint_ = nullptr;
     Label* counter_ = nullptr;
     int nextLane_ = 1;
     int catchCount_ = 0;

@@ -177,7 +177,7 @@ River_Jump_View::River_Jump_View(Worksheet worksheet, RiverCrossing crossing)
     if (crossing_.phonic) hint_ = &add<HintVoice>(worksheet_, crossing_.hintVoice, 10.0);
     sound_play(*this, "Tap the right stone to cross the river.ogg", 1.0);
     listen({.began = member(&River_Jump_View::judge)});
-    touchOn();
+    hud_.allInput(true);
 }
 
 void River_Jump_View::addScenery() {
@@ -279,7 +279,7 @@ void River_Jump_View::addCharacter() {
     character_->setupPose().loop("Idle");
     standPosition_ = startPlace;
     character_->play("Tap_2_Hi");
-    character_->run(member(&River_Jump_View::touchOn), idling());
+    character_->run([this] { hud_.allInput(true); }, idling());
 }
 
 Action River_Jump_View::idling() {
@@ -302,7 +302,7 @@ void River_Jump_View::judge(const Touch& touch) {
 
 void River_Jump_View::jumpOnto(RiverStone& stone) {
     audio::play("Tap Button.ogg");
-    touchOff();
+    hud_.allInput(false);
     const Vec2 saved = stone.savedScale;
     stone.stopActions();
     stone.scale(saved.x, saved.y)
@@ -331,8 +331,9 @@ void River_Jump_View::sink(RiverStone& stone) {
     const float scale = rowScales[currentRow_];
     character_->stopActions();
     character_->opacity(0).hide();
-    character_->run(delay(1.0), place(standPosition_), scaleTo(0, scale), appear(), fadeIn(1.0),
-                    member(&River_Jump_View::touchOn), member(&River_Jump_View::randomAnimation));
+    character_->run(
+        delay(1.0), place(standPosition_), scaleTo(0, scale), appear(), fadeIn(1.0),
+        [this] { hud_.allInput(true); }, member(&River_Jump_View::randomAnimation));
     splash_->stopActions();
     splash_->at(stone.position()).scale(stone.scaleX(), stone.scaleY());
     splash_->run(animate(numbered("LionInWaterAnim", 1, 10, ".png"), 0.1));
@@ -344,7 +345,7 @@ void River_Jump_View::standOn() {
     character_->stopActions();
     standPosition_ = character_->position();
     character_->play("Tap_11_Clap");
-    character_->run(member(&River_Jump_View::touchOn), idling());
+    character_->run([this] { hud_.allInput(true); }, idling());
 }
 
 void River_Jump_View::Last_Jump() {

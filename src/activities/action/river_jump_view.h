@@ -73,8 +73,6 @@ private:
     Action idling();
 
     // The global gate, which silences the HUD too.
-    void touchOn() { hud_.allInput(true); }
-    void touchOff() { hud_.allInput(false); }
 
     const RiverCrossing crossing_;
     Worksheet worksheet_;

@@ -82,7 +82,7 @@ Run_And_Jump::Run_And_Jump(Worksheet worksheet, ActivityKey key, RunnerEntry ent
     after(3, &Run_And_Jump::goCount);
     sound_play(*this, "jump and collect the right answers.ogg", 2);
     listen({});
-    touchOff();
+    hud_.allInput(false);
     everyFrame(&Run_And_Jump::step);
 }
 
@@ -95,7 +95,7 @@ void Run_And_Jump::addScenery() {
 }
 
 void Run_And_Jump::goCount() {
-    touchOff();
+    hud_.allInput(false);
     const std::array<const char*, 4> counts{"1", "2", "3", "Go"};
     for (std::size_t index = 0; index < counts.size(); ++index) {
         add<Label>(counts[index], "cars.ttf", 250)
@@ -110,11 +110,12 @@ void Run_And_Jump::goCount() {
 }
 
 void Run_And_Jump::moveBackLayer() {
-    touchOn();
+    hud_.allInput(true);
     const auto to = [](float x) { return moveTo(scrollTime, {x, 0}); };
     scenery_[0]->run(forever(to(-1024), place({1024, 0}), to(0)));
     scenery_[1]->run(forever(to(0), to(-1024), place({1024, 0})));
     every(scrollTime - 0.5, &Run_And_Jump::generateObject);
+    worksheet_.endsWithPlay(*this, &Run_And_Jump::generateObject);
 }
 
 void Run_And_Jump::createView() {
@@ -228,7 +229,7 @@ void Run_And_Jump::step() {
 
 // The bricks are tested through the world's conversion the other way round, as the game always has.
 bool Run_And_Jump::answerBrick() {
-    if (finished_) return false;
+    if (hud_.finished()) return false;
     for (int tag = 0; tag < brickCount_; ++tag) {
         auto* brick = dynamic_cast<RunnerPrize*>(world_.childWithTag(tag));
         if (!brick || brick->answered) continue;
@@ -250,9 +251,7 @@ bool Run_And_Jump::answerBrick() {
         if (score_ < goal_) return true;
         // Nothing more is judged; the last brick still lands and is praised before the scene stands still.
         log::debug("complete.....");
-        finished_ = true;
         jumpsAllowed_ = false;
-        cancel(&Run_And_Jump::generateObject);
         after(0.8, &Run_And_Jump::stopView);
         runner_.then("Side_Idle").then("All_Around").then("All_Around").thenLoop("Tap_9_Dance");
         hud_.finish(0);

@@ -69,8 +69,6 @@ private:
     void stopView();
 
     // The global gate, which silences the HUD too.
-    void touchOn() { hud_.allInput(true); }
-    void touchOff() { hud_.allInput(false); }
 
     const ActivityKey key_;
     const RunnerEntry entry_;
@@ -89,7 +87,6 @@ private:
     Particles* starParticle_ = nullptr;
     Colour wordColour_;
     bool jumpsAllowed_ = false;
-    bool finished_ = false;
     int brickX_ = 0;
     int brickCount_ = 0;
     int coinSerial_ = 0;

@@ -171,7 +171,7 @@ void Magic_FillBlanks::hint() {
     Sprite& hand = stage_.hand();
     hand.at(buttons_[0].button->position()).opacity(255);
     hand.run(moveTo(2, buttons_[5].button->position()), moveTo(2, buttons_[0].button->position()),
-             place(parked), member(&Magic_FillBlanks::touch_enable));
+             place(parked), [this] { hud_.ownListener(true); });
 }
 
 void Magic_FillBlanks::began(const Touch& touch) {

@@ -56,7 +56,6 @@ private:
     void popButtons();
     void start_sound();
     void hint();
-    void touch_enable() { hud_.ownListener(true); }
 
     void began(const Touch& touch);
     void moved(const Touch& touch);

@@ -99,7 +99,7 @@ void Magic_OddOneOut::hint() {
         items_[i].picture->run(delay(itemDelay_),
                                together(scaleTo(spin, 0).eased(ease::backIn), rotateBy(spin, 360)));
         stage_.slots()[i].hat->run(delay(itemDelay_ + spin), scaleTo(0.2, 0.7f), delay(3), scaleTo(0.2, 0),
-                                   member(&Magic_OddOneOut::touch_enable));
+                                   [this] { hud_.ownListener(true); });
     }
     after(itemDelay_ + spin + 3.2, &Magic_OddOneOut::generateNewItems);
 }

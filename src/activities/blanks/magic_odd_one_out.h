@@ -38,7 +38,6 @@ private:
     void generateNewItems();
     void hint();
     void demonstrate(Item& odd);
-    void touch_enable() { hud_.ownListener(true); }
 
     void began(const Touch& touch);
     void findOdd(std::size_t slot);

@@ -120,7 +120,7 @@ Vec2 OddOneOutGame::placeOf(const Card& card) const {
 
 void OddOneOutGame::hint() {
     if (!keys_.isFirst()) {
-        touch_on();
+        hud_.allInput(true);
         hand_->z(-1000);
         return;
     }
@@ -135,7 +135,7 @@ void OddOneOutGame::demonstrate() {
     if (look_.voiceAtDemonstration >= 0) after(look_.voiceAtDemonstration, &OddOneOutGame::sound_play);
     after(3.5, &OddOneOutGame::remove_from_parent);
     after(3.51, &OddOneOutGame::create_image);
-    after(6.0, &OddOneOutGame::touch_on);
+    hud_.after(6.0, &StarCount::openAllInput);
 }
 
 void OddOneOutGame::remove_from_parent() {
@@ -166,7 +166,7 @@ void OddOneOutGame::findOdd(Card& card) {
     hand_->hide().z(-10000);
     // A wrong tap just before would switch touches on again, and later taps would be judged while the
     // found picture leaves.
-    cancel(&OddOneOutGame::touch_on);
+    hud_.cancel(&StarCount::openAllInput);
     hud_.allInput(false);
     Sprite& picture = *card.picture;
     if (card.board) {
@@ -197,7 +197,7 @@ void OddOneOutGame::refuse(Card& card) {
         card.picture->run(shake());
         return;
     }
-    after(1.0, &OddOneOutGame::touch_on);
+    hud_.after(1.0, &StarCount::openAllInput);
     card.busy = true;
     card.picture->run(shake(), [&card] { card.busy = false; });
 }
@@ -206,10 +206,6 @@ void OddOneOutGame::replace_scene() {
     if (look_.nextKey()) return;
     starFall_->restart();
     if (look_.finale) look_.finale();
-}
-
-void OddOneOutGame::touch_on() {
-    hud_.allInput(true);
 }
 
 void OddOneOutGame::sound_play() {

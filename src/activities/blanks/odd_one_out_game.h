@@ -80,7 +80,6 @@ private:
     void findOdd(Card& card);
     void refuse(Card& card);
     void replace_scene();
-    void touch_on();
     void sound_play();
 
     Vec2 placeOf(const Card& card) const;

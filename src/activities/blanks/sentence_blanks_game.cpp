@@ -136,7 +136,7 @@ void SentenceBlanksGame::hint() {
     } else {
         hand_->z(-1000);
     }
-    layer_.after(gateAfterHint, [this] { touch_on(); });
+    layer_.after(gateAfterHint, [this] { hud_.allInput(true); });
 }
 
 void SentenceBlanksGame::pick(const Touch& touch) {

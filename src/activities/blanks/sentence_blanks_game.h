@@ -109,7 +109,6 @@ private:
     void addSentence();
     void addAnswers();
     void hint();
-    void touch_on() { hud_.allInput(true); }  // the global gate: the HUD's buttons wait too
 
     void pick(const Touch& touch);
     void carry(const Touch& touch);

@@ -122,7 +122,7 @@ void ballon_view::judge(const Touch& touch) {
         topmost<Balloon>([&](const Balloon& it) { return !it.popped && it.covers(touch.point); });
     if (!balloon) return;
     tap_sound();
-    touch_off();
+    hud_.ownListener(false);
     if (!balloon->right) return refuse(*balloon);
     gun_.fire(touch.point, balloon->position());
     later_action(*balloon);
@@ -144,7 +144,7 @@ void ballon_view::later_action(Balloon& balloon) {
     const Action farewell =
         entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.22, 0.2, 0.5);
     balloon.item->run(farewell);
-    run(delay(farewell.duration()), appriciation, member(&ballon_view::touch_on));
+    run(delay(farewell.duration()), appriciation, [this] { hud_.ownListener(true); });
     balloons_.found();
 }
 
@@ -157,7 +157,7 @@ void ballon_view::refuse(Balloon& balloon) {
     balloons_.missed();
     balloon.item->run(wobble());
     hud_.sadAnimation(0);
-    after(1.0, &ballon_view::touch_on);
+    hud_.after(1.0, &StarCount::openOwnListener);
 }
 
 }  // namespace zuvo

@@ -36,9 +36,6 @@ private:
     void refuse(Balloon& balloon);
     void celebrate();
 
-    void touch_on() { hud_.ownListener(true); }
-    void touch_off() { hud_.ownListener(false); }
-
     const KeyPrefixVariant variant_;
     const ItemEntry entry_;
     Worksheet worksheet_;

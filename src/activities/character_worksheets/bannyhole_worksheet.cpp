@@ -45,8 +45,8 @@ bannyhole_worksheet::bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant v
     showTarget();
 
     listen({.began = member(&bannyhole_worksheet::judge)});
-    Touch_Disable();
-    after(15.0, &bannyhole_worksheet::Touch_Enable);
+    hud_.allInput(false);
+    hud_.after(15.0, &StarCount::openAllInput);
     flyAcross(boy_, {-10, 554}, member(&bannyhole_worksheet::jump_animation));
     sound_play(*this, "select the right answer popping up from the window.ogg");
 }
@@ -124,8 +124,8 @@ void bannyhole_worksheet::windowclose(Sprite& window) {
 void bannyhole_worksheet::judge(const Touch& touch) {
     if (!popUp_ || !popUp_->covers(touch.point)) return;
     tap_sound();
-    Touch_Disable();
-    after(2.0, &bannyhole_worksheet::Touch_Enable);
+    hud_.allInput(false);
+    hud_.after(2.0, &StarCount::openAllInput);
     popUpIsRight_ ? accept(*popUp_) : refuse(*popUp_);
 }
 

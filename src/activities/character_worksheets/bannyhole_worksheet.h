@@ -36,9 +36,6 @@ private:
     void refuse(Node& item);
     void celebrate();
 
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     const KeyPrefixVariant variant_;
     const WindowEntry entry_;
     Worksheet worksheet_;

@@ -61,7 +61,7 @@ boat_view::boat_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry en
     flyAcross(boy_, {1011, 554}, member(&boat_view::jump_animation));
 
     listen({.began = member(&boat_view::judge)});
-    Touch_Disable();
+    hud_.allInput(false);
     sound_play(*this, "select the right answer.ogg");
 }
 
@@ -84,7 +84,7 @@ void boat_view::tintHindi(Node& item) const {
 void boat_view::jump_animation() {
     land(boy_, {815, 289}, {0.25, 0.25});
     boy_.idleEvery(random_int(5, 6));
-    after(2.0, &boat_view::Touch_Enable);
+    hud_.after(2.0, &StarCount::openAllInput);
     boats_.startSending(3.0);
 }
 
@@ -103,7 +103,7 @@ void boat_view::judge(const Touch& touch) {
     Boat* boat = topmost<Boat>([&](const Boat& it) { return it.covers(touch.point); });
     if (!boat) return;
     tap_sound();
-    Touch_Disable();
+    hud_.allInput(false);
     boat->right() ? later_action(*boat) : refuse(*boat);
 }
 
@@ -117,7 +117,7 @@ void boat_view::later_action(Boat& boat) {
     const Action farewell =
         entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.17, 0.18, 0.2);
     boat.cargo->run(farewell);
-    run(delay(farewell.duration()), praiseAlone, member(&boat_view::Touch_Enable));
+    run(delay(farewell.duration()), praiseAlone, [this] { hud_.allInput(true); });
     boats_.found();
 }
 
@@ -128,7 +128,7 @@ void boat_view::celebrate() {
 
 void boat_view::refuse(Boat& boat) {
     boat.cargo->run(wobble());
-    after(1.0, &boat_view::Touch_Enable);
+    hud_.after(1.0, &StarCount::openAllInput);
     boats_.missed(WrongSound::alone);
     boy_.sad_animation();
 }

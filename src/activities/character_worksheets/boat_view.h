@@ -38,9 +38,6 @@ private:
     void refuse(Boat& boat);
     void celebrate();
 
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     const KeyPrefixVariant variant_;
     const ItemEntry entry_;
     Worksheet worksheet_;

@@ -128,7 +128,7 @@ void cloud_worksheet::select(const Touch& touch) {
 void cloud_worksheet::judge(const Touch&) {
     Cloud* cloud = std::exchange(selected_, nullptr);
     if (!cloud) return;
-    touch_off();
+    hud_.ownListener(false);
     if (!cloud->right()) return refuse(*cloud);
     boy_->walkTo(cloud->position().x, [this, cloud] { later_action(*cloud); });
 }
@@ -141,15 +141,16 @@ void cloud_worksheet::later_action(Cloud& cloud) {
 
     std::erase(clouds_, &cloud);
     cloud.run(throb(1.2, 1.1, beat), scaleTo(0.3, 0), removeSelf());
-    cloud.item.run(fallTo(cloud.position().x, entry_.kind), appriciation, member(&cloud_worksheet::touch_on),
-                   removeSelf());
+    cloud.item.run(
+        fallTo(cloud.position().x, entry_.kind), appriciation, [this] { hud_.ownListener(true); },
+        removeSelf());
     answers_.found();
 }
 
 void cloud_worksheet::refuse(Cloud& cloud) {
     answers_.missed(WrongSound::anyOfFour);
     cloud.item.run(wobble(5));
-    boy_->lookSad(member(&cloud_worksheet::touch_on));
+    boy_->lookSad([this] { hud_.ownListener(true); });
 }
 
 }  // namespace zuvo

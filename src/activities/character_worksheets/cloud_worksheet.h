@@ -42,9 +42,6 @@ private:
     void refuse(Cloud& cloud);
     void celebrate() { hud_.finish(2.5); }
 
-    void touch_on() { hud_.ownListener(true); }
-    void touch_off() { hud_.ownListener(false); }
-
     const KeyPrefixVariant variant_;
     const CloudEntry entry_;
     Worksheet worksheet_;

@@ -80,7 +80,7 @@ void FootballGame::judge(const Touch& touch) {
         auto* ball = dynamic_cast<Football*>(child);
         if (!ball || ball->used() || !ball->covers(touch.point)) continue;
         tap_sound();
-        touch_off();
+        hud_.ownListener(false);
         if (ball->right()) return later_action(*ball);
         play_wrong(*ball);
     }
@@ -93,7 +93,7 @@ void FootballGame::later_action(Football& ball) {
     after(0.3, &FootballGame::play_right);
     after(0.9, [this, corner] { net_animation(corner); });
     after(1.0, appriciation);
-    cancel(&FootballGame::touch_on);  // of a wrong ball under the same finger
+    hud_.cancel(&StarCount::openOwnListener);  // of a wrong ball under the same finger
     form_.scored();
     balls_.found();
 }
@@ -107,7 +107,7 @@ void FootballGame::play_wrong(Football& ball) {
     const bool left = random_int(1, 1024) <= 512;
     left ? kick("Tap_15_Foot_Ball_Left", "Tap_3_No") : kick("Tap_15_Foot_Ball_Right", "Sad");
     ball.kickAway(left);
-    after(1.0, &FootballGame::touch_on);
+    hud_.after(1.0, &StarCount::openOwnListener);
     balls_.missed();
 }
 

@@ -40,9 +40,6 @@ private:
     void net_animation(int corner);
     void kick(std::string_view gesture, std::string_view mood);
 
-    void touch_on() { hud_.ownListener(true); }
-    void touch_off() { hud_.ownListener(false); }
-
     Layer& screen_;
     StarCount& hud_;
     const FootballForm form_;

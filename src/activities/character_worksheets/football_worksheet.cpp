@@ -33,7 +33,7 @@ FootballForm football_worksheet::form() {
             .boardWordColour = colours::yellow,
             .ballWordColour = [] { return colours::red; },
             .goals = goalsToWin,
-            .scored = [this] { after(2.0, &football_worksheet::touch_on); },
+            .scored = [this] { hud_.after(2.0, &StarCount::openOwnListener); },
             .won = [this] { hud_.finish(3.0); }};
 }
 

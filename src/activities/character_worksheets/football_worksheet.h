@@ -14,7 +14,6 @@ public:
 
 private:
     FootballForm form();
-    void touch_on() { hud_.ownListener(true); }
 
     Worksheet worksheet_;
     StarCount& hud_;

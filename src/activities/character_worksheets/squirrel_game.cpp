@@ -52,7 +52,7 @@ SquirrelGame::SquirrelGame(Worksheet& worksheet, const SquirrelSetting& setting,
     listen({.began = member(&SquirrelGame::pickUp),
             .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&SquirrelGame::drop)});
-    Touch_Disable();
+    hud_.allInput(false);
 }
 
 void SquirrelGame::addSky() {
@@ -106,7 +106,7 @@ void SquirrelGame::jump_animation() {
 
 void SquirrelGame::hint() {
     hand_.showDrag(throws_.front().spot, setting_.handTo);
-    after(2.0, &SquirrelGame::Touch_Enable);
+    hud_.after(2.0, &StarCount::openAllInput);
 }
 
 void SquirrelGame::generate_object() {
@@ -171,8 +171,8 @@ SquirrelGame::Throw& SquirrelGame::throwOf(const Node& item) {
 void SquirrelGame::collect(Throw& taken) {
     Node& item = *taken.item;
     taken.used = true;
-    Touch_Disable();
-    after(1.3, &SquirrelGame::Touch_Enable);
+    hud_.allInput(false);
+    hud_.after(1.3, &StarCount::openAllInput);
     burst_.restart();
     happy_animation();
 

@@ -84,9 +84,6 @@ private:
     void check_complete();
     void happy_animation();
 
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     const SquirrelSetting& setting_;
     const KeyPrefixVariant variant_;
     const SquirrelEntry entry_;

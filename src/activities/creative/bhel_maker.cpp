@@ -280,7 +280,7 @@ Bhel_Maker::Bhel_Maker(Worksheet worksheet)
     listen({.began = member(&Bhel_Maker::pickUp),
             .moved = member(&Bhel_Maker::drag),
             .ended = member(&Bhel_Maker::letGo)});
-    Touch_Disable();  // until the character has walked in
+    hud_.allInput(false);  // until the character has walked in
 }
 
 void Bhel_Maker::Background_Create() {
@@ -335,7 +335,7 @@ void Bhel_Maker::addCharacter() {
     character_ = &add<Skeleton>(chosenCharacter());
     character_->setupPose().at({-285, 50}).clearTracks().loop("Side_Walk_2").scale(0.8F).z(0).timeScale(0.7F);
     character_->run(
-        moveTo(8.0, {485, 50}), [this] { Ideal_EB(); }, [this] { Touch_Enable(); });
+        moveTo(8.0, {485, 50}), [this] { Ideal_EB(); }, [this] { hud_.allInput(true); });
 }
 
 void Bhel_Maker::addItems() {
@@ -385,7 +385,7 @@ void Bhel_Maker::drag(const Touch& touch) {
     Sprite& held = item(activeItem_);
     held.at(activeItem_ == spoon ? touch.point : touch.point - grabOffset_);
     if (!held.frameBox().meets(dropZone_.frameBox())) return;
-    Touch_Disable();
+    hud_.allInput(false);
     holding_ = false;
     if (activeItem_ == spoon) return stir();
     drop(activeItem_);
@@ -403,8 +403,8 @@ void Bhel_Maker::drop(int number) {
 void Bhel_Maker::letGo(const Touch&) {
     if (!holding_) return;
     holding_ = false;
-    Touch_Disable();
-    after(0.2, &Bhel_Maker::Touch_Enable);
+    hud_.allInput(false);
+    hud_.after(0.2, &StarCount::openAllInput);
     Sprite& held = item(activeItem_);
     if (activeItem_ == spoon) {
         held.picture("Spoon_Use_Shdow.png").z(2).run(together(moveTo(0.2, spoonHome), rotateTo(0.2, 0)));
@@ -478,7 +478,7 @@ void Bhel_Maker::endStep(int number, bool praised) {
     const Ingredient& it = ingredient(number);
     Sprite& container = item(number);
     container.run(
-        together(moveTo(0.5, it.home), rotateTo(0.5, 0)), [this] { Touch_Enable(); },
+        together(moveTo(0.5, it.home), rotateTo(0.5, 0)), [this] { hud_.allInput(true); },
         [this] { Clap_Animation(); });
     if (it.openBox) container.picture(it.picture);
     if (!praised) appriciation();
@@ -503,7 +503,7 @@ void Bhel_Maker::stir() {
     }
     steps.push_back(together(moveTo(0.2, spoonHome), rotateTo(0.2, 0)));
     steps.push_back([this] {
-        Touch_Enable();
+        hud_.allInput(true);
         turn_ = 0;
         appriciation();
         DoneScren();

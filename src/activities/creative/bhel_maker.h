@@ -49,8 +49,6 @@ private:
     void idleAnimationbhel();
     void Clap_Animation();
     void Start_Vocal();
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -98,7 +98,7 @@ DressUp::DressUp(Worksheet worksheet, std::vector<GarmentButton> buttons, bool g
     after(1.0, &DressUp::Button_Entry_Effect);
     outfit_.hideAllVariants(wardrobe(girl));
     listen({.began = member(&DressUp::press), .ended = member(&DressUp::release)});
-    Touch_Disable();  // until the buttons have arrived
+    hud_.allInput(false);  // until the buttons have arrived
 }
 
 void DressUp::addButtons() {
@@ -114,7 +114,7 @@ void DressUp::Button_Entry_Effect() {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         buttons_[index]->run(delay(0.2 * (index + 1)), moveBy(0.2, {-185, 0}).eased(ease::backOut));
     }
-    after(0.2 * (buttons_.size() + 1), &DressUp::Touch_Enable);
+    hud_.after(0.2 * (buttons_.size() + 1), &StarCount::openAllInput);
 }
 
 void DressUp::press(const Touch& touch) {

@@ -38,8 +38,6 @@ private:
     void release(const Touch& touch);
     void changeGarment(std::size_t index);
     void idleGesture();
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
 
     Worksheet worksheet_;
     StarCount& hud_;

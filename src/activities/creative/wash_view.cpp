@@ -76,8 +76,8 @@ wash_view::wash_view(Worksheet worksheet, const Entry& entry)
     listen({.began = member(&wash_view::pickUp),
             .moved = member(&wash_view::drag),
             .ended = member(&wash_view::release)});
-    touch_off();
-    after(2.0, &wash_view::touch_on);
+    hud_.ownListener(false);
+    hud_.after(2.0, &StarCount::openOwnListener);
 }
 
 void wash_view::addTools() {
@@ -218,9 +218,9 @@ void wash_view::endTurn(Tool tool, int nextTool) {
     tools_.stopSound();
     tools_.tool(tool).at(tools_.home(tool)).z(50);
     tools_.letGo();
-    touch_off();
+    hud_.ownListener(false);
     if (nextTool != 0) check_opecatity(1.0, nextTool);
-    after(1.0, &wash_view::touch_on);
+    hud_.after(1.0, &StarCount::openOwnListener);
 }
 
 void wash_view::release(const Touch&) {

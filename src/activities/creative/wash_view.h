@@ -46,8 +46,6 @@ private:
     void dry();
     void endTurn(Tool tool, int nextTool);
     void show_facedrop();
-    void touch_on() { hud_.ownListener(true); }
-    void touch_off() { hud_.ownListener(false); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -61,7 +61,7 @@ animal_jigso::animal_jigso(Worksheet worksheet, const ActivityKey& key, const En
       landscape_(add<Layer>()),
       burst_(landscape_.add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
       stillToFind_(entry.goal) {
-    landscape_.run(moveTo(4, {farEnd, 0}), delay(1), moveTo(4, {0, 0}), member(&animal_jigso::Touch_Enable));
+    landscape_.run(moveTo(4, {farEnd, 0}), delay(1), moveTo(4, {0, 0}), [this] { hud_.allInput(true); });
     riverside::addBack(landscape_);
     for (const Animal& animal : entry.animals) {
         animals_.push_back(&animal.picture.addTo(landscape_).tag(animal.tag).z(animal.z));
@@ -76,7 +76,7 @@ animal_jigso::animal_jigso(Worksheet worksheet, const ActivityKey& key, const En
         .z(10);
 
     listen({.moved = member(&animal_jigso::scroll), .ended = member(&animal_jigso::judge)});
-    Touch_Disable();
+    hud_.allInput(false);
     sound_play(*this, "can you find right answer.ogg");
 }
 
@@ -89,7 +89,7 @@ void animal_jigso::judge(const Touch& touch) {
     if (landscape_.runsAction() || touch.point.x != touch.start.x || stillToFind_ == 0) return;
     for (Node* animal : animals_) {
         if (!animal->covers(touch.point)) continue;
-        Touch_Disable();
+        hud_.allInput(false);
         if (animal->tag() == rightTag) return collect(*animal);
         refuse(*animal);
     }
@@ -114,7 +114,7 @@ void animal_jigso::refuse(Node& decoy) {
 }
 
 void animal_jigso::resumeSearch() {
-    if (stillToFind_ > 0) Touch_Enable();
+    if (stillToFind_ > 0) hud_.allInput(true);
 }
 
 void animal_jigso::check_done() {

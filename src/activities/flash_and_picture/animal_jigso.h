@@ -37,9 +37,6 @@ private:
     void resumeSearch();
     void check_done();
 
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     Worksheet worksheet_;
     StarCount& hud_;
     Layer& landscape_;

@@ -119,8 +119,8 @@ void flashcard_alphabet::speak(const Node& node, const Card& card) {
     burst_.at(node.position()).restart();
     audio::stopAllEffects();
     audio::play(card.sound);
-    touch_off();
-    after(2.0, &flashcard_alphabet::touch_on);
+    hud_.ownListener(false);
+    hud_.after(2.0, &StarCount::openOwnListener);
 }
 
 }  // namespace zuvo

@@ -32,8 +32,6 @@ private:
     void sound_play();
 
     void react(const Touch& touch);
-    void touch_on() { hud_.ownListener(true); }
-    void touch_off() { hud_.ownListener(false); }
     void speak(const Node& node, const Card& card);
 
     const Card hopping_;

@@ -77,7 +77,7 @@ FlipCards_Pattern_1::FlipCards_Pattern_1(Worksheet worksheet, MemoryCardRecord r
     bar_.z(10);  // last among its equals, and so over its background
 
     listen({.began = [this](const Touch& touch) { game_.turnCardAt(touch.point); }});
-    Touch_Enable();
+    hud_.allInput(true);
     sound_play(*this, "Flip the card and match with correct answer.ogg", 1.5);
 }
 
@@ -95,7 +95,7 @@ void FlipCards_Pattern_1::dimAndStay(MemoryCard& first, MemoryCard& second) {
     first.label->opacity(160);
     second.face->opacity(150);
     second.label->opacity(160);
-    touch_on();
+    hud_.ownListener(true);
 }
 
 void FlipCards_Pattern_1::advanceBar() {

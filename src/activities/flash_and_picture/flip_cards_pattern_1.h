@@ -24,9 +24,6 @@ private:
     void progressParticle();
     void progresComplete();
 
-    void touch_on() { hud_.ownListener(true); }
-    void Touch_Enable() { hud_.allInput(true); }
-
     Worksheet worksheet_;
     StarCount& hud_;
     MemoryCardGame game_;

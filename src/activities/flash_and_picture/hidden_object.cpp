@@ -104,8 +104,8 @@ void hidden_object::judge(const Touch& touch) {
     praise(Praise::alone);
     findBurst_.at(target.position()).restart();
     target.takeAway();
-    touch_off();
-    after(1.2, &hidden_object::touch_on);
+    hud_.ownListener(false);
+    hud_.after(1.2, &StarCount::openOwnListener);
 
     if (!std::ranges::all_of(targets_, &SearchTarget::found)) return;
     completionBurst_.restart();

@@ -40,9 +40,6 @@ private:
     void TimerMethod();
     void judge(const Touch& touch);
 
-    void touch_on() { hud_.ownListener(true); }
-    void touch_off() { hud_.ownListener(false); }
-
     Worksheet worksheet_;
     StarCount& hud_;
     Particles& findBurst_;

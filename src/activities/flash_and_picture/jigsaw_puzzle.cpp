@@ -30,8 +30,8 @@ Jigsaw_Puzzle::Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
             .moved = [this](const Touch& touch) { game_.move(touch); },
             .ended = [this](const Touch&) { game_.drop(); }});
     sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg", 0);
-    Touch_Disable();
-    after(1.0, &Jigsaw_Puzzle::Touch_Enable);
+    hud_.allInput(false);
+    hud_.after(1.0, &StarCount::openAllInput);
 }
 
 Layer& Jigsaw_Puzzle::addBoard() {

@@ -21,9 +21,6 @@ private:
     Layer& addBoard();
     void celebrate(Vec2 place);
 
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     Worksheet worksheet_;
     StarCount& hud_;
     Layer& board_;

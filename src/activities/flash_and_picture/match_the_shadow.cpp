@@ -60,7 +60,7 @@ Match_The_Shadow::Match_The_Shadow(Worksheet worksheet, const ShadowEntry& entry
     listen({.began = member(&Match_The_Shadow::search),
             .moved = member(&Match_The_Shadow::carry),
             .ended = member(&Match_The_Shadow::drop)});
-    Touch_Disable();
+    hud_.allInput(false);
     demonstrate(items_.front());
     sound_play(*this, "Match the object with its shadow.ogg", 1.5);
 }
@@ -121,7 +121,7 @@ void Match_The_Shadow::demonstrate(const ShadowItem& item) {
         .z(50)
         .opacity(0)
         .run(fadeIn(0.5), delay(2.0), moveTo(1.5, item.shadow.position()), delay(0.5), fadeOut(0.5),
-             member(&Match_The_Shadow::Touch_Enable));
+             [this] { hud_.allInput(true); });
 }
 
 void Match_The_Shadow::search(const Touch& touch) {

@@ -46,9 +46,6 @@ private:
     void settle(const ShadowItem& item);
     void sendBack(ShadowItem& item, Vec2 home);
 
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     Worksheet worksheet_;
     StarCount& hud_;
     Particles& sparkle_;

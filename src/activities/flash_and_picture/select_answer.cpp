@@ -69,8 +69,8 @@ select_answer::select_answer(Worksheet worksheet, ActivityKeyList keys, std::siz
     listen({.began = member(&select_answer::pickUp),
             .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&select_answer::drop)});
-    Touch_Enable();
-    after(1.0, &select_answer::Touch_Enable);
+    hud_.allInput(true);
+    hud_.after(1.0, &StarCount::openAllInput);
     if (index_ == 0) sound_play(*this, "select a right answer and drag it to right place.ogg");
 }
 

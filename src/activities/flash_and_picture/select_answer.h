@@ -38,7 +38,6 @@ private:
 
     const ActivityKeyList keys_;
     const std::size_t index_;
-    void Touch_Enable() { hud_.allInput(true); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -57,6 +57,8 @@ Letter_Tracing::Letter_Tracing(Worksheet worksheet, CharacterLayout layout, int 
     hand_.at(dots_.at(nextDot_)->position());
 
     every(3.0, &Letter_Tracing::Hintmove);
+    worksheet_.endsWithPlay(*this, &Letter_Tracing::Hintmove);
+    worksheet_.endsWithPlay(*this, &Letter_Tracing::moveHint);
     listen({.began = [this](const Touch&) { cancel(&Letter_Tracing::Hintmove); },
             .moved = member(&Letter_Tracing::trace),
             .ended = [this](const Touch&) { every(4.0, &Letter_Tracing::Hintmove, {.firstDelay = 1.5}); }});
@@ -109,7 +111,6 @@ void Letter_Tracing::reveal(Node& dot) {
 
 void Letter_Tracing::complete() {
     hand_.scale(0);
-    cancelTimers();
     hud_.call_level_complete();
 }
 

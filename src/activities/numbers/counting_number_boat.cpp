@@ -67,7 +67,7 @@ counting_number_boat::counting_number_boat(Worksheet worksheet, const BoatLevel&
     listen({.began = member(&counting_number_boat::pickUp),
             .moved = member(&counting_number_boat::carry),
             .ended = member(&counting_number_boat::drop)});
-    touch_off();
+    hud_.allInput(false);
     sparkle_ = &boat_->add<Particles>("toolComplete.plist").at(panelNumberPlace).z(20).stop();
     panel_action();
     flyIn();
@@ -132,7 +132,7 @@ void counting_number_boat::panel_action() {
         tiles_[slot].button->run(hopIn(slot, buttonHomes));
         tiles_[slot].number->run(hopIn(slot, tileHomes));
     }
-    after(3.5, &counting_number_boat::touch_on);
+    hud_.after(3.5, &StarCount::openAllInput);
 }
 
 void counting_number_boat::flyIn() {
@@ -220,7 +220,7 @@ void counting_number_boat::drop(const Touch&) {
 }
 
 void counting_number_boat::boat_action(int value) {
-    touch_off();
+    hud_.allInput(false);
     if (value == rule_.count) {
         happy_animation();
         boat_->run(delay(0.5), rotateTo(1, 0), member(&counting_number_boat::last_appriciation));
@@ -228,12 +228,11 @@ void counting_number_boat::boat_action(int value) {
         audio::play(fmt::format("{}.ogg", rule_.count));
         return;
     }
-    boat_->run(rotateTo(1, static_cast<float>(rule_.tiltFor(value))),
-               member(&counting_number_boat::touch_on));
+    boat_->run(rotateTo(1, static_cast<float>(rule_.tiltFor(value))), [this] { hud_.allInput(true); });
 }
 
 void counting_number_boat::go_outside() {
-    touch_on();
+    hud_.allInput(true);
     boat_->run(delay(0.5), moveTo(4, {2024, 0}), place({-1000, 80}));
     for (std::size_t slot = 0; slot < tiles_.size(); ++slot) {
         tiles_[slot].button->run(hopOut(slot, buttonHomes));

@@ -58,8 +58,6 @@ private:
     void sad_animation();
     void last_appriciation();
     void gesture(const char* name, const char* then);
-    void touch_on() { hud_.allInput(true); }
-    void touch_off() { hud_.allInput(false); }
     void star_show() { hud_.call_level_complete(); }
 
     Worksheet worksheet_;

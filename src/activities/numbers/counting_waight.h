@@ -40,8 +40,6 @@ private:
     void drop(const Touch& touch);
     void goHome(std::size_t tile);
     void tiltTo(float angle, Seconds wait);
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
     void LevelDone() { hud_.call_level_complete(); }
 
     Worksheet worksheet_;

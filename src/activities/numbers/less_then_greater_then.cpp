@@ -155,7 +155,7 @@ void Less_then_Greater_then::carry(const Touch& touch) {
 void Less_then_Greater_then::release(const Touch&) {
     if (!held_) return;
     Tile& tile = *std::exchange(held_, nullptr);
-    Touch_Disable();
+    hud_.allInput(false);
     const Rect carried = dragged_->box();
     const auto over = [&](const Box& box) { return carried.contains(box.picture->box().centre()); };
     if (!choosingSign()) {
@@ -178,7 +178,7 @@ void Less_then_Greater_then::settle(Tile& tile, Box& box) {
     praise(Praise::alone);
     if (&box == &sign_) return hud_.call_level_complete();
     if (++filled_ == 2) return DoneAns();
-    after(0.3, &Less_then_Greater_then::Touch_Enable);
+    hud_.after(0.3, &StarCount::openAllInput);
 }
 
 // Wrong answers are silent: the number flies back, and its tile shows it again.
@@ -186,7 +186,7 @@ void Less_then_Greater_then::sendBack(Tile& tile) {
     hud_.countError();
     dragged_->run(moveTo(0.2, tile.picture->position()), fadeTo(0.1, 0));
     tile.label->run(delay(0.2), fadeTo(0.1, 255));
-    after(0.3, &Less_then_Greater_then::Touch_Enable);
+    hud_.after(0.3, &StarCount::openAllInput);
 }
 
 void Less_then_Greater_then::DoneAns() {
@@ -196,7 +196,7 @@ void Less_then_Greater_then::DoneAns() {
     }
     for (Tile& tile : signs_) {
         tile.picture->run(delay(0.5), moveBy(0.2, -belowSlot).eased(ease::bounceOut),
-                          member(&Less_then_Greater_then::Touch_Enable));
+                          [this] { hud_.allInput(true); });
     }
 }
 

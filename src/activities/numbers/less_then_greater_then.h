@@ -62,8 +62,6 @@ private:
     void release(const Touch& touch);
     void settle(Tile& tile, Box& box);
     void sendBack(Tile& tile);
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -99,14 +99,14 @@ Seashow_Balance::Seashow_Balance(Worksheet worksheet, const SeesawEntry& entry)
             .moved = member(&Seashow_Balance::carry),
             .ended = member(&Seashow_Balance::drop)});
     hud_.allInput(true);
-    touch_disable();
+    hud_.ownListener(false);
     after(2.0, &Seashow_Balance::Start_Vocal);
 }
 
 void Seashow_Balance::addSeesaw() {
     Node& container = add<Node>().z(1);
     board_ = &container.add<Sprite>("seaShow_board.png").at({512, 370}).z(1);
-    board_->run(delay(2.5), rotateBy(1.0, BalanceCount::openingTilt), member(&Seashow_Balance::touch_enable));
+    board_->run(delay(2.5), rotateBy(1.0, BalanceCount::openingTilt), [this] { hud_.ownListener(true); });
     container.add<Sprite>("seaShow_Behind_Arm.png").at({512, 290}).z(0);
     numberPlate_ = &board_->add<Sprite>("seashow_counting.png").at({770, 127}).scale(0.42f, 0.3f).z(1);
     character_ = &board_->add<Skeleton>(chosenCharacter()).at({455, 7}).scale(0.5).z(5);
@@ -177,7 +177,7 @@ void Seashow_Balance::drop(const Touch&) {
         return;
     }
     audio::play("seesaw.ogg");
-    touch_disable();
+    hud_.ownListener(false);
     for (Tile& other : tiles_) {
         if (onBoard(other)) changeObjParent(other, false);
     }
@@ -193,7 +193,7 @@ void Seashow_Balance::drop(const Touch&) {
         tile.number->z(2);
         board_->stopActions();
         board_->run(rotateTo(1.0, static_cast<float>(rule_.tiltFor(number))),
-                    member(&Seashow_Balance::touch_enable));
+                    [this] { hud_.ownListener(true); });
         merokSlip_L();
         hud_.wrongAnswer();
     }

@@ -54,8 +54,6 @@ private:
     void merokSlip_L();
     void clap();
     void gesture(std::string_view name);
-    void touch_enable() { hud_.ownListener(true); }
-    void touch_disable() { hud_.ownListener(false); }
     void completeView() { hud_.call_level_complete(); }
 
     Worksheet worksheet_;

@@ -64,7 +64,7 @@ Tence_Once::Tence_Once(Worksheet worksheet, int target)
     hint();
     after(1.5, &Tence_Once::Start_Vocal);
     listen({.began = [](const Touch&) {}, .ended = member(&Tence_Once::tapEnded)});
-    Touch_Disable();
+    hud_.allInput(false);
 }
 
 void Tence_Once::addScenery() {
@@ -168,7 +168,7 @@ void Tence_Once::hintComplete() {
     target_->text(std::to_string(target_number_));
     hintLayer_->removeChildren();
     hintLayer_->at({10000, 10000});
-    Touch_Enable();
+    hud_.allInput(true);
 }
 
 void Tence_Once::tapEnded(const Touch& touch) {

@@ -67,8 +67,6 @@ private:
     void placeMarker(Column& column, Vec2 at);
     void activateCheck() { check_->opacity(active); }
     void LevelDone() { hud_.call_level_complete(); }
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -190,8 +190,8 @@ void Market_View::release(const Touch& touch) {
     if (!held_) return;
     carry(touch);
     ShelfThing& thing = *std::exchange(held_, nullptr);
-    Touch_Disable();
-    after(0.5, &Market_View::Touch_Enable);
+    hud_.allInput(false);
+    hud_.after(0.5, &StarCount::openAllInput);
     const Rect carried = copy_->box();
     if (trolleys_[0]->box().meets(carried)) return matches(thing, 0) ? putIn(thing, 0) : sendBack(thing);
     if (trolleys_[1]->box().meets(carried) && matches(thing, 1)) return putIn(thing, 1);
@@ -225,10 +225,10 @@ void Market_View::sendBack(ShelfThing& thing) {
 }
 
 void Market_View::Next_Shop() {
-    Touch_Disable();
+    hud_.allInput(false);
     rightDrops_ = 0;
     strip_.run(moveTo(3.0, {-shopWidth * static_cast<float>(shop_ + 1), 0}),
-               member(&Market_View::Character_Ideal), member(&Market_View::Touch_Enable));
+               member(&Market_View::Character_Ideal), [this] { hud_.allInput(true); });
     character_->loop("Side_Walk_2_EB_Tolli");
     ++shop_;
     showHints();

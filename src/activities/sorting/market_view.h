@@ -72,8 +72,6 @@ private:
     void Start_Vocal();
 
     // The global gate: the HUD's buttons wait too.
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
 
     const MarketEntry entry_;
     Worksheet worksheet_;

@@ -98,7 +98,7 @@ Ocean_Boat_View::Ocean_Boat_View(Worksheet worksheet, OceanBoatEntry entry)
     listen({.began = member(&Ocean_Boat_View::pick),
             .moved = member(&Ocean_Boat_View::carry),
             .ended = member(&Ocean_Boat_View::release)});
-    Touch_Disable();  // until the character has landed in the boat
+    hud_.allInput(false);  // until the character has landed in the boat
     after(1.5, &Ocean_Boat_View::Start_Vocal);
     after(2.0, &Ocean_Boat_View::Die_Animation);
 }
@@ -147,8 +147,8 @@ void Ocean_Boat_View::addCarrier() {
     }
     carrier_ = &itemLayer_.add<Skeleton>("fishani.json", "fishani.atlas").at({295, -10}).z(1).loop("Swim");
     sparkle_ = &itemLayer_.add<Particles>("sparkles (1).plist").at({265, 420}).z(10).stop();
-    itemLayer_.run(moveTo(10, {-100, 0}), member(&Ocean_Boat_View::Touch_Enable),
-                   member(&Ocean_Boat_View::SnailEB));
+    itemLayer_.run(
+        moveTo(10, {-100, 0}), [this] { hud_.allInput(true); }, member(&Ocean_Boat_View::SnailEB));
 }
 
 void Ocean_Boat_View::Start_Vocal() {
@@ -159,7 +159,7 @@ void Ocean_Boat_View::Die_Animation() {
     boatCharacter_->play("Idle_Land").thenLoop("Idle_EB");
     boatCharacter_->run(delay(0.2), place({559, 442}));
     for (Node* piece : boat_) piece->run(bobbingInPlace());
-    Touch_Enable();
+    hud_.allInput(true);
     every(2.0, &Ocean_Boat_View::Char_Troughnimation);
 }
 
@@ -245,9 +245,9 @@ void Ocean_Boat_View::release(const Touch& touch) {
         thing.z(entry_.ownRecords ? 3 : 4);
         Not_Match(thing);
     }
-    Touch_Disable();
+    hud_.allInput(false);
     // A hint that spins changes half-way through; until then, a second thing of the old kind would count.
-    if (!(right && entry_.hintAction)) after(0.2, &Ocean_Boat_View::Touch_Enable);
+    if (!(right && entry_.hintAction)) hud_.after(0.2, &StarCount::openAllInput);
     if (placedCount_ < seatCount) return;
 
     carrier_->loop("Swim");
@@ -301,9 +301,9 @@ void Ocean_Boat_View::Not_Match(ThrownThing& thing) {
 void Ocean_Boat_View::Change_HintEffect() {
     if (!entry_.hintAction) return Change_Hint();
     hint_->stopActions();
-    hint_->rotation(0).run(together(rotateBy(0.5, 720), scaleTo(0.5, 0)),
-                           member(&Ocean_Boat_View::Change_Hint), member(&Ocean_Boat_View::Touch_Enable),
-                           together(rotateBy(0.5, 720), scaleTo(0.5, entry_.hintScale)));
+    hint_->rotation(0).run(
+        together(rotateBy(0.5, 720), scaleTo(0.5, 0)), member(&Ocean_Boat_View::Change_Hint),
+        [this] { hud_.allInput(true); }, together(rotateBy(0.5, 720), scaleTo(0.5, entry_.hintScale)));
 }
 
 void Ocean_Boat_View::Change_Hint() {

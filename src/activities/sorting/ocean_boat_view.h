@@ -79,8 +79,6 @@ private:
     void Change_Hint();
 
     // The global gate: the HUD's buttons wait too.
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
 
     const OceanBoatEntry entry_;
     Worksheet worksheet_;

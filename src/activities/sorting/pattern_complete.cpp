@@ -111,7 +111,7 @@ pattern_complete::pattern_complete(Worksheet worksheet, KeyListWalker keys, Patt
     create_popup();
     hand_ = &add<HintHand>().z(500).hide();
     sparkle_ = &add<Particles>("toolComplete.plist").z(20).stop();
-    after(2.0, &pattern_complete::touch_on);
+    hud_.after(2.0, &StarCount::openAllInput);
     after(2.0, &pattern_complete::sound_play);
     after(random_int(2, 4), &pattern_complete::idel_animation);
 }

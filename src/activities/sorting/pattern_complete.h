@@ -64,7 +64,6 @@ private:
     void finale();
 
     // The global gate: the HUD's buttons wait too.
-    void touch_on() { hud_.allInput(true); }
 
     const KeyListWalker keys_;
     const PatternEntry entry_;

@@ -85,7 +85,7 @@ sorting_pattern_1::sorting_pattern_1(Worksheet worksheet, ConveyorSortEntry entr
     listen({.began = member(&sorting_pattern_1::pick),
             .moved = member(&sorting_pattern_1::carry),
             .ended = member(&sorting_pattern_1::release)});
-    touch_on();
+    hud_.ownListener(true);
     every(2.5, &sorting_pattern_1::create_panel_image);
     character_.loop("Idle");
     after(0.5, &sorting_pattern_1::jump_animation);
@@ -199,8 +199,8 @@ void sorting_pattern_1::loadOnto(BeltThing& thing, int truck) {
     log::debug("{} sdsdsddsd ", rightDrops_ + 1);
     appriciation();
     character_.happy_animation();
-    touch_off();
-    after(1.0, &sorting_pattern_1::touch_on);
+    hud_.ownListener(false);
+    hud_.after(1.0, &StarCount::openOwnListener);
     trucks_[truck]
         .body->add<Sprite>(thing.name())
         .scale(thing.scale())
@@ -216,12 +216,12 @@ void sorting_pattern_1::loadOnto(BeltThing& thing, int truck) {
 
 void sorting_pattern_1::throwOff(BeltThing& thing, const Touch& touch) {
     hud_.countError();
-    touch_off();
+    hud_.ownListener(false);
     thing.run(rotateTo(0.1, -5), rotateTo(0.1, 5), rotateTo(0.1, -5), rotateTo(0.1, 5),
               jumpTo(0.3, {touch.point.x, -500}, 20, 1), removeSelf());
     wrong_appriciation();
     character_.sad_animation();
-    after(0.8, &sorting_pattern_1::touch_on);
+    hud_.after(0.8, &StarCount::openOwnListener);
 }
 
 void sorting_pattern_1::cargo_outside() {

@@ -66,8 +66,6 @@ private:
     void cargo_outside();
 
     // This activity's own listener; the HUD's buttons go on.
-    void touch_on() { hud_.ownListener(true); }
-    void touch_off() { hud_.ownListener(false); }
 
     const ConveyorSortEntry entry_;
     Worksheet worksheet_;

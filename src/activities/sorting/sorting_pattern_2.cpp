@@ -118,7 +118,7 @@ sorting_pattern_2::sorting_pattern_2(Worksheet worksheet, BoyGirlSortEntry entry
     listen({.began = member(&sorting_pattern_2::pick),
             .moved = member(&sorting_pattern_2::carry),
             .ended = member(&sorting_pattern_2::release)});
-    touch_off();
+    hud_.allInput(false);
     after(1.0, &sorting_pattern_2::hint);
     after(2.0, &sorting_pattern_2::sound_play);
 }
@@ -190,7 +190,7 @@ void sorting_pattern_2::hint() {
     hand_->show();
     hand_->run(
         forever(HintHand::pressTwice(), moveTo(1.5, {175, 604}), fadeOut(0.2), place(home), fadeIn(0.2)));
-    after(3.0, &sorting_pattern_2::touch_on);
+    hud_.after(3.0, &StarCount::openAllInput);
 }
 
 void sorting_pattern_2::sound_play() {
@@ -227,7 +227,7 @@ void sorting_pattern_2::release(const Touch& touch) {
 
 void sorting_pattern_2::give(SortedThing& thing, Vec2 target, ActivityCharacter& owner) {
     thing.sorted = true;
-    touch_off();
+    hud_.allInput(false);
     thing.run(moveTo(0.3, target), rotateBy(0.3, 360), scaleTo(0.3, 0).eased(ease::backOut),
               [this, &thing] { check_complete(thing); });
     owner.happy_animation();
@@ -241,8 +241,8 @@ void sorting_pattern_2::refuse(SortedThing& thing, ActivityCharacter& owner) {
 }
 
 void sorting_pattern_2::sendHome(SortedThing& thing) {
-    touch_off();
-    after(0.4, &sorting_pattern_2::touch_on);
+    hud_.allInput(false);
+    hud_.after(0.4, &StarCount::openAllInput);
     thing.run(moveTo(0.3, thing.entry.home));
     thing.z(savedZ_);
 }
@@ -261,7 +261,7 @@ void sorting_pattern_2::sad(ActivityCharacter& character) {
 
 void sorting_pattern_2::check_complete(SortedThing& thing) {
     burst_->at(thing.position()).restart();
-    after(0.2, &sorting_pattern_2::touch_on);
+    hud_.after(0.2, &StarCount::openAllInput);
     appriciation();
     if (rightDrops_ < std::ssize(things_)) return;
     for (ActivityCharacter* character : {&boy_, &girl_}) {

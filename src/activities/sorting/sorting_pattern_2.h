@@ -66,8 +66,6 @@ private:
     void sad(ActivityCharacter& character);
 
     // The global gate: the HUD's buttons wait too.
-    void touch_on() { hud_.allInput(true); }
-    void touch_off() { hud_.allInput(false); }
 
     const BoyGirlSortEntry entry_;
     Worksheet worksheet_;

@@ -25,8 +25,6 @@ public:
     int pairsFound() const { return pairsFound_; }
 
 private:
-    void Touch_Enable() { hud_.allInput(true); }
-
     MemoryCardGame::Reactions reactions();
     void began(const Touch& touch);
     void found();

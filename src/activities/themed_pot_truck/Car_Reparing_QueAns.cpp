@@ -38,7 +38,7 @@ Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAns
                                                       .repair = TruckFrame::Repair::levelAndMove,
                                                       .workshopLeaves = 8.5,
                                                       .startCar = 11,
-                                                      .carStarts = [this] { Touch_Enable(); }})),
+                                                      .carStarts = [this] { hud_.allInput(true); }})),
       series_(std::move(series)) {
     view_ = &frame_.board().add<Node>();
     createView();
@@ -48,7 +48,7 @@ Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAns
 
 // The board's earlier question gives way to this one.
 void Car_Reparing_QueAns::createView() {
-    Touch_Enable();
+    hud_.allInput(true);
     game_.reset();
     view_->removeChildren();
     game_.emplace(*view_, series_[question_],
@@ -67,7 +67,7 @@ void Car_Reparing_QueAns::began(const Touch& touch) {
 
 void Car_Reparing_QueAns::answered() {
     after(0.1, appriciation);
-    Touch_Disable();
+    hud_.allInput(false);
     if (question_ + 1 < series_.size()) {
         ++question_;
         after(1.0, &Car_Reparing_QueAns::createView);

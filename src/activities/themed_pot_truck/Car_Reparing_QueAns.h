@@ -27,9 +27,6 @@ public:
     std::size_t questions() const { return series_.size(); }
 
 private:
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     void createView();
     void began(const Touch& touch);
     void answered();

@@ -46,11 +46,11 @@ Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(Worksheet worksheet, const JigsawReco
 
 // The hand carries the third piece, or the last of fewer, to the picture.
 void Tijori_Jigsaw_Puzzle::capTapped() {
-    Touch_Disable();
+    hud_.allInput(false);
     after(0.5, [] { audio::play("Solve_the_Jigsaw_Puzzle.ogg"); });
     const Vec2 from = record_.slots.at(static_cast<std::size_t>(std::min(3, record_.pieceCount()) - 1));
     frame_.hand().run(delay(1.5), appear(), place(from), delay(0.5), moveTo(1.5, pictureAt), delay(0.5),
-                      disappear(), [this] { Touch_Enable(); });
+                      disappear(), [this] { hud_.allInput(true); });
 }
 
 void Tijori_Jigsaw_Puzzle::began(const Touch& touch) {
@@ -62,9 +62,9 @@ void Tijori_Jigsaw_Puzzle::placed(Vec2 place) {
     hud_.ClapAnimation(0.1);
     placeSparkle_->at(place).restart();
     appriciation();
-    Touch_Disable();
+    hud_.allInput(false);
     frame_.progressStep(0.5, static_cast<float>(100 / record_.pieceCount()));
-    after(lockAfterAPiece, &Tijori_Jigsaw_Puzzle::Touch_Enable);
+    hud_.after(lockAfterAPiece, &StarCount::openAllInput);
 }
 
 void Tijori_Jigsaw_Puzzle::solved() {

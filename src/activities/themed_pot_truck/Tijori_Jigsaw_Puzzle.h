@@ -23,9 +23,6 @@ public:
     static constexpr Vec2 pictureAt{581, 348};
 
 private:
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     void touchForgotten() override { game_->abandon(); }  // the piece goes back, at no cost
     void capTapped();
     void began(const Touch& touch);

@@ -23,9 +23,6 @@ public:
     static constexpr Vec2 barButton{949, 130};  // where a found pair jumps
 
 private:
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     MemoryCardGame::Reactions reactions();
     void capTapped();
     void began(const Touch& touch);

@@ -49,8 +49,8 @@ Tijori_Matching_Pair::Tijori_Matching_Pair(Worksheet worksheet, const PairRecord
 }
 
 void Tijori_Matching_Pair::capTapped() {
-    Touch_Disable();
-    game_->demonstrate(potDemonstration, [this] { Touch_Enable(); });
+    hud_.allInput(false);
+    game_->demonstrate(potDemonstration, [this] { hud_.allInput(true); });
     after(0.5, [] { audio::play("make a pair of correct answers.ogg"); });
 }
 

@@ -35,11 +35,11 @@ Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAns
               .chocolatesFrom = 260,
               .potTapped =
                   [this] {
-                      Touch_Disable();
-                      after(1.01, &Tijori_Question_Answer::Touch_Enable);
+                      hud_.allInput(false);
+                      hud_.after(1.01, &StarCount::openAllInput);
                   },
               .capTapped = [this] { after(0.5, [] { audio::play("can you find right answer.ogg"); }); },
-              .boardGone = [this] { Touch_Enable(); }})) {
+              .boardGone = [this] { hud_.allInput(true); }})) {
     listen({.began = member(&Tijori_Question_Answer::began)});
     game_.emplace(frame_.board(), question,
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }},
@@ -60,7 +60,7 @@ void Tijori_Question_Answer::began(const Touch& touch) {
 void Tijori_Question_Answer::answered() {
     appriciation();
     hud_.ClapAnimation(0);
-    Touch_Disable();
+    hud_.allInput(false);
     frame_.progressStep(0.5, 100);
     frame_.potFinale();
     hud_.finish(PotFrame::chocolatesAfter);

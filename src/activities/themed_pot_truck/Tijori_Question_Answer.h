@@ -24,9 +24,6 @@ public:
     const PotFrame& frame() const { return frame_; }
 
 private:
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
-
     void began(const Touch& touch);
     void answered();
     void missed();

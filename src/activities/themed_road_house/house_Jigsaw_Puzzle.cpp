@@ -13,7 +13,7 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "house_lock_jigso").z(1000).Quib_LeftSide(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 5,
-                             HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
+                             HouseFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                                .doorOpened = [] {},
                                                .handleMayTurn = [this] { return game_.solved(); },
                                                .handleTurned = [this] { hud_.finish(HouseFrame::finale); },
@@ -37,7 +37,7 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord
             .cancelled = [this](const Touch&) { game_.abandon(); }});
     frame_.flyIn();
     sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg");
-    Touch_Disable();
+    hud_.allInput(false);
 }
 
 void house_Jigsaw_Puzzle::began(const Touch& touch) {

@@ -22,8 +22,6 @@ public:
 
 private:
     // This class's gate is the global one, which silences the HUD too.
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
 
     void began(const Touch& touch);
     void placed(Vec2 place);

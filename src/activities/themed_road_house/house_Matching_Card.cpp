@@ -19,7 +19,7 @@ house_Matching_Card::house_Matching_Card(Worksheet worksheet, MemoryCardRecord r
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "lock_open_1").z(100).Quib_LeftSide(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
-                             HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
+                             HouseFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                                .doorOpened = [] {},
                                                .handleMayTurn = [this] { return allFound(); },
                                                .handleTurned = [this] { hud_.finish(HouseFrame::finale); }},
@@ -28,7 +28,7 @@ house_Matching_Card::house_Matching_Card(Worksheet worksheet, MemoryCardRecord r
     listen({.began = member(&house_Matching_Card::began)});
     frame_.flyIn();
     sound_play(*this, "Flip the card and match with correct answer.ogg");
-    Touch_Disable();
+    hud_.allInput(false);
 }
 
 MemoryCardGame::Reactions house_Matching_Card::reactions() {
@@ -69,7 +69,7 @@ void house_Matching_Card::jumpAway(MemoryCard& first, MemoryCard& second) {
                         spinAway);
         card->label->run(together(moveTo(0.7, {60, 0}), scaleTo(0.7, card->faceScale)), spinAway);
     }
-    second.face->run(delay(1.1), [this] { Touch_Enable(); });
+    second.face->run(delay(1.1), [this] { hud_.allInput(true); });
 }
 
 }  // namespace zuvo

@@ -26,7 +26,7 @@ house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& 
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "house_connect_lock").z(100).Quib_LeftSide(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
-                             HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
+                             HouseFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                                .doorOpened = [this] { doorOpened(); },
                                                .handleMayTurn = [this] { return game_.won(); },
                                                .handleTurned = [this] { hud_.finish(HouseFrame::finale); }})),
@@ -39,7 +39,7 @@ house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& 
             .ended = [this](const Touch&) { game_.ended(); }});
     frame_.flyIn();
     sound_play(*this, "make a pair of correct answers.ogg");
-    Touch_Disable();
+    hud_.allInput(false);
 }
 
 void house_Matching_pair::began(const Touch& touch) {
@@ -47,7 +47,7 @@ void house_Matching_pair::began(const Touch& touch) {
 }
 
 void house_Matching_pair::doorOpened() {
-    game_.demonstrate({.markerWait = 3.5, .ends = 5}, [this] { Touch_Enable(); });
+    game_.demonstrate({.markerWait = 3.5, .ends = 5}, [this] { hud_.allInput(true); });
 }
 
 void house_Matching_pair::joined() {

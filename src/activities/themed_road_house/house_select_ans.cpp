@@ -14,17 +14,17 @@ house_select_ans::house_select_ans(Worksheet worksheet, const QueAnsQuestion& qu
       hud_(add<StarCount>(*this, worksheet_, "New_House_QusAns").z(1000).Quib_LeftSide(670).hideCharacter()),
       frame_(
           add<HouseFrame>(*this, 5,
-                          HouseFrame::Hooks{.touchesOpen = [this] { Touch_Enable(); },
+                          HouseFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                             .doorOpened = [this] { doorOpened(); },
                                             .handleMayTurn = [] { return true; },
                                             .handleTurned = [this] { hud_.finish(HouseFrame::finale); }})) {
     listen({.began = member(&house_select_ans::began)});
-    Touch_Disable();
+    hud_.allInput(false);
     game_.emplace(frame_.board(), question,
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }});
     frame_.flyIn();
     sound_play(*this, "can you find right answer.ogg");
-    Touch_Disable();
+    hud_.allInput(false);
 }
 
 void house_select_ans::began(const Touch& touch) {
@@ -33,8 +33,8 @@ void house_select_ans::began(const Touch& touch) {
 
 // The board grows in over 3.5 s; the question waits a little longer.
 void house_select_ans::doorOpened() {
-    Touch_Disable();
-    after(4.0, &house_select_ans::Touch_Enable);
+    hud_.allInput(false);
+    hud_.after(4.0, &StarCount::openAllInput);
 }
 
 void house_select_ans::answered() {

@@ -42,9 +42,9 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& 
             .moved = [this](const Touch& touch) { game_.move(touch); },
             .ended = [this](const Touch&) { game_.drop(); },
             .cancelled = [this](const Touch&) { game_.abandon(); }});
-    frame_.flyIn([this] { Touch_Enable(); });
+    frame_.flyIn([this] { hud_.allInput(true); });
     sound_play(*this, "solve the jigsaw puzzle.ogg");
-    Touch_Disable();
+    hud_.allInput(false);
 }
 
 void road_Jigsaw_Puzzle::placed(Vec2 place) {

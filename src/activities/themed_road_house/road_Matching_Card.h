@@ -18,8 +18,6 @@ public:
 
 private:
     // This class's gate is the global one, which silences the HUD too.
-    void Touch_Enable() { hud_.allInput(true); }
-    void Touch_Disable() { hud_.allInput(false); }
 
     MemoryCardGame::Reactions reactions();
     void found();

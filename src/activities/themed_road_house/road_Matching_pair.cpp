@@ -40,14 +40,14 @@ road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& re
                                                       .lastSuccess = [this] { allJoined(); }})),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
     board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::sineIn)));
-    game_.demonstrate({.markerWait = 2, .ends = 4}, [this] { Touch_Enable(); });
+    game_.demonstrate({.markerWait = 2, .ends = 4}, [this] { hud_.allInput(true); });
 
     listen({.began = [this](const Touch& touch) { game_.began(touch.point); },
             .moved = [this](const Touch& touch) { game_.moved(touch.point); },
             .ended = [this](const Touch&) { game_.ended(); }});
-    frame_.flyIn([this] { Touch_Enable(); });
+    frame_.flyIn([this] { hud_.allInput(true); });
     sound_play(*this, "make a pair of correct answers.ogg");
-    Touch_Disable();
+    hud_.allInput(false);
 }
 
 void road_Matching_pair::joined() {

@@ -29,9 +29,9 @@ road_select_answer::road_select_answer(Worksheet worksheet, const QueAnsQuestion
     game_.emplace(board_, question,
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }});
 
-    frame_.flyIn([this] { touch_enable(); });
+    frame_.flyIn([this] { hud_.ownListener(true); });
     sound_play(*this, "can you find right answer.ogg");
-    touch_disable();
+    hud_.ownListener(false);
 }
 
 void road_select_answer::answered() {

@@ -22,8 +22,6 @@ public:
 
 private:
     // This class's gate is its own listener: the HUD stays live throughout.
-    void touch_enable() { hud_.ownListener(true); }
-    void touch_disable() { hud_.ownListener(false); }
 
     void answered();
     void missed();

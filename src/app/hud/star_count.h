@@ -49,6 +49,11 @@ public:
     void allInput(bool on) { worksheet_.allInput(on); }
     void ownListener(bool on) { worksheet_.ownListener(on); }  // the activity's listener alone
 
+    // Each opens its hold, as a named timer of the HUD's: `hud_.after(1.0, &StarCount::openOwnListener)`.
+    // Setting it again restarts it, and `hud_.cancel(&StarCount::openOwnListener)` drops it.
+    void openAllInput() { allInput(true); }
+    void openOwnListener() { ownListener(true); }
+
     // ---- The end
 
     // The goal is reached: from now on the activity's listener hears nothing, its hint voices are silent, no

@@ -21,6 +21,7 @@ ScenePtr Tracing_Shape_1::createScene(int typeNo, Worksheet worksheet) {
         .across = TracingDescription::Axis::x,
         .instructionAtOnce = false,
         .cleanAboveTrails = true,
+        .pointsWithoutCheckpoint = 1,
     };
     for (int line = 1; line <= 4; ++line) {
         const float x = 200.0f * line;
@@ -39,6 +40,7 @@ ScenePtr Tracing_Shape_2::createScene(int typeNo, Worksheet worksheet) {
         .progress = TracingDescription::Progress::corridor,
         .across = TracingDescription::Axis::y,
         .cleanAboveTrails = true,
+        .pointsWithoutCheckpoint = 1,
     };
     for (const float left : {110, 430, 730}) {
         auto& points = lines.paths.emplace_back();

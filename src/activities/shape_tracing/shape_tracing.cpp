@@ -79,7 +79,8 @@ ShapeTracing::ShapeTracing(Worksheet worksheet, TracingDescription description, 
 
     listen({.began = member(&ShapeTracing::begin),
             .moved = member(&ShapeTracing::follow),
-            .ended = member(&ShapeTracing::lift)});
+            .ended = member(&ShapeTracing::lift),
+            .cancelled = member(&ShapeTracing::cancelled)});
     if (description_.switchesInputOn) hud_.allInput(true);
     sound_play(*this, instruction, 2.0);
 }
@@ -115,6 +116,7 @@ void ShapeTracing::addPaths() {
 
 // Paths are tried in order; the first open one whose start lies under the finger is traced.
 void ShapeTracing::begin(const Touch& touch) {
+    if (isTracing_ && description_.oneTraceAtATime) return;
     const Vec2 point = toLocal(touch.point);
     for (std::size_t path = 0; path < checkpoints_.size(); ++path) {
         const Sprite& start = *checkpoints_[path].front();
@@ -190,6 +192,10 @@ void ShapeTracing::strayed() {
     reproach();
 }
 
+void ShapeTracing::cancelled(const Touch& touch) {
+    if (!description_.oneTraceAtATime) lift(touch);
+}
+
 void ShapeTracing::lift(const Touch&) {
     if (!isTracing_) return;
     isTracing_ = false;
@@ -223,7 +229,8 @@ void ShapeTracing::completeDrawing(int path) {
     praise(Praise::firstThree);
     const std::vector<Vec2> ideal = idealPathOf(path);
     const Vec2 halfway =
-        ideal.empty() ? line.at((line.size() - 1) / 2)->position() : ideal.at((ideal.size() - 1) / 2);
+        ideal.empty() ? line.at((line.size() - 1 + description_.pointsWithoutCheckpoint) / 2)->position()
+                      : ideal.at((ideal.size() - 1) / 2);
     particle_->at(description_.burstAtPicture ? description_.pictures.at(path).at
                                               : description_.burstAt.value_or(halfway));
     if (description_.redraw == TracingDescription::Redraw::idealDots) {

@@ -317,5 +317,50 @@ TEST_F(ShapeTracingTest, SlowOneUnitStepsTraceEveryLine) {
     EXPECT_EQ(stars(), 5);
 }
 
+// A finished path bursts at its middle point, counted on the whole path: a line of Tracing_Shape_1 or _2 has
+// 181 points, the last of them without a checkpoint, so its middle is checkpoint 90.
+TEST_F(ShapeTracingTest, ALineInACorridorBurstsAtItsMiddlePointNinety) {
+    const struct {
+        const char* activity;
+        Vec2 burst;
+    } cases[] = {{"Tracing_Shape_1", {200, 450}}, {"Tracing_Shape_2", {200, 541}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.activity);
+        openShape(each.activity);
+        tracePath(*this, 0, 10);
+        EXPECT_FALSE(tracing().open(0));
+        EXPECT_EQ(tracing().burstPoint(), each.burst);
+    }
+}
+
+// In the three-copy screens a cancelled touch is not handled, and while a trace is open a touch starts none.
+// A lift that is lost (the same finger comes down again) leaves the trace open; the new touch goes on with it,
+// and its lift ends it with one error, not two.
+TEST_F(ShapeTracingTest, ALostLiftCountsOnceInTheThreeCopyScreens) {
+    for (const char* activity : {"Tracing_Shape_7", "Tracing_Shape_8", "Tracing_Shape_9", "Tracing_Shape_10",
+                                 "Tracing_Shape_16"}) {
+        SCOPED_TRACE(activity);
+        openShape(activity);
+        drawThrough(start(0), {checkpoint(0, 1)});
+        input::fingerDown(start(0));  // the lift between was lost: the child begins again
+        EXPECT_EQ(errors(), 0);
+        EXPECT_FALSE(tracing().trail(0).empty());
+        slide(start(0), checkpoint(0, 1), 5);
+        input::fingerUp(checkpoint(0, 1));
+        EXPECT_EQ(errors(), 1);
+        EXPECT_TRUE(tracing().trail(0).empty());
+        EXPECT_TRUE(tracing().open(0));
+
+        // The same with the new touch on the second copy's start: it begins nothing while the first is open.
+        drawThrough(start(0), {checkpoint(0, 1)});
+        input::fingerDown(start(1));
+        EXPECT_EQ(errors(), 1);
+        input::fingerUp(start(1));
+        EXPECT_EQ(errors(), 2);
+        EXPECT_TRUE(tracing().trail(0).empty());
+        EXPECT_TRUE(tracing().trail(1).empty());
+    }
+}
+
 }  // namespace
 }  // namespace zuvo

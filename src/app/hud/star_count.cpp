@@ -73,7 +73,9 @@ void StarCount::wrongAnswer(WrongSound sound) {
 }
 
 void StarCount::finish(Seconds wait) {
-    if (worksheet_.finish()) after(wait, &StarCount::call_level_complete);
+    if (!worksheet_.finish()) return;
+    if (wait <= 0) return call_level_complete();  // at once: in this frame, not through a timer in the next
+    after(wait, &StarCount::call_level_complete);
 }
 
 void StarCount::call_level_complete() {

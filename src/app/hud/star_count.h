@@ -58,7 +58,7 @@ public:
 
     // The goal is reached: from now on the activity's listener hears nothing, its hint voices are silent, no
     // touch hold opens and no error counts, while what it started for its ending goes on. After `wait`, the
-    // star screen's sequence begins. Only the first call counts.
+    // star screen's sequence begins; with no wait, in this very frame. Only the first call counts.
     void finish(Seconds wait);
     bool finished() const { return worksheet_.finished(); }
     void call_star(Seconds wait) { finish(wait); }

@@ -1,4 +1,5 @@
 #include "activities/creative/family_tree.h"
+#include "engine/input/input.h"
 #include "support/app_test.h"
 #include "support/harness/player.h"
 
@@ -42,6 +43,19 @@ TEST_F(FamilyTree, TheLastPictureEndsItOnceAtTheTimeOfTheFirstPendingCheck) {
     EXPECT_TRUE(tree().finished());
     ASSERT_TRUE(playToStars(*this));
     EXPECT_EQ(stars(), 5);
+}
+
+// The check 0.6 s after the ninth drop completes the worksheet at once, in that frame; the
+// star screen follows two seconds later.
+TEST_F(FamilyTree, TheCompletionComesSixTenthsOfASecondAfterTheNinthDropToTheFrame) {
+    for (int number = 1; number <= 8; ++number) carry(number, number);
+    wait(0.7);
+    carry(9, 9);
+    const Seconds dropped = now();
+    ASSERT_TRUE(waitUntil([&] { return !input::enabled(); }, 2));
+    EXPECT_NEAR(now() - dropped, 0.6, 0.005);
+    ASSERT_TRUE(waitUntil([&] { return stars() > 0; }, 5));
+    EXPECT_NEAR(now() - dropped, 2.6, 0.005);
 }
 
 }  // namespace

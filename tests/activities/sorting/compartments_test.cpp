@@ -153,6 +153,19 @@ TEST_F(CloudWagons, APlacedCloudDriftsAwayAndTheStarsComeOnceTheTrainHasLeft) {
     EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 0.4));
 }
 
+// The train's departure ends the worksheet at once, and the stars show 8.5 s after the last
+// placement, not a frame later.
+TEST_F(CloudWagons, TheStarsShowEightAndAHalfSecondsAfterTheLastPlacementToTheFrame) {
+    openWith(entry({1, 2}));
+    dragInto(0, 0);
+    wait(1);
+    dragInto(1, 1);
+    ASSERT_EQ(placed(), 2);
+    const Seconds placedAt = now();
+    ASSERT_TRUE(waitUntil([&] { return stars() > 0; }, 10));
+    EXPECT_NEAR(now() - placedAt, 8.5, 0.005);
+}
+
 TEST_F(TrainWagons, AnEntryThatCouldNeverBeFinishedIsNotAvailable) {
     const auto refused = [&](const Value& broken, bool byTrain, bool byClouds) {
         writeData("TrainView.plist", Dictionary{{"Game_12", broken}});

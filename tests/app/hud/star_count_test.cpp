@@ -104,6 +104,19 @@ TEST_F(Hud, CompletionHappensOnceAndTheActivityHearsNoMoreTouches) {
     EXPECT_TRUE(input::enabled());
 }
 
+// A finish with no wait completes in that frame: the star screen's sequence has
+// begun before the frame ends, and the star screen shows two seconds later to the frame.
+TEST_F(Hud, AFinishWithNoWaitCompletesInTheSameFrame) {
+    StarCount& hud = begin();
+    wait(1);
+    const Seconds finished = now();
+    hud.finish(0);
+    EXPECT_FALSE(input::enabled());
+    EXPECT_TRUE(hud.finished());
+    ASSERT_TRUE(waitUntil([&] { return stars() > 0; }, 5));
+    EXPECT_NEAR(now() - finished, 2.0, 0.001);
+}
+
 TEST_F(Hud, DoneEndsFreePlayWithFiveStarsShownAndNoneRecorded) {
     begin();
     finish();

@@ -246,9 +246,14 @@ void Ocean_Boat_View::release(const Touch& touch) {
         Not_Match(thing);
     }
     hud_.allInput(false);
-    // A hint that spins changes half-way through; until then, a second thing of the old kind would count.
-    if (!(right && entry_.hintAction)) hud_.after(0.2, &StarCount::openAllInput);
-    if (placedCount_ < seatCount) return;
+    if (placedCount_ < seatCount) {
+        // A hint that spins changes half-way through; until then, a second thing of the old kind would count.
+        if (!(right && entry_.hintAction)) hud_.after(0.2, &StarCount::openAllInput);
+        return;
+    }
+    // Touches come on again after 0.2 s, though no thing can be picked any more: the HUD's buttons hear
+    // until the completion.
+    hud_.after(0.2, &StarCount::allInputThroughFinale);
 
     carrier_->loop("Swim");
     itemLayer_.run(delay(0.2), moveTo(10, {-1100, 0}));

@@ -94,7 +94,7 @@ void Car_Repair_Flip_Cards::vanish(MemoryCard& first, MemoryCard& second) {
         card->face->opacity(0);
         card->label->opacity(0);
     }
-    hud_.allInput(true);
+    hud_.allInputThroughFinale();  // after every pair, the last too
 }
 
 }  // namespace zuvo

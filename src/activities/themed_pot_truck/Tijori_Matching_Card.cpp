@@ -58,7 +58,7 @@ MemoryCardGame::Reactions Tijori_Matching_Card::reactions() {
 
 void Tijori_Matching_Card::capTapped() {
     hud_.allInput(false);
-    hud_.after(2.0, &StarCount::openAllInput);
+    hud_.after(2.0, &StarCount::allInputThroughFinale);
     after(0.5, [] { audio::play("Flip the card and match with correct answer.ogg"); });
 }
 
@@ -92,7 +92,7 @@ void Tijori_Matching_Card::jumpAway(MemoryCard& first, MemoryCard& second) {
         card->face->run(together(jumpTo(0.7, barButton, height, 1), scaleTo(0.7, card->faceScale - 0.1f)),
                         together(rotateBy(0.4, 650), scaleTo(0.4, 0).eased(ease::backIn)));
     }
-    second.back.run(delay(1.1), [this] { hud_.allInput(true); });
+    second.back.run(delay(1.1), [this] { hud_.allInputThroughFinale(); });  // after every pair, the last too
 }
 
 }  // namespace zuvo

@@ -29,7 +29,7 @@ road_Matching_Card::road_Matching_Card(Worksheet worksheet, MemoryCardRecord rec
       fallingStars_(board_.add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
     board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::backOut)));
     listen({.began = [this](const Touch& touch) { game_.turnCardAt(touch.point); }});
-    frame_.flyIn([this] { hud_.allInput(true); });
+    frame_.flyIn([this] { hud_.allInputThroughFinale(); });
     sound_play(*this, "Flip the card and match with correct answer.ogg");
     hud_.allInput(false);
 }
@@ -62,7 +62,7 @@ void road_Matching_Card::vanish(MemoryCard& first, MemoryCard& second) {
         card->face->run(away);
         card->label->run(away);
     }
-    second.face->run(delay(0.7), [this] { hud_.allInput(true); });
+    second.face->run(delay(0.7), [this] { hud_.allInputThroughFinale(); });  // after every match, the last too
 }
 
 }  // namespace zuvo

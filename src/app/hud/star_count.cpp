@@ -72,6 +72,10 @@ void StarCount::wrongAnswer(WrongSound sound) {
     wrong_appriciation(sound);
 }
 
+void StarCount::allInputThroughFinale() {
+    if (!completed_) worksheet_.openAllInputWhileFinishing();
+}
+
 void StarCount::finish(Seconds wait) {
     if (!worksheet_.finish()) return;
     if (wait <= 0) return call_level_complete();  // at once: in this frame, not through a timer in the next

@@ -54,6 +54,11 @@ public:
     void openAllInput() { allInput(true); }
     void openOwnListener() { ownListener(true); }
 
+    // The global gate on again where an activity opens it in its finale too: after `finish` the activity's
+    // listener hears nothing, so this gives Home, Levels and the settings tab back to the child until the
+    // star screen's sequence begins. Before `finish` it is `allInput(true)`. Also a named timer.
+    void allInputThroughFinale();
+
     // ---- The end
 
     // The goal is reached: from now on the activity's listener hears nothing, its hint voices are silent, no

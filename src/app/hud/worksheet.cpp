@@ -62,6 +62,11 @@ void Worksheet::allInput(bool on) {
     gateClosedAt_ = on ? std::nullopt : std::optional{input::switchings()};
 }
 
+void Worksheet::openAllInputWhileFinishing() {
+    input::setEnabled(true);
+    gateClosedAt_.reset();
+}
+
 void Worksheet::ownListener(bool on) {
     if (activity_) activity_->setListening(on);
 }

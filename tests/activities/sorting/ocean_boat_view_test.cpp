@@ -128,6 +128,29 @@ TEST_F(Boat, TheFourthSeatEndsTheThrowsTheHintAndItsVoice) {
     EXPECT_EQ(std::ranges::count(takeSounds(), voice), 0);
 }
 
+// Touches come on again 0.2 s after the fourth seat, though no thing can be picked; the
+// completion keeps its time, and the star screen shows two seconds after it.
+TEST_F(Boat, AfterTheFourthSeatTouchesComeBackButNoThingIsPicked) {
+    for (const bool spinning : {false, true}) {
+        SCOPED_TRACE(spinning ? "a spinning hint" : "a fixed hint");
+        openChanged("Game_12", [&](Value& entry) { entry.set("HintAction", spinning); });
+        for (int seat = 0; seat < 4; ++seat) dropAt(waitForThing(true), seatPlace(seat));
+        const Seconds seated = now();
+        ASSERT_TRUE(waitUntil([&] { return input::enabled() || stars() > 0; }, 5));
+        EXPECT_EQ(stars(), 0);
+        EXPECT_NEAR(now() - seated, 0.2, 0.01);
+        const auto all = nodes<ThrownThing>();
+        if (!all.empty()) {
+            const Vec2 point = all.front()->frameBox().centre();
+            takeSounds();
+            drag(point, point + Vec2{0, 60});
+            EXPECT_EQ(std::ranges::count(takeSounds(), "Tap Button.ogg"), 0) << "a thing was picked";
+        }
+        ASSERT_TRUE(waitUntil([&] { return stars() > 0; }, 5));
+        EXPECT_NEAR(now() - seated, 4.0, 0.1);
+    }
+}
+
 TEST_F(Boat, AThingThatSinksAwayLeavesTheScene) {
     openKey("Game_12");
     ThrownThing* first = nodes<ThrownThing>().at(0);

@@ -41,7 +41,42 @@ protected:
         tap(game.cards().at(first).back.position());
         tap(game.cards().at(second).back.position());
     }
+
+    // Finds every pair with the class's player, stops on the frame of the last match, and gives how long
+    // touches stay off after it; 0 when they never came back before the star screen.
+    Seconds touchesOffAfterTheLastPair(const std::string& activity, const MemoryCardGame& game) {
+        const auto allTaken = [&] {
+            return std::ranges::all_of(game.cards(), [](const MemoryCard& card) {
+                return card.state == MemoryCard::State::taken;
+            });
+        };
+        const Seconds limit = now() + 300;
+        while (!allTaken() && now() < limit) {
+            players().at(activity).move(*this, Answer::right);
+            if (!allTaken()) wait(0.1);
+        }
+        if (!allTaken()) return -1;
+        const Seconds matched = now();
+        if (!waitUntil([&] { return input::enabled() || stars() > 0; }, 30) || stars() > 0) return 0;
+        return now() - matched;
+    }
 };
+
+// The gate opens 2.7 s (pot) and 1.6 s (truck) after every pair, the last too, so that
+// the HUD's buttons hear through the finale; the star screen keeps its time.
+TEST_F(PotTruckCards, TouchesComeBackAfterTheLastPairAsAfterEveryOther) {
+    open(pot);
+    openThePot();
+    EXPECT_NEAR(touchesOffAfterTheLastPair("Tijori_Matching_Card", potScreen().game()), 2.7, 0.01);
+    EXPECT_EQ(stars(), 0);
+    EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 30));
+
+    open(truck);
+    wait(truckBoardStands);
+    EXPECT_NEAR(touchesOffAfterTheLastPair("Car_Repair_Flip_Cards", truckScreen().game()), 1.6, 0.01);
+    EXPECT_EQ(stars(), 0);
+    EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 30));
+}
 
 TEST_F(PotTruckCards, MissesCostStarsInThePotAndInTheWorkshop) {
     EXPECT_EQ(play(pot, 3), 3);

@@ -1,5 +1,6 @@
 #include "activities/themed_road_house/house_Matching_Card.h"
 #include "activities/themed_road_house/road_Matching_Card.h"
+#include "engine/input/input.h"
 #include "engine/render/progress_bar.h"
 #include "support/app_test.h"
 
@@ -16,7 +17,38 @@ protected:
         const auto& cards = game.cards();
         return {&cards[0], &cards[1], &cards[2]};
     }
+
+    // Finds every pair with the class's player, and stops on the frame of the last match.
+    void findAllPairs(const std::string& activity, const MemoryCardGame& game) {
+        const auto allTaken = [&] {
+            return std::ranges::all_of(game.cards(), [](const MemoryCard& card) {
+                return card.state == MemoryCard::State::taken;
+            });
+        };
+        const Seconds limit = now() + 300;
+        while (!allTaken() && now() < limit) {
+            players().at(activity).move(*this, Answer::right);
+            if (!allTaken()) wait(0.1);
+        }
+        ASSERT_TRUE(allTaken());
+    }
 };
+
+// The gate comes on 2.3 s after each match, the last too; the board has gone still by then and
+// hears nothing, but Home, Levels and the settings tab do. The star screen keeps its time, 16 s after.
+TEST_F(ThemedCards, OnTheRoadTouchesComeBackAfterTheLastMatchAsAfterEveryOther) {
+    open(road);
+    wait(5);
+    findAllPairs("road_Matching_Card", screen<road_Matching_Card>().game());
+    const Seconds matched = now();
+    ASSERT_FALSE(input::enabled());
+    ASSERT_TRUE(waitUntil([&] { return input::enabled() || stars() > 0; }, 20));
+    EXPECT_EQ(stars(), 0);
+    EXPECT_NEAR(now() - matched, 2.3, 0.01);
+    ASSERT_TRUE(waitUntil([&] { return stars() > 0; }, 20));
+    EXPECT_NEAR(now() - matched, 16, 0.02);
+    EXPECT_EQ(stars(), 5);
+}
 
 TEST_F(ThemedCards, MissesCostStarsOnTheRoadAndAtTheHouse) {
     EXPECT_EQ(play(road, 3), 3);

@@ -117,6 +117,25 @@ TEST_F(Hud, AFinishWithNoWaitCompletesInTheSameFrame) {
     EXPECT_NEAR(now() - finished, 2.0, 0.001);
 }
 
+// After `finish` the activity hears nothing; the gate may open again for the HUD's buttons until the star
+// screen's sequence begins, and not after.
+TEST_F(Hud, TheGateOpensThroughAFinaleForTheHudAloneAndNotAfterTheCompletion) {
+    StarCount& hud = begin();
+    wait(1);
+    hud.allInput(false);
+    hud.finish(3);
+    hud.allInput(true);
+    EXPECT_FALSE(input::enabled());
+    hud.allInputThroughFinale();
+    EXPECT_TRUE(input::enabled());
+    tap(frame::centre);
+    EXPECT_EQ(screen<BareActivity>().touches, 0);
+    wait(3.1);
+    EXPECT_FALSE(input::enabled());
+    hud.allInputThroughFinale();
+    EXPECT_FALSE(input::enabled());
+}
+
 TEST_F(Hud, DoneEndsFreePlayWithFiveStarsShownAndNoneRecorded) {
     begin();
     finish();

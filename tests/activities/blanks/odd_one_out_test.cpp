@@ -1,5 +1,6 @@
 #include "activities/blanks/odd_one_out_chain.h"
 #include "activities/blanks/odd_one_out_tv.h"
+#include "app/navigation.h"
 #include "engine/input/input.h"
 #include "support/app_test.h"
 
@@ -44,9 +45,8 @@ TEST_F(OddOneOut, EveryKindOfListIsPlayedToTheStarsAndEveryKeyCounts) {
     wait(1.1);
     tapCard<odd_one_out_chain>(true);
     EXPECT_EQ(errors(), 1);
-    wait(
-        4.1);  // the second key: dealt anywhere, and played without the hand, and the first key's error stays
-    EXPECT_EQ(errors(), 1);
+    wait(4.1);  // the second key: dealt anywhere, and played without the hand
+    EXPECT_EQ(errors(), 1);  // the first key's wrong tap goes on
     ASSERT_TRUE(waitUntil([&] { return input::enabled(); }, 4.1));
     EXPECT_FALSE(game<odd_one_out_chain>().demonstrating());
 }
@@ -116,6 +116,40 @@ TEST_F(OddOneOut, AnEntryWithoutItsFourthPictureIsNotAvailable) {
     entry.set("image_name", Dictionary{{"image_1", "a.png"}, {"image_2", "b.png"}, {"image_3", "c.png"}});
     writeData("odd_one_chain.plist", Dictionary{{"milk_item", entry}});
     EXPECT_TRUE(isUnavailable(chainOfOne));
+}
+
+// The errors of every key of one worksheet count in its stars and its record, and in no other worksheet: a
+// Replay, or the same worksheet opened again, begins at none.
+TEST_F(OddOneOut, TheErrorsOfEveryKeyCountInTheStarsAndTheRecordAndNowhereElse) {
+    const auto firstKeyWithOneMistake = [&] {
+        ASSERT_TRUE(waitUntil([&] { return input::enabled(); }, 11));
+        EXPECT_EQ(errors(), 0);
+        tapCard<odd_one_out_chain>(false);
+        wait(1.1);
+        tapCard<odd_one_out_chain>(true);
+        EXPECT_EQ(errors(), 1);
+        wait(4.1);
+    };
+    open(chainOfFour);
+    firstKeyWithOneMistake();
+    EXPECT_EQ(errors(), 1);
+    ASSERT_TRUE(playToStars(*this));
+    EXPECT_EQ(stars(), 4);
+    ASSERT_TRUE(waitUntil([&] { return ProgressFile::read().record(chainOfFour).has_value(); }, 5));
+    EXPECT_EQ(ProgressFile::read().record(chainOfFour)->TotalStar, 4);
+
+    wait(7);
+    navigation::toWorksheetIfTimeLeft(worksheetId);  // what Replay does
+    ASSERT_TRUE(waitForScene("ReplaceLevelScreen", 5)) << scene();
+    ASSERT_TRUE(waitForScene("odd_one_out_chain", 10));
+    EXPECT_EQ(errors(), 0);
+    ASSERT_TRUE(playToStars(*this));
+    EXPECT_EQ(stars(), 5);
+
+    open(chainOfFour);
+    EXPECT_EQ(errors(), 0);
+    ASSERT_TRUE(playToStars(*this));
+    EXPECT_EQ(stars(), 5);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ void toWorksheetIfTimeLeft(int number);
 // `WorksheetUnavailable`, the child is told so and led back to the map.
 void toActivity(const std::function<ScenePtr()>& build, Seconds fade = 0);
 
+// Whether the worksheet table has a row for this number, as the progress file must know.
+bool isWorksheet(int number);
+
 // The chosen subtopic's certificate, as the star screen shows it.
 std::unique_ptr<Layer> certificate();
 

@@ -6,6 +6,7 @@
 #include "app/account/topic_loading_screen.h"
 #include "app/shared_state/shared_state.h"
 #include "dispatch/replace_level_screen.h"
+#include "dispatch/worksheet_table.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/ui/message_box.h"
@@ -75,6 +76,10 @@ void toDispatcher(int number) {
 
 void toWorksheetIfTimeLeft(int number) {
     parent_Timer < 1 ? toSubjectMap() : toDispatcher(number);
+}
+
+bool isWorksheet(int number) {
+    return WorksheetTable::find(number) != nullptr;
 }
 
 void toActivity(const std::function<ScenePtr()>& build, Seconds fade) {

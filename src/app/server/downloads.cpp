@@ -1,5 +1,6 @@
 #include "app/server/downloads.h"
 
+#include "app/navigation.h"
 #include "app/server/settings.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/progress_file.h"
@@ -33,7 +34,7 @@ std::optional<std::string> mergedWithOurs(std::string_view serverCopy) {
     }
     ProgressFile ours = ProgressFile::read();
     if (ours.obstructed()) return std::nullopt;
-    ours.merge(*theirs);
+    ours.merge(*theirs, navigation::isWorksheet);
     return ours.formatted();
 }
 

@@ -83,6 +83,10 @@ void toWorksheetIfTimeLeft(int number) {
     parent_Timer < 1 ? toSubjectMap() : toDispatcher(number);
 }
 
+bool isWorksheet(int number) {
+    return screens().isWorksheet(number);
+}
+
 void toActivity(const std::function<ScenePtr()>& build, Seconds fade) {
     try {
         director::replaceScene(build(), fade);

@@ -38,6 +38,9 @@ public:
     virtual ScenePtr certificateScreen() = 0;
     virtual ScenePtr dispatcher(int number) = 0;
     virtual std::unique_ptr<Layer> certificate() = 0;
+
+    // Whether the worksheet table has a row for this number.
+    virtual bool isWorksheet(int number) = 0;
 };
 
 namespace navigation {
@@ -66,6 +69,9 @@ void toWorksheetIfTimeLeft(int number);
 // Straight to the scene that `build` gives, such as the next key of a key list. If it throws
 // `WorksheetUnavailable`, the child is told so and led back to the map.
 void toActivity(const std::function<ScenePtr()>& build, Seconds fade = 0);
+
+// Whether the worksheet table has a row for this number, as the progress file must know.
+bool isWorksheet(int number);
 
 // The chosen subtopic's certificate, as the star screen shows it.
 std::unique_ptr<Layer> certificate();

@@ -5,6 +5,7 @@
 #include "app/account/out_of_date.h"
 #include "app/account/topic_loading_screen.h"
 #include "dispatch/replace_level_screen.h"
+#include "dispatch/worksheet_table.h"
 #include "menus/achivement_screen.h"
 #include "menus/achivement_subject_screen.h"
 #include "menus/level_screen_ice_land.h"
@@ -30,6 +31,7 @@ public:
     ScenePtr certificateScreen() override { return AchivementScreen::createScene(); }
     ScenePtr dispatcher(int number) override { return ReplaceLevelScreen::createScene(number); }
     std::unique_ptr<Layer> certificate() override { return std::make_unique<AchivementScreen>(); }
+    bool isWorksheet(int number) override { return WorksheetTable::find(number) != nullptr; }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/render/image.h"
 #include "engine/storage/secret_store.h"
 #include "support/school_test.h"
 
@@ -65,6 +66,26 @@ TEST_F(Login, TheChainStoresTheAccountAndEndsAtTheCharacters) {
     EXPECT_EQ(storedFile("Little Stars School_logo.jpg"), "the logo");
     EXPECT_EQ(files::read(preferences::getText(pref::profilePicFile)), "the photo");
     EXPECT_TRUE(ProgressFile::read().existed()) << "an empty one, since the server has none";
+}
+
+TEST_F(Login, ALogoAndAPhotoAreKeptAtTheSizeAtWhichTheyAreDrawn) {
+    const Image large{3000, 1500, std::vector<Colour>(3000 * 1500, colours::orange)};
+    ASSERT_TRUE(large.savePng("large.png"));
+    const std::string png = files::read((files::writableDirectory() / "large.png").string()).value();
+    school.answerWith(Route::logo, {.body = png});
+    school.answerWith(Route::photo, {.body = png});
+    pressLogin(pupil.user, pupil.password);
+    wait(0.4);
+    ASSERT_TRUE(waitForScene("Character_Selection", 5));
+    takeMessage();
+
+    for (const auto key : {pref::schoolLogoPicFile, pref::profilePicFile}) {
+        const std::optional<Image> stored =
+            decodePicture(files::read(preferences::getText(key)).value_or(""));
+        ASSERT_TRUE(stored) << key;
+        EXPECT_EQ(Size(stored->width, stored->height), Size(150, 75)) << key;
+        EXPECT_EQ(stored->at(75, 37), colours::orange) << key;
+    }
 }
 
 TEST_F(Login, ThePasswordIsNeitherShownNorLoggedNorStoredInTheClear) {

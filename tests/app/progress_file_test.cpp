@@ -1,4 +1,7 @@
 #include "app/shared_state/progress_file.h"
+
+#include <fmt/core.h>
+
 #include "app/shared_state/preference_keys.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/property_list.h"
@@ -55,23 +58,50 @@ TEST_F(Progress, ACopyIsTakenOnlyWhenEveryRecordReadsWithItsTypes) {
         EXPECT_EQ(ProgressFile::readCopy(bytes).has_value(), taken) << bytes;
 }
 
-TEST_F(Progress, AMergeKeepsOfEachWorksheetTheRecordWithMorePlaysWhole) {
+// The worksheets of a small table.
+bool belowHundred(int worksheet) {
+    return worksheet >= 1 && worksheet < 100;
+}
+
+TEST_F(Progress, AMergeKeepsTheLargerOfEachCountSoThatNoCopyLowersOne) {
     ProgressFile device = copyOf(Dictionary{{"Worksheet3", recordOf(3, 5)},
                                             {"Worksheet7", recordOf(7, 4)},
                                             {"Worksheet9", recordOf(9, 2)},
                                             {"Worksheet11", recordOf(11, 1)}});
-    const Value moreOnServer = Dictionary{{"ID", 7}, {"TotalPlayed", 6}, {"TotalStar", 1}, {"Duration", 2}};
-    const Value tiedOnServer = Dictionary{{"ID", 9}, {"TotalPlayed", "2"}, {"TotalStar", 10}};
-    device.merge(copyOf(Dictionary{{"Worksheet3", recordOf(3, 1)},
-                                   {"Worksheet7", moreOnServer},
-                                   {"Worksheet9", tiedOnServer},
-                                   {"Worksheet12", recordOf(12, 3)}}));
+    device.merge(
+        copyOf(Dictionary{
+            {"Worksheet3", Dictionary{{"ID", 3}, {"TotalPlayed", 6}, {"TotalStar", 0}, {"Duration", 2}}},
+            {"Worksheet7", Dictionary{{"ID", 7}, {"TotalPlayed", "3"}, {"TotalStar", 90}}},
+            {"Worksheet9", recordOf(9, 2)},
+            {"Worksheet12", recordOf(12, 3)}}),
+        belowHundred);
 
-    EXPECT_EQ(device.formatted(), formatPropertyList(Dictionary{{"Worksheet3", recordOf(3, 5)},
-                                                                {"Worksheet7", moreOnServer},
+    const Value merged3 = Dictionary{{"ID", 3}, {"TotalPlayed", 6}, {"TotalStar", 20}, {"Duration", 300}};
+    const Value merged7 = Dictionary{{"ID", 7}, {"TotalPlayed", 4}, {"TotalStar", 90}, {"Duration", 240}};
+    EXPECT_EQ(device.formatted(), formatPropertyList(Dictionary{{"Worksheet3", merged3},
+                                                                {"Worksheet7", merged7},
                                                                 {"Worksheet9", recordOf(9, 2)},
                                                                 {"Worksheet11", recordOf(11, 1)},
                                                                 {"Worksheet12", recordOf(12, 3)}}));
+}
+
+TEST_F(Progress, AMergeTakesOnlyRecordsOfTheTablesWorksheetsWithoutNegativeCounts) {
+    const Value kept = Dictionary{{"Worksheet3", recordOf(3, 5)}};
+    ProgressFile device = copyOf(kept);
+    Dictionary copy{{"Evil", recordOf(3, 9)},
+                    {"Worksheet-4", recordOf(4, 9)},
+                    {"Worksheet04", recordOf(4, 9)},
+                    {"Worksheet 4", recordOf(4, 9)},
+                    {"Worksheet4.0", recordOf(4, 9)},
+                    {"Worksheet", recordOf(4, 9)},
+                    {"Worksheet5", Dictionary{{"TotalPlayed", 2}, {"TotalStar", -10}}},
+                    {"Worksheet6", Dictionary{{"TotalPlayed", "-1"}}},
+                    {"Worksheet7", Dictionary{{"ID", -7}, {"TotalPlayed", 1}}}};
+    // A copy of many empty records gives no more than one for each worksheet of the table.
+    for (int worksheet = 100; worksheet < 20'000; ++worksheet)
+        copy.set(fmt::format("Worksheet{}", worksheet), Dictionary{});
+    device.merge(copyOf(copy), belowHundred);
+    EXPECT_EQ(device.formatted(), formatPropertyList(kept));
 }
 
 // Each step of the save (its draft, the write, the flush, the rename) fails in turn, until none is left

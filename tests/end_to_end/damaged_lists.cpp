@@ -1,10 +1,13 @@
-// Data lists as a failing disk or a broken download leaves them. For one worksheet of every class, each list
-// of the sample content that holds its keys is cut short, has the keys' entries replaced by a text, every
-// value turned into one of another kind, and every number moved far out of range. The worksheet must then be
+// Data lists as a failing disk, a broken download or a careless editor leaves them. For one worksheet of
+// every class, each list of the sample content that holds its keys is cut short, has the keys' entries
+// replaced by a text, every value turned into one of another kind, every number moved far out of range,
+// and every size, scale and font size made 0, not a number, negative or a word. The worksheet must then be
 // refused with the "not available" note and the child led back to the menus, or, where the class does not
 // read what was damaged, still play to its stars: never a crash. Arguments narrow it down to classes.
 #include <fmt/core.h>
 
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,26 +83,57 @@ Value everyLeaf(const Value& value, const std::function<Value(const Value&)>& ch
     return change(value);
 }
 
+// Whether a member's name says that it sizes something: "ScaleX", "Scale_Y", "scale_1", "Font_Size",
+// "ImageSize".
+bool namesASize(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find("scale") != std::string::npos || lower.find("size") != std::string::npos;
+}
+
+// Every flag, number or text below `value` that a sizing member holds, changed to `size`.
+Value everySize(const Value& value, const Value& size, bool sizing = false) {
+    if (value.isArray()) {
+        Array items;
+        for (const Value& item : value.items()) items.push_back(everySize(item, size, sizing));
+        return items;
+    }
+    if (value.isDictionary()) {
+        Dictionary members;
+        for (const Member& member : value.members())
+            members.set(member.key, everySize(member.value, size, sizing || namesASize(member.key)));
+        return members;
+    }
+    return sizing ? size : value;
+}
+
 struct Damage {
     std::string name;
     std::function<Value(const Value& entry)> change;  // of each key's entry
 };
 
 const std::vector<Damage>& damages() {
-    static const std::vector<Damage> all{
-        {"its entry a text", [](const Value&) { return Value("damaged"); }},
-        {"every value of another kind",
-         [](const Value& entry) {
-             return everyLeaf(entry, [](const Value& leaf) {
-                 return leaf.isText() ? Value(Array{}) : Value(Dictionary{});
-             });
-         }},
-        {"every number far out of range",
-         [](const Value& entry) {
-             return everyLeaf(
-                 entry, [](const Value& leaf) { return leaf.isNumber() ? Value(-2'000'000'000) : leaf; });
-         }},
-    };
+    static const std::vector<Damage> all = [] {
+        std::vector<Damage> found{
+            {"its entry a text", [](const Value&) { return Value("damaged"); }},
+            {"every value of another kind",
+             [](const Value& entry) {
+                 return everyLeaf(entry, [](const Value& leaf) {
+                     return leaf.isText() ? Value(Array{}) : Value(Dictionary{});
+                 });
+             }},
+            {"every number far out of range",
+             [](const Value& entry) {
+                 return everyLeaf(
+                     entry, [](const Value& leaf) { return leaf.isNumber() ? Value(-2'000'000'000) : leaf; });
+             }},
+        };
+        for (const Value& size : {Value(0), Value(std::nan("")), Value(-4), Value("large")}) {
+            found.push_back({fmt::format("every size {}", size.asText()),
+                             [size](const Value& entry) { return everySize(entry, size); }});
+        }
+        return found;
+    }();
     return all;
 }
 

@@ -23,13 +23,15 @@ constexpr std::array<Colour, 10> balloonColours{{
     {165, 42, 42},
 }};
 
+const std::string balloonPicture = "Ballon_1_ballon.png";
+
 Colour tintOf(KeyColour colour) {
     return balloonColours.at(static_cast<std::size_t>(colour));
 }
 
 }  // namespace
 
-Balloon::Balloon(const Item& item) : Sprite("Ballon_1_ballon.png"), right(item.right()) {
+Balloon::Balloon(const Item& item) : Sprite(balloonPicture), right(item.right()) {
     anchor({0.5, 0.2}).opacity(item.tag);
 }
 
@@ -39,6 +41,7 @@ ScenePtr ballon_view::createScene(const ActivityKey& key, Worksheet worksheet) {
     data["which_type"].integerWithin(0, 1);
     data.require(!variant.byColour || variant.colour, "names no colour");
     data.require(!variant.bySize || variant.wantedSize, "names no size");
+    touchablePicture(balloonPicture);
     return makeScene<ballon_view>(std::move(worksheet), variant, readItemEntry(data, variant));
 }
 

@@ -22,13 +22,15 @@ constexpr std::array<Colour, 8> tintColours{{
     {102, 217, 255},
 }};
 
+const std::string boatPicture = "Bot_view_bot_down.png";
+
 void praiseAlone() {
     praise(Praise::alone);
 }
 
 }  // namespace
 
-Boat::Boat(const Item& item) : Sprite("Bot_view_bot_down.png"), right_(item.right()) {
+Boat::Boat(const Item& item) : Sprite(boatPicture), right_(item.right()) {
     const Vec2 bend{random_int(150, 280), 430};
     const Vec2 end{random_int(650, 874), 1500};
     at({random_int(300, 600), -300}).anchor({0.5, 0.2}).z(3).opacity(item.tag).flipX(true);
@@ -40,6 +42,7 @@ ScenePtr boat_view::createScene(const ActivityKey& key, Worksheet worksheet) {
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("boatview.plist")[key];
     data["which_type"].integerWithin(0, 1);
+    touchablePicture(boatPicture);
     return makeScene<boat_view>(std::move(worksheet), variant, readItemEntry(data, variant));
 }
 

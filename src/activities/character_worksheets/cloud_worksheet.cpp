@@ -40,10 +40,12 @@ Action fallTo(float x, ItemKind kind) {
                     delay(word ? 0.1 : 0.3), scaleTo(0.2, 0));
 }
 
+const std::string cloudPicture = "Truck_Cloude.png";
+
 }  // namespace
 
 Cloud::Cloud(int dataTag, Node& carried)
-    : Sprite("Truck_Cloude.png"), item(carried), right_(dataTag == CloudEntry::rightTag) {
+    : Sprite(cloudPicture), item(carried), right_(dataTag == CloudEntry::rightTag) {
     tag(dataTag);
 }
 
@@ -55,6 +57,7 @@ void Cloud::rest() {
 ScenePtr cloud_worksheet::createScene(const ActivityKey& key, Worksheet worksheet) {
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("cloude_data.plist")[key];
+    touchablePicture(cloudPicture);
     return makeScene<cloud_worksheet>(std::move(worksheet), variant, readCloudEntry(data, variant));
 }
 

@@ -16,13 +16,16 @@ SquirrelEntry readSquirrelEntry(const ActivityData& data, const KeyPrefixVariant
     const bool tagged = variant.object && entry.kind == ItemKind::picture;
     const int count = data["max_image"].integerWithin(1, spots);
     for (int index = 0; index < count; ++index) {
-        Item item{data["image_name"][index].text(), data["scale"][index].real(), SquirrelEntry::wrongTag};
+        std::string name = data["image_name"][index].text();
+        // A picture lands at its own scale, which the child must be able to see and tap; a word at 1.
+        const ActivityData scale = data["scale"][index];
+        const float size = entry.kind == ItemKind::picture ? touchableScale(scale, name) : scale.real();
+        Item item{std::move(name), size, SquirrelEntry::wrongTag};
         if (item.name == entry.target.name) item.tag = Item::rightTag;
         if (tagged) item.tag = data["tag"][index].integer();
         entry.items.push_back(std::move(item));
     }
 
-    data["scale"].require(entry.landedScale() != 0, "leaves the items without a size");
     data.require(std::ranges::count_if(entry.items, &Item::right) >= entry.goal, "has too few right items");
     return entry;
 }

@@ -27,9 +27,11 @@ WindowEntry readWindowEntry(const ActivityData& data, const KeyPrefixVariant& va
 
     const int lastRight = entry.kind == ItemKind::picture ? entry.favourites : 1;
     for (int number = 1; number <= count; ++number) {
-        entry.items.push_back({data["image_name"][fmt::format("image_{}", number)].text(),
-                               data["scale"][fmt::format("scale_{}", number)].real(),
-                               number <= lastRight ? WindowEntry::rightTag : WindowEntry::wrongTag});
+        std::string name = data["image_name"][fmt::format("image_{}", number)].text();
+        const float scale = touchableScale(data["scale"][fmt::format("scale_{}", number)],
+                                           entry.kind == ItemKind::picture ? name : "");
+        entry.items.push_back(
+            {std::move(name), scale, number <= lastRight ? WindowEntry::rightTag : WindowEntry::wrongTag});
     }
 
     entry.target = {data["Final_ans"]["imagename"].text(), data["Final_ans"]["imagescale"].real()};

@@ -2,14 +2,33 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/worksheet_unavailable.h"
 #include "engine/base/geometry.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/numbers.h"
 #include "engine/storage/property_list.h"
 
 namespace zuvo {
+namespace {
+
+bool canBeLoaded(const std::string& picture) {
+    return Sprite(picture).size() != Size{};
+}
+
+// Across and up, the scales at which the picture fills the frame; without a picture, any scale will do.
+Vec2 largestScales(const std::string& picture) {
+    const Size size = picture.empty() ? Size{} : Sprite(picture).size();
+    const auto largest = [](float extent, float room) {
+        return extent > 0 ? room / extent : std::numeric_limits<float>::max();
+    };
+    return {largest(size.width, frame::width), largest(size.height, frame::height)};
+}
+
+}  // namespace
 
 ActivityData::ActivityData(const std::string& file)
     : file_(std::make_shared<const Value>(readPropertyList(file).value_or(Value{}))),
@@ -42,7 +61,8 @@ std::string ActivityData::text() const {
 // frames. A larger one, or one that is not finite, would put pictures nowhere.
 double ActivityData::number() const {
     constexpr double farthest = 10 * frame::width;
-    const double number = plain().asDouble();
+    const Value& value = plain();
+    const double number = value.isText() ? exactNumber(value.asText()).value_or(NAN) : value.asDouble();
     require(std::isfinite(number) && std::abs(number) <= farthest,
             fmt::format("is no number from -{0} to {0}", farthest));
     return number;
@@ -67,8 +87,20 @@ int ActivityData::integerWithin(int lowest, int highest) const {
     return value;
 }
 
+float ActivityData::visibleSize(float largest) const {
+    const float size = real();
+    require(size > 0 && size <= largest, fmt::format("is no size above 0 and up to {}", largest));
+    return size;
+}
+
+float ActivityData::fontSize() const {
+    const float size = real();
+    require(size >= 1 && size <= visibleAtMost, fmt::format("is no font size from 1 to {}", visibleAtMost));
+    return size;
+}
+
 std::string ActivityData::touchablePicture() const {
-    require(Sprite(text()).size() != Size{}, "names no picture that can be loaded");
+    require(canBeLoaded(text()), "names no picture that can be loaded");
     return text();
 }
 
@@ -84,6 +116,22 @@ std::vector<std::string> ActivityData::memberNames() const {
     std::vector<std::string> names;
     for (const Member& member : value_->members()) names.push_back(member.key);
     return names;
+}
+
+Vec2 touchableScale(const ActivityData& data, std::string_view x, std::string_view y,
+                    const std::string& picture) {
+    const Vec2 largest = largestScales(picture);
+    return {data[x].visibleSize(largest.x), data[y].visibleSize(largest.y)};
+}
+
+float touchableScale(const ActivityData& scale, const std::string& picture) {
+    const Vec2 largest = largestScales(picture);
+    return scale.visibleSize(std::min(largest.x, largest.y));
+}
+
+const std::string& touchablePicture(const std::string& file) {
+    if (!canBeLoaded(file)) throw WorksheetUnavailable(fmt::format("{} cannot be loaded", file));
+    return file;
 }
 
 void ActivityData::require(bool sound, std::string_view otherwise) const {

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "app/activity_key.h"
+#include "engine/base/geometry.h"
 #include "engine/storage/value.h"
 
 namespace zuvo {
+
+// The largest size, in units, of what the child must see whole: a picture's side or a font's size.
+constexpr int visibleAtMost = static_cast<int>(frame::height);
 
 // A place in a data list: `ActivityData("ballon_pop.plist")[key]["Final_ans"][0].text()`.
 class ActivityData {
@@ -22,13 +26,19 @@ public:
     ActivityData operator[](std::size_t index) const;
     bool has(std::string_view member) const { return value_->contains(member); }
 
-    // Texts, numbers and flags convert into each other. A number must be finite and lie within ten frames
-    // of the origin.
+    // Texts, numbers and flags convert into each other, but a text read as a number must be that number
+    // and nothing more. A number must be finite and lie within ten frames of the origin.
     std::string text() const;
     int integer() const;
     float real() const;
     bool flag() const;
     int integerWithin(int lowest, int highest) const;
+
+    // The size of what the child must touch or read: above 0 and at most `largest`.
+    float visibleSize(float largest) const;
+
+    // The size of a font that the child must read: from 1, below which nothing is drawn, to `visibleAtMost`.
+    float fontSize() const;
 
     // The file of a picture whose box is a touch area: without the picture there would be nothing to touch.
     std::string touchablePicture() const;
@@ -49,6 +59,16 @@ private:
     const Value* value_;
     std::string path_;
 };
+
+// The scale of a picture that the child must touch, by the members `x` and `y` or by one for both: above 0,
+// and no larger than lets the picture fit into the frame. A written word passes "" for its picture.
+Vec2 touchableScale(const ActivityData& data, std::string_view x, std::string_view y,
+                    const std::string& picture);
+float touchableScale(const ActivityData& scale, const std::string& picture);
+
+// A picture of the class's own whose box the child must touch, such as a balloon: one that is missing, or
+// refused for its size, makes the worksheet unavailable.
+const std::string& touchablePicture(const std::string& file);
 
 // The entries of all keys of a list, so that a bad later key stops the worksheet before it begins.
 template <class Reader>

@@ -17,11 +17,12 @@ PickObject readPickObject(const ActivityData& data, Vec2 fallback) {
                       .word = {},
                       .position = {orFallback(data["Pos_X"].integer(), fallback.x),
                                    orFallback(data["Pos_Y"].integer(), fallback.y)},
-                      .scale = {data["Scale_X"].real(), data["Scale_Y"].real()},
+                      .scale = {},
                       .tag = data["Tag"].integer(),
                       .sound = data["Sound"].text()};
     object.word = writtenWord(object.name);
     if (object.word) object.name = *object.word;
+    object.scale = touchableScale(data, "Scale_X", "Scale_Y", object.word ? "" : object.name);
     return object;
 }
 

@@ -31,6 +31,12 @@ QueAnsQuestion::Picture pictureOf(const ActivityData& data, std::string file) {
     return {std::move(file), pairOf(data, "ScaleX", "ScaleY"), pairOf(data, "PosX", "PosY")};
 }
 
+// The child taps an option's picture.
+QueAnsQuestion::Picture touchablePictureOf(const ActivityData& data, std::string file) {
+    Vec2 scale = touchableScale(data, "ScaleX", "ScaleY", file);
+    return {std::move(file), scale, pairOf(data, "PosX", "PosY")};
+}
+
 }  // namespace
 
 QueAnsQuestion readQuestion(const ActivityData& entry, ColourChannels channels) {
@@ -57,7 +63,7 @@ QueAnsQuestion readQuestion(const ActivityData& entry, ColourChannels channels) 
         // Without its picture the right answer would have no place to be tapped.
         std::string file =
             index == question.right ? option["imageName"].touchablePicture() : option["imageName"].text();
-        question.options.push_back({.picture = pictureOf(option, std::move(file)),
+        question.options.push_back({.picture = touchablePictureOf(option, std::move(file)),
                                     .sound = option["SoundName"].text(),
                                     .caption = {.text = label["LabelName"].text(),
                                                 .size = label["LabelSize"].integer(),

@@ -40,7 +40,7 @@ LongShortEntry readEntry(const ActivityData& data) {
     words.require(left != right, "names both groups alike, so that one could never be told from the other");
     return {.groups = {readGroup(data, "left", left, data["maxleft"].integerWithin(0, mostPictures)),
                        readGroup(data, "right", right, data["maxright"].integerWithin(0, mostPictures))},
-            .fontSize = data["font_size"].real()};
+            .fontSize = data["font_size"].fontSize()};
 }
 
 }  // namespace

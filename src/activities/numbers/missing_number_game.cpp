@@ -25,9 +25,9 @@ MissingNumberLevel readLevel(const ActivityData& data, std::size_t mostOptions) 
     const ActivityData question = data["Question"];
     const ActivityData options = data["Options"];
     MissingNumberLevel level{.boards = texts(question["Numbers"]),
-                             .boardFontSize = question["Font_Size"].integer(),
+                             .boardFontSize = question["Font_Size"].integerWithin(1, visibleAtMost),
                              .options = texts(options["Numbers"]),
-                             .optionFontSize = options["Font_Size"].integer()};
+                             .optionFontSize = options["Font_Size"].integerWithin(1, visibleAtMost)};
     const std::size_t boards = level.boards.size();
     question["Numbers"].require(boards >= 2 && boards <= 4, "holds other than two to four boards");
     options["Numbers"].require(level.options.size() >= boards && level.options.size() <= mostOptions,

@@ -53,7 +53,8 @@ ConveyorSortEntry readConveyorSortEntry(const ActivityData& data) {
     const ActivityData pictures = data["image_name"];
     for (int thing = 1; thing <= entry.goal; ++thing) {
         entry.thingPictures.push_back(pictures[fmt::format("image_{}", thing)].touchablePicture());
-        entry.thingScales.push_back(thingScales[fmt::format("scale_{}", thing)].real());
+        entry.thingScales.push_back(
+            touchableScale(thingScales[fmt::format("scale_{}", thing)], entry.thingPictures.back()));
         log::debug("image scale {}", entry.thingScales.back());
     }
     const ActivityData hintNames = data["hint_name"];

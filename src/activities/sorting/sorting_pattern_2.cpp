@@ -57,7 +57,9 @@ BoyGirlSortEntry readBoyGirlSortEntry(const ActivityData& data) {
         // Any other code would belong to nobody, and the thing could never be given away.
         owner.require(owner.integer() == boysCode || owner.integer() == girlsCode, "is neither 255 nor 254");
         thing.boys = owner.integer() == boysCode;
-        thing.size = sizes[fmt::format("object_{}", n)].real();
+        // A word's font size, or a picture's scale: what the child must see and drag.
+        const ActivityData size = sizes[fmt::format("object_{}", n)];
+        thing.size = entry.words ? size.fontSize() : touchableScale(size, thing.name);
     }
     const ActivityData hints = data["hint_images"];
     for (int k = 1; k <= 2; ++k) {

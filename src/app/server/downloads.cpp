@@ -1,10 +1,12 @@
 #include "app/server/downloads.h"
 
+#include "app/navigation.h"
 #include "app/server/settings.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/progress_file.h"
 #include "app/shared_state/safe_name.h"
 #include "engine/base/log.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 
@@ -15,13 +17,23 @@ void logProgress(std::size_t /*received*/, std::size_t expected) {
     log::debug("totalMBExpected ::: {:f} MB", static_cast<double>(expected) / 1'000'000);
 }
 
+// Kept at the largest size at which a screen draws them, the photo on the certificate, so that a picture
+// from the server costs what it shows.
+std::optional<std::string> fittedToTheScreens(std::string_view picture) {
+    constexpr Size drawnAtMost{150, 150};
+    return pictureFittedInto(std::string(picture), drawnAtMost);
+}
+
 net::Download preparePicture(std::string_view urlKey, std::string_view nameKey, std::string_view pathKey) {
     const auto target = files::writableDirectory() / (safeName(preferences::getText(nameKey)) + "_logo.jpg");
     preferences::setText(pathKey, target.string());
     preferences::save();
     files::remove(target);
     Texture::purgeCache();
-    return {.url = preferences::getText(urlKey), .target = target, .onProgress = logProgress};
+    return {.url = preferences::getText(urlKey),
+            .target = target,
+            .prepare = fittedToTheScreens,
+            .onProgress = logProgress};
 }
 
 // The device's file with the server's copy merged in, or nothing when either cannot be trusted.
@@ -33,7 +45,7 @@ std::optional<std::string> mergedWithOurs(std::string_view serverCopy) {
     }
     ProgressFile ours = ProgressFile::read();
     if (ours.obstructed()) return std::nullopt;
-    ours.merge(*theirs);
+    ours.merge(*theirs, navigation::isWorksheet);
     return ours.formatted();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/safe_name.h"
@@ -33,10 +34,27 @@ bool isCount(const Value& count) {
     return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+constexpr std::array counts{"ID", "TotalPlayed", "TotalStar", "Duration"};
+constexpr std::array countsThatOnlyGrow{"TotalPlayed", "TotalStar", "Duration"};
+
 bool isRecord(const Value& record) {
     return record.isDictionary() &&
-           std::ranges::all_of(std::array{"ID", "TotalPlayed", "TotalStar", "Duration"},
-                               [&](const char* key) { return isCount(record[key]); });
+           std::ranges::all_of(counts, [&](const char* key) { return isCount(record[key]); });
+}
+
+bool hasNegativeCount(const Value& record) {
+    return std::ranges::any_of(counts, [&](const char* key) { return record[key].asInt() < 0; });
+}
+
+// The number n of the key "Worksheet<n>", written as `keyOf` writes it.
+std::optional<int> worksheetOf(std::string_view key) {
+    constexpr std::string_view prefix = "Worksheet";
+    if (!key.starts_with(prefix)) return std::nullopt;
+    const std::optional<double> number = exactNumber(key.substr(prefix.size()));
+    if (!number || *number < 0 || *number > std::numeric_limits<int>::max()) return std::nullopt;
+    const int worksheet = static_cast<int>(*number);
+    if (keyOf(worksheet) != key) return std::nullopt;
+    return worksheet;
 }
 
 // The file may come from the server with any figure in it.
@@ -106,12 +124,20 @@ void ProgressFile::addPlay(int worksheet, std::optional<int> stars, int seconds)
     records_.set(keyOf(worksheet), std::move(after));
 }
 
-void ProgressFile::merge(const ProgressFile& other) {
+void ProgressFile::merge(const ProgressFile& other, const std::function<bool(int worksheet)>& isWorksheet) {
     for (const auto& [key, theirs] : other.records_.members()) {
+        const std::optional<int> worksheet = worksheetOf(key);
+        if (!worksheet || !isWorksheet(*worksheet) || hasNegativeCount(theirs)) continue;
         const Value& ours = records_[key];
-        if (ours.isNull() || theirs["TotalPlayed"].asInt() > ours["TotalPlayed"].asInt()) {
+        if (ours.isNull()) {
             records_.set(key, theirs);
+            continue;
         }
+        Value merged = ours;
+        for (const char* count : countsThatOnlyGrow) {
+            merged.set(count, std::max(ours[count].asInt(), theirs[count].asInt()));
+        }
+        records_.set(key, std::move(merged));
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,10 +46,11 @@ public:
     // Without `stars` the play was free play.
     void addPlay(int worksheet, std::optional<int> stars, int seconds);
 
-    // Takes in the records of another copy: of a worksheet that both hold, the record with more plays is kept
-    // whole, this file's on a tie; a worksheet that only one holds is kept as it is. So no copy can lower
-    // what a child has done.
-    void merge(const ProgressFile& other);
+    // Takes in the records of another copy, field by field: of a worksheet that both hold, the larger play
+    // count, star total and seconds each stay, so that no copy can lower what a child has done; a worksheet
+    // that only one holds is kept as it is. Of the copy, only the records "Worksheet<n>" of the worksheets
+    // that `isWorksheet` knows, with no negative count, are taken: at most one for each worksheet.
+    void merge(const ProgressFile& other, const std::function<bool(int worksheet)>& isWorksheet);
 
     // The file's bytes, as `write` stores them.
     std::string formatted() const;

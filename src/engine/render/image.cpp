@@ -3,8 +3,12 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
@@ -102,7 +106,54 @@ std::optional<std::string> encodePng(const Image& image) {
     return bytes;
 }
 
+// Each pixel is the average of the block of `from` that it covers, weighted by alpha, so that clear pixels
+// lend no colour to the edges.
+Image averagedDown(const PixelView& from, int width, int height) {
+    Image to{width, height, std::vector<Colour>(static_cast<std::size_t>(width) * height)};
+    const auto blockOf = [](int at, int count, int within) {
+        const auto first = static_cast<int>(std::int64_t{at} * within / count);
+        return std::pair{first, std::max(first + 1, static_cast<int>(std::int64_t{at + 1} * within / count))};
+    };
+    for (int y = 0; y < height; ++y) {
+        const auto [top, bottom] = blockOf(y, height, from.height);
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right] = blockOf(x, width, from.width);
+            std::uint64_t red = 0, green = 0, blue = 0, alpha = 0;
+            for (int row = top; row < bottom; ++row) {
+                for (const Colour& pixel :
+                     from.pixels.subspan(static_cast<std::size_t>(row) * from.width + left,
+                                         static_cast<std::size_t>(right - left))) {
+                    red += std::uint64_t{pixel.red} * pixel.alpha;
+                    green += std::uint64_t{pixel.green} * pixel.alpha;
+                    blue += std::uint64_t{pixel.blue} * pixel.alpha;
+                    alpha += pixel.alpha;
+                }
+            }
+            const auto count = static_cast<std::uint64_t>(bottom - top) * (right - left);
+            Colour& pixel = to.pixels[static_cast<std::size_t>(y) * width + x];
+            pixel = alpha == 0 ? Colour(0, 0, 0, 0)
+                               : Colour(static_cast<int>(red / alpha), static_cast<int>(green / alpha),
+                                        static_cast<int>(blue / alpha), static_cast<int>(alpha / count));
+        }
+    }
+    return to;
+}
+
 }  // namespace
+
+std::string pictureFittedInto(std::string bytes, Size room) {
+    const std::optional<Size> size = measurePicture(bytes);
+    if (!size || size->width * size->height > mostPicturePixels) return bytes;
+    const float scale = std::min(room.width / size->width, room.height / size->height);
+    if (scale >= 1) return bytes;
+    std::optional<std::string> fitted;
+    decodePicture(bytes, [&](PixelView picture) {
+        const auto width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+        const auto height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+        fitted = encodePng(averagedDown(picture, width, height));
+    });
+    return fitted ? std::move(*fitted) : bytes;
+}
 
 bool Image::savePng(const std::filesystem::path& path) const {
     const auto bytes = encodePng(*this);

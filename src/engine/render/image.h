@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,12 +26,21 @@ struct Image {
     bool savePng(const std::filesystem::path& path) const;
 };
 
+// A small file can claim any size; a picture of more pixels than this, which takes 64 MB, is refused.
+constexpr float mostPicturePixels = 4096 * 4096;
+
 // The size of a PNG or JPEG file without decoding it. Nothing for other bytes, or for a file that is cut
 // short.
 std::optional<Size> measurePicture(std::string_view bytes);
 
 // Nothing when the file is damaged. Measure first: this allocates whatever the file claims to need.
 std::optional<Image> decodePicture(std::string_view bytes);
+
+// A picture larger than `room`, made as small as fits into it with its proportions, each pixel the average
+// of those that it covers, as a PNG. Other bytes come back as they are: a picture that fits, anything
+// that is no picture, and one that is damaged or too large to decode, which is then refused where it is
+// drawn.
+std::string pictureFittedInto(std::string bytes, Size room);
 
 // Pixels that something else owns, laid out as an image's.
 struct PixelView {

@@ -9,14 +9,12 @@
 
 #include "engine/base/log.h"
 #include "engine/render/gpu.h"
+#include "engine/render/image.h"
 #include "engine/render/pictures_ahead.h"
 #include "engine/storage/files.h"
 
 namespace zuvo {
 namespace {
-
-// A small file can claim any size; this one takes 64 MB.
-constexpr float mostPixels = 4096 * 4096;
 
 std::uint64_t nextRevision = 1;
 
@@ -30,7 +28,7 @@ std::optional<Size> acceptedSize(const std::string& file, std::string_view bytes
     const auto size = measurePicture(bytes);
     if (!size) {
         reportDamaged(file);
-    } else if (size->width * size->height > mostPixels) {
+    } else if (size->width * size->height > mostPicturePixels) {
         log::error("The picture \"{}\" is too large: {} x {}", file, size->width, size->height);
         return {};
     }

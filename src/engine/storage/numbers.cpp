@@ -61,6 +61,17 @@ double leadingDouble(std::string_view text) {
     return std::isfinite(number) ? number : 0;
 }
 
+std::optional<double> exactNumber(std::string_view text) {
+    text = startOfNumber(text);
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(" \t\n\r\f\v") + 1, text.size()));
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || end != text.data() + text.size() || error == std::errc::invalid_argument) return {};
+    if (error == std::errc::result_out_of_range) number = nearestInRange(std::string(text));
+    if (!std::isfinite(number)) return {};
+    return number;
+}
+
 float leadingFloat(std::string_view text) {
     return clampToFloat(leadingDouble(text));
 }

@@ -36,14 +36,23 @@ std::string textOf(Element element) {
     return text;
 }
 
+// A number element whose text is no finite number keeps that text: the lenient readers still take it as
+// the number it begins with, and the activities' checked reader can refuse it.
+Value numberOf(Element element) {
+    std::string text = textOf(element);
+    const std::optional<double> number = exactNumber(text);
+    if (!number) return text;
+    if (isNamed(element, "integer")) return leadingInt64(text);
+    return *number;
+}
+
 class Reader {
 public:
     std::optional<Value> read(Element element, int depth) {
         if (depth > Value::maxDepth || ++values_ > Value::maxValues) return {};
         const std::string_view name = element.name();
         if (name == "string" || name == "date" || name == "data") return textOf(element);
-        if (name == "integer") return leadingInt64(textOf(element));
-        if (name == "real") return leadingDouble(textOf(element));
+        if (name == "integer" || name == "real") return numberOf(element);
         if (name == "true" || name == "false") return name == "true";
         if (name == "dict") return readDictionary(element, depth);
         if (name == "array") return readArray(element, depth);

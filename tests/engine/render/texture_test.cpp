@@ -2,6 +2,7 @@
 
 #include "engine/render/drawing_test.h"
 #include "engine/render/gpu.h"
+#include "engine/render/image.h"
 #include "engine/storage/files.h"
 
 namespace zuvo {
@@ -80,8 +81,31 @@ TEST_F(Textures, AMissingPictureIsNotedAndMayArriveLaterAndEachPictureBringsItsS
     EXPECT_THAT(files::missing(), ElementsAre("late.png"));
     writePicture("late.png", 3, 4);
     EXPECT_EQ(sprite.picture("late.png").size(), Size(3, 4));
-    writePicture("wide.png", 8, 2);
-    EXPECT_EQ(sprite.picture("wide.png").size(), Size(8, 2));
+    writePicture("halves.png", 8, 2);
+    EXPECT_EQ(sprite.picture("halves.png").size(), Size(8, 2));
+}
+
+TEST_F(Textures, APictureFittedIntoARoomKeepsItsProportionsAndColours) {
+    Image halves{400, 200, std::vector(400 * 200, red)};
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 200; x < 400; ++x) halves.pixels[y * 400 + x] = Colour(0, 0, 255, x < 300 ? 0 : 255);
+    }
+    ASSERT_TRUE(halves.savePng("halves.png"));
+    const std::string png = files::read((files::writableDirectory() / "halves.png").string()).value();
+
+    const std::optional<Image> fitted = decodePicture(pictureFittedInto(png, {150, 150}));
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(Size(fitted->width, fitted->height), Size(150, 75));
+    EXPECT_EQ(fitted->at(10, 40), red);
+    EXPECT_EQ(fitted->at(90, 40).alpha, 0);
+    EXPECT_EQ(fitted->at(140, 40), blue);
+
+    // What fits, what is no picture and what claims too much to decode come back as they were.
+    const std::string huge = std::string(png).replace(16, 8, "\x00\x00\x75\x30\x00\x00\x75\x30"sv);
+    for (const std::string& bytes : {png, std::string(jpeg), std::string("the logo"), huge}) {
+        EXPECT_EQ(pictureFittedInto(bytes, {400, 200}), bytes);
+    }
+    EXPECT_EQ(pictureFittedInto(huge, {150, 150}), huge);
 }
 
 TEST_F(Textures, APurgeFreesOnlyWhatNoNodeUses) {

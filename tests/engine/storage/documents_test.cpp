@@ -26,6 +26,17 @@ TEST_F(PropertyList, ReadsAHandWrittenFile) {
     EXPECT_EQ(readPropertyList("list.plist"), expected);
 }
 
+// So that a reader that checks can refuse it, and one that does not still reads the number it begins with.
+TEST_F(PropertyList, ANumberElementWithoutAFiniteNumberKeepsItsText) {
+    put(assets / "list.plist",
+        "<plist><array><real>nan</real><real>-inf</real><integer>large</integer><integer>7 px</integer>"
+        "<real> 2.5 </real></array></plist>");
+    const Value read = readPropertyList("list.plist").value();
+    EXPECT_EQ(read, Value(Array{"nan", "-inf", "large", "7 px", 2.5}));
+    EXPECT_EQ(read[0].asFloat(), 0);
+    EXPECT_EQ(read[3].asInt(), 7);
+}
+
 TEST_F(PropertyList, WhatIsWrittenReadsBackExactly) {
     const Value value = Dictionary{{"z <&>", Array{" ", "\r\n", " a\r\n\tb\x01 ", "]]>\"'", "आम \xFF"}},
                                    {"", Dictionary{{"big", 1LL << 60}, {"third", 1.0 / 3}, {"whole", 2.0}}},

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <climits>
 
+#include "engine/storage/numbers.h"
+
 namespace zuvo {
 namespace {
 
@@ -41,6 +43,15 @@ TEST(Value, ConvertsBetweenTextAndNumberWithoutOverflow) {
     EXPECT_EQ(Value(0.1).asText(), "0.1");
     EXPECT_TRUE(Value("1").asBool());
     EXPECT_FALSE(Value("false").asBool(true));
+}
+
+TEST(Numbers, AnExactNumberIsTheWholeTextAndFinite) {
+    const std::pair<std::string_view, std::optional<double>> cases[] = {
+        {" 2.5 ", 2.5}, {"+3", 3},    {"-0.25", -0.25}, {"1e3", 1000}, {"15 minutes", {}},
+        {"", {}},       {" ", {}},    {"nan", {}},      {"inf", {}},   {"-infinity", {}},
+        {"1.0.7", {}},  {"0x10", {}}, {"large", {}},    {"+-1", {}},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(exactNumber(text), number) << text;
 }
 
 TEST(Value, WhatIsAbsentReadsAsTheFallback) {

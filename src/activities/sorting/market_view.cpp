@@ -64,8 +64,9 @@ MarketEntry readMarketEntry(const ActivityData& data) {
         store.require(store.memberNames().size() == shop.things.size(), "holds not twelve things");
         for (int j = 0; j < std::ssize(shop.things); ++j) {
             const ActivityData thing = store[fmt::format("Object{}", j + 1)];
-            shop.things[j] = {thing["ImageName"].touchablePicture(), thing["ImageSize"].integerWithin(1, visibleAtMost),
-                              thing["FlipX"].flag(), thing["SetTag"].integer()};
+            shop.things[j] = {thing["ImageName"].touchablePicture(),
+                              thing["ImageSize"].integerWithin(1, visibleAtMost), thing["FlipX"].flag(),
+                              thing["SetTag"].integer()};
             shop.goal += shop.things[j].tag == shop.hints[0].tag || shop.things[j].tag == shop.hints[1].tag;
         }
         // A shop where nothing matches could never be left.

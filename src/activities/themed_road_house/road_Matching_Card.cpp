@@ -62,7 +62,8 @@ void road_Matching_Card::vanish(MemoryCard& first, MemoryCard& second) {
         card->face->run(away);
         card->label->run(away);
     }
-    second.face->run(delay(0.7), [this] { hud_.allInputThroughFinale(); });  // after every match, the last too
+    second.face->run(delay(0.7),
+                     [this] { hud_.allInputThroughFinale(); });  // after every match, the last too
 }
 
 }  // namespace zuvo

@@ -53,9 +53,9 @@ public:
     void playOn(Layer& activity, std::string instructionKey);
 
     // The two touch holds. Once the play is finished, neither opens again.
-    void allInput(bool on);     // the global gate; it opens again when this screen's activity is gone
+    void allInput(bool on);             // the global gate; it opens again when this screen's activity is gone
     void openAllInputWhileFinishing();  // the gate, also once the play is finished
-    void ownListener(bool on);  // the activity's own listener alone; menus and buttons go on
+    void ownListener(bool on);          // the activity's own listener alone; menus and buttons go on
 
     // A timer of the play, such as a spawner or a hint, that finishing cancels: `node` keeps it, named by
     // `operation`. A node that is gone by then is passed over.

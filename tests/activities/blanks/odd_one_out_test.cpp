@@ -45,7 +45,7 @@ TEST_F(OddOneOut, EveryKindOfListIsPlayedToTheStarsAndEveryKeyCounts) {
     wait(1.1);
     tapCard<odd_one_out_chain>(true);
     EXPECT_EQ(errors(), 1);
-    wait(4.1);  // the second key: dealt anywhere, and played without the hand
+    wait(4.1);               // the second key: dealt anywhere, and played without the hand
     EXPECT_EQ(errors(), 1);  // the first key's wrong tap goes on
     ASSERT_TRUE(waitUntil([&] { return input::enabled(); }, 4.1));
     EXPECT_FALSE(game<odd_one_out_chain>().demonstrating());

@@ -334,11 +334,11 @@ TEST_F(ShapeTracingTest, ALineInACorridorBurstsAtItsMiddlePointNinety) {
 }
 
 // In the three-copy screens a cancelled touch is not handled, and while a trace is open a touch starts none.
-// A lift that is lost (the same finger comes down again) leaves the trace open; the new touch goes on with it,
-// and its lift ends it with one error, not two.
+// A lift that is lost (the same finger comes down again) leaves the trace open; the new touch goes on with
+// it, and its lift ends it with one error, not two.
 TEST_F(ShapeTracingTest, ALostLiftCountsOnceInTheThreeCopyScreens) {
-    for (const char* activity : {"Tracing_Shape_7", "Tracing_Shape_8", "Tracing_Shape_9", "Tracing_Shape_10",
-                                 "Tracing_Shape_16"}) {
+    for (const char* activity :
+         {"Tracing_Shape_7", "Tracing_Shape_8", "Tracing_Shape_9", "Tracing_Shape_10", "Tracing_Shape_16"}) {
         SCOPED_TRACE(activity);
         openShape(activity);
         drawThrough(start(0), {checkpoint(0, 1)});

@@ -46,9 +46,8 @@ protected:
     // touches stay off after it; 0 when they never came back before the star screen.
     Seconds touchesOffAfterTheLastPair(const std::string& activity, const MemoryCardGame& game) {
         const auto allTaken = [&] {
-            return std::ranges::all_of(game.cards(), [](const MemoryCard& card) {
-                return card.state == MemoryCard::State::taken;
-            });
+            return std::ranges::all_of(
+                game.cards(), [](const MemoryCard& card) { return card.state == MemoryCard::State::taken; });
         };
         const Seconds limit = now() + 300;
         while (!allTaken() && now() < limit) {

@@ -21,9 +21,8 @@ protected:
     // Finds every pair with the class's player, and stops on the frame of the last match.
     void findAllPairs(const std::string& activity, const MemoryCardGame& game) {
         const auto allTaken = [&] {
-            return std::ranges::all_of(game.cards(), [](const MemoryCard& card) {
-                return card.state == MemoryCard::State::taken;
-            });
+            return std::ranges::all_of(
+                game.cards(), [](const MemoryCard& card) { return card.state == MemoryCard::State::taken; });
         };
         const Seconds limit = now() + 300;
         while (!allTaken() && now() < limit) {

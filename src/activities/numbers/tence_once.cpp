@@ -177,7 +177,7 @@ void Tence_Once::tapEnded(const Touch& touch) {
     const auto free = [&](const Sprite& node) { return node.covers(point) && !node.runsAction(); };
     if (free(*tens_.button) && static_cast<int>(tens_.items.size()) < tens_.most) return stack(tens_);
     if (free(*ones_.button) && static_cast<int>(ones_.items.size()) < ones_.most) return stack(ones_);
-    if (check_->covers(point) && check_->opacity() == active) return check();
+    if (check_->covers(point) && checkActive_) return check();
     if (free(*tens_.marker) && !tens_.items.empty()) return removeTop(tens_);
     if (free(*ones_.marker) && !ones_.items.empty()) return removeTop(ones_);
 }
@@ -215,6 +215,7 @@ void Tence_Once::removeTop(Column& column) {
 
 void Tence_Once::check() {
     tap_sound();
+    checkActive_ = false;
     check_->opacity(inactive).run(scaleTo(0.2, 0.65), scaleTo(0.2, 0.75));
     for (Column* column : {&tens_, &ones_}) {
         column->marker->stopActions();

@@ -41,6 +41,7 @@ public:
     const Column& tens() const { return tens_; }
     const Column& ones() const { return ones_; }
     const Sprite& checkButton() const { return *check_; }
+    bool checkActive() const { return checkActive_; }
     const Label& targetLabel() const { return *target_; }
     bool answered() const { return closed_; }
 
@@ -65,7 +66,10 @@ private:
     void particleDelay(Column& column);
     void scatter(Column& column);
     void placeMarker(Column& column, Vec2 at);
-    void activateCheck() { check_->opacity(active); }
+    void activateCheck() {
+        checkActive_ = true;
+        check_->opacity(active);
+    }
     void LevelDone() { hud_.call_level_complete(); }
 
     Worksheet worksheet_;
@@ -75,6 +79,7 @@ private:
     Column ones_;
     Label* target_ = nullptr;
     Sprite* check_ = nullptr;
+    bool checkActive_ = false;  // its look follows: opaque when active
     Node* hintLayer_ = nullptr;
     bool closed_ = false;
 };

@@ -105,7 +105,8 @@ void CompartmentGame::pick(const Touch& touch) {
         if (reactions_.mayPick && !reactions_.mayPick(thing)) continue;
         audio::play("Tap Button.ogg");
         held_ = &thing;
-        if (thing.picture.showsWord()) {
+        carriesWord_ = thing.picture.showsWord();
+        if (carriesWord_) {
             // A word is carried at its own size, whatever picture was carried before it.
             dragSprite_.picture(dragPicture_).opacity(0).scale(1);
             dragLabel_.text(thing.picture.word.text()).colour(thing.picture.word.colour()).show();
@@ -157,7 +158,7 @@ void CompartmentGame::placeIn(CompartmentThing& thing, int compartment) {
                        .z(2)
                        .tag(tagCounter_++);
     dragSprite_.hide();
-    if (dragSprite_.opacity() <= 199) {  // a word: only its letters fly
+    if (carriesWord_) {  // only its letters fly
         copy.opacity(0);
         writing(copy.add<Label>(dragLabel_.text(), "cars.png", 80).at(copy.size().centre()),
                 dragLabel_.colour(), 3);

@@ -90,6 +90,7 @@ private:
     Label& dragLabel_;
     Particles& sparkles_;
     CompartmentThing* held_ = nullptr;
+    bool carriesWord_ = false;  // the carried thing is a word, drawn by its letters alone
     int tagCounter_;
     int placedCount_ = 0;
 };

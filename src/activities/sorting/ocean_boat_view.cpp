@@ -176,7 +176,8 @@ void Ocean_Boat_View::Create_Boat_Item() {
     if (slots_[nextSlot_]) ++nextSlot_;
     ThrownThing& thing = add<ThrownThing>(entry_.things[kind], kind).z(1);
     const bool fixedHint = !entry_.hintAction && !entry_.ownRecords;
-    thing.tag(fixedHint && kind < OceanBoatEntry::rightThings ? 0 : kind);
+    thing.answerClass = fixedHint && kind < OceanBoatEntry::rightThings ? 0 : kind;
+    thing.tag(thing.answerClass);
     slots_[nextSlot_] = &thing;
 
     thing.run(
@@ -263,8 +264,8 @@ void Ocean_Boat_View::release(const Touch& touch) {
 }
 
 bool Ocean_Boat_View::isRight(const ThrownThing& thing) const {
-    if (entry_.ownRecords) return hint_->tag() == 0 && thing.tag() < OceanBoatEntry::rightThings;
-    return thing.tag() == hint_->tag();
+    if (entry_.ownRecords) return hintClass_ == 0 && thing.answerClass < OceanBoatEntry::rightThings;
+    return thing.answerClass == hintClass_;
 }
 
 bool Ocean_Boat_View::overAnySeat(Vec2 centre) const {
@@ -280,10 +281,11 @@ int Ocean_Boat_View::seatFor(Vec2 centre) const {
 
 void Ocean_Boat_View::seat(ThrownThing& thing, Vec2 releasedAt) {
     const int chosen = seatFor(itemLayer_.toLocal(thing.position()));
-    PictureOrWord& copy = itemLayer_.add<PictureOrWord>(entry_.things[thing.tag()].name, "GROBOLD.ttf", 120)
-                              .at(releasedAt)
-                              .scale(thing.fittedScale)
-                              .tag(chosen);
+    PictureOrWord& copy =
+        itemLayer_.add<PictureOrWord>(entry_.things[thing.answerClass].name, "GROBOLD.ttf", 120)
+            .at(releasedAt)
+            .scale(thing.fittedScale)
+            .tag(chosen);
     copy.word.colour(thing.word.colour()).glow(magenta).scale(entry_.ownRecords ? 2 : 1.5);
     copy.run(moveTo(0.1, seatPositions[chosen]));
     taken_[chosen] = true;
@@ -322,7 +324,9 @@ void Ocean_Boat_View::Change_Hint() {
     const std::string& thing = entry_.things[hintIndex_].name;
     // A picture hint shows the thing of its number; a thing that is a word has no picture to lend.
     hint_->display(hint.starts_with("LABEL") || thing.starts_with("LABEL") ? hint : thing).show();
-    if (entry_.hintAction) hint_->tag(hintIndex_);
+    if (!entry_.hintAction) return;
+    hintClass_ = hintIndex_;
+    hint_->tag(hintClass_);
 }
 
 void Ocean_Boat_View::Char_Clap() {

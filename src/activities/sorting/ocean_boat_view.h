@@ -38,6 +38,7 @@ public:
     ThrownThing(const OceanBoatEntry::Thing& thing, int kind);
 
     int kind;
+    int answerClass = 0;  // what the hint must show for it to be right; its tag says the same
     float fittedScale;
     bool sinking = false;  // let go as wrong, or never caught
 };
@@ -97,6 +98,7 @@ private:
     int nextSlot_ = 0;
     ThrownThing* held_ = nullptr;
     int hintIndex_ = 0;
+    int hintClass_ = 0;  // the class of thing that the hint asks for; the hint's tag says the same
     int placedCount_ = 0;
 };
 

@@ -20,7 +20,7 @@ void build(Harness& app, Answer answer) {
     if (haveOnes < wantedOnes) return app.tap(*ones.button);
     if (haveTens > wantedTens) return app.tap(*tens.marker);
     if (haveOnes > wantedOnes) return app.tap(*ones.marker);
-    if (screen.checkButton().opacity() == Tence_Once::active) app.tap(screen.checkButton());
+    if (screen.checkActive()) app.tap(screen.checkButton());
 }
 
 const bool joined = addPlayer("Tence_Once", {build});

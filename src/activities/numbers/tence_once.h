@@ -70,7 +70,7 @@ private:
         checkActive_ = true;
         check_->opacity(active);
     }
-    void LevelDone() { hud_.call_level_complete(); }
+    void LevelDone() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 
 namespace zuvo {
+
 Worksheet::Worksheet(int number, std::vector<int> subtopic)
     : number_(number), subtopic_(std::move(subtopic)) {}
 

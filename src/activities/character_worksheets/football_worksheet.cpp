@@ -18,7 +18,7 @@ football_worksheet::football_worksheet(Worksheet worksheet, const KeyPrefixVaria
     : worksheet_(std::move(worksheet)),
       hud_(
           add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
-      game_(add<FootballGame>(*this, hud_, form(), variant, entry)) {
+      game_(add<FootballGame>(*this, hud_, worksheet_, form(), variant, entry)) {
     if (variant.phonics) add<HintVoice>(worksheet_, entry.hintSound, 10.0);
     sound_play(*this, "Select the right football and make a goal.ogg");
 }
@@ -33,7 +33,7 @@ FootballForm football_worksheet::form() {
             .boardWordColour = colours::yellow,
             .ballWordColour = [] { return colours::red; },
             .goals = goalsToWin,
-            .scored = [this] { hud_.after(2.0, &StarCount::openOwnListener); },
+            .holdAfterGoal = 2.0,
             .won = [this] { hud_.finish(3.0); }};
 }
 

@@ -49,7 +49,7 @@ ballon_view::ballon_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntr
     : variant_(variant),
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "ballon_worksheet").z(1000).Quib_LeftSide(670)),
+      hud_(add<StarCount>(*this, worksheet_, "ballon_worksheet").z(1000).slideGuideIn(670)),
       balloons_(add<PassingItems>(hud_, worksheet_,
                                   PassingItems::Description{
                                       .send = member(&ballon_view::sendBalloon),
@@ -66,7 +66,7 @@ ballon_view::ballon_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntr
 
     listen({.began = [this](const Touch& touch) { balloons_.touched(touch); }});
     balloons_.startSending(3.0);
-    sound_play(*this, "Pop the right ballon to find the answer.ogg");
+    sayInstruction(*this, "Pop the right ballon to find the answer.ogg");
 }
 
 void ballon_view::addScenery() {
@@ -129,7 +129,7 @@ PassingItems::Reply ballon_view::pop(Node& carrier, Vec2 tap) {
     audio::play(entry_.rightSound);
     audio::play("bomb_blast.ogg");
     burst_.at(balloon.position()).restart();
-    hud_.ClapAnimation(0);
+    hud_.clapAfter(0);
 
     balloon.stopActions();  // it stays in sight for a while, but scores no more
     const float grown = balloon.scale();
@@ -140,18 +140,18 @@ PassingItems::Reply ballon_view::pop(Node& carrier, Vec2 tap) {
     const Action farewell =
         entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.22, 0.2, 0.5);
     balloon.item->run(farewell);
-    run(delay(farewell.duration()), appriciation);
+    run(delay(farewell.duration()), praiseAnswer);
     return {.reopenAfter = farewell.duration()};
 }
 
 void ballon_view::celebrate() {
-    after(3.0, appriciation);
+    after(3.0, praiseAnswer);
     hud_.finish(4.0);
 }
 
 PassingItems::Reply ballon_view::refuse(Node& balloon, Vec2) {
     static_cast<Balloon&>(balloon).item->run(wobble());
-    hud_.sadAnimation(0);
+    hud_.sadAfter(0);
     return {.reopenAfter = 1.0};
 }
 

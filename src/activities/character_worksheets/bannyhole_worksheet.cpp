@@ -31,7 +31,7 @@ bannyhole_worksheet::bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant v
       worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "bannyhole_worksheet")
                .z(1000)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()),
       popUps_(add<PassingItems>(hud_, worksheet_,
                                 PassingItems::Description{
@@ -52,7 +52,7 @@ bannyhole_worksheet::bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant v
     hud_.allInput(false);
     hud_.after(15.0, &StarCount::openAllInput);
     flyAcross(boy_, {-10, 554}, member(&bannyhole_worksheet::landAtTheSide));
-    sound_play(*this, "select the right answer popping up from the window.ogg");
+    sayInstruction(*this, "select the right answer popping up from the window.ogg");
 }
 
 void bannyhole_worksheet::addScenery() {
@@ -130,7 +130,7 @@ PassingItems::Reply bannyhole_worksheet::accept(Node& item) {
     burst_.at(item.position()).restart();
     item.run(popUpFarewell());
     after(1.0, [] { praise(Praise::alone); });
-    boy_.happy_animation();
+    boy_.happyGesture();
 
     // Not a step of the item's own: its window may close, and take it away, before the farewell ends.
     return {.reopenAfter = 2.0, .countAfter = popUpFarewell().duration()};
@@ -138,13 +138,13 @@ PassingItems::Reply bannyhole_worksheet::accept(Node& item) {
 
 void bannyhole_worksheet::celebrate() {
     celebration_.restart();
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 PassingItems::Reply bannyhole_worksheet::refuse(Node& item) {
-    boy_.sad_animation();
+    boy_.sadGesture();
     item.run(wobble());
-    after(1.0, [] { wrong_appriciation(WrongSound::alone); });
+    after(1.0, [] { regret(WrongSound::alone); });
     return {.reopenAfter = 2.0};
 }
 

@@ -50,7 +50,7 @@ boat_view::boat_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry en
     : variant_(variant),
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(1000).slideGuideIn(670).hideCharacter()),
       boats_(add<PassingItems>(hud_, worksheet_,
                                PassingItems::Description{
                                    .hold = PassingItems::Hold::allInput,
@@ -69,7 +69,7 @@ boat_view::boat_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry en
 
     listen({.began = [this](const Touch& touch) { boats_.touched(touch); }});
     hud_.allInput(false);
-    sound_play(*this, "select the right answer.ogg");
+    sayInstruction(*this, "select the right answer.ogg");
 }
 
 void boat_view::showAnswer() {
@@ -111,7 +111,7 @@ PassingItems::Reply boat_view::sailAway(Node& carrier) {
     auto& boat = static_cast<Boat&>(carrier);
     audio::play(entry_.rightSound);
     rightParticle_.at(boat.position() + Vec2{0, 50}).restart();
-    boy_.happy_animation();
+    boy_.happyGesture();
 
     boat.stopActions();
     boat.run(delay(0.2), throb(1.05, 1), scaleTo(0.2, 0), removeSelf());
@@ -129,7 +129,7 @@ void boat_view::celebrate() {
 
 PassingItems::Reply boat_view::refuse(Node& boat) {
     static_cast<Boat&>(boat).cargo->run(wobble());
-    boy_.sad_animation();
+    boy_.sadGesture();
     return {.reopenAfter = 1.0};
 }
 

@@ -80,7 +80,7 @@ PassingItems::Reply FootballGame::shoot(Node& ball) {
     static_cast<Football&>(ball).shootAt(corner);
     after(0.3, &FootballGame::kickWithJoy);
     after(0.9, [this, corner] { shakeNet(corner); });
-    after(1.0, appriciation);
+    after(1.0, praiseAnswer);
     return {.reopenAfter = form_.holdAfterGoal};
 }
 

@@ -25,7 +25,7 @@ public:
     FootballGame(Layer& screen, StarCount& hud, Worksheet& worksheet, FootballForm form,
                  KeyPrefixVariant variant, ItemEntry entry);
 
-    void cheer() { character_.happy_animation(); }
+    void cheer() { character_.happyGesture(); }
 
 private:
     void addBoard();

@@ -18,7 +18,7 @@ public:
 
 private:
     void fidgetNowAndThen();
-    void idle_animation();
+    void fidget();
     void call_animation();
 };
 

@@ -40,7 +40,7 @@ void PassingItems::touched(const Touch& touch) {
     for (Node* node : underTheFinger) {
         const Carrier* carrier = carrierOf(*node);
         if (!carrier || carrier->alive.expired()) continue;
-        tap_sound();
+        playTapSound();
         const bool right = carrier->right;
         answer(*node, touch.point);
         if (right) return;

@@ -20,7 +20,7 @@ ScenePtr Tijori_Jigsaw_Puzzle::createScene(const ActivityKey& key, Worksheet wor
 
 Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_Jigshow").z(500).Quib_LeftSide(660)),
+      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_Jigshow").z(500).slideGuideIn(660)),
       frame_(add<PotFrame>(*this, PotFrame::Style{.panelScale = {1.2f, 1},
                                                   .progressSparkleAt = {920, 190},
                                                   .completeSparkleAt = {920, 425},
@@ -59,9 +59,9 @@ void Tijori_Jigsaw_Puzzle::began(const Touch& touch) {
 }
 
 void Tijori_Jigsaw_Puzzle::placed(Vec2 place) {
-    hud_.ClapAnimation(0.1);
+    hud_.clapAfter(0.1);
     placeSparkle_->at(place).restart();
-    appriciation();
+    praiseAnswer();
     hud_.allInput(false);
     frame_.progressStep(0.5, static_cast<float>(100 / record_.pieceCount()));
     hud_.after(lockAfterAPiece, &StarCount::openAllInput);
@@ -75,8 +75,8 @@ void Tijori_Jigsaw_Puzzle::solved() {
 // Every miss counts; the wrong-answer sound comes on one in four.
 void Tijori_Jigsaw_Puzzle::missed() {
     hud_.countError();
-    if (rng::arc4random() % 4 == 0) wrong_appriciation();
-    hud_.sadAnimation(0);
+    if (rng::arc4random() % 4 == 0) regret();
+    hud_.sadAfter(0);
 }
 
 }  // namespace zuvo

@@ -36,7 +36,7 @@ ScenePtr Tijori_Matching_Pair::createScene(const ActivityKey& key, Worksheet wor
 
 Tijori_Matching_Pair::Tijori_Matching_Pair(Worksheet worksheet, const PairRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchPair").z(50).Quib_LeftSide(660)),
+      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchPair").z(50).slideGuideIn(660)),
       frame_(add<PotFrame>(*this, PotFrame::Style{.capTapped = [this] { capTapped(); }})) {
     game_ = &frame_.board().add<PairMatchGame>(frame_.board(), record, potLayout,
                                                ThemedReactions{.success = [this] { joined(); },
@@ -60,7 +60,7 @@ void Tijori_Matching_Pair::began(const Touch& touch) {
 }
 
 void Tijori_Matching_Pair::joined() {
-    hud_.ClapAnimation(0);
+    hud_.clapAfter(0);
     frame_.progressStep(0, static_cast<float>(100 / static_cast<int>(game_->pairs().size())));
 }
 
@@ -71,8 +71,8 @@ void Tijori_Matching_Pair::allJoined() {
 
 void Tijori_Matching_Pair::missed() {
     hud_.countError();
-    wrong_appriciation();
-    hud_.sadAnimation(0);
+    regret();
+    hud_.sadAfter(0);
 }
 
 }  // namespace zuvo

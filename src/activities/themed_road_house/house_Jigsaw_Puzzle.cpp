@@ -11,7 +11,7 @@ ScenePtr house_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
 
 house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "house_lock_jigso").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "house_lock_jigso").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 5,
                              HouseFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                                .doorOpened = [] {},
@@ -36,7 +36,7 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord
             .ended = [this](const Touch&) { game_.drop(); },
             .cancelled = [this](const Touch&) { game_.abandon(); }});
     frame_.flyIn();
-    sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg");
+    sayInstruction(*this, "Come on children.let’s solve this jigsaw puzzle.ogg");
     hud_.allInput(false);
 }
 
@@ -46,7 +46,7 @@ void house_Jigsaw_Puzzle::began(const Touch& touch) {
 
 void house_Jigsaw_Puzzle::placed(Vec2 place) {
     burst_.at(place).restart();
-    after(0.1, appriciation);
+    after(0.1, praiseAnswer);
     const float step = static_cast<float>(100 / game_.pieces().size());
     ProgressBar& bar = frame_.bar();
     bar.run([this] { frame_.progressParticle(); }, progressTo(0.5, bar.percentage() + step),
@@ -67,7 +67,7 @@ void house_Jigsaw_Puzzle::missed() {
 }
 
 void house_Jigsaw_Puzzle::wrongSound() {
-    wrong_appriciation();
+    regret();
 }
 
 }  // namespace zuvo

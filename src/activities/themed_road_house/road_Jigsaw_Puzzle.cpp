@@ -21,7 +21,7 @@ ScenePtr road_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
 
 road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "road_jigso").z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "road_jigso").z(100).slideGuideIn(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds)),
       board_(addBoard(*this)),
       game_(board_, record,
@@ -43,13 +43,13 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& 
             .ended = [this](const Touch&) { game_.drop(); },
             .cancelled = [this](const Touch&) { game_.abandon(); }});
     frame_.flyIn([this] { hud_.allInput(true); });
-    sound_play(*this, "solve the jigsaw puzzle.ogg");
+    sayInstruction(*this, "solve the jigsaw puzzle.ogg");
     hud_.allInput(false);
 }
 
 void road_Jigsaw_Puzzle::placed(Vec2 place) {
     burst_.at(place).restart();
-    after(0.1, appriciation);
+    after(0.1, praiseAnswer);
     frame_.advance(0.1, 0.5, static_cast<float>(100 / game_.pieces().size()));
 }
 
@@ -66,7 +66,7 @@ void road_Jigsaw_Puzzle::missed() {
 }
 
 void road_Jigsaw_Puzzle::wrongSound() {
-    wrong_appriciation();
+    regret();
 }
 
 }  // namespace zuvo

@@ -22,7 +22,7 @@ ScenePtr road_Matching_Card::createScene(const ActivityKey& key, Worksheet works
 
 road_Matching_Card::road_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "road_match_card").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "road_match_card").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds)),
       board_(addBoard(*this)),
       game_(board_, std::move(record), themedCardLook(580), reactions()),
@@ -30,7 +30,7 @@ road_Matching_Card::road_Matching_Card(Worksheet worksheet, MemoryCardRecord rec
     board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::backOut)));
     listen({.began = [this](const Touch& touch) { game_.turnCardAt(touch.point); }});
     frame_.flyIn([this] { hud_.allInputThroughFinale(); });
-    sound_play(*this, "Flip the card and match with correct answer.ogg");
+    sayInstruction(*this, "Flip the card and match with correct answer.ogg");
     hud_.allInput(false);
 }
 
@@ -38,7 +38,7 @@ MemoryCardGame::Reactions road_Matching_Card::reactions() {
     return {.gate = [this](bool open) { hud_.allInput(open); },
             .success = member(&road_Matching_Card::found),
             .lastSuccess = member(&road_Matching_Card::allFound),
-            .sparkle = [this] { after(2.0, appriciation); },
+            .sparkle = [this] { after(2.0, praiseAnswer); },
             .miss = [this] { hud_.countError(); },
             .leave = member(&road_Matching_Card::vanish)};
 }
@@ -50,7 +50,7 @@ void road_Matching_Card::found() {
 
 void road_Matching_Card::allFound() {
     board_.run(
-        delay(4), [this] { last_appriciation(fallingStars_); }, delay(2), scaleTo(1, 0).eased(ease::backIn));
+        delay(4), [this] { praiseTheEnd(fallingStars_); }, delay(2), scaleTo(1, 0).eased(ease::backIn));
     after(6.0, &road_Matching_Card::call_last_action);
     hud_.finish(6.0 + RoadFrame::walk);
 }

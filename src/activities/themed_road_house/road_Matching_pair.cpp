@@ -31,7 +31,7 @@ ScenePtr road_Matching_pair::createScene(const ActivityKey& key, Worksheet works
 
 road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& record, bool largeLeftWords)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "road_making").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "road_making").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds)),
       board_(addBoard(*this)),
       game_(board_.add<PairMatchGame>(board_, record, roadLayout(largeLeftWords),
@@ -46,7 +46,7 @@ road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& re
             .moved = [this](const Touch& touch) { game_.moved(touch.point); },
             .ended = [this](const Touch&) { game_.ended(); }});
     frame_.flyIn([this] { hud_.allInput(true); });
-    sound_play(*this, "make a pair of correct answers.ogg");
+    sayInstruction(*this, "make a pair of correct answers.ogg");
     hud_.allInput(false);
 }
 
@@ -56,7 +56,7 @@ void road_Matching_pair::joined() {
 
 void road_Matching_pair::allJoined() {
     board_.run(
-        delay(3), [this] { last_appriciation(fallingStars_); }, scaleTo(1, 0).eased(ease::backIn));
+        delay(3), [this] { praiseTheEnd(fallingStars_); }, scaleTo(1, 0).eased(ease::backIn));
     after(4.0, &road_Matching_pair::call_last_action);
     hud_.finish(4.0 + RoadFrame::walk);
 }

@@ -14,7 +14,7 @@ road_select_answer::road_select_answer(Worksheet worksheet, const QueAnsQuestion
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "new_road_select_answer")
                .z(10)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds)),
       board_(add<Layer>().scale(0).z(5)),
@@ -30,14 +30,14 @@ road_select_answer::road_select_answer(Worksheet worksheet, const QueAnsQuestion
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }});
 
     frame_.flyIn([this] { hud_.ownListener(true); });
-    sound_play(*this, "can you find right answer.ogg");
+    sayInstruction(*this, "can you find right answer.ogg");
     hud_.ownListener(false);
 }
 
 void road_select_answer::answered() {
     frame_.road().run(progressTo(3, 100));
     board_.run(delay(2), together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
-    after(0.5, appriciation);
+    after(0.5, praiseAnswer);
     after(2.0, &road_select_answer::call_last_action);
     fallingStars_.restart();
     hud_.finish(2.0 + RoadFrame::walk);
@@ -49,7 +49,7 @@ void road_select_answer::missed() {
 }
 
 void road_select_answer::wrongSound() {
-    wrong_appriciation();
+    regret();
 }
 
 }  // namespace zuvo

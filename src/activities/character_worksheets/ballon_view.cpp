@@ -50,9 +50,11 @@ ballon_view::ballon_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntr
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "ballon_worksheet").z(1000).slideGuideIn(670)),
-      balloons_(add<PassingItems>(hud_,
+      balloons_(add<PassingItems>(hud_, worksheet_,
                                   PassingItems::Description{
-                                      .send = member(&ballon_view::create_ballon),
+                                      .send = member(&ballon_view::sendBalloon),
+                                      .right = [this](Node& it, Vec2 tap) { return pop(it, tap); },
+                                      .wrong = [this](Node& it, Vec2 tap) { return refuse(it, tap); },
                                       .atGoal = member(&ballon_view::celebrate),
                                   })),
       burst_(add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
@@ -62,7 +64,7 @@ ballon_view::ballon_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntr
     gun_.addCarriage();
     showTarget();
 
-    listen({.began = member(&ballon_view::judge)});
+    listen({.began = [this](const Touch& touch) { balloons_.touched(touch); }});
     balloons_.startSending(3.0);
     sayInstruction(*this, "Pop the right ballon to find the answer.ogg");
 }
@@ -90,9 +92,10 @@ void ballon_view::showTarget() {
     }
 }
 
-void ballon_view::create_ballon() {
+void ballon_view::sendBalloon() {
     const Item& item = ItemPickRule(entry_);
     Balloon& balloon = add<Balloon>(item);
+    balloons_.carry(balloon, balloon.right);
     balloon.at({random_int(480, 850), -300}).z(3).tag(++balloonsMade_).tint(colourOf(balloon));
     balloon.item = &addCargo(balloon, item);
 
@@ -120,25 +123,15 @@ Node& ballon_view::addCargo(Balloon& balloon, const Item& item) const {
                     }});
 }
 
-void ballon_view::judge(const Touch& touch) {
-    Balloon* balloon =
-        topmost<Balloon>([&](const Balloon& it) { return !it.popped && it.covers(touch.point); });
-    if (!balloon) return;
-    playTapSound();
-    hud_.ownListener(false);
-    if (!balloon->right) return refuse(*balloon);
-    gun_.fire(touch.point, balloon->position());
-    later_action(*balloon);
-}
-
-void ballon_view::later_action(Balloon& balloon) {
+PassingItems::Reply ballon_view::pop(Node& carrier, Vec2 tap) {
+    auto& balloon = static_cast<Balloon&>(carrier);
+    gun_.fire(tap, balloon.position());
     audio::play(entry_.rightSound);
     audio::play("bomb_blast.ogg");
     burst_.at(balloon.position()).restart();
     hud_.clapAfter(0);
 
-    balloon.popped = true;  // it stays in sight for a while, and must not score again
-    balloon.stopActions();
+    balloon.stopActions();  // it stays in sight for a while, but scores no more
     const float grown = balloon.scale();
     const Action swell = scaleTo(0.2, 1.1f * grown).eased(ease::backOut);
     balloon.run(delay(0.3), moveBy(0.2, {20, 20}), moveBy(0.2, {-20, -20}), swell,
@@ -147,8 +140,8 @@ void ballon_view::later_action(Balloon& balloon) {
     const Action farewell =
         entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.22, 0.2, 0.5);
     balloon.item->run(farewell);
-    run(delay(farewell.duration()), praiseAnswer, [this] { hud_.ownListener(true); });
-    balloons_.found();
+    run(delay(farewell.duration()), praiseAnswer);
+    return {.reopenAfter = farewell.duration()};
 }
 
 void ballon_view::celebrate() {
@@ -156,11 +149,10 @@ void ballon_view::celebrate() {
     hud_.finish(4.0);
 }
 
-void ballon_view::refuse(Balloon& balloon) {
-    balloons_.missed();
-    balloon.item->run(wobble());
+PassingItems::Reply ballon_view::refuse(Node& balloon, Vec2) {
+    static_cast<Balloon&>(balloon).item->run(wobble());
     hud_.sadAfter(0);
-    hud_.after(1.0, &StarCount::openOwnListener);
+    return {.reopenAfter = 1.0};
 }
 
 }  // namespace zuvo

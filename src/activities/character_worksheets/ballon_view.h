@@ -15,7 +15,6 @@ public:
 
     const bool right;
     Node* item = nullptr;  // an empty node, when only its colour or size counts
-    bool popped = false;
 };
 
 class ballon_view : public Layer {
@@ -23,17 +22,18 @@ public:
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
     ballon_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry entry);
 
+    const PassingItems& balloons() const { return balloons_; }
+
 private:
     void addScenery();
     void showTarget();
 
-    void create_ballon();
+    void sendBalloon();
     Colour colourOf(const Balloon& balloon) const;
     Node& addCargo(Balloon& balloon, const Item& item) const;
 
-    void judge(const Touch& touch);
-    void later_action(Balloon& balloon);
-    void refuse(Balloon& balloon);
+    PassingItems::Reply pop(Node& balloon, Vec2 tap);
+    PassingItems::Reply refuse(Node& balloon, Vec2 tap);
     void celebrate();
 
     const KeyPrefixVariant variant_;

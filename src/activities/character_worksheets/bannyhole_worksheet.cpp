@@ -29,11 +29,17 @@ bannyhole_worksheet::bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant v
     : variant_(variant),
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(
-          add<StarCount>(*this, worksheet_, "bannyhole_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
-      popUps_(add<PassingItems>(hud_,
+      hud_(add<StarCount>(*this, worksheet_, "bannyhole_worksheet")
+               .z(1000)
+               .slideGuideIn(670)
+               .hideCharacter()),
+      popUps_(add<PassingItems>(hud_, worksheet_,
                                 PassingItems::Description{
-                                    .send = member(&bannyhole_worksheet::create_image),
+                                    .hold = PassingItems::Hold::allInput,
+                                    .send = member(&bannyhole_worksheet::popUpInAWindow),
+                                    .right = [this](Node& item, Vec2) { return accept(item); },
+                                    .wrong = [this](Node& item, Vec2) { return refuse(item); },
+                                    .wrongSound = std::nullopt,  // a second later
                                     .atGoal = member(&bannyhole_worksheet::celebrate),
                                 })),
       burst_(add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
@@ -42,10 +48,10 @@ bannyhole_worksheet::bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant v
     addScenery();
     showTarget();
 
-    listen({.began = member(&bannyhole_worksheet::judge)});
+    listen({.began = [this](const Touch& touch) { popUps_.touched(touch); }});
     hud_.allInput(false);
     hud_.after(15.0, &StarCount::openAllInput);
-    flyAcross(boy_, {-10, 554}, member(&bannyhole_worksheet::jump_animation));
+    flyAcross(boy_, {-10, 554}, member(&bannyhole_worksheet::landAtTheSide));
     sayInstruction(*this, "select the right answer popping up from the window.ogg");
 }
 
@@ -74,32 +80,32 @@ void bannyhole_worksheet::tintLetter(Node& item) const {
     if (variant_.hindi && entry_.kind == ItemKind::picture) item.tint(anyInk());
 }
 
-void bannyhole_worksheet::jump_animation() {
+void bannyhole_worksheet::landAtTheSide() {
     land(boy_, {78, -20}, {0.3, 0.3}).then("Side_Idle");
-    after(2.5, &bannyhole_worksheet::boy_side_action);
+    after(2.5, &bannyhole_worksheet::walkAlong);
 }
 
-void bannyhole_worksheet::boy_side_action() {
+void bannyhole_worksheet::walkAlong() {
     boy_.clearTracks().timeScale(0.7).play("Side_Walk_1").thenLoop("Side_Walk_2");
     boy_.run(moveTo(5.0, {489, -20}));
     footsteps_ = audio::loop("foot step on road.ogg", lifetime());
-    after(5.1, &bannyhole_worksheet::boy_back_action);
+    after(5.1, &bannyhole_worksheet::walkToTheDoor);
 }
 
-void bannyhole_worksheet::boy_back_action() {
+void bannyhole_worksheet::walkToTheDoor() {
     boy_.clearTracks().play("Back_Walk_1").thenLoop("Back_Walk_2");
     boy_.run(together(moveTo(3.0, {499, 150}), scaleTo(3.0, 0.25)));
     boy_.idleEvery(random_int(5, 6));
-    after(3.5, &bannyhole_worksheet::boy_front_action);
+    after(3.5, &bannyhole_worksheet::faceTheWindows);
 }
 
-void bannyhole_worksheet::boy_front_action() {
+void bannyhole_worksheet::faceTheWindows() {
     audio::stop(footsteps_);
     boy_.clearTracks().play("All_Around").thenLoop("Idle");
     popUps_.startSending(3.1);
 }
 
-void bannyhole_worksheet::create_image() {
+void bannyhole_worksheet::popUpInAWindow() {
     Sprite& window = windows_.at(random_int(0, 7))->picture("Bunny_Hole_Window_Open.png");
     const Item& item = entry_.drawItem();
     const auto letter = [this](Label& word) {
@@ -108,26 +114,18 @@ void bannyhole_worksheet::create_image() {
     };
     popUp_ = &addItem(*this, entry_.kind, item, {window.position(), window.position(), letter});
     tintLetter(popUp_->z(4).tag(++popUpsMade_).opacity(item.tag));
-    popUpIsRight_ = item.tag == WindowEntry::rightTag;
+    popUps_.carry(*popUp_, item.tag == WindowEntry::rightTag);
 
     const Action grow = scaleTo(0.5, popUp_->scale());
-    popUp_->scale(0).run(grow, delay(2.0), [this, &window] { windowclose(window); });
+    popUp_->scale(0).run(grow, delay(2.0), [this, &window] { closeWindow(window); });
 }
 
-void bannyhole_worksheet::windowclose(Sprite& window) {
+void bannyhole_worksheet::closeWindow(Sprite& window) {
     std::exchange(popUp_, nullptr)->remove();
     window.picture(closedWindow);
 }
 
-void bannyhole_worksheet::judge(const Touch& touch) {
-    if (!popUp_ || !popUp_->covers(touch.point)) return;
-    playTapSound();
-    hud_.allInput(false);
-    hud_.after(2.0, &StarCount::openAllInput);
-    popUpIsRight_ ? accept(*popUp_) : refuse(*popUp_);
-}
-
-void bannyhole_worksheet::accept(Node& item) {
+PassingItems::Reply bannyhole_worksheet::accept(Node& item) {
     audio::play(entry_.rightSound);
     burst_.at(item.position()).restart();
     item.run(popUpFarewell());
@@ -135,7 +133,7 @@ void bannyhole_worksheet::accept(Node& item) {
     boy_.happyGesture();
 
     // Not a step of the item's own: its window may close, and take it away, before the farewell ends.
-    after(popUpFarewell().duration(), [this] { popUps_.found(); });
+    return {.reopenAfter = 2.0, .countAfter = popUpFarewell().duration()};
 }
 
 void bannyhole_worksheet::celebrate() {
@@ -143,11 +141,11 @@ void bannyhole_worksheet::celebrate() {
     hud_.completeNow();
 }
 
-void bannyhole_worksheet::refuse(Node& item) {
-    hud_.countError();
+PassingItems::Reply bannyhole_worksheet::refuse(Node& item) {
     boy_.sadGesture();
     item.run(wobble());
     after(1.0, [] { regret(WrongSound::alone); });
+    return {.reopenAfter = 2.0};
 }
 
 }  // namespace zuvo

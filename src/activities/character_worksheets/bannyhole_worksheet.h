@@ -23,17 +23,16 @@ private:
     void showTarget();
     void tintLetter(Node& item) const;
 
-    void jump_animation();
-    void boy_side_action();
-    void boy_back_action();
-    void boy_front_action();
+    void landAtTheSide();
+    void walkAlong();
+    void walkToTheDoor();
+    void faceTheWindows();
 
-    void create_image();
-    void windowclose(Sprite& window);
+    void popUpInAWindow();
+    void closeWindow(Sprite& window);
 
-    void judge(const Touch& touch);
-    void accept(Node& item);
-    void refuse(Node& item);
+    PassingItems::Reply accept(Node& item);
+    PassingItems::Reply refuse(Node& item);
     void celebrate();
 
     const KeyPrefixVariant variant_;
@@ -47,7 +46,6 @@ private:
     audio::EffectId footsteps_ = 0;
     std::vector<Sprite*> windows_;
     Node* popUp_ = nullptr;
-    bool popUpIsRight_ = false;
     int popUpsMade_ = 0;
 };
 

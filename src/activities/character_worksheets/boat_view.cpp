@@ -51,9 +51,13 @@ boat_view::boat_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry en
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "select_answer").z(1000).slideGuideIn(670).hideCharacter()),
-      boats_(add<PassingItems>(hud_,
+      boats_(add<PassingItems>(hud_, worksheet_,
                                PassingItems::Description{
-                                   .send = member(&boat_view::create_boat),
+                                   .hold = PassingItems::Hold::allInput,
+                                   .send = member(&boat_view::sendBoat),
+                                   .right = [this](Node& boat, Vec2) { return sailAway(boat); },
+                                   .wrong = [this](Node& boat, Vec2) { return refuse(boat); },
+                                   .wrongSound = WrongSound::alone,
                                    .atGoal = member(&boat_view::celebrate),
                                })),
       rightParticle_(add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
@@ -61,9 +65,9 @@ boat_view::boat_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry en
     addRiver(*this);
     showAnswer();
     addWaterAnimals(*this);
-    flyAcross(boy_, {1011, 554}, member(&boat_view::jump_animation));
+    flyAcross(boy_, {1011, 554}, member(&boat_view::landOnTheBank));
 
-    listen({.began = member(&boat_view::judge)});
+    listen({.began = [this](const Touch& touch) { boats_.touched(touch); }});
     hud_.allInput(false);
     sayInstruction(*this, "select the right answer.ogg");
 }
@@ -84,33 +88,27 @@ void boat_view::tintHindi(Node& item) const {
     if (variant_.hindi && entry_.kind() == ItemKind::picture) item.tint(tintColours.at(random_int(0, 7)));
 }
 
-void boat_view::jump_animation() {
+void boat_view::landOnTheBank() {
     land(boy_, {815, 289}, {0.25, 0.25});
     boy_.idleEvery(random_int(5, 6));
     hud_.after(2.0, &StarCount::openAllInput);
     boats_.startSending(3.0);
 }
 
-void boat_view::create_boat() {
+void boat_view::sendBoat() {
     const ItemLook look{{92, 110}, {90, 120}, [](Label& word) {
                             paintAtRandom(word.align(Align::centre, VerticalAlign::bottom));
                         }};
     const Item& item = ItemPickRule(entry_);
     Boat& boat = add<Boat>(item);
+    boats_.carry(boat, boat.right());
     boat.tag(++boatCount_);
     boat.cargo = &addItem(boat, entry_.kind(), item, look);
     tintHindi(*boat.cargo);
 }
 
-void boat_view::judge(const Touch& touch) {
-    Boat* boat = topmost<Boat>([&](const Boat& it) { return it.covers(touch.point); });
-    if (!boat) return;
-    playTapSound();
-    hud_.allInput(false);
-    boat->right() ? later_action(*boat) : refuse(*boat);
-}
-
-void boat_view::later_action(Boat& boat) {
+PassingItems::Reply boat_view::sailAway(Node& carrier) {
+    auto& boat = static_cast<Boat&>(carrier);
     audio::play(entry_.rightSound);
     rightParticle_.at(boat.position() + Vec2{0, 50}).restart();
     boy_.happyGesture();
@@ -120,8 +118,8 @@ void boat_view::later_action(Boat& boat) {
     const Action farewell =
         entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.17, 0.18, 0.2);
     boat.cargo->run(farewell);
-    run(delay(farewell.duration()), praiseAlone, [this] { hud_.allInput(true); });
-    boats_.found();
+    run(delay(farewell.duration()), praiseAlone);
+    return {.reopenAfter = farewell.duration()};
 }
 
 void boat_view::celebrate() {
@@ -129,11 +127,10 @@ void boat_view::celebrate() {
     hud_.finish(3.0);
 }
 
-void boat_view::refuse(Boat& boat) {
-    boat.cargo->run(wobble());
-    hud_.after(1.0, &StarCount::openAllInput);
-    boats_.missed(WrongSound::alone);
+PassingItems::Reply boat_view::refuse(Node& boat) {
+    static_cast<Boat&>(boat).cargo->run(wobble());
     boy_.sadGesture();
+    return {.reopenAfter = 1.0};
 }
 
 }  // namespace zuvo

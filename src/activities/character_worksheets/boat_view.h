@@ -30,12 +30,11 @@ private:
     void showAnswer();
     void tintHindi(Node& item) const;
 
-    void jump_animation();
-    void create_boat();
+    void landOnTheBank();
+    void sendBoat();
 
-    void judge(const Touch& touch);
-    void later_action(Boat& boat);
-    void refuse(Boat& boat);
+    PassingItems::Reply sailAway(Node& boat);
+    PassingItems::Reply refuse(Node& boat);
     void celebrate();
 
     const KeyPrefixVariant variant_;

@@ -66,9 +66,12 @@ cloud_worksheet::cloud_worksheet(Worksheet worksheet, KeyPrefixVariant variant, 
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "cloud_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
-      answers_(add<PassingItems>(hud_,
+      answers_(add<PassingItems>(hud_, worksheet_,
                                  PassingItems::Description{
                                      .goal = CloudEntry::goal,
+                                     .right = [this](Node& cloud, Vec2) { return walkUnder(cloud); },
+                                     .wrong = [this](Node& cloud, Vec2) { return refuse(cloud); },
+                                     .wrongSound = WrongSound::anyOfFour,
                                      .atGoal = member(&cloud_worksheet::celebrate),
                                  })),
       rain_(add<Particles>("Rain_Particale.plist").at({735, 600}).z(10).stop()),
@@ -92,6 +95,7 @@ void cloud_worksheet::addClouds() {
         const Item& item = entry_.items.at(clouds_.size());
         Cloud& cloud = add<Cloud>(item.tag, addCargo(item, slot));
         clouds_.push_back(&cloud);
+        answers_.carry(cloud, cloud.right());
 
         const Seconds wait = 0.05 * static_cast<double>(clouds_.size());
         growIn(cloud.at(slot).scale(1.2).z(5), wait);
@@ -128,15 +132,20 @@ void cloud_worksheet::select(const Touch& touch) {
     selected_->rest();
 }
 
-void cloud_worksheet::judge(const Touch&) {
-    Cloud* cloud = std::exchange(selected_, nullptr);
-    if (!cloud) return;
-    hud_.ownListener(false);
-    if (!cloud->right()) return refuse(*cloud);
-    boy_->walkTo(cloud->position().x, [this, cloud] { later_action(*cloud); });
+// On the touch's end, of the cloud that its beginning chose.
+void cloud_worksheet::judge(const Touch& touch) {
+    if (Cloud* cloud = std::exchange(selected_, nullptr)) answers_.answer(*cloud, touch.point);
 }
 
-void cloud_worksheet::later_action(Cloud& cloud) {
+PassingItems::Reply cloud_worksheet::walkUnder(Node& carrier) {
+    auto& cloud = static_cast<Cloud&>(carrier);
+    const float x = cloud.position().x;
+    const Seconds walk = boy_->walkTime(x);
+    boy_->walkTo(x, [this, &cloud] { rainOn(cloud); });
+    return {.reopenAfter = walk + fallTo(x, entry_.kind).duration(), .countAfter = walk};
+}
+
+void cloud_worksheet::rainOn(Cloud& cloud) {
     burst_.at(cloud.position()).restart();
     rain_.at(cloud.position() - Vec2{0, 60}).restart();
     audio::play("Rain.ogg");
@@ -144,16 +153,12 @@ void cloud_worksheet::later_action(Cloud& cloud) {
 
     std::erase(clouds_, &cloud);
     cloud.run(throb(1.2, 1.1, beat), scaleTo(0.3, 0), removeSelf());
-    cloud.item.run(
-        fallTo(cloud.position().x, entry_.kind), praiseAnswer, [this] { hud_.ownListener(true); },
-        removeSelf());
-    answers_.found();
+    cloud.item.run(fallTo(cloud.position().x, entry_.kind), praiseAnswer, removeSelf());
 }
 
-void cloud_worksheet::refuse(Cloud& cloud) {
-    answers_.missed(WrongSound::anyOfFour);
-    cloud.item.run(wobble(5));
-    boy_->lookSad([this] { hud_.ownListener(true); });
+PassingItems::Reply cloud_worksheet::refuse(Node& cloud) {
+    static_cast<Cloud&>(cloud).item.run(wobble(5));
+    return {.reopenAfter = boy_->lookSad()};
 }
 
 }  // namespace zuvo

@@ -37,9 +37,10 @@ private:
     void addBoard();
 
     void select(const Touch& touch);
-    void judge(const Touch&);
-    void later_action(Cloud& cloud);
-    void refuse(Cloud& cloud);
+    void judge(const Touch& touch);
+    PassingItems::Reply walkUnder(Node& cloud);
+    void rainOn(Cloud& cloud);
+    PassingItems::Reply refuse(Node& cloud);
     void celebrate() { hud_.finish(2.5); }
 
     const KeyPrefixVariant variant_;

@@ -1,7 +1,5 @@
 #include "activities/character_worksheets/football_game.h"
 
-#include <algorithm>
-
 #include "activities/common/entrance.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/sound.h"
@@ -10,15 +8,18 @@
 
 namespace zuvo {
 
-FootballGame::FootballGame(Layer& screen, StarCount& hud, FootballForm form, KeyPrefixVariant variant,
-                           ItemEntry entry)
+FootballGame::FootballGame(Layer& screen, StarCount& hud, Worksheet& worksheet, FootballForm form,
+                           KeyPrefixVariant variant, ItemEntry entry)
     : screen_(screen),
       hud_(hud),
       form_(std::move(form)),
-      balls_(add<PassingItems>(hud_,
+      balls_(add<PassingItems>(hud_, worksheet,
                                PassingItems::Description{
                                    .goal = form_.goals,
-                                   .send = member(&FootballGame::create_football),
+                                   .judgesEveryCarrierUnderTheFinger = true,
+                                   .send = member(&FootballGame::sendBall),
+                                   .right = [this](Node& ball, Vec2) { return shoot(ball); },
+                                   .wrong = [this](Node& ball, Vec2) { return kickAway(ball); },
                                    .atGoal = form_.won,
                                })),
       variant_(variant),
@@ -26,8 +27,8 @@ FootballGame::FootballGame(Layer& screen, StarCount& hud, FootballForm form, Key
       net_(addStadium(*this, form_.stadium)),
       character_(add<ActivityCharacter>().at({-50, 665}).scale(0.25).z(7)) {
     if (!variant_.phonics) addBoard();
-    after(1.83, &FootballGame::jump_animation);
-    screen_.listen({.began = member(&FootballGame::judge)});
+    after(1.83, &FootballGame::landOnThePitch);
+    screen_.listen({.began = [this](const Touch& touch) { balls_.touched(touch); }});
 }
 
 void FootballGame::addBoard() {
@@ -50,15 +51,16 @@ std::vector<ItemKind> FootballGame::kindsOf(const Item& item) const {
     return {ItemKind::word};
 }
 
-void FootballGame::jump_animation() {
+void FootballGame::landOnThePitch() {
     land(character_, {544, 226}, {0.25, 0.25}).then("Idle");
     character_.idleEvery(random_int(3, 5));
     balls_.startSending(3.0);
 }
 
-void FootballGame::create_football() {
+void FootballGame::sendBall() {
     const Item& item = ItemPickRule(entry_);
-    Node& ball = add<Football>(item, variant_).tag(++ballsMade_);
+    auto& ball = add<Football>(item, variant_);
+    balls_.carry(ball.tag(++ballsMade_), ball.right());
     if (variant_.byColour || variant_.bySize) return;
 
     const Vec2 middle = ball.size().centre();
@@ -72,46 +74,29 @@ void FootballGame::create_football() {
     }
 }
 
-// One finger judges every ball under it, the newest first, until one is right.
-void FootballGame::judge(const Touch& touch) {
-    std::vector<Node*> newestFirst = children();
-    std::ranges::reverse(newestFirst);
-    for (Node* child : newestFirst) {
-        auto* ball = dynamic_cast<Football*>(child);
-        if (!ball || ball->used() || !ball->covers(touch.point)) continue;
-        playTapSound();
-        hud_.ownListener(false);
-        if (ball->right()) return later_action(*ball);
-        play_wrong(*ball);
-    }
-}
-
-void FootballGame::later_action(Football& ball) {
+PassingItems::Reply FootballGame::shoot(Node& ball) {
     audio::play(entry_.rightSound);
     const int corner = random_int(1, 3);
-    ball.shootAt(corner);
-    after(0.3, &FootballGame::play_right);
-    after(0.9, [this, corner] { net_animation(corner); });
+    static_cast<Football&>(ball).shootAt(corner);
+    after(0.3, &FootballGame::kickWithJoy);
+    after(0.9, [this, corner] { shakeNet(corner); });
     after(1.0, praiseAnswer);
-    hud_.cancel(&StarCount::openOwnListener);  // of a wrong ball under the same finger
-    form_.scored();
-    balls_.found();
+    return {.reopenAfter = form_.holdAfterGoal};
 }
 
-void FootballGame::play_right() {
+void FootballGame::kickWithJoy() {
     rng::odd() ? kick("Tap_12_Foot_Ball_Left2", "Tap_1_jump")
                : kick("Tap_13_Foot_Ball_Right2", "Tap_11_Clap");
 }
 
-void FootballGame::play_wrong(Football& ball) {
+PassingItems::Reply FootballGame::kickAway(Node& ball) {
     const bool left = random_int(1, 1024) <= 512;
     left ? kick("Tap_15_Foot_Ball_Left", "Tap_3_No") : kick("Tap_15_Foot_Ball_Right", "Sad");
-    ball.kickAway(left);
-    hud_.after(1.0, &StarCount::openOwnListener);
-    balls_.missed();
+    static_cast<Football&>(ball).kickAway(left);
+    return {.reopenAfter = 1.0};
 }
 
-void FootballGame::net_animation(int corner) {
+void FootballGame::shakeNet(int corner) {
     net_.clearTracks().play("Tap" + std::to_string(corner)).thenLoop("Idle");
 }
 

@@ -15,29 +15,29 @@ struct FootballForm {
     StadiumLayout stadium;
     Colour boardWordColour;
     std::function<Colour()> ballWordColour;
-    int goals;                     // that end the play
-    std::function<void()> scored;  // each goal; the screen's touches are off by then
-    std::function<void()> won;     // the last goal, after `scored`; no more balls come
+    int goals;                             // that end the play
+    std::optional<Seconds> holdAfterGoal;  // of the screen's listener, after each goal; none keeps it closed
+    std::function<void()> won;             // the last goal; no more balls come
 };
 
 class FootballGame : public Node {
 public:
-    FootballGame(Layer& screen, StarCount& hud, FootballForm form, KeyPrefixVariant variant, ItemEntry entry);
+    FootballGame(Layer& screen, StarCount& hud, Worksheet& worksheet, FootballForm form,
+                 KeyPrefixVariant variant, ItemEntry entry);
 
-    void happyGesture() { character_.happyGesture(); }
+    void cheer() { character_.happyGesture(); }
 
 private:
     void addBoard();
     std::vector<ItemKind> kindsOf(const Item& item) const;
 
-    void jump_animation();
-    void create_football();
+    void landOnThePitch();
+    void sendBall();
 
-    void judge(const Touch& touch);
-    void later_action(Football& ball);
-    void play_right();
-    void play_wrong(Football& ball);
-    void net_animation(int corner);
+    PassingItems::Reply shoot(Node& ball);
+    void kickWithJoy();
+    PassingItems::Reply kickAway(Node& ball);
+    void shakeNet(int corner);
     void kick(std::string_view gesture, std::string_view mood);
 
     Layer& screen_;

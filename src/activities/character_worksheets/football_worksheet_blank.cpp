@@ -28,8 +28,9 @@ football_worksheet_blank::football_worksheet_blank(Worksheet worksheet, Activity
     : keys_(std::move(keys)),
       index_(index),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
-      game_(add<FootballGame>(*this, hud_, form(), plainGame(), entry)),
+      hud_(
+          add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
+      game_(add<FootballGame>(*this, hud_, worksheet_, form(), plainGame(), entry)),
       fallingStars_(add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5).stop()) {
     game_.add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 690}, {1224, 645}, {1274, 680}}}).z(2);
     if (index_ == 0) sayInstruction(*this, "hit the right football and complete the word.ogg");
@@ -45,7 +46,6 @@ FootballForm football_worksheet_blank::form() {
             .boardWordColour = anyInk(),
             .ballWordColour = anyInk,
             .goals = 1,
-            .scored = [] {},
             .won = [this] { after(4.0, &football_worksheet_blank::replace_scene); }};
 }
 
@@ -53,7 +53,7 @@ void football_worksheet_blank::replace_scene() {
     if (index_ + 1 < keys_.size())
         return navigation::toActivity(
             [this] { return createScene(keys_, index_ + 1, worksheet_.continued()); });
-    game_.happyGesture();
+    game_.cheer();
     fallingStars_.restart();
     hud_.completeNow();
 }

@@ -25,14 +25,19 @@ void WalkingBoy::walkTo(float x, Action onArrival) {
 
     const audio::EffectId footsteps = audio::loop("foot step on road.ogg", lifetime());
     const Action fallSilent = [footsteps] { audio::stop(footsteps); };
-    run(moveTo(std::abs(distance) / walkingSpeed, {x, -15}), fallSilent, std::move(onArrival),
-        member(&WalkingBoy::call_animation));
+    run(moveTo(walkTime(x), {x, -15}), fallSilent, std::move(onArrival), member(&WalkingBoy::call_animation));
 }
 
-void WalkingBoy::lookSad(Action afterwards) {
+Seconds WalkingBoy::walkTime(float x) const {
+    return std::abs(x - position().x) / walkingSpeed;
+}
+
+Seconds WalkingBoy::lookSad() {
+    constexpr Seconds hangingHead = 1.0;
     cancel(&WalkingBoy::fidget);
     clearTracks().play("Sad");
-    run(delay(1.0), member(&WalkingBoy::call_animation), std::move(afterwards));
+    run(delay(hangingHead), member(&WalkingBoy::call_animation));
+    return hangingHead;
 }
 
 void WalkingBoy::fidgetNowAndThen() {

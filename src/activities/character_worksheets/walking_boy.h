@@ -11,7 +11,10 @@ public:
     WalkingBoy();
 
     void walkTo(float x, Action onArrival);
-    void lookSad(Action afterwards);
+    Seconds walkTime(float x) const;  // from where he stands
+
+    // For this long.
+    Seconds lookSad();
 
 private:
     void fidgetNowAndThen();

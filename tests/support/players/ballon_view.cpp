@@ -6,8 +6,9 @@ namespace zuvo {
 namespace {
 
 void popBalloon(Harness& app, Answer answer) {
+    const PassingItems& balloons = app.screen<ballon_view>().balloons();
     tapPassing<Balloon>(
-        app, [&](const Balloon& it) { return !it.popped && it.right == (answer == Answer::right); });
+        app, [&](const Balloon& it) { return !balloons.used(it) && it.right == (answer == Answer::right); });
 }
 
 const bool joined = addPlayer("ballon_view", {popBalloon});

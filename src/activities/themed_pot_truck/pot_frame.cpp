@@ -58,22 +58,23 @@ bool PotFrame::openPot(Vec2 point) {
     potTapped_ = true;
     audio::play("Tap Button.ogg");
     hand_.hide().at(style_.handAfterPotTap).run(delay(1.5), appear());
-    for (Sprite* grows : {&darkScreen_, &popup_})
-        grows->run(delay(0.2), scaleTo(0.8, 1).eased(ease::backOut));
+    darkScreen_.run(delay(0.2), scaleTo(0.8, 1).eased(ease::backOut));
+    popup_.run(
+        delay(0.2), [this] { closeUpShown_ = true; }, scaleTo(0.8, 1).eased(ease::backOut));
     if (hooks_.opened) hooks_.opened();
     return true;
 }
 
 // The close-up answers only while it stands between the two taps.
 bool PotFrame::openCap(Vec2 point) {
-    if (!potTapped_ || capTapped_ || popup_.scaleX() <= 0) return false;
+    if (!closeUpShown_ || capTapped_) return false;
     if (!popupPot_->box().contains(popup_.toLocal(point))) return false;
     capTapped_ = true;
     audio::play("Tap Button.ogg");
     hand_.stopActions();
     hand_.hide();
     popup_.run(delay(0.4), scaleTo(0.6, 0));
-    board_.run(delay(0.6), scaleTo(0.9, 1).eased(ease::backOut));
+    board_.run(delay(0.6), scaleTo(0.9, 1).eased(ease::backOut), [this] { boardStands_ = true; });
     if (hooks_.boardOpened) hooks_.boardOpened();
     return true;
 }
@@ -93,7 +94,8 @@ void PotFrame::fillBarToTheTop() {
 
 void PotFrame::showFinale(Seconds wait) {
     after(wait, &PotFrame::boardGone);
-    board_.run(delay(wait), scaleTo(1, 0).eased(ease::backIn));
+    board_.run(
+        delay(wait), [this] { boardStands_ = false; }, scaleTo(1, 0).eased(ease::backIn));
     darkScreen_.run(delay(wait), scaleTo(1, 0).eased(ease::backIn));
     hooks_.finish(chocolatesAfter);
 }

@@ -37,8 +37,8 @@ public:
     // A touch that begins: the opening taps take it first; it reaches the game while the board stands whole.
     bool letsThrough(Vec2 point) override;
 
-    // The game may be played: the board stands whole.
-    bool boardStands() const { return board_.scaleX() == 1 && board_.scaleY() == 1; }
+    // The game may be played: the board has grown in whole and not yet begun to shrink away.
+    bool boardStands() const { return boardStands_; }
 
     // A success: after its wait, the bar rises by `share` percent from where it stands now.
     void showSuccess(const ProgressStep& step, float share) override;
@@ -83,7 +83,9 @@ private:
     Particles* progressSparkle_ = nullptr;
     Particles* completeSparkle_ = nullptr;
     bool potTapped_ = false;
+    bool closeUpShown_ = false;  // from the moment it begins to grow
     bool capTapped_ = false;
+    bool boardStands_ = false;
     int chocolates_ = 0;
 };
 

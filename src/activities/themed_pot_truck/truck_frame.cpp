@@ -62,7 +62,11 @@ void TruckFrame::stopCar() {
     // A whole turn leaves the board as it was: at 0 degrees, touches land on it exactly.
     board_.run(
         delay(style_.boardAfterBreakdown), together(scaleTo(0.4, 1), rotateBy(0.4, 360)),
-        [this] { board_.rotation(0); }, member(&TruckFrame::sayWhatToDo));
+        [this] {
+            board_.rotation(0);
+            boardStands_ = true;
+        },
+        member(&TruckFrame::sayWhatToDo));
 }
 
 void TruckFrame::sayWhatToDo() {
@@ -70,7 +74,8 @@ void TruckFrame::sayWhatToDo() {
 }
 
 void TruckFrame::showFinale(Seconds wait) {
-    board_.run(delay(wait), together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
+    board_.run(
+        delay(wait), [this] { boardStands_ = false; }, together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
     after(4.0, &TruckFrame::startEngine);
     looseWheel_.picture("Car_Wheel_1.png");
     if (style_.repair != Repair::wheelOnly) repairTruck_.rotation(0);

@@ -37,8 +37,8 @@ public:
     TruckFrame(Layer& activity, Style style, Hooks hooks);
     void addSparkles();
 
-    // The game may be played: the board stands whole.
-    bool boardStands() const { return board_.scaleX() == 1 && board_.scaleY() == 1; }
+    // The game may be played: the board has spun in whole and not yet begun to spin away.
+    bool boardStands() const { return boardStands_; }
     bool letsThrough(Vec2) override { return boardStands(); }
 
     // The board shows no progress: a class may mend the hanging wheel as it goes.
@@ -85,6 +85,7 @@ private:
     Particles& exhaustSmoke_;
     Layer& board_;
     Sprite* hangingWheel_ = nullptr;
+    bool boardStands_ = false;
 };
 
 }  // namespace zuvo

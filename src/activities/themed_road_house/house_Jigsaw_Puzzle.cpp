@@ -44,7 +44,7 @@ void house_Jigsaw_Puzzle::placed(Vec2 place) {
 }
 
 void house_Jigsaw_Puzzle::solved() {
-    frame_.board().run(delay(4), scaleTo(1, 0).eased(ease::backIn));
+    frame_.putAwayBoard(4, scaleTo(1, 0).eased(ease::backIn));
     frame_.fallingStars().restart();
     frame_.showFinale(5);
 }

@@ -47,7 +47,7 @@ house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& 
 
 void house_Matching_pair::allJoined() {
     frame_.bar().run(progressTo(1, 100));
-    frame_.board().run(delay(4), scaleTo(1, 0).eased(ease::backIn));
+    frame_.putAwayBoard(4, scaleTo(1, 0).eased(ease::backIn));
     frame_.showFinale(5);
 }
 

@@ -75,16 +75,17 @@ void HouseFrame::settleBeforeTheHouse() {
 bool HouseFrame::letsThrough(Vec2 point) {
     turnHandle(point);
     openTheDoor(point);
-    return board_.scale() == 1;
+    return boardStands_;
 }
 
 bool HouseFrame::turnHandle(Vec2 point) {
-    if (closeUp_.scale() != 1 || (hooks_.won && !hooks_.won()) || !handle_ || handleTurned_) return false;
+    if (!closeUpStands_ || (hooks_.won && !hooks_.won()) || !handle_ || handleTurned_) return false;
     if (!handle_->box().contains(point)) return false;
     handleTurned_ = true;
     audio::play("Tap Button.ogg");
     handle_->run(rotateTo(1, -50));
-    closeUp_.run(delay(2), scaleTo(0.2, 0));
+    closeUp_.run(
+        delay(2), [this] { closeUpStands_ = false; }, scaleTo(0.2, 0));
     door_.stopActions();
     after(2.2, &HouseFrame::walkToTheDoor);
     after(times_.doorOpens, &HouseFrame::openDoorWide);
@@ -99,8 +100,9 @@ bool HouseFrame::openTheDoor(Vec2 point) {
     doorTapped_ = true;
     door_.stopActions();
     showDoorCloseUp();
-    closeUp_.run(delay(2), scaleTo(0, 0));
-    board_.run(delay(3), scaleTo(0.5, 1).eased(ease::backOut));
+    closeUp_.run(
+        delay(2), [this] { closeUpStands_ = false; }, scaleTo(0, 0));
+    board_.run(delay(3), scaleTo(0.5, 1).eased(ease::backOut), [this] { boardStands_ = true; });
     hintHand_.hide();
     audio::play("Tap Button.ogg");
     if (hooks_.opened) hooks_.opened();
@@ -112,7 +114,7 @@ void HouseFrame::showDoorCloseUp() {
     closeUp_.add<Sprite>("Memory_Match_3_Door_Zoom.png").at({529, 378}).z(9);
     handle_ =
         &closeUp_.add<Sprite>("Memory_Match_3_Door_Handle.png").anchor({0.33f, 0.7f}).at({570, 360}).z(9);
-    closeUp_.run(delay(0.5), scaleTo(1, 1).eased(ease::backOut));
+    closeUp_.run(delay(0.5), scaleTo(1, 1).eased(ease::backOut), [this] { closeUpStands_ = true; });
 }
 
 void HouseFrame::turnGears() {
@@ -149,8 +151,15 @@ void HouseFrame::showFinale(Seconds wait) {
     after(wait, &HouseFrame::showHandle);
 }
 
+void HouseFrame::putAwayBoard(Seconds wait, Action away) {
+    board_.run(
+        delay(wait), [this] { boardStands_ = false; }, std::move(away));
+}
+
 void HouseFrame::showHandle() {
+    boardStands_ = false;
     board_.scale(0);
+    closeUpStands_ = true;
     closeUp_.scale(1);
     hintHand_.show().at({575, 335});
 }

@@ -47,6 +47,9 @@ public:
     // The board gives way to the close-up `wait` seconds later, and the hand points at the handle.
     void showFinale(Seconds wait) override;
 
+    // After `wait`, the board goes as `away` shows it; from then on no touch reaches the game.
+    void putAwayBoard(Seconds wait, Action away);
+
     Layer& board() { return board_; }
     const Layer& board() const { return board_; }
     const Layer& closeUp() const { return closeUp_; }
@@ -91,6 +94,8 @@ private:
     Sprite* handle_ = nullptr;
     Skeleton* character_ = nullptr;
     bool doorTapped_ = false;
+    bool closeUpStands_ = false;  // at full size, before the board and again after the game
+    bool boardStands_ = false;    // grown in whole, and not yet going
     bool handleTurned_ = false;
     audio::EffectId footsteps_ = 0;
 };

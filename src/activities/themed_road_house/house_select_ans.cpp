@@ -33,7 +33,7 @@ void house_select_ans::doorOpened() {
 
 void house_select_ans::answered() {
     frame_.turnGears();
-    frame_.board().run(delay(3), together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
+    frame_.putAwayBoard(3, together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
     after(0.2, &house_select_ans::praiseAlone);
     frame_.fallingStars().restart();
     frame_.bar().run(progressTo(1, 100));

@@ -95,7 +95,7 @@ void AchivementScreen::turnAway() {
 }
 
 void AchivementScreen::homeAction() {
-    tap_sound();
+    playTapSound();
     if (!isforAchivement) return remove();
     input::setEnabled(false);
     navigation::toSubjectMap();
@@ -103,7 +103,7 @@ void AchivementScreen::homeAction() {
 
 void AchivementScreen::shareAction() {
     input::setEnabled(false);
-    tap_sound();
+    playTapSound();
     // If it cannot be saved, the file may still hold an earlier certificate, even another child's.
     if (RenderTexture(frame::size).paint(*certificateSprite_).savePng(sharedFile)) after(1.0, shareCall);
     after(1.5, Touch_Enable);

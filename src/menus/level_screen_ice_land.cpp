@@ -102,7 +102,7 @@ void LevelScreen_IceLand::drag(const Touch& touch) {
 
 void LevelScreen_IceLand::lift(const Touch& touch) {
     if (pressed_ && buttons_[*pressed_]->covers(touch.point)) {
-        tap_sound();
+        playTapSound();
         after(0.8, [worksheet = selectedLevel.at(*pressed_)] { navigation::toDispatcher(worksheet); });
     }
     letGo();

@@ -33,7 +33,7 @@ void LogoutPopup::comeDown() {
 void LogoutPopup::LogoutOkAction() {
     log::debug("Logout Ok");
     if (logoutDoneItem_->runsAction()) return;
-    tap_sound();
+    playTapSound();
     preferences::setText(pref::classname_data, "");
     preferences::save();
     logoutCancelItem_->enabled(false);
@@ -43,7 +43,7 @@ void LogoutPopup::LogoutOkAction() {
 void LogoutPopup::logoutCancelAction() {
     log::debug("Logout Cancel");
     if (logoutCancelItem_->runsAction()) return;
-    tap_sound();
+    playTapSound();
     logoutDoneItem_->stopActions();
     logoutDoneItem_->run(delay(2.0));  // it ignores taps for as long
     logoutCancelItem_->run(pulse(0.8), delay(1.0));

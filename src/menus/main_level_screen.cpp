@@ -144,7 +144,7 @@ void MainLevelScreen::addRevisionHeader() {
 bool MainLevelScreen::stoppedByTimeGate() {
     if (parent_Timer >= 1) return false;
     add(Parent_Password::create()).z(100).scale(0).run(scaleTo(0.3, 1).eased(ease::backOut));
-    tap_sound();
+    playTapSound();
     return true;
 }
 
@@ -153,7 +153,7 @@ void MainLevelScreen::tapIsland(const Touch& touch) {
         islands_, [&](const SubjectIsland& island) { return island.node->covers(touch.point); });
     if (tapped == islands_.end() || stoppedByTimeGate()) return;
 
-    tap_sound();
+    playTapSound();
     input::setEnabled(false);
     const float restingScale = tapped->node->scale();
     tapped->node->run(scaleTo(0.1, restingScale - 0.05F), scaleTo(0.3, restingScale));
@@ -163,14 +163,14 @@ void MainLevelScreen::tapIsland(const Touch& touch) {
 }
 
 void MainLevelScreen::achivementAction() {
-    tap_sound();
+    playTapSound();
     if (stoppedByTimeGate()) return;
     isforAchivement = true;
     topBar_->reportItem().run(pulse(), delay(0.5), navigation::toReportSubjectChooser);
 }
 
 void MainLevelScreen::logoutAction() {
-    tap_sound();
+    playTapSound();
     if (stoppedByTimeGate()) return;
     topBar_->logoutItem().run(pulse());
     logoutPopup_->comeDown();

@@ -44,7 +44,7 @@ void gotoMainLevelScreen() {
 
 void backAction(Layer& screen, void (*back)()) {
     input::setEnabled(false);
-    tap_sound();
+    playTapSound();
     screen.after(1.0, back);
 }
 

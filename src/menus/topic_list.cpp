@@ -92,7 +92,7 @@ Label& TopicList::addName(Node& box, const std::string& name, float fontSize, Si
 }
 
 void TopicList::onButtonClick(Button& box, const Topic& topic, const Subtopic& subtopic) {
-    tap_sound();
+    playTapSound();
     selectedLevel = subtopic.worksheets;
     if (selectedLevel.empty()) return showMessage("Please wait for syllabus to complete.", subtopic.name);
 
@@ -100,7 +100,7 @@ void TopicList::onButtonClick(Button& box, const Topic& topic, const Subtopic& s
     preferences::setText(pref::SelectedTopic, topic.name);
     preferences::setText(pref::SelectedSubtopic, subtopic.name);
     preferences::save();
-    box.run(chosenPulse(), tap_sound, openChosen_);
+    box.run(chosenPulse(), playTapSound, openChosen_);
 }
 
 void TopicList::ScrollAuttomatically() {

@@ -54,7 +54,7 @@ Bamboo_Jump::Bamboo_Jump(Worksheet worksheet, ActivityKey key, BambooEntry entry
     : key_(std::move(key)),
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "JumpAndCollect").z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "JumpAndCollect").z(100).slideGuideIn(670).hideCharacter()),
       playLayer_(add<Layer>().z(1)),
       jumper_(playLayer_.add<Skeleton>(chosenCharacter()).at({-232, 280}).scale(0.35F).z(10).globalZ(10)) {
     addScenery();
@@ -66,10 +66,10 @@ Bamboo_Jump::Bamboo_Jump(Worksheet worksheet, ActivityKey key, BambooEntry entry
     setRandomPos();
     if (key_.starts_with("PHONICS_")) {
         hint_ = &add<HintVoice>(worksheet_, entry_.targetSound, 8.0);
-        hint_->every(8.0, &HintVoice::play_hint_sound, {.firstDelay = 3});
+        hint_->every(8.0, &HintVoice::sayHint, {.firstDelay = 3});
     }
     listen({.began = member(&Bamboo_Jump::judge)});
-    sound_play(*this, "select the right answer and help children to cross the bridge.ogg", 2);
+    sayInstruction(*this, "select the right answer and help children to cross the bridge.ogg", 2);
 }
 
 void Bamboo_Jump::addScenery() {
@@ -157,16 +157,16 @@ void Bamboo_Jump::jumpOnto(int index) {
     bamboo.pole->run(
         delay(1.2), moveBy(0.2, {0, -10}),
         [this] {
-            if (hint_) hint_->play_hint_sound();
+            if (hint_) hint_->sayHint();
         },
         moveBy(0.4, {0, 10}));
     // Aimed at where the bamboo stands once it has risen, also while it still rises.
     jumper_.run(moveTo(1.2, bamboo.place + Vec2{0, topOfBamboo}), moveBy(0.2, {0, -10}), moveBy(0.4, {0, 10}),
-                appriciation);
+                praiseAnswer);
     if (rowFirst_ == 5) {
         jumper_.run(
             delay(2.5), member(&Bamboo_Jump::boyJumpAnim), moveTo(0.7, farSide), [this] { across_ = true; },
-            delay(1), member(&Bamboo_Jump::boyWalkAnim), moveBy(2, {500, 0}), appriciation,
+            delay(1), member(&Bamboo_Jump::boyWalkAnim), moveBy(2, {500, 0}), praiseAnswer,
             member(&Bamboo_Jump::full_particle));
         return;
     }
@@ -180,7 +180,7 @@ void Bamboo_Jump::fallBy(int index) {
         standingBamboo_ < 0 ? bank : bamboos_[standingBamboo_].pole->position() + Vec2{0, topOfBamboo};
     jumper_.run(
         together(jumpTo(1.5, below, 250, 1), rotateTo(1.5, 45)), [] { audio::play("Character_Die.ogg"); },
-        [] { wrong_appriciation(); }, delay(0.5), rotateTo(0, 0), member(&Bamboo_Jump::comeBackAnim),
+        [] { regret(); }, delay(0.5), rotateTo(0, 0), member(&Bamboo_Jump::comeBackAnim),
         jumpTo(2, back, 500, 1));
     hud_.countError();
 }

@@ -20,13 +20,13 @@ ScenePtr Baseball_View::createScene(const ActivityKey& key, int hits, Worksheet 
 
 Baseball_View::Baseball_View(Worksheet worksheet, const BatAndBallEntry& entry, int hits)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "CricketView").Quib_LeftSide(670).z(100).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "CricketView").slideGuideIn(670).z(100).hideCharacter()),
       background_(addScenery()),
       game_([&]() -> BatAndBallGame& {
           addPlayers(entry);
           return add<BatAndBallGame>(*this, hud_, background_, form(), entry, hits);
       }()) {
-    sound_play(*this, "let’s play baseball and hit the correct answer.ogg", 1.5);
+    sayInstruction(*this, "let’s play baseball and hit the correct answer.ogg", 1.5);
     everyFrame(&Baseball_View::followTheBall);
 }
 
@@ -162,7 +162,7 @@ void Baseball_View::hit(Node& ball, int side, bool /*last*/) {
             if (trailed_ == &ball) trailed_ = nullptr;
         },
         removeSelf());
-    after(0.6, &Baseball_View::appriciation);
+    after(0.6, &Baseball_View::praiseAnswer);
 }
 
 void Baseball_View::miss(int side) {
@@ -176,15 +176,15 @@ void Baseball_View::miss(int side) {
 }
 
 // After the last hit he turns about for joy, and a second later the play ends.
-void Baseball_View::appriciation() {
-    zuvo::appriciation();
+void Baseball_View::praiseAnswer() {
+    zuvo::praiseAnswer();
     if (!game_.lastHit()) return;
     batsman_->play("BB_All_Around");
     after(1.0, &Baseball_View::full_particle);
 }
 
 void Baseball_View::full_particle() {
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 }  // namespace zuvo

@@ -32,7 +32,7 @@ private:
     void showResult(const std::string& text);
     void followTheBall();
     void removeStreak();
-    void appriciation();
+    void praiseAnswer();
     void full_particle();
 
     Worksheet worksheet_;

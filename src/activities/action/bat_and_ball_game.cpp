@@ -93,7 +93,7 @@ void BatAndBallGame::crowdSound() {
 }
 
 void BatAndBallGame::depreciation() {
-    wrong_appriciation();
+    regret();
 }
 
 }  // namespace zuvo

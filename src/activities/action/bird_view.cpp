@@ -38,7 +38,7 @@ ScenePtr Bird_View::createScene(const ActivityKey& key, Worksheet worksheet) {
 Bird_View::Bird_View(Worksheet worksheet, BirdEntry entry)
     : entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Snail_TrainFill").z(500).Boottom_Left_Pannal().hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Snail_TrainFill").z(500).panelsAtBottom().hideCharacter()),
       carrier_(add<Sprite>("Bird_view_Star.png").at({300, 620}).scale(0.3F).z(1).opacity(0)) {
     addSky();
     carrier_.add<Skeleton>(chosenCharacter())
@@ -53,7 +53,7 @@ Bird_View::Bird_View(Worksheet worksheet, BirdEntry entry)
     worksheet_.endsWithPlay(*this, &Bird_View::Create_Bubble);
     everyFrame(&Bird_View::Intersect_Ans);
     add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
-    sound_play(*this, "come on children.let\u2019s fly and find the right answer From the sky.ogg", 1.5);
+    sayInstruction(*this, "come on children.let\u2019s fly and find the right answer From the sky.ogg", 1.5);
     listen({.moved = member(&Bird_View::fly)});
 }
 
@@ -89,7 +89,7 @@ Node& Bird_View::addContent(Node& holder, const BirdItem& item, float fontSize, 
     }
     auto& picture = holder.add<Sprite>(item.name).at(middle).z(1);
     return picture.scale(
-        StarCount::rescaleImage(picture, static_cast<float>(size), static_cast<float>(size)));
+        StarCount::scaleToFit(picture, static_cast<float>(size), static_cast<float>(size)));
 }
 
 void Bird_View::Create_Bubble() {
@@ -125,7 +125,7 @@ void Bird_View::catchBubble(Bubble& bubble) {
         bubble.add<Sprite>("Close.png").scale(0.8F).at(bubble.size().centre()).z(20);
         return;
     }
-    appriciation();
+    praiseAnswer();
     bubble.stopActions();
     bubble.remove();
     counter_->text(std::to_string(++catchCount_) + "/5");

@@ -47,7 +47,7 @@ Cricket_View::Cricket_View(Worksheet worksheet, const ActivityKey& key, const Ba
                            int hits)
     : colourKey_(colourKeyOf(key)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "CricketView").Quib_LeftSide(660).z(500).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "CricketView").slideGuideIn(660).z(500).hideCharacter()),
       background_(addScenery()),
       game_([&]() -> BatAndBallGame& {
           addQuestion(entry);
@@ -62,7 +62,7 @@ Cricket_View::Cricket_View(Worksheet worksheet, const ActivityKey& key, const Ba
     if (!entry.hintSound.empty()) {
         hint_ = &add<HintVoice>(worksheet_, entry.hintSound, 10.0);
     } else {
-        sound_play(*this, "it’s time to find the answer shown in the board,can you help.ogg", 1.5);
+        sayInstruction(*this, "it’s time to find the answer shown in the board,can you help.ogg", 1.5);
     }
 }
 
@@ -124,32 +124,32 @@ void Cricket_View::bowl(Node& ball, int type, int side, const Action& leave) {
 void Cricket_View::hit(Node& ball, int side, bool last) {
     const std::string stroke = side == 1 ? "Tap_3" : "Tap_2";
     batsman_->clearTracks().play(stroke + "_Start");
-    StarCount::applyAnimation(*batsman_, stroke + "_Happy", 1.0, Loop::no);
-    StarCount::applyAnimation(*batsman_, stroke + "_End", 2.0, Loop::no);
-    StarCount::applyAnimation(*batsman_, "Tap_1", 2.6, Loop::yes);
+    StarCount::playAfter(*batsman_, stroke + "_Happy", 1.0, Loop::no);
+    StarCount::playAfter(*batsman_, stroke + "_End", 2.0, Loop::no);
+    StarCount::playAfter(*batsman_, "Tap_1", 2.6, Loop::yes);
 
     const Vec2 landing{side == 1 ? random_int(175, 450) : random_int(680, 900), random_int(435, 535)};
     ball.run(together(scaleTo(0.8, 0.15), jumpTo(0.8, landing, 220, 1)), removeSelf());
-    after(0.6, &Cricket_View::appriciation);
+    after(0.6, &Cricket_View::praiseAnswer);
     if (!last) return;
     if (hint_) hint_->stop();
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 void Cricket_View::miss(int side) {
     const std::string stroke = side == 1 ? "Tap_3" : "Tap_2";
     batsman_->clearTracks().play(stroke + "_Start");
-    StarCount::applyAnimation(*batsman_, stroke + "_Sad", 0.5, Loop::no);
-    StarCount::applyAnimation(*batsman_, stroke + "_End", 1.5, Loop::no);
-    StarCount::applyAnimation(*batsman_, "Tap_1", 2.16, Loop::yes);
+    StarCount::playAfter(*batsman_, stroke + "_Sad", 0.5, Loop::no);
+    StarCount::playAfter(*batsman_, stroke + "_End", 1.5, Loop::no);
+    StarCount::playAfter(*batsman_, "Tap_1", 2.16, Loop::yes);
     nearStump_->picture("Stump_Out.png");
     after(1.5, &Cricket_View::changeStumpTexture);
 }
 
 // On the last hit the praise brings a second shower of stars.
-void Cricket_View::appriciation() {
-    zuvo::appriciation();
-    if (game_.lastHit()) hud_.full_paticle();
+void Cricket_View::praiseAnswer() {
+    zuvo::praiseAnswer();
+    if (game_.lastHit()) hud_.rainStars();
 }
 
 void Cricket_View::changeStumpTexture() {

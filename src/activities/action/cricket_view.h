@@ -33,7 +33,7 @@ private:
     void bowl(Node& ball, int type, int side, const Action& leave);
     void hit(Node& ball, int side, bool last);
     void miss(int side);
-    void appriciation();
+    void praiseAnswer();
     void changeStumpTexture();
 
     const std::optional<ColourKey> colourKey_;

@@ -165,7 +165,7 @@ ScenePtr River_Jump_View::createScene(int type, const ActivityKey& key, bool pho
 River_Jump_View::River_Jump_View(Worksheet worksheet, RiverCrossing crossing)
     : crossing_(std::move(crossing)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "JumpAndCollect").z(500).Quib_LeftSide(660).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "JumpAndCollect").z(500).slideGuideIn(660).hideCharacter()),
       usedItems_(std::max<std::size_t>(crossing_.itemTexts.size(), 1)) {
     addScenery();
     addSignBoard();
@@ -175,7 +175,7 @@ River_Jump_View::River_Jump_View(Worksheet worksheet, RiverCrossing crossing)
     addCharacter();
     add<Sprite>("River_Grass.png").at({241, 58}).z(31);
     if (crossing_.phonic) hint_ = &add<HintVoice>(worksheet_, crossing_.hintVoice, 10.0);
-    sound_play(*this, "Tap the right stone to cross the river.ogg", 1.0);
+    sayInstruction(*this, "Tap the right stone to cross the river.ogg", 1.0);
     listen({.began = member(&River_Jump_View::judge)});
     hud_.allInput(true);
 }
@@ -205,7 +205,7 @@ void River_Jump_View::addScenery() {
 
 Node& River_Jump_View::addPicture(Node& stone, const std::string& file, Vec2 at, float fit) {
     auto& picture = stone.add<Sprite>(file).at(at);
-    return picture.scale(StarCount::rescaleImage(picture, fit, fit));
+    return picture.scale(StarCount::scaleToFit(picture, fit, fit));
 }
 
 void River_Jump_View::addSignBoard() {
@@ -324,7 +324,7 @@ void River_Jump_View::isJumpValid(RiverStone& stone) {
     ++currentRow_;
     standOn();
     if (currentRow_ == rows) after(0.5, &River_Jump_View::Last_Jump);
-    after(0.1, appriciation);
+    after(0.1, praiseAnswer);
 }
 
 void River_Jump_View::sink(RiverStone& stone) {
@@ -338,7 +338,7 @@ void River_Jump_View::sink(RiverStone& stone) {
     splash_->at(stone.position()).scale(stone.scaleX(), stone.scaleY());
     splash_->run(animate(numbered("LionInWaterAnim", 1, 10, ".png"), 0.1));
     hud_.countError();
-    after(0.1, [] { wrong_appriciation(); });
+    after(0.1, [] { regret(); });
 }
 
 void River_Jump_View::standOn() {

@@ -63,7 +63,7 @@ Run_And_Jump::Run_And_Jump(Worksheet worksheet, ActivityKey key, RunnerEntry ent
       goal_(goal),
       fontSize_(fontSizeFor(key_)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Run_And_Jump").z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Run_And_Jump").z(100).slideGuideIn(670).hideCharacter()),
       world_(add<Layer>()),
       runner_(world_.add<Skeleton>(chosenCharacter()).at({260, 150}).scale(0.35F).z(100)) {
     runner_.setupPose().clearTracks().timeScale(0.8F).loop("Side_Idle");
@@ -80,7 +80,7 @@ Run_And_Jump::Run_And_Jump(Worksheet worksheet, ActivityKey key, RunnerEntry ent
         .z(50);
 
     after(3, &Run_And_Jump::goCount);
-    sound_play(*this, "jump and collect the right answers.ogg", 2);
+    sayInstruction(*this, "jump and collect the right answers.ogg", 2);
     listen({});
     hud_.allInput(false);
     everyFrame(&Run_And_Jump::step);
@@ -126,7 +126,7 @@ void Run_And_Jump::createView() {
     starParticle_ = &add<Particles>("sparkles (1).plist").at(targetPlace).z(101).stop();
     if (key_.starts_with("PHONIC_")) {
         add<HintVoice>(worksheet_, entry_.sound, 7.0)
-            .every(7.0, &HintVoice::play_hint_sound, {.firstDelay = 3});
+            .every(7.0, &HintVoice::sayHint, {.firstDelay = 3});
     }
 }
 
@@ -277,7 +277,7 @@ void Run_And_Jump::answerCoin() {
 
 void Run_And_Jump::delayParticle() {
     if (!key_.starts_with("PHONIC_")) audio::play(entry_.sound);
-    appriciation();
+    praiseAnswer();
     starParticle_->restart();
 }
 

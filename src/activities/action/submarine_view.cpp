@@ -57,7 +57,7 @@ TapAllMatchesForm SubMarine_View::form() {
 
 SubMarine_View::SubMarine_View(Worksheet worksheet, const TapAllMatchesEntry& entry)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "SubMarine_View").z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "SubMarine_View").z(100).slideGuideIn(670).hideCharacter()),
       starParticle_(add<Particles>("fallingstar.plist").at(frame::centre).duration(1.5).z(1000).stop()),
       game_([&]() -> TapAllMatchesGame& {
           addScenery();
@@ -69,7 +69,7 @@ SubMarine_View::SubMarine_View(Worksheet worksheet, const TapAllMatchesEntry& en
           return add<TapAllMatchesGame>(*this, hud_, std::move(described), entry);
       }()) {
     every(1.0, &SubMarine_View::idleEffect, {.firstDelay = 2.0});
-    sound_play(*this, "select the right answer.ogg");
+    sayInstruction(*this, "select the right answer.ogg");
 }
 
 void SubMarine_View::addScenery() {

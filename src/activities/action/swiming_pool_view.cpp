@@ -88,7 +88,7 @@ SwimingPoolView::SwimingPoolView(Worksheet worksheet, const ActivityKey& key, co
                         scaleTo(0.4, toy.record.scale.x, toy.record.scale.y).eased(ease::backOut));
     }
     colourPearls(key);
-    sound_play(*this, "select the right answer.ogg");
+    sayInstruction(*this, "select the right answer.ogg");
 }
 
 // The water and all that floats on it ripple; the deck around it stays still.

@@ -45,7 +45,7 @@ TapAllMatchesGame::TapAllMatchesGame(Layer& screen, StarCount& hud, TapAllMatche
     if (phonics_) {
         board_.picture->hide();
         board_.word->hide();
-        every(8.0, &TapAllMatchesGame::play_hint_sound, {.firstDelay = 3.0});
+        every(8.0, &TapAllMatchesGame::sayHint, {.firstDelay = 3.0});
     }
     screen.listen({.began = member(&TapAllMatchesGame::judge)});
 }
@@ -60,7 +60,7 @@ void TapAllMatchesGame::settle(MatchBoard& board) {
     board.answer->opacity(255);
 }
 
-void TapAllMatchesGame::play_hint_sound() {
+void TapAllMatchesGame::sayHint() {
     audio::play(board_.record.sound);
 }
 
@@ -85,7 +85,7 @@ bool TapAllMatchesGame::tapBoard(Vec2 point) {
     board_.answer->stopActions();
     board_.answer->opacity(254);
     form_.spinBoard(board_);
-    if (phonics_) play_hint_sound();
+    if (phonics_) sayHint();
     return true;
 }
 
@@ -95,12 +95,12 @@ void TapAllMatchesGame::find(MatchToy& toy, int index) {
     toy.answer->opacity(254);
     form_.showFound(toy, index);
     ++foundCount_;
-    if (phonics_ && form_.praiseSpeaksTarget) play_hint_sound();
-    appriciation();
+    if (phonics_ && form_.praiseSpeaksTarget) sayHint();
+    praiseAnswer();
     if (foundCount_ != matchCount_) return;
-    cancel(&TapAllMatchesGame::play_hint_sound);
+    cancel(&TapAllMatchesGame::sayHint);
     form_.celebrate();
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 void TapAllMatchesGame::refuse(MatchToy& toy) {

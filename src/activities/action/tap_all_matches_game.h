@@ -87,7 +87,7 @@ private:
     bool tapBoard(Vec2 point);
     void find(MatchToy& toy, int index);
     void refuse(MatchToy& toy);
-    void play_hint_sound();
+    void sayHint();
 
     StarCount& hud_;
     const TapAllMatchesForm form_;

@@ -62,7 +62,7 @@ Tree_Jump::Tree_Jump(Worksheet worksheet, ActivityKey key, TreeEntry entry)
       entry_(std::move(entry)),
       phonics_(isPhonics(key_)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Tree_Jump").z(500).Boottom_Left_Pannal().hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Tree_Jump").z(500).panelsAtBottom().hideCharacter()),
       climbLayer_(add<Layer>().z(2)),
       climber_(add<ActivityCharacter>().at(climberStart).scale(climberScale).z(10)) {
     climber_.setupPose().clearTracks().play("Idle_Land").timeScale(1.5F);
@@ -71,10 +71,10 @@ Tree_Jump::Tree_Jump(Worksheet worksheet, ActivityKey key, TreeEntry entry)
     addObjects();
     addBoard();
     if (phonics_) hint_ = &add<HintVoice>(worksheet_, entry_.target.sound, 8.0);
-    if (hint_) hint_->every(8.0, &HintVoice::play_hint_sound, {.firstDelay = 3});
+    if (hint_) hint_->every(8.0, &HintVoice::sayHint, {.firstDelay = 3});
     restartIdling(1.5);
     listen({.began = member(&Tree_Jump::judge)});
-    sound_play(*this, "Tap on the right answer to climb a tree.ogg", 1.0);
+    sayInstruction(*this, "Tap on the right answer to climb a tree.ogg", 1.0);
 }
 
 void Tree_Jump::addTree() {
@@ -146,7 +146,7 @@ void Tree_Jump::addBoard() {
 }
 
 void Tree_Jump::restartIdling(Seconds first) {
-    climber_.every(2.5, &ActivityCharacter::idle_animation, {.firstDelay = first});
+    climber_.every(2.5, &ActivityCharacter::fidget, {.firstDelay = first});
 }
 
 void Tree_Jump::judge(const Touch& touch) {
@@ -202,14 +202,14 @@ void Tree_Jump::climbTo(int row, TreeObject& object) {
 }
 
 void Tree_Jump::refuse(TreeObject& object) {
-    sad_animation();
+    sadGesture();
     hud_.countError();
     const Vec2 scale = object.scale;
     const auto squash = [scale](float degrees) {
         return together(sequence(scaleTo(0.15, scale.x, 1.1F * scale.y), scaleTo(0.15, scale.x, scale.y)),
                         rotateTo(0.3, degrees));
     };
-    object.node->run(squash(-15), squash(15), squash(0), [] { wrong_appriciation(); });
+    object.node->run(squash(-15), squash(15), squash(0), [] { regret(); });
 }
 
 void Tree_Jump::particle(int row, TreeObject& object) {
@@ -218,7 +218,7 @@ void Tree_Jump::particle(int row, TreeObject& object) {
     object.node->scale(0);
     if (object.picture) sparkles.textureFrom(*object.picture);
     if (!phonics_) audio::play(entry_.target.sound);
-    appriciation();
+    praiseAnswer();
     if (row == TreeEntry::rows - 1) finale();
 }
 
@@ -239,7 +239,7 @@ void Tree_Jump::finalAnimation() {
     climber_.rotation(0).loop("Vivirirez_Power");
 }
 
-void Tree_Jump::sad_animation() {
+void Tree_Jump::sadGesture() {
     static const std::array<std::pair<const char*, const char*>, 4> gestures{
         {{"Sad_EB", "Idle"}, {"Tap_3_No", "Idle_EB"}, {"Tap_4_Angry", "Idle"}, {"Tap_2_Hi", "Idle_EB"}}};
     const auto& [gesture, rest] = gestures.at(random_int(1, 4) - 1);

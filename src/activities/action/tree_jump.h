@@ -55,7 +55,7 @@ private:
     void finale();
     void boy_Jump_Anim();
     void finalAnimation();
-    void sad_animation();
+    void sadGesture();
     void restartIdling(Seconds first);
 
     const ActivityKey key_;

@@ -55,7 +55,7 @@ ScenePtr fill_blanks_1::createScene(const ActivityKeyList& keys, std::size_t ind
 fill_blanks_1::fill_blanks_1(Worksheet worksheet, KeyListWalker keys, SentenceBlanksEntry entry)
     : keys_(std::move(keys)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "SentenceMaking").z(1050).slideGuideIn(670).hideCharacter()),
       game_(*this, hud_, stage, keys_, std::move(entry),
             [this] { return keys_.next<fill_blanks_1>(worksheet_); }) {}
 

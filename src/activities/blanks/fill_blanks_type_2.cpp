@@ -50,11 +50,11 @@ ScenePtr fill_blanks_type_2::createScene(const ActivityKeyList& keys, std::size_
 fill_blanks_type_2::fill_blanks_type_2(Worksheet worksheet, KeyListWalker keys, SentenceBlanksEntry entry)
     : keys_(std::move(keys)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "SentenceMaking").z(1050).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "SentenceMaking").z(1050).slideGuideIn(670).hideCharacter()),
       game_(*this, hud_, stage, keys_, std::move(entry),
             [this] { return keys_.next<fill_blanks_type_2>(worksheet_); },
-            {.right = [this] { character_.happy_animation(); },
-             .wrong = [this] { character_.sad_animation(); }}),
+            {.right = [this] { character_.happyGesture(); },
+             .wrong = [this] { character_.sadGesture(); }}),
       character_(add<ActivityCharacter>(IdleGestures::all).at({143, 1330}).scale(-0.35, 0.35).z(6)) {
     character_.loop("Idle");
     after(0.5, &fill_blanks_type_2::jump_animation);

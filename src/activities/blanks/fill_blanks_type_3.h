@@ -21,9 +21,9 @@ public:
 
 private:
     void jump_animation();
-    void happy_boy_animation() { boy_.happy_animation(); }
-    void happy_girl_animation() { girl_.happy_animation(); }
-    void sad_boy_animation() { boy_.sad_animation(); }
+    void happy_boy_animation() { boy_.happyGesture(); }
+    void happy_girl_animation() { girl_.happyGesture(); }
+    void sad_boy_animation() { boy_.sadGesture(); }
     void sad_girl_animation();
 
     const KeyListWalker keys_;

@@ -210,7 +210,7 @@ void Fill_The_Blank::fill(Option& option, std::size_t blank, std::string made) {
     sentenceLabels_[row]->text(made);
     texts_[row] = std::move(made);
     after(afterARightDrop, &Fill_The_Blank::reArrangeWord);
-    appriciation();
+    praiseAnswer();
     // Done when no blank is left anywhere, however quickly the last ones were filled.
     if (std::ranges::none_of(texts_,
                              [](const std::string& text) { return text.find('_') != std::string::npos; })) {

@@ -85,7 +85,7 @@ MagicShowLook Magic_FillBlanks::look(std::size_t words) {
 
 Magic_FillBlanks::Magic_FillBlanks(Worksheet worksheet, const MagicFillBlanksEntry& entry)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Magic_FillBlanks").Quib_LeftSide(670).z(100).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Magic_FillBlanks").slideGuideIn(670).z(100).hideCharacter()),
       stage_(add<MagicShowStage>(*this, look(entry.words.size()))) {
     stage_.addSlots(slotXs(entry.words.size()));
     addWords(entry);
@@ -189,7 +189,7 @@ void Magic_FillBlanks::began(const Touch& touch) {
         picked_ = static_cast<int>(i);
         button.letter->scale(0);
         dragged_->text(button.letter->text()).at(touch.point);
-        tap_sound();
+        playTapSound();
         return;
     }
 }
@@ -229,7 +229,7 @@ void Magic_FillBlanks::fill(Word& word, Label& answer) {
         every(0.8, &Magic_FillBlanks::particleDelay, {.firstDelay = 0.3, .count = bursts});
         hud_.finish(0.3 + 0.8 * (bursts - 1));  // with the last burst
     } else {
-        appriciation();
+        praiseAnswer();
     }
     stage_.stopPosing();
     stage_.walkingMagician().clearTracks().play("Tap").then("Tap_4");

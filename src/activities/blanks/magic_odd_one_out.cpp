@@ -63,7 +63,7 @@ MagicShowLook Magic_OddOneOut::look() {
 Magic_OddOneOut::Magic_OddOneOut(Worksheet worksheet, MagicOddOneOutEntry entry)
     : entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Magic_OddOneOut").Quib_LeftSide(670).z(100).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Magic_OddOneOut").slideGuideIn(670).z(100).hideCharacter()),
       stage_(add<MagicShowStage>(*this, look())) {
     stage_.addSlots(slotXs);
     for (std::size_t i = 0; i < items_.size(); ++i)
@@ -130,7 +130,7 @@ void Magic_OddOneOut::began(const Touch& touch) {
         Item& item = items_[i];
         // A picture that is still coming out, going in or wobbling cannot be tapped.
         if (!item.picture->covers(touch.point) || item.picture->runsAction()) continue;
-        tap_sound();
+        playTapSound();
         if (item.odd) return findOdd(i);
         return refuse(item);
     }
@@ -141,7 +141,7 @@ void Magic_OddOneOut::findOdd(std::size_t slot) {
     item.picture->run(scaleTo(0.2, item.fit + 0.05f), scaleTo(0.2, item.fit));
     stage_.sparkle().at(item.picture->position()).restart();
     hud_.ownListener(false);
-    appriciation();
+    praiseAnswer();
     if (turn_ == entry_.turns + 1) {
         hud_.finish(2.0);
     } else {

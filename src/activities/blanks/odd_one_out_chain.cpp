@@ -14,14 +14,14 @@ ScenePtr odd_one_out_chain::createScene(const ActivityKeyList& keys, std::size_t
 odd_one_out_chain::odd_one_out_chain(Worksheet worksheet, KeyListWalker keys, OddOneOutEntry entry)
     : keys_(std::move(keys)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "odd_one_out_tv").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "odd_one_out_tv").z(1000).slideGuideIn(670).hideCharacter()),
       character_(add<ActivityCharacter>(IdleGestures::all).at({910, -25}).scale(-0.45f, 0.45f).z(6)),
       game_(add<OddOneOutGame>(*this, hud_, look(), keys_, std::move(entry))) {
     add<Sprite>("Odd_One_Out_2_background.jpg").at(frame::centre).z(1);
     addClouds();
     character_.loop("Idle");
     character_.idleEvery(random_int(5, 6));
-    after(2.0, &odd_one_out_chain::sound_play);
+    after(2.0, &odd_one_out_chain::sayInstruction);
 }
 
 OddOneOutLook odd_one_out_chain::look() {
@@ -31,8 +31,8 @@ OddOneOutLook odd_one_out_chain::look() {
             .hintAt = 4.0,
             .nextKeyAfter = 4.0,
             .wrongTapWaits = true,
-            .right = [this] { happy_animation(); },
-            .wrong = [this] { character_.sad_animation(); },
+            .right = [this] { happyGesture(); },
+            .wrong = [this] { character_.sadGesture(); },
             .dragged = [this](Vec2 point) { character_.at(point); },
             .nextKey = [this] { return keys_.next<odd_one_out_chain>(worksheet_); },
             .finale = [this] { cheer(); }};
@@ -53,12 +53,12 @@ void odd_one_out_chain::addClouds() {
     }
 }
 
-void odd_one_out_chain::sound_play() {
+void odd_one_out_chain::sayInstruction() {
     audio::play("select the odd object from the group of object.ogg");
 }
 
 // Unlike a sad face, a cheer does not bring the idle gestures back.
-void odd_one_out_chain::happy_animation() {
+void odd_one_out_chain::happyGesture() {
     character_.stopIdling();
     const bool odd = rng::odd();
     character_.clearTracks().play(odd ? "Tap_11_Clap" : "Tap_1_jump").thenLoop(odd ? "Idle_EB" : "Idle");

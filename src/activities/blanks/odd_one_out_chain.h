@@ -20,8 +20,8 @@ public:
 private:
     OddOneOutLook look();
     void addClouds();
-    void sound_play();
-    void happy_animation();
+    void sayInstruction();
+    void happyGesture();
     void cheer();
 
     const KeyListWalker keys_;

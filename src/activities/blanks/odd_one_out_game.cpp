@@ -132,7 +132,7 @@ void OddOneOutGame::demonstrate() {
     demonstrating_ = true;
     hand_->at(placeOf(cards_[1])).opacity(255).show();
     hand_->run(moveTo(1.5, placeOf(cards_[odd])), delay(0.2), pressTwice(), fadeOut(1.0));
-    if (look_.voiceAtDemonstration >= 0) after(look_.voiceAtDemonstration, &OddOneOutGame::sound_play);
+    if (look_.voiceAtDemonstration >= 0) after(look_.voiceAtDemonstration, &OddOneOutGame::sayInstruction);
     after(3.5, &OddOneOutGame::remove_from_parent);
     after(3.51, &OddOneOutGame::create_image);
     hud_.after(6.0, &StarCount::openAllInput);
@@ -182,8 +182,8 @@ void OddOneOutGame::findOdd(Card& card) {
         card.cover->run(delay(1.6), appear());
         sparkle_->at(picture.position()).restart();
     }
-    appriciation();
-    tap_sound();
+    praiseAnswer();
+    playTapSound();
     if (look_.right) look_.right();
     if (keys_.isLast()) hud_.finish(look_.nextKeyAfter);
     after(look_.nextKeyAfter, &OddOneOutGame::replace_scene);
@@ -191,7 +191,7 @@ void OddOneOutGame::findOdd(Card& card) {
 
 void OddOneOutGame::refuse(Card& card) {
     hud_.wrongAnswer();
-    tap_sound();
+    playTapSound();
     if (look_.wrong) look_.wrong();
     if (!look_.wrongTapWaits) {
         card.picture->run(shake());
@@ -208,7 +208,7 @@ void OddOneOutGame::replace_scene() {
     if (look_.finale) look_.finale();
 }
 
-void OddOneOutGame::sound_play() {
+void OddOneOutGame::sayInstruction() {
     audio::play("select the odd object from the group of object.ogg");
 }
 

@@ -80,7 +80,7 @@ private:
     void findOdd(Card& card);
     void refuse(Card& card);
     void replace_scene();
-    void sound_play();
+    void sayInstruction();
 
     Vec2 placeOf(const Card& card) const;
 

@@ -13,7 +13,7 @@ ScenePtr odd_one_out_tv::createScene(const ActivityKeyList& keys, std::size_t in
 odd_one_out_tv::odd_one_out_tv(Worksheet worksheet, KeyListWalker keys, const OddOneOutEntry& entry)
     : keys_(std::move(keys)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "odd_one_out_tv").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "odd_one_out_tv").z(1000).slideGuideIn(670).hideCharacter()),
       watcher_(add<Skeleton>("Back_Remote_Charcter.json", "Back_Remote_Charcter.atlas").at({886, -50}).z(2)),
       game_(add<OddOneOutGame>(*this, hud_, look(), keys_, entry)) {
     add<Sprite>("Odd_One_Out_1_background.jpg").at(frame::centre).z(1);

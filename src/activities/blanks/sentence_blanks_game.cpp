@@ -186,7 +186,7 @@ void SentenceBlanksGame::place(Answer& answer, Gap& gap) {
         for (Answer& each : answers_) each.closed = true;
         layer_.after(nextKeyAfter, [this] { call_second(); });
     }
-    appriciation();
+    praiseAnswer();
 }
 
 void SentenceBlanksGame::refuse(Answer& answer) {
@@ -201,7 +201,7 @@ void SentenceBlanksGame::call_second() {
     if (openNext_()) return;
     if (fallingStars_) fallingStars_->restart();
     if (reactions_.lastKeyDone) reactions_.lastKeyDone();
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 }  // namespace zuvo

@@ -49,7 +49,7 @@ ballon_view::ballon_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntr
     : variant_(variant),
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "ballon_worksheet").z(1000).Quib_LeftSide(670)),
+      hud_(add<StarCount>(*this, worksheet_, "ballon_worksheet").z(1000).slideGuideIn(670)),
       balloons_(add<PassingItems>(hud_,
                                   PassingItems::Description{
                                       .send = member(&ballon_view::create_ballon),
@@ -64,7 +64,7 @@ ballon_view::ballon_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntr
 
     listen({.began = member(&ballon_view::judge)});
     balloons_.startSending(3.0);
-    sound_play(*this, "Pop the right ballon to find the answer.ogg");
+    sayInstruction(*this, "Pop the right ballon to find the answer.ogg");
 }
 
 void ballon_view::addScenery() {
@@ -124,7 +124,7 @@ void ballon_view::judge(const Touch& touch) {
     Balloon* balloon =
         topmost<Balloon>([&](const Balloon& it) { return !it.popped && it.covers(touch.point); });
     if (!balloon) return;
-    tap_sound();
+    playTapSound();
     hud_.ownListener(false);
     if (!balloon->right) return refuse(*balloon);
     gun_.fire(touch.point, balloon->position());
@@ -135,7 +135,7 @@ void ballon_view::later_action(Balloon& balloon) {
     audio::play(entry_.rightSound);
     audio::play("bomb_blast.ogg");
     burst_.at(balloon.position()).restart();
-    hud_.ClapAnimation(0);
+    hud_.clapAfter(0);
 
     balloon.popped = true;  // it stays in sight for a while, and must not score again
     balloon.stopActions();
@@ -147,19 +147,19 @@ void ballon_view::later_action(Balloon& balloon) {
     const Action farewell =
         entry_.kind() == ItemKind::word ? spinAway(1.1, 1, 0.2) : spinAway(0.22, 0.2, 0.5);
     balloon.item->run(farewell);
-    run(delay(farewell.duration()), appriciation, [this] { hud_.ownListener(true); });
+    run(delay(farewell.duration()), praiseAnswer, [this] { hud_.ownListener(true); });
     balloons_.found();
 }
 
 void ballon_view::celebrate() {
-    after(3.0, appriciation);
+    after(3.0, praiseAnswer);
     hud_.finish(4.0);
 }
 
 void ballon_view::refuse(Balloon& balloon) {
     balloons_.missed();
     balloon.item->run(wobble());
-    hud_.sadAnimation(0);
+    hud_.sadAfter(0);
     hud_.after(1.0, &StarCount::openOwnListener);
 }
 

@@ -31,7 +31,7 @@ bannyhole_worksheet::bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant v
       worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "bannyhole_worksheet")
                .z(1000)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()),
       popUps_(add<PassingItems>(hud_,
                                 PassingItems::Description{
@@ -48,7 +48,7 @@ bannyhole_worksheet::bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant v
     hud_.allInput(false);
     hud_.after(15.0, &StarCount::openAllInput);
     flyAcross(boy_, {-10, 554}, member(&bannyhole_worksheet::jump_animation));
-    sound_play(*this, "select the right answer popping up from the window.ogg");
+    sayInstruction(*this, "select the right answer popping up from the window.ogg");
 }
 
 void bannyhole_worksheet::addScenery() {
@@ -123,7 +123,7 @@ void bannyhole_worksheet::windowclose(Sprite& window) {
 
 void bannyhole_worksheet::judge(const Touch& touch) {
     if (!popUp_ || !popUp_->covers(touch.point)) return;
-    tap_sound();
+    playTapSound();
     hud_.allInput(false);
     hud_.after(2.0, &StarCount::openAllInput);
     popUpIsRight_ ? accept(*popUp_) : refuse(*popUp_);
@@ -134,7 +134,7 @@ void bannyhole_worksheet::accept(Node& item) {
     burst_.at(item.position()).restart();
     item.run(popUpFarewell());
     after(1.0, [] { praise(Praise::alone); });
-    boy_.happy_animation();
+    boy_.happyGesture();
 
     // Not a step of the item's own: its window may close, and take it away, before the farewell ends.
     after(popUpFarewell().duration(), [this] { popUps_.found(); });
@@ -142,14 +142,14 @@ void bannyhole_worksheet::accept(Node& item) {
 
 void bannyhole_worksheet::celebrate() {
     celebration_.restart();
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 void bannyhole_worksheet::refuse(Node& item) {
     hud_.countError();
-    boy_.sad_animation();
+    boy_.sadGesture();
     item.run(wobble());
-    after(1.0, [] { wrong_appriciation(WrongSound::alone); });
+    after(1.0, [] { regret(WrongSound::alone); });
 }
 
 }  // namespace zuvo

@@ -50,7 +50,7 @@ boat_view::boat_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry en
     : variant_(variant),
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(1000).slideGuideIn(670).hideCharacter()),
       boats_(add<PassingItems>(hud_,
                                PassingItems::Description{
                                    .send = member(&boat_view::create_boat),
@@ -65,7 +65,7 @@ boat_view::boat_view(Worksheet worksheet, KeyPrefixVariant variant, ItemEntry en
 
     listen({.began = member(&boat_view::judge)});
     hud_.allInput(false);
-    sound_play(*this, "select the right answer.ogg");
+    sayInstruction(*this, "select the right answer.ogg");
 }
 
 void boat_view::showAnswer() {
@@ -105,7 +105,7 @@ void boat_view::create_boat() {
 void boat_view::judge(const Touch& touch) {
     Boat* boat = topmost<Boat>([&](const Boat& it) { return it.covers(touch.point); });
     if (!boat) return;
-    tap_sound();
+    playTapSound();
     hud_.allInput(false);
     boat->right() ? later_action(*boat) : refuse(*boat);
 }
@@ -113,7 +113,7 @@ void boat_view::judge(const Touch& touch) {
 void boat_view::later_action(Boat& boat) {
     audio::play(entry_.rightSound);
     rightParticle_.at(boat.position() + Vec2{0, 50}).restart();
-    boy_.happy_animation();
+    boy_.happyGesture();
 
     boat.stopActions();
     boat.run(delay(0.2), throb(1.05, 1), scaleTo(0.2, 0), removeSelf());
@@ -133,7 +133,7 @@ void boat_view::refuse(Boat& boat) {
     boat.cargo->run(wobble());
     hud_.after(1.0, &StarCount::openAllInput);
     boats_.missed(WrongSound::alone);
-    boy_.sad_animation();
+    boy_.sadGesture();
 }
 
 }  // namespace zuvo

@@ -65,7 +65,7 @@ cloud_worksheet::cloud_worksheet(Worksheet worksheet, KeyPrefixVariant variant, 
     : variant_(variant),
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "cloud_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "cloud_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
       answers_(add<PassingItems>(hud_,
                                  PassingItems::Description{
                                      .goal = CloudEntry::goal,
@@ -84,7 +84,7 @@ cloud_worksheet::cloud_worksheet(Worksheet worksheet, KeyPrefixVariant variant, 
     }
 
     listen({.began = member(&cloud_worksheet::select), .ended = member(&cloud_worksheet::judge)});
-    sound_play(*this, "can you find right answer.ogg");
+    sayInstruction(*this, "can you find right answer.ogg");
 }
 
 void cloud_worksheet::addClouds() {
@@ -124,7 +124,7 @@ void cloud_worksheet::select(const Touch& touch) {
         clouds_, [&](const Cloud* cloud) { return cloud->covers(touch.point) && !cloud->resting(); });
     selected_ = hit == clouds_.end() ? nullptr : *hit;
     if (!selected_) return;
-    tap_sound();
+    playTapSound();
     selected_->rest();
 }
 
@@ -145,7 +145,7 @@ void cloud_worksheet::later_action(Cloud& cloud) {
     std::erase(clouds_, &cloud);
     cloud.run(throb(1.2, 1.1, beat), scaleTo(0.3, 0), removeSelf());
     cloud.item.run(
-        fallTo(cloud.position().x, entry_.kind), appriciation, [this] { hud_.ownListener(true); },
+        fallTo(cloud.position().x, entry_.kind), praiseAnswer, [this] { hud_.ownListener(true); },
         removeSelf());
     answers_.found();
 }

@@ -79,7 +79,7 @@ void FootballGame::judge(const Touch& touch) {
     for (Node* child : newestFirst) {
         auto* ball = dynamic_cast<Football*>(child);
         if (!ball || ball->used() || !ball->covers(touch.point)) continue;
-        tap_sound();
+        playTapSound();
         hud_.ownListener(false);
         if (ball->right()) return later_action(*ball);
         play_wrong(*ball);
@@ -92,7 +92,7 @@ void FootballGame::later_action(Football& ball) {
     ball.shootAt(corner);
     after(0.3, &FootballGame::play_right);
     after(0.9, [this, corner] { net_animation(corner); });
-    after(1.0, appriciation);
+    after(1.0, praiseAnswer);
     hud_.cancel(&StarCount::openOwnListener);  // of a wrong ball under the same finger
     form_.scored();
     balls_.found();

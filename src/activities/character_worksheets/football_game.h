@@ -24,7 +24,7 @@ class FootballGame : public Node {
 public:
     FootballGame(Layer& screen, StarCount& hud, FootballForm form, KeyPrefixVariant variant, ItemEntry entry);
 
-    void happy_animation() { character_.happy_animation(); }
+    void happyGesture() { character_.happyGesture(); }
 
 private:
     void addBoard();

@@ -17,10 +17,10 @@ football_worksheet::football_worksheet(Worksheet worksheet, const KeyPrefixVaria
                                        const ItemEntry& entry)
     : worksheet_(std::move(worksheet)),
       hud_(
-          add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+          add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
       game_(add<FootballGame>(*this, hud_, form(), variant, entry)) {
     if (variant.phonics) add<HintVoice>(worksheet_, entry.hintSound, 10.0);
-    sound_play(*this, "Select the right football and make a goal.ogg");
+    sayInstruction(*this, "Select the right football and make a goal.ogg");
 }
 
 FootballForm football_worksheet::form() {

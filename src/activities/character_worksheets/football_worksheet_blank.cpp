@@ -29,11 +29,11 @@ football_worksheet_blank::football_worksheet_blank(Worksheet worksheet, Activity
       index_(index),
       worksheet_(std::move(worksheet)),
       hud_(
-          add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).Quib_LeftSide(670).hideCharacter()),
+          add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
       game_(add<FootballGame>(*this, hud_, form(), plainGame(), entry)),
       fallingStars_(add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5).stop()) {
     game_.add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 690}, {1224, 645}, {1274, 680}}}).z(2);
-    if (index_ == 0) sound_play(*this, "hit the right football and complete the word.ogg");
+    if (index_ == 0) sayInstruction(*this, "hit the right football and complete the word.ogg");
 }
 
 FootballForm football_worksheet_blank::form() {
@@ -54,9 +54,9 @@ void football_worksheet_blank::replace_scene() {
     if (index_ + 1 < keys_.size())
         return navigation::toActivity(
             [this] { return createScene(keys_, index_ + 1, worksheet_.continued()); });
-    game_.happy_animation();
+    game_.happyGesture();
     fallingStars_.restart();
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 }  // namespace zuvo

@@ -34,7 +34,7 @@ SquirrelGame::SquirrelGame(Worksheet& worksheet, const SquirrelSetting& setting,
       variant_(variant),
       entry_(std::move(entry)),
       worksheet_(worksheet),
-      hud_(add<StarCount>(*this, worksheet_, "Snail_TrainFill").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Snail_TrainFill").z(1000).slideGuideIn(670).hideCharacter()),
       squirrel_(add<Skeleton>("squirrel.json", "squirrel.atlas").loop("Idle")),
       basket_(add<Sprite>("Tree_Basket_Down.png").at(setting.basketAt).z(7)),
       burst_(add<Particles>("toolComplete.plist").at(setting.burstAt).z(100).stop()),
@@ -47,7 +47,7 @@ SquirrelGame::SquirrelGame(Worksheet& worksheet, const SquirrelSetting& setting,
     flyIn();
 
     every(random_int(2, 3), &SquirrelGame::generate_object, {.firstDelay = 1.0, .count = throws_.size()});
-    sound_play(*this, setting.instruction);
+    sayInstruction(*this, setting.instruction);
     after(4.0, &SquirrelGame::hint);
     listen({.began = member(&SquirrelGame::pickUp),
             .moved = [this](const Touch& touch) { drag_.follow(touch); },
@@ -126,7 +126,7 @@ void SquirrelGame::idel_effect(Node& item) const {
 void SquirrelGame::pickUp(const Touch& touch) {
     Throw* taken = throwAt(touch.point);
     if (!taken || rightCount_ == entry_.goal) return;
-    tap_sound();
+    playTapSound();
     hand_.dismiss();
 
     Node& item = *taken->item;
@@ -161,7 +161,7 @@ void SquirrelGame::drop(const Touch&) {
     dropped->returnHome();
     if (!onBasket) return;
     hud_.wrongAnswer();
-    character_->sad_animation();
+    character_->sadGesture();
 }
 
 SquirrelGame::Throw& SquirrelGame::throwOf(const Node& item) {
@@ -174,7 +174,7 @@ void SquirrelGame::collect(Throw& taken) {
     hud_.allInput(false);
     hud_.after(1.3, &StarCount::openAllInput);
     burst_.restart();
-    happy_animation();
+    happyGesture();
 
     item.opacity(SquirrelEntry::usedTag).stopActions();
     const Action hop = jumpTo(0.3, setting_.rimPoint(), 20, 1);
@@ -182,9 +182,9 @@ void SquirrelGame::collect(Throw& taken) {
         hop, [&item] { item.z(groundZ); }, setting_.sink());
     if (setting_.namesTheItem) {
         audio::play(entry_.rightSound);
-        item.run(stow, appriciation);
+        item.run(stow, praiseAnswer);
     } else {
-        appriciation();
+        praiseAnswer();
         item.run(stow);
     }
     ++rightCount_;
@@ -193,21 +193,21 @@ void SquirrelGame::collect(Throw& taken) {
 
 void SquirrelGame::check_complete() {
     if (rightCount_ != entry_.goal) return;
-    happy_animation();
-    appriciation();
+    happyGesture();
+    praiseAnswer();
     if (setting_.endsAtOnce) {
         add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5);
-        hud_.call_level_complete();
+        hud_.completeNow();
     } else {
         for (Throw& each : std::span(throws_).first(dropCounter_)) {
             each.used = true;
             each.item->opacity(SquirrelEntry::usedTag);
         }
-        hud_.call_star(1.0);
+        hud_.finish(1.0);
     }
 }
 
-void SquirrelGame::happy_animation() {
+void SquirrelGame::happyGesture() {
     if (rng::odd()) {
         character_->clearTracks().play("Tap_11_Clap").then("Tap_10_Dance");
     } else {

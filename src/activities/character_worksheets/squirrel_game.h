@@ -82,7 +82,7 @@ private:
     void drop(const Touch& touch);
     void collect(Throw& taken);
     void check_complete();
-    void happy_animation();
+    void happyGesture();
 
     const SquirrelSetting& setting_;
     const KeyPrefixVariant variant_;

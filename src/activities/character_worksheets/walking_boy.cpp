@@ -19,7 +19,7 @@ WalkingBoy::WalkingBoy() : Chainable("Cricket_view_Boy.json", "Cricket_view_Boy.
 
 void WalkingBoy::walkTo(float x, Action onArrival) {
     const float distance = x - position().x;
-    cancel(&WalkingBoy::idle_animation);
+    cancel(&WalkingBoy::fidget);
     // The animations are named for his own sides as he faces us.
     clearTracks().timeScale(0.7).loop(distance < 0 ? "walk_Right_Side" : "walk_Left_Side");
 
@@ -30,16 +30,16 @@ void WalkingBoy::walkTo(float x, Action onArrival) {
 }
 
 void WalkingBoy::lookSad(Action afterwards) {
-    cancel(&WalkingBoy::idle_animation);
+    cancel(&WalkingBoy::fidget);
     clearTracks().play("Sad");
     run(delay(1.0), member(&WalkingBoy::call_animation), std::move(afterwards));
 }
 
 void WalkingBoy::fidgetNowAndThen() {
-    every(random_int(3, 5), &WalkingBoy::idle_animation);
+    every(random_int(3, 5), &WalkingBoy::fidget);
 }
 
-void WalkingBoy::idle_animation() {
+void WalkingBoy::fidget() {
     const bool overjoyed = random_int(0, 1) == 1;
     clearTracks().timeScale(1);
     play(overjoyed ? "Full_Happy" : "Happy").thenLoop(overjoyed ? "Idle_EB" : "Idle");

@@ -15,7 +15,7 @@ public:
 
 private:
     void fidgetNowAndThen();
-    void idle_animation();
+    void fidget();
     void call_animation();
 };
 

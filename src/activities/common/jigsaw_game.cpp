@@ -52,7 +52,7 @@ void JigsawGame::grab(const Touch& touch) {
         piece = &*first;
     }
     if (!piece) return;
-    tap_sound();
+    playTapSound();
     drag_.pickUp(piece->loose, touch);
 }
 

@@ -73,7 +73,7 @@ void MagicShowStage::addFront() {
 
 bool MagicShowStage::open(Vec2 point) {
     if (!closed_ || board_->opacity() != 255 || !hat_->covers(point)) return false;
-    tap_sound();
+    playTapSound();
     board_->opacity(254);
     closed_ = false;
     board_->stopActions();

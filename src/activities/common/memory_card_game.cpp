@@ -72,7 +72,7 @@ void MemoryCardGame::turnCardAt(Vec2 framePoint) {
     });
     if (card == cards_.end()) return;
     turnUp(*card);
-    tap_sound();
+    playTapSound();
     card->state = State::open;
     if (!open_) {
         open_ = &*card;
@@ -117,7 +117,7 @@ void MemoryCardGame::mismatch(MemoryCard& first, MemoryCard& second) {
         card->face->run(shakeAndFold(card->faceScale));
         if (card->plate) card->plate->run(shakeAndFold(1));
     }
-    second.back.run(delay(lookTime + 0.1), [] { wrong_appriciation(); });
+    second.back.run(delay(lookTime + 0.1), [] { regret(); });
     second.face->run(delay(lookTime + flipTime), [this] { reactions_.gate(true); });
 }
 

@@ -74,7 +74,7 @@ PairMatchGame::Item PairMatchGame::addItem(const PairRecord::Card& card, float p
     log::debug("card {}, a word: {}", card.text, card.isWord);
     Sprite& picture = board_.add<Sprite>("Apple.png");
     if (!card.isWord) picture.picture(card.text);
-    const float scale = StarCount::rescaleImage(picture, static_cast<float>(fit), static_cast<float>(fit));
+    const float scale = StarCount::scaleToFit(picture, static_cast<float>(fit), static_cast<float>(fit));
     picture.scale(scale).at({pictureX, 0}).visible(!card.isWord);
     Label& word = board_.add<Label>(card.isWord ? card.text : std::string{}, "GROBOLD.ttf", wordSize)
                       .colour(layout_.wordColour.value_or(layout_.lineColour))
@@ -180,7 +180,7 @@ void PairMatchGame::join(Pair& pair) {
     board_.add<DrawNode>().z(layout_.pairLineZ).segment(from, to, layout_.lineRadius, layout_.lineColour);
     burst_.at((from + to) * 0.5f).restart();
     ++matchedCount_;
-    appriciation();
+    praiseAnswer();
     reactions_.success();
     if (won()) reactions_.lastSuccess();
 }

@@ -78,9 +78,9 @@ ScenePtr Alphabet_ColorFill::createScene(const ActivityKey& key, Worksheet works
 Alphabet_ColorFill::Alphabet_ColorFill(Worksheet worksheet, const Entry& entry)
     : worksheet_(std::move(worksheet)),
       hud_(
-          add<StarCount>(*this, worksheet_, "ColorFill").z(50).Quib_LeftSide(660).hideCharacter().freePlay()),
+          add<StarCount>(*this, worksheet_, "ColorFill").z(50).slideGuideIn(660).hideCharacter().freePlay()),
       canvas_(add<PaintCanvas>(PencilSound::whilePainting).z(1)) {
-    hud_.doneMenu.at({953, 700});
+    hud_.doneButton.at({953, 700});
     createView(entry);
     addButtons();
     canvas_.colour(buttonColour[0]);
@@ -128,7 +128,7 @@ void Alphabet_ColorFill::addButtons() {
 void Alphabet_ColorFill::chooseColour(const Touch& touch) {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         if (!buttons_[index]->covers(touch.point)) continue;
-        tap_sound();
+        playTapSound();
         for (Sprite* button : buttons_) button->stopActions(), button->scale(buttonScale);
         buttons_[index]->run(forever(scaleTo(0.3, 0.75), scaleTo(0.3, buttonScale)));
         canvas_.colour(buttonColour[index]);

@@ -68,7 +68,7 @@ ScenePtr bath_view::createScene(Worksheet worksheet) {
 
 bath_view::bath_view(Worksheet worksheet)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "dalun_bath_view").Quib_LeftSide(660).z(500).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "dalun_bath_view").slideGuideIn(660).z(500).hideCharacter()),
       background_(add<Sprite>("bathview_bg.jpg").at(frame::centre).z(1)),
       baby_(add<Skeleton>("baby.json", "baby.atlas")),
       tools_(add<ToolSequence>(*this,
@@ -244,7 +244,7 @@ void bath_view::dry(Vec2 finger) {
         tools_.rubSound("towel.ogg");
     });
     if (!done) return;
-    appriciation();
+    praiseAnswer();
     ++stepCounter_;
     burst_->restart();
     tools_.letGo();
@@ -276,7 +276,7 @@ void bath_view::rinse(Vec2 finger) {
 
 // A shampoo or soap turn, ended by the move that reached its goal.
 void bath_view::finishTurn(int tool, int next) {
-    appriciation();
+    praiseAnswer();
     burst_->restart();
     ++stepCounter_;
     tools_.stopSound();
@@ -288,7 +288,7 @@ void bath_view::finishTurn(int tool, int next) {
 
 void bath_view::stop_shower_particle() {
     burst_->restart();
-    appriciation();
+    praiseAnswer();
     tools_.stopSound();
     spray_->stop();
     tools_.newTurn();

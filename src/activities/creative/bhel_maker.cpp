@@ -264,7 +264,7 @@ ScenePtr Bhel_Maker::createScene(Worksheet worksheet) {
 
 Bhel_Maker::Bhel_Maker(Worksheet worksheet)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Bhel_Maker").Quib_LeftSide(660).z(50).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Bhel_Maker").slideGuideIn(660).z(50).hideCharacter()),
       mixture_(add<Sprite>("Mixes_Bhel_1.png")),
       dropZone_(add<Sprite>("close_Dummy.png")) {
     audio::play("let\u2019s make a bhel.ogg");
@@ -365,7 +365,7 @@ void Bhel_Maker::Start_Vocal() {
 void Bhel_Maker::pickUp(const Touch& touch) {
     if (holding_ || turn_ == 0 || !item(turn_).covers(touch.point)) return;
     Sprite& held = item(turn_);
-    tap_sound();
+    playTapSound();
     if (turn_ == 1) hand_->dismiss();
     held.z(10);
     held.stopActions();
@@ -467,7 +467,7 @@ void Bhel_Maker::Animat_LiquidFlow(int number) {
 }
 
 void Bhel_Maker::Animat_LiquidFlow_Done(int number) {
-    appriciation();
+    praiseAnswer();
     item(number).picture(ingredient(number).empty);
     stream_->stopActions();
     stream_->hide();
@@ -481,7 +481,7 @@ void Bhel_Maker::endStep(int number, bool praised) {
         together(moveTo(0.5, it.home), rotateTo(0.5, 0)), [this] { hud_.allInput(true); },
         [this] { Clap_Animation(); });
     if (it.openBox) container.picture(it.picture);
-    if (!praised) appriciation();
+    if (!praised) praiseAnswer();
     container.z(it.zAfter);
     giveTurn(number + 1);
 }
@@ -505,7 +505,7 @@ void Bhel_Maker::stir() {
     steps.push_back([this] {
         hud_.allInput(true);
         turn_ = 0;
-        appriciation();
+        praiseAnswer();
         DoneScren();
     });
     spoonItem.run(sequence(std::move(steps)));
@@ -526,7 +526,7 @@ void Bhel_Maker::Mix_Bhel() {
 
 void Bhel_Maker::DoneScren() {
     every(3.0, &Bhel_Maker::idleAnimationbhel);
-    appriciation();
+    praiseAnswer();
     character_->clearTracks().play("Tap_11_Clap");
     hud_.finish(0);
 }

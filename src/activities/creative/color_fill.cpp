@@ -44,13 +44,13 @@ Color_Fill::Color_Fill(Worksheet worksheet, const Entry& entry)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "ColorFill")
                .z(10000)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()
                .freePlay()),
       white_(add<Sprite>(entry.white).at(entry.position).z(0)),
       canvas_(add<PaintCanvas>(PencilSound::overPicture).z(1)),
       character_(add<ActivityCharacter>(IdleGestures::withClapAndJump)) {
-    hud_.doneMenu.at({80, 590});
+    hud_.doneButton.at({80, 590});
     add<Sprite>(entry.outline).at(entry.position).z(200);
     addSky();
     addPencils();
@@ -64,7 +64,7 @@ Color_Fill::Color_Fill(Worksheet worksheet, const Entry& entry)
     canvas_.maskBackground(*this, "Colore_1_Zoom_backgrouns.jpg", 100)
         .add<Sprite>(entry.white)
         .at(entry.position);
-    sound_play(*this, "can you help me to colour this picture.ogg");
+    sayInstruction(*this, "can you help me to colour this picture.ogg");
 }
 
 void Color_Fill::addSky() {
@@ -110,7 +110,7 @@ void Color_Fill::choosePencil(const Touch& touch) {
     for (int number = 1; number <= static_cast<int>(pencils_.size()); ++number) {
         if (!pencil(number).covers(touch.point)) continue;
         for (Sprite* body : pencils_) body->stopActions(), body->scale(pencilScale);
-        tap_sound();
+        playTapSound();
         selected_ = number;
         canvas_.colour(pencilColour[number - 1]);
         pulse(pencil(number));
@@ -122,7 +122,7 @@ void Color_Fill::paint(const Touch& touch) {
     if (canvas_.stroke(touch) && !praiseResting_) {
         praiseResting_ = true;
         after(praiseRest, &Color_Fill::allowPraise);
-        appriciation();
+        praiseAnswer();
     }
 }
 

@@ -48,7 +48,7 @@ ScenePtr Community_Helper_DressUp::createScene(Worksheet worksheet) {
 
 Community_Helper_DressUp::Community_Helper_DressUp(Worksheet worksheet, bool boy)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "DressUp").Quib_LeftSide(660).z(50).freePlay().hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "DressUp").slideGuideIn(660).z(50).freePlay().hideCharacter()),
       background_(add<Sprite>("Dressup_BG.jpg").at(frame::centre).z(0)),
       child_(add<Skeleton>(boy ? "Boy_Com_Helper.json" : "Girl_Com_Helper.json",
                            boy ? "Boy_Com_Helper.atlas" : "Girl_Com_Helper.atlas")),
@@ -88,7 +88,7 @@ void Community_Helper_DressUp::press(const Touch& touch) {
         Sprite& button = *buttons_[static_cast<std::size_t>(index)];
         if (!button.covers(touch.point) || button.runsAction()) continue;
         if (boy_) outfit_.hide({"Lag_L", "Lag_R"});
-        tap_sound();
+        playTapSound();
         button.picture("Level_BtnPush.png");
         Sprite& pressed = icon(index);
         pressed.at(pressed.position() - Vec2{0, 3});

@@ -138,8 +138,8 @@ void DressUp::release(const Touch& touch) {
     button.picture("Level_Btn.png");
     icons_[index]->at(icons_[index]->position() + Vec2{0, iconDrop});
     if (!button.covers(touch.point) || button.runsAction()) return;
-    tap_sound();
-    if (rng::arc4random() % 2 == 0) appriciation();
+    playTapSound();
+    if (rng::arc4random() % 2 == 0) praiseAnswer();
     changeGarment(index);
 }
 

@@ -34,7 +34,7 @@ ScenePtr family_tree::createScene(Worksheet worksheet) {
 
 family_tree::family_tree(Worksheet worksheet)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "").Quib_LeftSide(660).z(100).hideCharacter()) {
+      hud_(add<StarCount>(*this, worksheet_, "").slideGuideIn(660).z(100).hideCharacter()) {
     audio::play("let\u2019s learn about our family.ogg");
     for (const char* picture : {"Make_Family_Tree_Play_Area_BG_mftpa_morvel.png",
                                 "Make_Family_Tree_Play_Area_BG_Panle_mftpa_morvel.png",

@@ -88,7 +88,7 @@ ScenePtr sandwich_view::createScene(Worksheet worksheet) {
 
 sandwich_view::sandwich_view(Worksheet worksheet)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Sandwich_Maker").z(500).hideCharacter().Quib_LeftSide(660)) {
+      hud_(add<StarCount>(*this, worksheet_, "Sandwich_Maker").z(500).hideCharacter().slideGuideIn(660)) {
     add<Sprite>("Soating_4_backgroud.png").at(frame::centre).z(1);
     add<Sprite>("Soating_4_Frame_sandwitch.png").at(frame::centre).z(3);
     add<Sprite>("Main_dish.png").at(dishAt).z(4);
@@ -114,7 +114,7 @@ sandwich_view::sandwich_view(Worksheet worksheet)
     listen({.began = member(&sandwich_view::pickUp),
             .moved = member(&sandwich_view::drag),
             .ended = member(&sandwich_view::drop)});
-    sound_play(*this, "let\u2019s make a sandwich.ogg");
+    sayInstruction(*this, "let\u2019s make a sandwich.ogg");
 }
 
 void sandwich_view::addPlates() {
@@ -163,7 +163,7 @@ void sandwich_view::pickUp(const Touch& touch) {
 bool sandwich_view::pick(int step) {
     heldItem_ = step;
     if (step == butter) taken(step).picture("butter-knife_cheese.png");
-    tap_sound();
+    playTapSound();
     hand_->dismiss();
     hand_->at({-1000, -1000});
     return true;
@@ -199,7 +199,7 @@ void sandwich_view::drop(const Touch&) {
         return sad_boy_animation();
     }
     completeStep();
-    character_->happy_animation();
+    character_->happyGesture();
     if (step == sauce) return pourSauce();
     layer(step).show();
     item.hide();
@@ -256,7 +256,7 @@ void sandwich_view::sad_boy_animation() {
     character_->clearTracks();
     if (rng::odd()) {
         character_->play("Tap_3_No").thenLoop("Idle_EB");
-        wrong_appriciation(WrongSound::aloneOfFour);
+        regret(WrongSound::aloneOfFour);
     } else {
         character_->play("Sad").thenLoop("Idle");
     }

@@ -18,7 +18,7 @@ int ToolSequence::pickUp(Vec2 point, int heldZ) {
         it.z(heldZ);
         const bool mirrored = it.flippedX();
         it.picture(looks_[number - 1].inUse).flipX(mirrored);
-        tap_sound();
+        playTapSound();
         return number;
     }
     return 0;

@@ -57,7 +57,7 @@ ScenePtr animal_jigso::createScene(const ActivityKey& key, Worksheet worksheet) 
 
 animal_jigso::animal_jigso(Worksheet worksheet, const ActivityKey& key, const Entry& entry)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "animal_jigso").z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "animal_jigso").z(100).slideGuideIn(670).hideCharacter()),
       landscape_(add<Layer>()),
       burst_(landscape_.add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
       stillToFind_(entry.goal) {
@@ -77,7 +77,7 @@ animal_jigso::animal_jigso(Worksheet worksheet, const ActivityKey& key, const En
 
     listen({.moved = member(&animal_jigso::scroll), .ended = member(&animal_jigso::judge)});
     hud_.allInput(false);
-    sound_play(*this, "can you find right answer.ogg");
+    sayInstruction(*this, "can you find right answer.ogg");
 }
 
 void animal_jigso::scroll(const Touch& touch) {
@@ -99,16 +99,16 @@ void animal_jigso::collect(Node& animal) {
     std::erase(animals_, &animal);
     --stillToFind_;
     burst_.at(animal.position()).restart();
-    tap_sound();
+    playTapSound();
     animal.run(jumpBy(1.0, {0, 10}, 10, 2), scaleTo(0.2, animal.scale() - 0.05f),
                scaleTo(0.2, animal.scale()), disappear(), member(&animal_jigso::resumeSearch));
-    appriciation();
+    praiseAnswer();
     after(1.0, &animal_jigso::check_done);
 }
 
 void animal_jigso::refuse(Node& decoy) {
-    wrong_appriciation();
-    tap_sound();
+    regret();
+    playTapSound();
     decoy.run(wobble(5));
     after(1.5, &animal_jigso::resumeSearch);
 }
@@ -118,7 +118,7 @@ void animal_jigso::resumeSearch() {
 }
 
 void animal_jigso::check_done() {
-    if (stillToFind_ == 0) hud_.call_level_complete();
+    if (stillToFind_ == 0) hud_.completeNow();
 }
 
 }  // namespace zuvo

@@ -44,7 +44,7 @@ Flash_Card::Flash_Card(Worksheet worksheet, const ActivityKey& key, FlashCardPag
       burst_(add<Particles>("sparkles.plist").at({153, 505}).stop()),
       hand_(add<Sprite>("tuvina_Hand.png").at({44444, 55655}).anchor({0, 1}).rotation(-50)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Flash_Card").z(500).Quib_LeftSide(660).freePlay()) {
+      hud_(add<StarCount>(*this, worksheet_, "Flash_Card").z(500).slideGuideIn(660).freePlay()) {
     hud_.character.at(page_.characterPosition).scale(page_.characterScale);
 
     for (const auto& item : page_.background) {
@@ -96,7 +96,7 @@ void Flash_Card::react(const Touch& touch) {
         Node& node = *nodes_[index];
         if (!object.isTouchable || !node.box().contains(touch.point) || node.runsAction()) continue;
 
-        tap_sound();
+        playTapSound();
         burst_.at(node.position()).restart();
         audio::play(object.sound);
         if (object.isLable) {

@@ -63,7 +63,7 @@ flashcard_alphabet::flashcard_alphabet(Worksheet worksheet, Card hopping, Card t
       worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "flashcard_alphabet")
                .z(1000)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()
                .freePlay()) {
     add<Sprite>("Flash_Card_3_background.jpg").at(frame::centre).z(1);
@@ -71,7 +71,7 @@ flashcard_alphabet::flashcard_alphabet(Worksheet worksheet, Card hopping, Card t
 
     listen({.began = member(&flashcard_alphabet::react)});
     hud_.allInput(true);
-    after(0.1, &flashcard_alphabet::sound_play);
+    after(0.1, &flashcard_alphabet::sayInstruction);
     after(2.0, &flashcard_alphabet::call_boy_anim);
 }
 
@@ -102,7 +102,7 @@ void flashcard_alphabet::call_boy_anim() {
     presenter_.clearTracks().play("Tap");
 }
 
-void flashcard_alphabet::sound_play() {
+void flashcard_alphabet::sayInstruction() {
     audio::play("Lets learn from flash card.ogg");
 }
 

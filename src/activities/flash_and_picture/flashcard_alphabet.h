@@ -29,7 +29,7 @@ private:
     void creat_layer();
     Node* addCard(const Card& card);
     void call_boy_anim();
-    void sound_play();
+    void sayInstruction();
 
     void react(const Touch& touch);
     void speak(const Node& node, const Card& card);

@@ -34,7 +34,7 @@ Colour textColour(const CardEntry& entry) {
 }
 
 float fittedScale(const CardEntry&, const Sprite& face) {
-    return StarCount::rescaleImage(face, 115, 115);
+    return StarCount::scaleToFit(face, 115, 115);
 }
 
 std::unique_ptr<Label> labelOf(const CardEntry& entry) {
@@ -78,14 +78,14 @@ FlipCards_Pattern_1::FlipCards_Pattern_1(Worksheet worksheet, MemoryCardRecord r
 
     listen({.began = [this](const Touch& touch) { game_.turnCardAt(touch.point); }});
     hud_.allInput(true);
-    sound_play(*this, "Flip the card and match with correct answer.ogg", 1.5);
+    sayInstruction(*this, "Flip the card and match with correct answer.ogg", 1.5);
 }
 
 MemoryCardGame::Reactions FlipCards_Pattern_1::reactions() {
     return {.gate = [this](bool open) { hud_.ownListener(open); },
             .success = member(&FlipCards_Pattern_1::advanceBar),
-            .lastSuccess = [this] { hud_.call_star(2.0); },
-            .sparkle = appriciation,
+            .lastSuccess = [this] { hud_.finish(2.0); },
+            .sparkle = praiseAnswer,
             .miss = [this] { hud_.countError(); },
             .leave = member(&FlipCards_Pattern_1::dimAndStay)};
 }

@@ -57,11 +57,11 @@ ScenePtr hidden_object::createScene(const ActivityKey& key, Worksheet worksheet)
 
 hidden_object::hidden_object(Worksheet worksheet, const Entry& entry)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "hidden_object").z(500).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "hidden_object").z(500).slideGuideIn(670).hideCharacter()),
       findBurst_(add<Particles>("toolComplete.plist").at({903, 164}).z(100).stop()),
       completionBurst_(add<Particles>("fallingstar.plist").at(frame::centre).duration(1.5).z(1000).stop()),
       clock_(addCounter("01:00", 30, {931, 28})) {
-    hud_.doneMenu.at({950, 50});
+    hud_.doneButton.at({950, 50});
     addCounter("1", 40, {755, 27});
     add<Sprite>(entry.background).at(frame::centre).z(1);
     add<Sprite>("hidden_object_panel.png").at({512, 62}).z(2);
@@ -70,7 +70,7 @@ hidden_object::hidden_object(Worksheet worksheet, const Entry& entry)
 
     listen({.ended = member(&hidden_object::judge)});
     every(1.0, &hidden_object::TimerMethod, {.firstDelay = 2.0});
-    sound_play(*this, "identify the object and select the right answer.ogg");
+    sayInstruction(*this, "identify the object and select the right answer.ogg");
 }
 
 void hidden_object::addTargets(const Entry& entry) {
@@ -100,7 +100,7 @@ void hidden_object::judge(const Touch& touch) {
         targets_, [&](const SearchTarget* it) { return !it->found() && it->covers(touch.point); });
     if (hit == targets_.end()) return;
     SearchTarget& target = **hit;
-    tap_sound();
+    playTapSound();
     praise(Praise::alone);
     findBurst_.at(target.position()).restart();
     target.takeAway();
@@ -110,7 +110,7 @@ void hidden_object::judge(const Touch& touch) {
     if (!std::ranges::all_of(targets_, &SearchTarget::found)) return;
     completionBurst_.restart();
     cancel(&hidden_object::TimerMethod);
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 }  // namespace zuvo

@@ -19,17 +19,17 @@ ScenePtr Jigsaw_Puzzle::createScene(const ActivityKey& key, Worksheet worksheet)
 
 Jigsaw_Puzzle::Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "JigsawPuzzel").z(500).Quib_LeftSide(660).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "JigsawPuzzel").z(500).slideGuideIn(660).hideCharacter()),
       board_(addBoard()),
       game_(board_, record, {.pictureAt = {533, 309}, .slotOrder = scatterOrder()},
             {.success = member(&Jigsaw_Puzzle::celebrate),
-             .lastSuccess = [this] { hud_.call_level_complete(); },
+             .lastSuccess = [this] { hud_.completeNow(); },
              .miss = [this] { hud_.wrongAnswer(); }}),
       sparkle_(board_.add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()) {
     listen({.began = [this](const Touch& touch) { game_.grab(touch); },
             .moved = [this](const Touch& touch) { game_.move(touch); },
             .ended = [this](const Touch&) { game_.drop(); }});
-    sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg", 0);
+    sayInstruction(*this, "Come on children.let’s solve this jigsaw puzzle.ogg", 0);
     hud_.allInput(false);
     hud_.after(1.0, &StarCount::openAllInput);
 }
@@ -43,7 +43,7 @@ Layer& Jigsaw_Puzzle::addBoard() {
 
 void Jigsaw_Puzzle::celebrate(Vec2 place) {
     sparkle_.at(place).restart();
-    appriciation();
+    praiseAnswer();
 }
 
 }  // namespace zuvo

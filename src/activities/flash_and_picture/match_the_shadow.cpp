@@ -49,7 +49,7 @@ ScenePtr Match_The_Shadow::createScene(const ActivityKey& key, Worksheet workshe
 
 Match_The_Shadow::Match_The_Shadow(Worksheet worksheet, const ShadowEntry& entry)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "MatchTheShedow").z(100).Quib_LeftSide(660).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "MatchTheShedow").z(100).slideGuideIn(660).hideCharacter()),
       sparkle_(add<Particles>("sparkles.plist").at({5120000, 384}).z(15)),
       drag_(heldZ) {
     Background_Create();
@@ -62,7 +62,7 @@ Match_The_Shadow::Match_The_Shadow(Worksheet worksheet, const ShadowEntry& entry
             .ended = member(&Match_The_Shadow::drop)});
     hud_.allInput(false);
     demonstrate(items_.front());
-    sound_play(*this, "Match the object with its shadow.ogg", 1.5);
+    sayInstruction(*this, "Match the object with its shadow.ogg", 1.5);
 }
 
 void Match_The_Shadow::Background_Create() {
@@ -135,7 +135,7 @@ void Match_The_Shadow::search(const Touch& touch) {
 }
 
 void Match_The_Shadow::pickUp(ShadowItem& item, const Touch& touch) {
-    tap_sound();
+    playTapSound();
     held_ = &item;
     restingScale_ = item.object.scale();
     drag_.pickUp(item.object, touch);
@@ -170,11 +170,11 @@ void Match_The_Shadow::settle(const ShadowItem& item) {
     item.shadow.run(delay(0.5), disappear());
     item.shadowWord.run(delay(0.5), disappear());
     sparkle_.at(place).restart();
-    after(0.1, appriciation);
+    after(0.1, praiseAnswer);
 
     if (++matched_ < items_.size()) return;
     add<Particles>("fullscreen_star.plist").at(frame::centre).z(15);
-    hud_.call_star(1.0);
+    hud_.finish(1.0);
 }
 
 void Match_The_Shadow::sendBack(ShadowItem& item, Vec2 home) {
@@ -182,7 +182,7 @@ void Match_The_Shadow::sendBack(ShadowItem& item, Vec2 home) {
     item.object.z(4).run(returnTo(home, restingScale_), [&item] { item.free = true; });
     item.objectWord.stopActions();
     item.objectWord.z(4).run(returnTo(home, 1));
-    after(0.1, [] { wrong_appriciation(WrongSound::oneInSix); });
+    after(0.1, [] { regret(WrongSound::oneInSix); });
 }
 
 }  // namespace zuvo

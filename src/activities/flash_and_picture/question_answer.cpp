@@ -51,7 +51,7 @@ Question_Answer::Entry Game_Data(const ActivityData& data) {
 
 void addPicture(Node& parent, const Piece& piece) {
     Sprite& picture = parent.add<Sprite>(piece.name).at(piece.position);
-    picture.scale(StarCount::rescaleImage(picture, piece.size, piece.size));
+    picture.scale(StarCount::scaleToFit(picture, piece.size, piece.size));
 }
 
 Label& addText(Node& parent, const Piece& piece, float lineWidth) {
@@ -70,7 +70,7 @@ ScenePtr Question_Answer::createScene(const ActivityKey& key, Worksheet workshee
 Question_Answer::Question_Answer(Worksheet worksheet, const Entry& entry)
     : rightSound_(entry.options.at(entry.right).sound),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(50).Quib_LeftSide(660).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(50).slideGuideIn(660).hideCharacter()),
       sparkles_(add<Particles>("sparkles.plist").at({529, 338}).z(5000).stop()) {
     addScenery();
     addText(*this, entry.question, 480).align(Align::left).colour(entry.colour);
@@ -118,7 +118,7 @@ void Question_Answer::judge(const Touch& touch) {
     if (answered_) return;
     for (Node* box : boxes_) {
         if (!box->covers(touch.point) || box->runsAction()) continue;
-        tap_sound();
+        playTapSound();
         box->run(scaleTo(0.2, 0.9), scaleTo(0.2, 1));
         if (box->tag() == rightTag) {
             accept(*box);
@@ -132,8 +132,8 @@ void Question_Answer::accept(const Node& box) {
     answered_ = true;
     sparkles_.at(box.position()).restart();
     audio::play(rightSound_);
-    after(0.3, appriciation);
-    hud_.call_level_complete();
+    after(0.3, praiseAnswer);
+    hud_.completeNow();
 }
 
 }  // namespace zuvo

@@ -54,7 +54,7 @@ select_answer::select_answer(Worksheet worksheet, ActivityKeyList keys, std::siz
     : keys_(std::move(keys)),
       index_(index),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "select_answer").z(1000).slideGuideIn(670).hideCharacter()),
       burst_(add<Particles>("toolComplete.plist").z(20).stop()),
       hand_(add<HintHand>().z(500).hide()),
       character_(add<ActivityCharacter>().at({90, -30}).scale(-0.55, 0.55).z(6)) {
@@ -71,7 +71,7 @@ select_answer::select_answer(Worksheet worksheet, ActivityKeyList keys, std::siz
             .ended = member(&select_answer::drop)});
     hud_.allInput(true);
     hud_.after(1.0, &StarCount::openAllInput);
-    if (index_ == 0) sound_play(*this, "select a right answer and drag it to right place.ogg");
+    if (index_ == 0) sayInstruction(*this, "select a right answer and drag it to right place.ogg");
 }
 
 void select_answer::playIntro() {
@@ -127,7 +127,7 @@ void select_answer::pickUp(const Touch& touch) {
     for (const std::size_t side : {1U, 0U}) {
         Node* label = labels_[side];
         if (placed_[side] || !label->covers(touch.point)) continue;
-        tap_sound();
+        playTapSound();
         hand_.z(behindAll).dismiss();
         return drag_.pickUp(*label, touch);
     }
@@ -140,7 +140,7 @@ void select_answer::drop(const Touch&) {
     for (const Node* panel : namePanels_) {
         if (!label.box().meets(panel->box())) continue;
         if (label.tag() == panel->tag()) return accept(label, *panel);
-        character_.sad_animation();
+        character_.sadGesture();
         hud_.wrongAnswer();
         break;
     }
@@ -151,13 +151,13 @@ void select_answer::accept(Node& label, const Node& panel) {
     label.z(labelZ).at(panel.position() - Vec2{0, 10}).opacity(placedOpacity);
     placed_[&label == labels_[0] ? 0 : 1] = true;
     burst_.at(panel.position()).restart();
-    appriciation();
+    praiseAnswer();
     if (++rightCount_ == labels_.size()) after(1.0, &select_answer::last_star_display);
-    character_.happy_animation();
+    character_.happyGesture();
 }
 
 void select_answer::last_star_display() {
-    if (index_ + 1 == keys_.size()) return hud_.call_star(2.0);
+    if (index_ + 1 == keys_.size()) return hud_.finish(2.0);
     navigation::toActivity([this] { return createScene(keys_, index_ + 1, worksheet_.continued()); });
 }
 

@@ -98,7 +98,7 @@ void Letter_Tracing::trace(const Touch& touch) {
     if (dot == layout_.lastDot()) return complete();
     if (!endsStroke(dot)) return;
     ++strokesEnded_;
-    appriciation();
+    praiseAnswer();
     Hintmove();
 }
 
@@ -111,7 +111,7 @@ void Letter_Tracing::reveal(Node& dot) {
 
 void Letter_Tracing::complete() {
     hand_.scale(0);
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 bool Letter_Tracing::endsStroke(int dot) const {

@@ -107,7 +107,7 @@ Ascending_DescendingOrder::Ascending_DescendingOrder(Worksheet worksheet, const 
       hud_(add<StarCount>(*this, worksheet_, entry.layout.instruction)
                .z(50)
                .hideCharacter()
-               .Quib_LeftSide(entry.layout.boxHeight)) {
+               .slideGuideIn(entry.layout.boxHeight)) {
     addScenery(entry.layout);
     const bool rightward = entry.layout.climbsLeftToRight;
     const auto& steps = rightward ? stepsRightward : stepsLeftward;
@@ -146,7 +146,7 @@ void Ascending_DescendingOrder::addItems(const StepEntry& entry, const std::vect
         const Vec2 start = starts[index];
         add<Sprite>("Ascending_button.png").at({start.x, start.y + 40});
         Sprite& picture = add<Sprite>(data.picture).anchor({0.5, 0}).at(start).opacity(data.opacity);
-        picture.scale(StarCount::rescaleImage(picture, data.size, data.size)).visible(!data.text);
+        picture.scale(StarCount::scaleToFit(picture, data.size, data.size)).visible(!data.text);
         Label& label = add<Label>(data.text.value_or(""), "GROBOLD.ttf", 80)
                            .colour(waiting)
                            .outline(edge, 3)
@@ -204,7 +204,7 @@ void Ascending_DescendingOrder::pickUp(const Touch& touch) {
         if (item.picture.opacity() != 255) continue;
         hand_->stopActions();
         hand_->hide();
-        tap_sound();
+        playTapSound();
         held_ = &item;
         item.picture.z(heldZ);
         item.label.z(heldZ);
@@ -230,10 +230,10 @@ void Ascending_DescendingOrder::release(const Touch&) {
     placeOnStep(item, 0.2);
     sparkle_->at(item.step);
     item.label.run(delay(0.2), [this] { sparkle_->restart(); });
-    appriciation();
+    praiseAnswer();
     if (onSteps_ < stepCount) return;
     cancel(&Ascending_DescendingOrder::Question_Action);
-    hud_.call_level_complete();
+    hud_.completeNow();
 }
 
 void Ascending_DescendingOrder::placeOnStep(Item& item, Seconds slide) {

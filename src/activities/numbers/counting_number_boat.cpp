@@ -56,7 +56,7 @@ ScenePtr counting_number_boat::createScene(int index, Worksheet worksheet) {
 counting_number_boat::counting_number_boat(Worksheet worksheet, const BoatLevel& level)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "counting_number_boat")
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .z(1000)
                .hideCharacter()),
       rule_(BalanceCount::ofBoat(level.count)) {
@@ -74,7 +74,7 @@ counting_number_boat::counting_number_boat(Worksheet worksheet, const BoatLevel&
     hand_ = &add<HintHand>().z(500).hide();
     fallingStars_ = &add<Particles>("fallingstar.plist").at(frame::centre).z(50).stop();
     after(6.0, &counting_number_boat::hint);
-    after(2.0, &counting_number_boat::sound_play);
+    after(2.0, &counting_number_boat::sayInstruction);
 }
 
 void counting_number_boat::addSky() {
@@ -172,7 +172,7 @@ void counting_number_boat::hint() {
                        moveTo(1, {904, 78})));
 }
 
-void counting_number_boat::sound_play() {
+void counting_number_boat::sayInstruction() {
     audio::play("Count the number of object and balance the boat.ogg");
 }
 
@@ -181,7 +181,7 @@ void counting_number_boat::pickUp(const Touch& touch) {
     for (std::size_t slot = 0; slot < tiles_.size(); ++slot) {
         Sprite& number = *tiles_[slot].number;
         if (!number.visible() || !number.box().contains(touch.point)) continue;
-        tap_sound();
+        playTapSound();
         selected_ = slot;
         savedZ_ = number.z();
         number.z(100);
@@ -208,13 +208,13 @@ void counting_number_boat::drop(const Touch&) {
     panelNumber_->picture(numberPicture(value)).show();
     if (value == rule_.count) {
         number.hide();
-        appriciation();
+        praiseAnswer();
         solved_ = true;
         sparkle_->restart();
     } else {
         number.at(tileHomes[slot]);
         hud_.wrongAnswer();
-        sad_animation();
+        sadGesture();
     }
     boat_action(value);
 }
@@ -222,8 +222,8 @@ void counting_number_boat::drop(const Touch&) {
 void counting_number_boat::boat_action(int value) {
     hud_.allInput(false);
     if (value == rule_.count) {
-        happy_animation();
-        boat_->run(delay(0.5), rotateTo(1, 0), member(&counting_number_boat::last_appriciation));
+        happyGesture();
+        boat_->run(delay(0.5), rotateTo(1, 0), member(&counting_number_boat::praiseTheEnd));
         after(4.0, &counting_number_boat::go_outside);
         audio::play(fmt::format("{}.ogg", rule_.count));
         return;
@@ -241,13 +241,13 @@ void counting_number_boat::go_outside() {
     after(4.0, &counting_number_boat::star_show);
 }
 
-void counting_number_boat::happy_animation() {
+void counting_number_boat::happyGesture() {
     cancel(&counting_number_boat::idel_animation);
     if (rng::odd()) return gesture("Tap_11_Clap", "Idle_EB");
     gesture("Tap_1_jump", "Idle");
 }
 
-void counting_number_boat::sad_animation() {
+void counting_number_boat::sadGesture() {
     cancel(&counting_number_boat::idel_animation);
     if (rng::odd()) {
         gesture("Tap_3_No", "Idle_EB");
@@ -257,7 +257,7 @@ void counting_number_boat::sad_animation() {
     every(static_cast<float>(random_int(5, 6)), &counting_number_boat::idel_animation);
 }
 
-void counting_number_boat::last_appriciation() {
+void counting_number_boat::praiseTheEnd() {
     audio::play("Well_Done.ogg");
     fallingStars_->at(frame::centre).restart();
 }

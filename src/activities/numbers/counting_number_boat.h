@@ -47,18 +47,18 @@ private:
     void boy_front_action();
     void idel_animation();
     void hint();
-    void sound_play();
+    void sayInstruction();
 
     void pickUp(const Touch& touch);
     void carry(const Touch& touch);
     void drop(const Touch& touch);
     void boat_action(int value);
     void go_outside();
-    void happy_animation();
-    void sad_animation();
-    void last_appriciation();
+    void happyGesture();
+    void sadGesture();
+    void praiseTheEnd();
     void gesture(const char* name, const char* then);
-    void star_show() { hud_.call_level_complete(); }
+    void star_show() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -68,7 +68,7 @@ counting_number_chain::counting_number_chain(Worksheet worksheet, const ChainEnt
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "counting_number_chain")
                .z(1000)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()),
       tensDigit_(entry.count / 10),
       onesDigit_(entry.count % 10) {
@@ -86,7 +86,7 @@ counting_number_chain::counting_number_chain(Worksheet worksheet, const ChainEnt
             .moved = member(&counting_number_chain::carry),
             .ended = member(&counting_number_chain::drop)});
     hud_.allInput(true);
-    sound_play(*this, "Count the number of object and complete the answer.ogg", 2.0);
+    sayInstruction(*this, "Count the number of object and complete the answer.ogg", 2.0);
     after(6.0, &counting_number_chain::hint);
 }
 
@@ -166,7 +166,7 @@ void counting_number_chain::pickOrCheck(const Touch& touch) {
         hand_->stopActions();
         hand_->z(-1000);
         cancel(&counting_number_chain::hint);
-        tap_sound();
+        playTapSound();
     }
     if (ok_->frameBox().contains(touch.point) && tens_.filled && ones_.filled) check();
 }
@@ -198,7 +198,7 @@ void counting_number_chain::fill(Slot& slot, int digit) {
 
 void counting_number_chain::check() {
     if (answered_) return;  // the worksheet is already won, and its ending under way
-    tap_sound();
+    playTapSound();
     ok_->run(scaleTo(0.5, 0.9), scaleTo(0.5, 1));
     tens_.filled = ones_.filled = false;
     if (tens_.digit == tensDigit_ && ones_.digit == onesDigit_) {
@@ -207,7 +207,7 @@ void counting_number_chain::check() {
         ok_->opacity(254);
         after(2.0, &counting_number_chain::calllevel_complete);
         sparkle_->restart();
-        appriciation();
+        praiseAnswer();
         return;
     }
     log::debug("wrong");

@@ -61,7 +61,7 @@ ScenePtr Counting_Waight::createScene(int count, Worksheet worksheet) {
 
 Counting_Waight::Counting_Waight(Worksheet worksheet, int count)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Counting_Waight").Quib_LeftSide(660).z(100).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Counting_Waight").slideGuideIn(660).z(100).hideCharacter()),
       rule_(BalanceCount::of(count)) {
     addScenery();
     addBalance();
@@ -99,7 +99,7 @@ void Counting_Waight::addThings(int count) {
     const ThingLayout layout = GetInFo(count);
     for (int i = 0; i < count; ++i) {
         Sprite& thing = leftPan_->add<Sprite>("04_Shadow_Matching_Object_1.png").at(layout.places[i]).z(2);
-        const float scale = StarCount::rescaleImage(thing, layout.box, layout.box);
+        const float scale = StarCount::scaleToFit(thing, layout.box, layout.box);
         thing.scale(scale - 0.2f).run(delay(0.2f * (i + 1)), scaleTo(0.2, scale).eased(ease::backOut));
     }
 }
@@ -137,7 +137,7 @@ void Counting_Waight::pickUp(const Touch& touch) {
         picked_ = i;
         tile.z(raisedZ);
         offset_ = touch.point - tile.position();
-        tap_sound();
+        playTapSound();
         return;
     }
 }
@@ -166,11 +166,11 @@ void Counting_Waight::drop(const Touch& touch) {
         sparkle_->at(rightPan_->parent()->toFrame(rightPan_->position()) - Vec2{0, 80}).restart();
         tiltTo(0, 0.5);
         after(1.0, &Counting_Waight::LevelDone);
-        return appriciation();
+        return praiseAnswer();
     }
     hud_.countError();
     tiltTo(static_cast<float>(rule_.tiltFor(tiles_[tile]->tag())), 0);
-    wrong_appriciation();
+    regret();
 }
 
 void Counting_Waight::goHome(std::size_t tile) {

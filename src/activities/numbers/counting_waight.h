@@ -40,7 +40,7 @@ private:
     void drop(const Touch& touch);
     void goHome(std::size_t tile);
     void tiltTo(float angle, Seconds wait);
-    void LevelDone() { hud_.call_level_complete(); }
+    void LevelDone() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -82,7 +82,7 @@ void Less_then_Greater_then::addGroup(const ComparedGroup& group) {
     Vec2 at = group.start;
     for (int k = 1; k <= group.count; ++k) {
         Sprite& picture = add<Sprite>(group.picture).at(at);
-        picture.scale(StarCount::rescaleImage(picture, group.size, group.size));
+        picture.scale(StarCount::scaleToFit(picture, group.size, group.size));
         at.x += group.step.x;
         if (group.columns > 0 && k >= 2 && k % group.columns == 0) at = {group.start.x, at.y - group.step.y};
     }
@@ -139,7 +139,7 @@ void Less_then_Greater_then::pickUp(const Touch& touch) {
     const std::span<Tile> tiles = choosingSign() ? std::span<Tile>(signs_) : std::span<Tile>(numbers_);
     for (Tile& tile : tiles) {
         if (tile.spent || !tile.picture->box().contains(touch.point)) continue;
-        tap_sound();
+        playTapSound();
         held_ = &tile;
         dragged_->text(tile.label->text()).tag(tile.tag).opacity(255).at(touch.point);
         tile.label->stopActions();
@@ -176,7 +176,7 @@ void Less_then_Greater_then::settle(Tile& tile, Box& box) {
     box.label->show();
     sparkle_->at(box.picture->position()).restart();
     praise(Praise::alone);
-    if (&box == &sign_) return hud_.call_level_complete();
+    if (&box == &sign_) return hud_.completeNow();
     if (++filled_ == 2) return DoneAns();
     hud_.after(0.3, &StarCount::openAllInput);
 }

@@ -71,7 +71,7 @@ MagicShowLook Magic_Long_Short::look(Magic_Long_Short& screen) {
 
 Magic_Long_Short::Magic_Long_Short(Worksheet worksheet, const LongShortEntry& entry)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "New_Small_Big").Quib_LeftSide(670).z(100).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "New_Small_Big").slideGuideIn(670).z(100).hideCharacter()),
       stage_(add<MagicShowStage>(*this, look(*this))) {
     addGroups(entry);
     stage_.addFront();
@@ -126,7 +126,7 @@ void Magic_Long_Short::began(const Touch& touch) {
     for (std::size_t i = 0; i < words_.size(); ++i) {
         Label& label = *words_[i].label;
         if (!label.box().contains(touch.point)) continue;
-        tap_sound();
+        playTapSound();
         dragged_->text(label.text()).at(touch.point);
         label.scale(0);
         held_ = i;
@@ -154,12 +154,12 @@ void Magic_Long_Short::place(std::size_t j) {
     words_[j].answer->show();
     words_[j].label->scale(0);
     stage_.sparkle().at(words_[j].answer->position()).restart();
-    appriciation();
+    praiseAnswer();
     Skeleton& walker = stage_.walkingMagician();
     walker.clearTracks();
     walker.play("Tap").thenLoop("Tap_4");
     stage_.keepPosing(2);
-    if (words_[0].answer->visible() && words_[1].answer->visible()) hud_.call_level_complete();
+    if (words_[0].answer->visible() && words_[1].answer->visible()) hud_.completeNow();
 }
 
 void Magic_Long_Short::refuse(std::size_t word) {

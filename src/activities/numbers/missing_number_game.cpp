@@ -137,7 +137,7 @@ void MissingNumberGame::pickUp(const Touch& touch) {
         number.stopActions();
         number.scale(0);
         carried_->text(number.text()).at(touch.point);
-        tap_sound();
+        playTapSound();
         return;
     }
 }
@@ -167,7 +167,7 @@ void MissingNumberGame::drop(const Touch&) {
 }
 
 void MissingNumberGame::fill(Board&) {
-    appriciation();
+    praiseAnswer();
     if (--blanksLeft_ > 0) return;
     done_ = true;
     sweep();
@@ -187,7 +187,7 @@ void MissingNumberGame::sweep() {
 }
 
 void MissingNumberGame::endLevel() {
-    if (!moreLevels_) return hud_.call_level_complete();
+    if (!moreLevels_) return hud_.completeNow();
     ++run_.level;
     layer_.run(delay(1.0), [this] { openNextLevel(); });
 }

@@ -86,7 +86,7 @@ ScenePtr Seashow_Balance::createScene(const ActivityKey& key, Worksheet workshee
 
 Seashow_Balance::Seashow_Balance(Worksheet worksheet, const SeesawEntry& entry)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Seashow_Balance").Quib_LeftSide(670).z(100).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Seashow_Balance").slideGuideIn(670).z(100).hideCharacter()),
       rule_(BalanceCount::of(entry.count)) {
     add<Sprite>("Counting_3_background.jpg").at(frame::centre).z(1);
     addSeesaw();
@@ -131,7 +131,7 @@ void Seashow_Balance::addTiles(const SeesawEntry& entry) {
         Tile& tile = tiles_[i];
         tile.button = &add<Sprite>("seashow_Button.png").at(start).tag(options[i]).z(1);
         tile.number = &add<Sprite>(entry.numbers[options[i] - 1]).at(start).tag(options[i]).z(2);
-        tile.number->scale(StarCount::rescaleImage(*tile.number, box, box));
+        tile.number->scale(StarCount::scaleToFit(*tile.number, box, box));
         for (Sprite* part : {tile.button, tile.number}) {
             part->run(delay(0.3f * static_cast<float>(i)), moveTo(0.5, home).eased(ease::backOut));
         }
@@ -158,7 +158,7 @@ void Seashow_Balance::pickUp(const Touch& touch) {
         if (onBoard(tiles_[i]) || !number.box().contains(touch.point)) continue;
         picked_ = i;
         number.z(10);
-        tap_sound();
+        playTapSound();
         return;
     }
 }
@@ -187,7 +187,7 @@ void Seashow_Balance::drop(const Touch&) {
         board_->run(delay(0.5), rotateTo(1.0, 0));
         audio::play(fmt::format("{}.ogg", rule_.count));
         after(1.0, &Seashow_Balance::clap);
-        appriciation();
+        praiseAnswer();
         after(2.2, &Seashow_Balance::completeView);
     } else {
         tile.number->z(2);

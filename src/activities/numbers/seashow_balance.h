@@ -54,7 +54,7 @@ private:
     void merokSlip_L();
     void clap();
     void gesture(std::string_view name);
-    void completeView() { hud_.call_level_complete(); }
+    void completeView() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -48,7 +48,7 @@ ScenePtr Tence_Once::createScene(int number, Worksheet worksheet) {
 
 Tence_Once::Tence_Once(Worksheet worksheet, int target)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Tens_Ones_Units").z(500).Quib_LeftSide(660)),
+      hud_(add<StarCount>(*this, worksheet_, "Tens_Ones_Units").z(500).slideGuideIn(660)),
       target_number_(target),
       tens_{"Tens_and_Onec_buton_1.png", "10", {595, 124}, 10, {530, 139}, 1, 55, {50, 120}, 300},
       ones_{"Tens_and_Onec_button_2.png", "1", {800, 124}, 9, {860, 139}, -1, -60, {-120, -50}, -360} {
@@ -183,7 +183,7 @@ void Tence_Once::tapEnded(const Touch& touch) {
 }
 
 void Tence_Once::stack(Column& column) {
-    tap_sound();
+    playTapSound();
     column.button->run(scaleTo(0.2, 0.9f, 0.85f), scaleTo(0.15, buttonScale.x, buttonScale.y));
     Sprite& item = addItem(*this, column.itemPicture, column.itemText);
     if (column.items.empty()) {
@@ -202,7 +202,7 @@ void Tence_Once::stack(Column& column) {
 }
 
 void Tence_Once::removeTop(Column& column) {
-    tap_sound();
+    playTapSound();
     Sprite& top = *column.items.back();
     column.items.pop_back();
     top.z(100);
@@ -214,7 +214,7 @@ void Tence_Once::removeTop(Column& column) {
 }
 
 void Tence_Once::check() {
-    tap_sound();
+    playTapSound();
     check_->opacity(inactive).run(scaleTo(0.2, 0.65), scaleTo(0.2, 0.75));
     for (Column* column : {&tens_, &ones_}) {
         column->marker->stopActions();
@@ -226,19 +226,19 @@ void Tence_Once::check() {
                        static_cast<int>(ones_.items.size()) == target_number_ % 10;
     if (right) {
         closed_ = true;
-        hud_.ClapAnimation(0);
+        hud_.clapAfter(0);
         celebrate(tens_);
         celebrate(ones_);
-        appriciation();
+        praiseAnswer();
         after(2.0, &Tence_Once::LevelDone);
         return;
     }
-    hud_.sadAnimation(0);
+    hud_.sadAfter(0);
     hud_.countError();
     after(2.0, &Tence_Once::activateCheck);
     scatter(tens_);
     scatter(ones_);
-    wrong_appriciation();
+    regret();
     placeMarker(tens_, tens_.markerHome);
     placeMarker(ones_, ones_.markerHome + Vec2{5, 0});
 }

@@ -66,7 +66,7 @@ private:
     void scatter(Column& column);
     void placeMarker(Column& column, Vec2 at);
     void activateCheck() { check_->opacity(active); }
-    void LevelDone() { hud_.call_level_complete(); }
+    void LevelDone() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -82,7 +82,7 @@ ShapeTracing::ShapeTracing(Worksheet worksheet, TracingDescription description, 
             .ended = member(&ShapeTracing::lift),
             .cancelled = member(&ShapeTracing::cancelled)});
     if (description_.switchesInputOn) hud_.allInput(true);
-    sound_play(*this, instruction, 2.0);
+    sayInstruction(*this, instruction, 2.0);
 }
 
 void ShapeTracing::addPaths() {
@@ -247,7 +247,7 @@ void ShapeTracing::completeDrawing(int path) {
         }
     }
     completed_.at(path) = true;
-    if (doneCount_ == static_cast<int>(checkpoints_.size())) hud_.call_level_complete();
+    if (doneCount_ == static_cast<int>(checkpoints_.size())) hud_.completeNow();
 }
 
 }  // namespace zuvo

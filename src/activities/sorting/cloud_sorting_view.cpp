@@ -64,7 +64,7 @@ ScenePtr Cloud_Sorting_View::createScene(const ActivityKey& key, Worksheet works
 
 Cloud_Sorting_View::Cloud_Sorting_View(Worksheet worksheet, CompartmentRecord record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Cloud_Train").z(50).Quib_LeftSide(660)),
+      hud_(add<StarCount>(*this, worksheet_, "Cloud_Train").z(50).slideGuideIn(660)),
       background_(addScenery()),
       game_(*this, std::move(record), cloudLook(), reactions()) {
     hud_.character.scale(0.4).at(hud_.character.position() + Vec2{-30, -60});  // a small mascot
@@ -96,8 +96,8 @@ CompartmentGame::Reactions Cloud_Sorting_View::reactions() {
 void Cloud_Sorting_View::missed(bool hitACompartment) {
     hud_.countError();
     if (!hitACompartment) return;
-    hud_.NoAnimation(0);
-    after(0.1, [] { wrong_appriciation(); });
+    hud_.shakeHeadAfter(0);
+    after(0.1, [] { regret(); });
 }
 
 void Cloud_Sorting_View::placed(CompartmentThing& thing, int placedCount) {
@@ -109,7 +109,7 @@ void Cloud_Sorting_View::placed(CompartmentThing& thing, int placedCount) {
     cloud.stopActions();
     cloud.z(0).run(forever(scaleTo(1, 1.0), scaleTo(1, 1.1)));
     cloud.run(moveTo(8, {-std::trunc(1300 - home.x), home.y}));
-    hud_.ClapAnimation(0);
+    hud_.clapAfter(0);
 }
 
 void Cloud_Sorting_View::Start_Vocal() {

@@ -63,7 +63,7 @@ void CompartmentGame::addCompartment(const Look& look, int index) {
     if (word) {
         picture.opacity(0);
     } else {
-        picture.scale(StarCount::rescaleImage(picture, compartment.size, compartment.size));
+        picture.scale(StarCount::scaleToFit(picture, compartment.size, compartment.size));
     }
     pictures_.push_back(&picture);
     Label& text = train_.add<Label>(word.value_or(""), "cars.png", compartment.size).at(place).z(2);
@@ -82,7 +82,7 @@ void CompartmentGame::addThing(const Look& look, int index) {
                          .z(look.holderZ);
     PictureOrWord& picture = holder.add<PictureOrWord>(entry.name, "cars.png", 80).at(holder.size().centre());
     writing(picture.word, anyColour(), 3);
-    if (!picture.showsWord()) picture.scale(StarCount::rescaleImage(picture, entry.size, entry.size));
+    if (!picture.showsWord()) picture.scale(StarCount::scaleToFit(picture, entry.size, entry.size));
     things_.push_back({entry, holder, picture});
 }
 
@@ -112,7 +112,7 @@ void CompartmentGame::pick(const Touch& touch) {
         } else {
             dragLabel_.hide();
             dragSprite_.picture(thing.entry.name).opacity(255);
-            dragSprite_.scale(StarCount::rescaleImage(dragSprite_, thing.entry.size, thing.entry.size));
+            dragSprite_.scale(StarCount::scaleToFit(dragSprite_, thing.entry.size, thing.entry.size));
         }
         dragLabel_.at(dragSprite_.size().centre());
         thing.picture.hide();
@@ -148,7 +148,7 @@ void CompartmentGame::sendHome(CompartmentThing& thing, bool hitACompartment) {
 
 void CompartmentGame::placeIn(CompartmentThing& thing, int compartment) {
     Sprite& box = *boxes_[compartment];
-    box.scale(StarCount::rescaleImage(box, 115, 115));
+    box.scale(StarCount::scaleToFit(box, 115, 115));
 
     const Vec2 start = train_.toLocal(dragSprite_.position());
     Sprite& copy = train_.add<Sprite>(dragSprite_.name())
@@ -167,7 +167,7 @@ void CompartmentGame::placeIn(CompartmentThing& thing, int compartment) {
         together(moveTo(flight, start), rotateBy(flight, 360)), scaleTo(flight, 0), removeSelf());
 
     sparkles_.at(train_.position() + pictures_[compartment]->position()).restart();
-    screen_.after(0.1, appriciation);
+    screen_.after(0.1, praiseAnswer);
     thing.placed = true;
     reactions_.placed(thing, ++placedCount_);
 }

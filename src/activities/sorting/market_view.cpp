@@ -85,7 +85,7 @@ Market_View::Market_View(Worksheet worksheet, MarketEntry entry)
     : entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
       hud_(
-          add<StarCount>(*this, worksheet_, "Sorting_SuperMarket").z(500).Quib_LeftSide(660).hideCharacter()),
+          add<StarCount>(*this, worksheet_, "Sorting_SuperMarket").z(500).slideGuideIn(660).hideCharacter()),
       strip_(add<Layer>().z(0)) {
     strip_.setSize({shopWidth * 4, 768});
     for (int shop = 0; shop < 4; ++shop)
@@ -112,7 +112,7 @@ void Market_View::addThings() {
                                  .at(place)
                                  .flipX(thing.mirrored)
                                  .tag(thing.tag);
-            const float scale = StarCount::rescaleImage(sprite, thing.size, thing.size);
+            const float scale = StarCount::scaleToFit(sprite, thing.size, thing.size);
             sprite.scale(scale);
             things_.push_back({thing, sprite, place, scale});
         }
@@ -147,7 +147,7 @@ void Market_View::showHints() {
         hintWords_[trolley]->text(word ? hint.name.substr(5) : "").visible(word);
         Sprite& picture = *hintPictures_[trolley];
         picture.visible(!word);
-        if (!word) picture.picture(hint.name).scale(StarCount::rescaleImage(picture, hint.size, hint.size));
+        if (!word) picture.picture(hint.name).scale(StarCount::scaleToFit(picture, hint.size, hint.size));
     }
 }
 
@@ -212,8 +212,8 @@ void Market_View::putIn(ShelfThing& thing, int index) {
     thing.sprite.run(
         place(top), appear(),
         together(moveBy(0.4, drop), rotateTo(0, turn),
-                 scaleTo(0.4, StarCount::rescaleImage(thing.sprite, 80, 80))),
-        [this] { sparkle_->restart(); }, [] { appriciation(); });
+                 scaleTo(0.4, StarCount::scaleToFit(thing.sprite, 80, 80))),
+        [this] { sparkle_->restart(); }, [] { praiseAnswer(); });
     if (++rightDrops_ < entry_.shops[shop_].goal) return;
     if (shop_ + 1 == std::ssize(entry_.shops)) return hud_.finish(0.5);
     after(0.5, &Market_View::Next_Shop);

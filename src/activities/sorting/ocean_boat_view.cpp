@@ -73,7 +73,7 @@ OceanBoatEntry readOceanBoatEntry(const ActivityData& data, const ActivityKey& k
 
 ThrownThing::ThrownThing(const OceanBoatEntry::Thing& thing, int kind)
     : Chainable(thing.name, "GROBOLD.ttf", 120), kind(kind) {
-    fittedScale = StarCount::rescaleImage(*this, thing.size + 50, thing.size + 50);
+    fittedScale = StarCount::scaleToFit(*this, thing.size + 50, thing.size + 50);
     at(thrownFrom).scale(fittedScale);
     word.colour({random_int(0, 255), random_int(0, 255), random_int(0, 255)}).glow(magenta).scale(1.5);
 }
@@ -86,7 +86,7 @@ ScenePtr Ocean_Boat_View::createScene(const ActivityKey& key, Worksheet workshee
 Ocean_Boat_View::Ocean_Boat_View(Worksheet worksheet, OceanBoatEntry entry)
     : entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Ocean_Boat_View").z(500).Quib_LeftSide(660).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "Ocean_Boat_View").z(500).slideGuideIn(660).hideCharacter()),
       splash_(add<Sprite>("Water_Put_1.png").at({-559, 502}).scale(2.5, 1.5).z(4).hide()),
       itemLayer_(add<Layer>().at({1000, 0}).z(1)) {
     addSea();
@@ -291,7 +291,7 @@ void Ocean_Boat_View::seat(ThrownThing& thing, Vec2 releasedAt) {
 
     Removed_Sprite(thing);
     sparkle_->at(seatPositions[chosen]).restart();
-    appriciation();
+    praiseAnswer();
     ++placedCount_;
     Change_HintEffect();
 }

@@ -88,7 +88,7 @@ pattern_complete::pattern_complete(Worksheet worksheet, KeyListWalker keys, Patt
     : keys_(std::move(keys)),
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "jigso_pattern_1").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "jigso_pattern_1").z(1000).slideGuideIn(670).hideCharacter()),
       seatedBoy_(add<Skeleton>("boy_Front_Cross_sitting.json", "boy_Front_Cross_sitting.atlas")
                      .at({934, 130})
                      .scale(-0.5, 0.5)
@@ -112,7 +112,7 @@ pattern_complete::pattern_complete(Worksheet worksheet, KeyListWalker keys, Patt
     hand_ = &add<HintHand>().z(500).hide();
     sparkle_ = &add<Particles>("toolComplete.plist").z(20).stop();
     hud_.after(2.0, &StarCount::openAllInput);
-    after(2.0, &pattern_complete::sound_play);
+    after(2.0, &pattern_complete::sayInstruction);
     after(random_int(2, 4), &pattern_complete::idel_animation);
 }
 
@@ -163,7 +163,7 @@ void pattern_complete::hint() {
                        moveTo(1.0, home)));
 }
 
-void pattern_complete::sound_play() {
+void pattern_complete::sayInstruction() {
     audio::play("complete the pattern.ogg");
 }
 
@@ -218,7 +218,7 @@ void pattern_complete::fill(AnswerPlate& plate, PatternBlank& blank) {
     blank.mark.hide();
     blank.filled = true;
     plate.placed = true;
-    appriciation();
+    praiseAnswer();
     sparkle_->at(plate.plate.position()).restart();
     if (++rightDrops_ < blankCount) return;
 

@@ -53,7 +53,7 @@ private:
     void addCells();
     void addBlanksAndPlates();
     void hint();
-    void sound_play();
+    void sayInstruction();
     void idel_animation();
 
     void pick(const Touch& touch);

@@ -78,7 +78,7 @@ Rect sorting_pattern_1::dropZone(int truck) {
 sorting_pattern_1::sorting_pattern_1(Worksheet worksheet, ConveyorSortEntry entry)
     : entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "sorting_pattern_1").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "sorting_pattern_1").z(1000).slideGuideIn(670).hideCharacter()),
       character_(add<ActivityCharacter>().at({52, 1500}).scale(-0.35, 0.35).z(6)) {
     addScenery();
     for (int truck = 0; truck < entry_.trucks; ++truck) addTruck(truck);
@@ -90,7 +90,7 @@ sorting_pattern_1::sorting_pattern_1(Worksheet worksheet, ConveyorSortEntry entr
     every(2.5, &sorting_pattern_1::create_panel_image);
     character_.loop("Idle");
     after(0.5, &sorting_pattern_1::jump_animation);
-    after(2.0, &sorting_pattern_1::sound_play);
+    after(2.0, &sorting_pattern_1::sayInstruction);
 }
 
 void sorting_pattern_1::addScenery() {
@@ -163,7 +163,7 @@ void sorting_pattern_1::jump_animation() {
     character_.idleEvery(random_int(3, 5));
 }
 
-void sorting_pattern_1::sound_play() {
+void sorting_pattern_1::sayInstruction() {
     audio::play("Help Kids to sort the items.ogg");
 }
 
@@ -198,8 +198,8 @@ void sorting_pattern_1::release(const Touch& touch) {
 
 void sorting_pattern_1::loadOnto(BeltThing& thing, int truck) {
     log::debug("{} sdsdsddsd ", rightDrops_ + 1);
-    appriciation();
-    character_.happy_animation();
+    praiseAnswer();
+    character_.happyGesture();
     hud_.ownListener(false);
     hud_.after(1.0, &StarCount::openOwnListener);
     trucks_[truck]
@@ -220,8 +220,8 @@ void sorting_pattern_1::throwOff(BeltThing& thing, const Touch& touch) {
     hud_.ownListener(false);
     thing.run(rotateTo(0.1, -5), rotateTo(0.1, 5), rotateTo(0.1, -5), rotateTo(0.1, 5),
               jumpTo(0.3, {touch.point.x, -500}, 20, 1), removeSelf());
-    wrong_appriciation();
-    character_.sad_animation();
+    regret();
+    character_.sadGesture();
     hud_.after(0.8, &StarCount::openOwnListener);
 }
 
@@ -234,7 +234,7 @@ void sorting_pattern_1::cargo_outside() {
     for (int truck = 0; truck < entry_.trucks; ++truck) {
         drive(truck, truckPlaces[truck].parked - Vec2{1000, 0}, 10);
     }
-    character_.happy_animation();
+    character_.happyGesture();
 }
 
 }  // namespace zuvo

@@ -56,7 +56,7 @@ private:
     void create_panel_image();
     void vaule_check(int group);
     void jump_animation();
-    void sound_play();
+    void sayInstruction();
 
     void pick(const Touch& touch);
     void carry(const Touch& touch);

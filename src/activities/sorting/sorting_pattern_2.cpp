@@ -95,7 +95,7 @@ ScenePtr sorting_pattern_2::createScene(const ActivityKey& key, Worksheet worksh
 sorting_pattern_2::sorting_pattern_2(Worksheet worksheet, BoyGirlSortEntry entry)
     : entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "sorting_pattern_2").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "sorting_pattern_2").z(1000).slideGuideIn(670).hideCharacter()),
       boy_(add<ActivityCharacter>(loadSkeleton("Boy.json", "Boy.atlas"), IdleGestures::withoutWave)
                .at({381, 1076})
                .scale(0.7)
@@ -122,7 +122,7 @@ sorting_pattern_2::sorting_pattern_2(Worksheet worksheet, BoyGirlSortEntry entry
             .ended = member(&sorting_pattern_2::release)});
     hud_.allInput(false);
     after(1.0, &sorting_pattern_2::hint);
-    after(2.0, &sorting_pattern_2::sound_play);
+    after(2.0, &sorting_pattern_2::sayInstruction);
 }
 
 void sorting_pattern_2::addScenery() {
@@ -195,7 +195,7 @@ void sorting_pattern_2::hint() {
     hud_.after(3.0, &StarCount::openAllInput);
 }
 
-void sorting_pattern_2::sound_play() {
+void sorting_pattern_2::sayInstruction() {
     audio::play("Help Kids to sort the items.ogg");
 }
 
@@ -232,7 +232,7 @@ void sorting_pattern_2::give(SortedThing& thing, Vec2 target, ActivityCharacter&
     hud_.allInput(false);
     thing.run(moveTo(0.3, target), rotateBy(0.3, 360), scaleTo(0.3, 0).eased(ease::backOut),
               [this, &thing] { check_complete(thing); });
-    owner.happy_animation();
+    owner.happyGesture();
     if (++rightDrops_ == std::ssize(things_)) hud_.finish(0.9 + 4.0);
 }
 
@@ -264,7 +264,7 @@ void sorting_pattern_2::sad(ActivityCharacter& character) {
 void sorting_pattern_2::check_complete(SortedThing& thing) {
     burst_->at(thing.position()).restart();
     hud_.after(0.2, &StarCount::openAllInput);
-    appriciation();
+    praiseAnswer();
     if (rightDrops_ < std::ssize(things_)) return;
     for (ActivityCharacter* character : {&boy_, &girl_}) {
         character->stopIdling();

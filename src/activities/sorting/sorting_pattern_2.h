@@ -54,7 +54,7 @@ private:
     void jump_animation();
     void boy_front_action();
     void hint();
-    void sound_play();
+    void sayInstruction();
 
     void pick(const Touch& touch);
     void carry(const Touch& touch);

@@ -47,11 +47,11 @@ ScenePtr Train_View::createScene(const ActivityKey& key, Worksheet worksheet) {
 
 Train_View::Train_View(Worksheet worksheet, CompartmentRecord record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "FillTheTrain").z(50).Quib_LeftSide(660)),
+      hud_(add<StarCount>(*this, worksheet_, "FillTheTrain").z(50).slideGuideIn(660)),
       background_(addScenery()),
       game_(*this, std::move(record), trainLook(), reactions()) {
     hud_.character.at(hud_.character.position() - Vec2{0, 50});
-    hud_.Character_Animation(hud_.character, "Idle_Land", Loop::no);
+    hud_.gestureThenIdle(hud_.character, "Idle_Land", Loop::no);
     run(delay(0.6), jumpBy(0.5, {}, 2, 3));  // the whole scene shakes as the train arrives
     after(1.5, &Train_View::Start_Vocal);
 }
@@ -81,7 +81,7 @@ CompartmentGame::Reactions Train_View::reactions() {
     return {.mayPick = {},
             .wrongCompartment =
                 [this] {
-                    hud_.sadAnimation(0);
+                    hud_.sadAfter(0);
                     hud_.wrongAnswer();
                 },
             .sentHome = [this](bool) { hud_.countError(); },  // a mere tap too
@@ -91,13 +91,13 @@ CompartmentGame::Reactions Train_View::reactions() {
 void Train_View::placed(CompartmentThing& thing, int placedCount) {
     if (placedCount % 3 == 0) bringNextThree(placedCount);
     if (placedCount == std::ssize(game_.things())) {
-        StarCount::callAnimation(hud_.character, "Tap_11_Clap", Loop::no);
+        StarCount::playNow(hud_.character, "Tap_11_Clap", Loop::no);
         after(0.5, [this] { game_.Go_Train(); });
         hud_.finish(3.5);  // while the train is still leaving
     }
     thing.holder.stopActions();
     thing.holder.run(moveBy(1.5, {10, -1000}));
-    hud_.ClapAnimation(0);
+    hud_.clapAfter(0);
 }
 
 void Train_View::bringNextThree(int first) {

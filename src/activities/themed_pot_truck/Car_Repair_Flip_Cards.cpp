@@ -15,7 +15,7 @@ MemoryCardGame::Look truckLook(float wordSize) {
             .backZ = 0,
             .plate = std::nullopt,
             .faceScale = [](const CardEntry&,
-                            const Sprite& face) { return StarCount::rescaleImage(face, faceFit, faceFit); },
+                            const Sprite& face) { return StarCount::scaleToFit(face, faceFit, faceFit); },
             .label =
                 [wordSize](const CardEntry& entry) {
                     auto label = std::make_unique<Label>(entry.text.value_or(""), "arial.ttf", wordSize);
@@ -43,7 +43,7 @@ Car_Repair_Flip_Cards::Car_Repair_Flip_Cards(Worksheet worksheet, MemoryCardReco
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Car_Repair_Flip_Cards")
                .z(100)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()),
       frame_(add<TruckFrame>(*this,
                              TruckFrame::Style{.looseWheel = "Car_Wheel_5.png",
@@ -66,7 +66,7 @@ MemoryCardGame::Reactions Car_Repair_Flip_Cards::reactions() {
     return {.gate = [this](bool open) { hud_.allInput(open); },
             .success = member(&Car_Repair_Flip_Cards::found),
             .lastSuccess = [this] { frame_.showFinale(3.7); },  // however many pairs the board holds
-            .sparkle = [] { appriciation(); },
+            .sparkle = [] { praiseAnswer(); },
             .miss = [this] { hud_.countError(); },
             .leave = member(&Car_Repair_Flip_Cards::vanish)};
 }

@@ -18,7 +18,7 @@ Car_Reparing_Jigshow::Car_Reparing_Jigshow(Worksheet worksheet, const JigsawReco
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Car_Reparing_Jigshow")
                .z(100)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()),
       frame_(add<TruckFrame>(*this,
                              TruckFrame::Style{.workshopFrom = -1024,
@@ -50,12 +50,12 @@ Car_Reparing_Jigshow::Car_Reparing_Jigshow(Worksheet worksheet, const JigsawReco
 // The sparkle bursts where the piece was let go; the praise waits for it to arrive.
 void Car_Reparing_Jigshow::placed(Vec2 droppedAt) {
     burst_->at(droppedAt).restart();
-    after(glide, appriciation);
+    after(glide, praiseAnswer);
 }
 
 void Car_Reparing_Jigshow::missed() {
     hud_.countError();
-    wrong_appriciation();
+    regret();
 }
 
 }  // namespace zuvo

@@ -28,7 +28,7 @@ Car_Reparing_MatchPair::Car_Reparing_MatchPair(Worksheet worksheet, const PairRe
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Car_Reparing_MatchPair")
                .z(100)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()),
       frame_(add<TruckFrame>(*this, TruckFrame::Style{.voice = "make a pair of correct answers.ogg"},
                              ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); }})) {
@@ -43,7 +43,7 @@ Car_Reparing_MatchPair::Car_Reparing_MatchPair(Worksheet worksheet, const PairRe
 
 void Car_Reparing_MatchPair::missed() {
     hud_.countError();
-    wrong_appriciation();
+    regret();
 }
 
 }  // namespace zuvo

@@ -26,7 +26,7 @@ Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAns
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "new_car_select_answer")
                .z(100)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()),
       frame_(add<TruckFrame>(*this,
                              TruckFrame::Style{.workshopFrom = -1024,
@@ -63,7 +63,7 @@ void Car_Reparing_QueAns::createView() {
 }
 
 void Car_Reparing_QueAns::answered() {
-    after(0.1, appriciation);
+    after(0.1, praiseAnswer);
     hud_.allInput(false);
     if (question_ + 1 < series_.size()) {
         ++question_;
@@ -75,7 +75,7 @@ void Car_Reparing_QueAns::answered() {
 
 void Car_Reparing_QueAns::missed() {
     hud_.countError();
-    after(0.1, [] { wrong_appriciation(); });
+    after(0.1, [] { regret(); });
 }
 
 }  // namespace zuvo

@@ -20,7 +20,7 @@ ScenePtr Tijori_Jigsaw_Puzzle::createScene(const ActivityKey& key, Worksheet wor
 
 Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_Jigshow").z(500).Quib_LeftSide(660)),
+      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_Jigshow").z(500).slideGuideIn(660)),
       frame_(add<PotFrame>(
           *this,
           PotFrame::Style{
@@ -53,9 +53,9 @@ void Tijori_Jigsaw_Puzzle::capTapped() {
 }
 
 void Tijori_Jigsaw_Puzzle::placed(Vec2 place) {
-    hud_.ClapAnimation(0.1);
+    hud_.clapAfter(0.1);
     placeSparkle_->at(place).restart();
-    appriciation();
+    praiseAnswer();
     hud_.allInput(false);
     frame_.showSuccess({.wait = 0.5, .duration = 0.6}, successShare(record_.places.size()));
     hud_.after(lockAfterAPiece, &StarCount::openAllInput);
@@ -64,8 +64,8 @@ void Tijori_Jigsaw_Puzzle::placed(Vec2 place) {
 // Every miss counts; the wrong-answer sound comes on one in four.
 void Tijori_Jigsaw_Puzzle::missed() {
     hud_.countError();
-    if (rng::arc4random() % 4 == 0) wrong_appriciation();
-    hud_.sadAnimation(0);
+    if (rng::arc4random() % 4 == 0) regret();
+    hud_.sadAfter(0);
 }
 
 }  // namespace zuvo

@@ -14,7 +14,7 @@ MemoryCardGame::Look potLook() {
         .backZ = 1,
         .plate = std::nullopt,
         .faceScale = [](const CardEntry& entry,
-                        const Sprite& face) { return StarCount::rescaleImage(face, entry.size, entry.size); },
+                        const Sprite& face) { return StarCount::scaleToFit(face, entry.size, entry.size); },
         .label =
             [](const CardEntry& entry) {
                 auto label = std::make_unique<Label>(entry.text.value_or(""), "GROBOLD.ttf", entry.size);
@@ -35,7 +35,7 @@ ScenePtr Tijori_Matching_Card::createScene(const ActivityKey& key, Worksheet wor
 
 Tijori_Matching_Card::Tijori_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchCard").z(50).Quib_LeftSide(660)),
+      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchCard").z(50).slideGuideIn(660)),
       frame_(add<PotFrame>(
           *this,
           PotFrame::Style{
@@ -51,16 +51,16 @@ MemoryCardGame::Reactions Tijori_Matching_Card::reactions() {
     return {.gate = [this](bool open) { hud_.allInput(open); },
             .success =
                 [this] {
-                    hud_.ClapAnimation(0);
+                    hud_.clapAfter(0);
                     frame_.showSuccess(cardStep, 10);
                 },
             .lastSuccess = [this] { frame_.showFinale(4); },
-            .sparkle = [] { appriciation(); },
+            .sparkle = [] { praiseAnswer(); },
             .meet = member(&Tijori_Matching_Card::meet),
             .miss =
                 [this] {
                     hud_.countError();
-                    hud_.sadAnimation(0);
+                    hud_.sadAfter(0);
                 },
             .leave = member(&Tijori_Matching_Card::jumpAway)};
 }

@@ -39,7 +39,7 @@ ScenePtr Tijori_Matching_Pair::createScene(const ActivityKey& key, Worksheet wor
 
 Tijori_Matching_Pair::Tijori_Matching_Pair(Worksheet worksheet, const PairRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchPair").z(50).Quib_LeftSide(660)),
+      hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchPair").z(50).slideGuideIn(660)),
       frame_(add<PotFrame>(*this, PotFrame::Style{},
                            ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); },
                                              .finish = [this](Seconds wait) { hud_.finish(wait); }})) {
@@ -47,7 +47,7 @@ Tijori_Matching_Pair::Tijori_Matching_Pair(Worksheet worksheet, const PairRecord
         frame_.board(), record, potLayout,
         ThemedReactions{.success =
                             [this] {
-                                hud_.ClapAnimation(0);
+                                hud_.clapAfter(0);
                                 frame_.showSuccess(pairStep, successShare(game_->pairs().size()));
                             },
                         .miss = [this] { missed(); },
@@ -64,8 +64,8 @@ void Tijori_Matching_Pair::capTapped() {
 
 void Tijori_Matching_Pair::missed() {
     hud_.countError();
-    wrong_appriciation();
-    hud_.sadAnimation(0);
+    regret();
+    hud_.sadAfter(0);
 }
 
 }  // namespace zuvo

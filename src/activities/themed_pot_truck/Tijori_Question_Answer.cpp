@@ -23,7 +23,7 @@ ScenePtr Tijori_Question_Answer::createScene(const ActivityKey& key, Worksheet w
 
 Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAnsQuestion& question)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "new_tijori_select_answer").z(500).Quib_LeftSide(660)),
+      hud_(add<StarCount>(*this, worksheet_, "new_tijori_select_answer").z(500).slideGuideIn(660)),
       frame_(add<PotFrame>(
           *this,
           PotFrame::Style{.handAtStart = {443, 139},
@@ -54,8 +54,8 @@ Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAns
 }
 
 void Tijori_Question_Answer::answered() {
-    appriciation();
-    hud_.ClapAnimation(0);
+    praiseAnswer();
+    hud_.clapAfter(0);
     hud_.allInput(false);
     frame_.showSuccess({.wait = 0.5, .duration = 0.6}, 100);
     frame_.showFinale(4);
@@ -63,8 +63,8 @@ void Tijori_Question_Answer::answered() {
 
 void Tijori_Question_Answer::missed() {
     hud_.countError();
-    wrong_appriciation();
-    hud_.sadAnimation(0);
+    regret();
+    hud_.sadAfter(0);
 }
 
 }  // namespace zuvo

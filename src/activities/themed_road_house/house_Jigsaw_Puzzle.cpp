@@ -11,7 +11,7 @@ ScenePtr house_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
 
 house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "house_lock_jigso").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "house_lock_jigso").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 5,
                              ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                                .won = [this] { return game_.solved(); },
@@ -33,13 +33,13 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord
       burst_(add<Particles>("toolComplete.plist").at({153, 505}).z(5000).stop()) {
     putInFrame(*this, frame_, game_);
     frame_.flyIn();
-    sound_play(*this, "Come on children.let’s solve this jigsaw puzzle.ogg");
+    sayInstruction(*this, "Come on children.let’s solve this jigsaw puzzle.ogg");
     hud_.allInput(false);
 }
 
 void house_Jigsaw_Puzzle::placed(Vec2 place) {
     burst_.at(place).restart();
-    after(0.1, appriciation);
+    after(0.1, praiseAnswer);
     frame_.showSuccess({}, successShare(game_.pieces().size()));
 }
 
@@ -55,7 +55,7 @@ void house_Jigsaw_Puzzle::missed() {
 }
 
 void house_Jigsaw_Puzzle::wrongSound() {
-    wrong_appriciation();
+    regret();
 }
 
 }  // namespace zuvo

@@ -17,7 +17,7 @@ ScenePtr house_Matching_Card::createScene(const ActivityKey& key, Worksheet work
 
 house_Matching_Card::house_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "lock_open_1").z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "lock_open_1").z(100).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
                              ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                                .won = [this] { return allFound(); },
@@ -26,7 +26,7 @@ house_Matching_Card::house_Matching_Card(Worksheet worksheet, MemoryCardRecord r
       game_(frame_.board(), std::move(record), themedCardLook(96), reactions()) {
     putInFrame(*this, frame_, game_);
     frame_.flyIn();
-    sound_play(*this, "Flip the card and match with correct answer.ogg");
+    sayInstruction(*this, "Flip the card and match with correct answer.ogg");
     hud_.allInput(false);
 }
 
@@ -43,12 +43,12 @@ MemoryCardGame::Reactions house_Matching_Card::reactions() {
 // bar.
 void house_Matching_Card::pairFound() {
     frame_.showSuccess({.wait = 2.6, .duration = 0.6, .flourish = false}, 10);
-    after(2.0, appriciation);
+    after(2.0, praiseAnswer);
     if (++found_ < game_.record().pairCount()) frame_.lockKey().run(delay(2.5), rotateBy(1, 360));
 }
 
 void house_Matching_Card::lastPairFound() {
-    frame_.bar().run(delay(3), progressTo(1, 100), [this] { last_appriciation(frame_.fallingStars()); });
+    frame_.bar().run(delay(3), progressTo(1, 100), [this] { praiseTheEnd(frame_.fallingStars()); });
     frame_.hopKey(3);
     frame_.showFinale(5);
 }

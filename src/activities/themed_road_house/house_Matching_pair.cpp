@@ -24,7 +24,7 @@ ScenePtr house_Matching_pair::createScene(const ActivityKey& key, Worksheet work
 
 house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "house_connect_lock").z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "house_connect_lock").z(100).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
                              ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                                .opened =
@@ -41,7 +41,7 @@ house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& 
                           .lastSuccess = [this] { allJoined(); }})) {
     putInFrame(*this, frame_, game_);
     frame_.flyIn();
-    sound_play(*this, "make a pair of correct answers.ogg");
+    sayInstruction(*this, "make a pair of correct answers.ogg");
     hud_.allInput(false);
 }
 

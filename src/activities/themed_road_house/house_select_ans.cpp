@@ -11,7 +11,7 @@ ScenePtr house_select_ans::createScene(const ActivityKey& key, Worksheet workshe
 
 house_select_ans::house_select_ans(Worksheet worksheet, const QueAnsQuestion& question)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "New_House_QusAns").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "New_House_QusAns").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 5,
                              ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                                .opened = [this] { doorOpened(); },
@@ -21,7 +21,7 @@ house_select_ans::house_select_ans(Worksheet worksheet, const QueAnsQuestion& qu
     game_.emplace(frame_.board(), question,
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }});
     frame_.flyIn();
-    sound_play(*this, "can you find right answer.ogg");
+    sayInstruction(*this, "can you find right answer.ogg");
     hud_.allInput(false);
 }
 
@@ -50,7 +50,7 @@ void house_select_ans::praiseAlone() {
 }
 
 void house_select_ans::wrongSoundAlone() {
-    wrong_appriciation(WrongSound::alone);
+    regret(WrongSound::alone);
 }
 
 }  // namespace zuvo

@@ -24,7 +24,7 @@ ScenePtr road_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
 
 road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "road_jigso").z(100).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "road_jigso").z(100).slideGuideIn(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds,
                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                               .finish = [this](Seconds wait) { hud_.finish(wait); }})),
@@ -45,13 +45,13 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& 
     board_.run(scaleTo(1, 1).eased(ease::backOut));
     putInFrame(*this, frame_, game_);
     frame_.flyIn();
-    sound_play(*this, "solve the jigsaw puzzle.ogg");
+    sayInstruction(*this, "solve the jigsaw puzzle.ogg");
     hud_.allInput(false);
 }
 
 void road_Jigsaw_Puzzle::placed(Vec2 place) {
     burst_.at(place).restart();
-    after(0.1, appriciation);
+    after(0.1, praiseAnswer);
     frame_.showSuccess(step, successShare(game_.pieces().size()));
 }
 
@@ -67,7 +67,7 @@ void road_Jigsaw_Puzzle::missed() {
 }
 
 void road_Jigsaw_Puzzle::wrongSound() {
-    wrong_appriciation();
+    regret();
 }
 
 }  // namespace zuvo

@@ -25,7 +25,7 @@ ScenePtr road_Matching_Card::createScene(const ActivityKey& key, Worksheet works
 
 road_Matching_Card::road_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "road_match_card").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "road_match_card").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds,
                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInputThroughFinale(); },
                                               .finish = [this](Seconds wait) { hud_.finish(wait); }})),
@@ -35,7 +35,7 @@ road_Matching_Card::road_Matching_Card(Worksheet worksheet, MemoryCardRecord rec
     board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::backOut)));
     putInFrame(*this, frame_, game_);
     frame_.flyIn();
-    sound_play(*this, "Flip the card and match with correct answer.ogg");
+    sayInstruction(*this, "Flip the card and match with correct answer.ogg");
     hud_.allInput(false);
 }
 
@@ -43,14 +43,14 @@ MemoryCardGame::Reactions road_Matching_Card::reactions() {
     return {.gate = [this](bool open) { hud_.allInput(open); },
             .success = [this] { frame_.showSuccess(step, successShare(game_.record().pairCount())); },
             .lastSuccess = member(&road_Matching_Card::allFound),
-            .sparkle = [this] { after(2.0, appriciation); },
+            .sparkle = [this] { after(2.0, praiseAnswer); },
             .miss = [this] { hud_.countError(); },
             .leave = member(&road_Matching_Card::vanish)};
 }
 
 void road_Matching_Card::allFound() {
     board_.run(
-        delay(4), [this] { last_appriciation(fallingStars_); }, delay(2), scaleTo(1, 0).eased(ease::backIn));
+        delay(4), [this] { praiseTheEnd(fallingStars_); }, delay(2), scaleTo(1, 0).eased(ease::backIn));
     frame_.showFinale(6);
 }
 

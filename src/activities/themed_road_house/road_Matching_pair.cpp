@@ -34,7 +34,7 @@ ScenePtr road_Matching_pair::createScene(const ActivityKey& key, Worksheet works
 
 road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& record, bool largeLeftWords)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "road_making").z(1000).Quib_LeftSide(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "road_making").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds,
                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
                                               .finish = [this](Seconds wait) { hud_.finish(wait); }})),
@@ -50,13 +50,13 @@ road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& re
 
     putInFrame(*this, frame_, game_);
     frame_.flyIn();
-    sound_play(*this, "make a pair of correct answers.ogg");
+    sayInstruction(*this, "make a pair of correct answers.ogg");
     hud_.allInput(false);
 }
 
 void road_Matching_pair::allJoined() {
     board_.run(
-        delay(3), [this] { last_appriciation(fallingStars_); }, scaleTo(1, 0).eased(ease::backIn));
+        delay(3), [this] { praiseTheEnd(fallingStars_); }, scaleTo(1, 0).eased(ease::backIn));
     frame_.showFinale(4);
 }
 

@@ -14,7 +14,7 @@ road_select_answer::road_select_answer(Worksheet worksheet, const QueAnsQuestion
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "new_road_select_answer")
                .z(10)
-               .Quib_LeftSide(670)
+               .slideGuideIn(670)
                .hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds,
                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.ownListener(true); },
@@ -30,7 +30,7 @@ road_select_answer::road_select_answer(Worksheet worksheet, const QueAnsQuestion
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }});
 
     frame_.flyIn();
-    sound_play(*this, "can you find right answer.ogg");
+    sayInstruction(*this, "can you find right answer.ogg");
     hud_.ownListener(false);
 }
 
@@ -38,7 +38,7 @@ void road_select_answer::answered() {
     // The one answer lays the whole road, slowly.
     frame_.showSuccess({.duration = 3}, 100);
     board_.run(delay(2), together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
-    after(0.5, appriciation);
+    after(0.5, praiseAnswer);
     fallingStars_.restart();
     frame_.showFinale(2);
 }
@@ -49,7 +49,7 @@ void road_select_answer::missed() {
 }
 
 void road_select_answer::wrongSound() {
-    wrong_appriciation();
+    regret();
 }
 
 }  // namespace zuvo

@@ -26,7 +26,7 @@ Out_Of_Date::Out_Of_Date() {
 }
 
 void Out_Of_Date::downloadAction() {
-    tap_sound();
+    playTapSound();
     downloadButton_->stopActions();
     downloadButton_->run(pulse(0.95));
     run(delay(0.5), member(&Out_Of_Date::gotoStore));

@@ -45,11 +45,11 @@ ActivityCharacter::ActivityCharacter(SkeletonDataPtr data, IdleGestures gestures
     : Chainable(std::move(data)), gestures_(gestures) {}
 
 void ActivityCharacter::idleEvery(Seconds interval) {
-    every(interval, &ActivityCharacter::idle_animation);
+    every(interval, &ActivityCharacter::fidget);
 }
 
 void ActivityCharacter::stopIdling() {
-    cancel(&ActivityCharacter::idle_animation);
+    cancel(&ActivityCharacter::fidget);
 }
 
 void playIdleGesture(Skeleton& character, IdleGestures gestures) {
@@ -57,15 +57,15 @@ void playIdleGesture(Skeleton& character, IdleGestures gestures) {
     character.clearTracks().play(gesture).thenLoop(rest);
 }
 
-void ActivityCharacter::idle_animation() {
+void ActivityCharacter::fidget() {
     playIdleGesture(*this, gestures_);
 }
 
-void ActivityCharacter::happy_animation() {
+void ActivityCharacter::happyGesture() {
     react("Tap_11_Clap", "Tap_1_jump");
 }
 
-void ActivityCharacter::sad_animation() {
+void ActivityCharacter::sadGesture() {
     react("Tap_3_No", "Tap_4_Angry");
 }
 

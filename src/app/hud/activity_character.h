@@ -19,11 +19,11 @@ public:
     // An idle gesture at every interval from now on.
     void idleEvery(Seconds interval);
     void stopIdling();
-    void idle_animation();
+    void fidget();
 
     // Each puts the next idle gesture off by five or six seconds.
-    void happy_animation();
-    void sad_animation();
+    void happyGesture();
+    void sadGesture();
 
 private:
     void react(std::string_view onOdd, std::string_view onEven);

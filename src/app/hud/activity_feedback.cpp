@@ -33,31 +33,31 @@ void praise(Praise variant) {
     audio::play(praises.at(variant == Praise::withoutWellDone && drawn == wellDone ? perfect : drawn));
 }
 
-void appriciation() {
+void praiseAnswer() {
     praise(Praise::any);
 }
 
-void wrong_appriciation(WrongSound variant) {
+void regret(WrongSound variant) {
     if (variant == WrongSound::alone || variant == WrongSound::aloneOfFour) audio::stopAllEffects();
     const bool ofFour = variant == WrongSound::anyOfFour || variant == WrongSound::aloneOfFour;
     if (isHeard(variant)) audio::play(regrets.at(random_int(0, ofFour ? 3 : 2)));
 }
 
-void last_appriciation(Particles& celebration) {
+void praiseTheEnd(Particles& celebration) {
     audio::play(praises[wellDone]);
     celebration.restart();
 }
 
-void sound_play(Node& activity, const std::string& instruction, Seconds wait) {
+void sayInstruction(Node& activity, const std::string& instruction, Seconds wait) {
     activity.after(wait, [instruction] { audio::play(instruction); });
 }
 
 HintVoice::HintVoice(Worksheet& worksheet, std::string file, Seconds interval) : file_(std::move(file)) {
-    every(interval, &HintVoice::play_hint_sound);
-    worksheet.endsWithPlay(*this, &HintVoice::play_hint_sound);
+    every(interval, &HintVoice::sayHint);
+    worksheet.endsWithPlay(*this, &HintVoice::sayHint);
 }
 
-void HintVoice::play_hint_sound() {
+void HintVoice::sayHint() {
     audio::play(file_);
 }
 

@@ -31,16 +31,16 @@ enum class WrongSound {
 void praise(Praise variant);
 
 // The sound alone: a wrong answer that costs stars goes through `StarCount::wrongAnswer`.
-void wrong_appriciation(WrongSound variant = WrongSound::any);
+void regret(WrongSound variant = WrongSound::any);
 
-// The usual praise, fit for a timer or a step: `after(3.0, appriciation)`.
-void appriciation();
+// The usual praise, fit for a timer or a step: `after(3.0, praiseAnswer)`.
+void praiseAnswer();
 
 // "Well done", and the particles once more.
-void last_appriciation(Particles& celebration);
+void praiseTheEnd(Particles& celebration);
 
 // Says what to do, once, a little after the activity has begun.
-void sound_play(Node& activity, const std::string& instruction, Seconds wait = 2.0);
+void sayInstruction(Node& activity, const std::string& instruction, Seconds wait = 2.0);
 
 // Repeats the sound that the child is to find, until it is stopped or `worksheet` finishes. An empty name is
 // silence.
@@ -48,7 +48,7 @@ class HintVoice : public Node {
 public:
     HintVoice(Worksheet& worksheet, std::string file, Seconds interval);
 
-    void play_hint_sound();
+    void sayHint();
     void stop() { cancelTimers(); }
 
 private:

@@ -53,7 +53,7 @@ std::vector<InstructionEntry> readEntries(const std::string& key) {
 
 InstructionLabel::InstructionLabel() : Label("", "cars.ttf", 20) {}
 
-void InstructionLabel::instructionText(const std::string& key) {
+void InstructionLabel::showInstruction(const std::string& key) {
     for (const InstructionEntry& entry : readEntries(key)) {
         text(entry.text).fontSize(static_cast<float>(entry.fontSize)).shadow(colours::black, {2, -2});
         at(entry.position).tint(entry.colour).opacity(0);

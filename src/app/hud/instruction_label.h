@@ -10,7 +10,7 @@ class InstructionLabel : public Label {
 public:
     InstructionLabel();
 
-    void instructionText(const std::string& key);  // fills the label, and shows it for a few seconds
+    void showInstruction(const std::string& key);  // fills the label, and shows it for a few seconds
     void showAgain();
 };
 

@@ -141,24 +141,24 @@ void LevelCompleted::allButtonAction() {
 }
 
 void LevelCompleted::homeAction() {
-    tap_sound();
+    playTapSound();
     navigation::toSyllabusCheck(AfterSyllabusCheck::subjectMap);
 }
 
 void LevelCompleted::levelAction() {
-    tap_sound();
+    playTapSound();
     navigation::toSyllabusCheck(AfterSyllabusCheck::topicChooser);
 }
 
 void LevelCompleted::nextAction() {
     const auto next = worksheet_.nextInSubtopic();
     if (!next) return;
-    tap_sound();
+    playTapSound();
     navigation::toWorksheetIfTimeLeft(*next);
 }
 
 void LevelCompleted::replayAction() {
-    tap_sound();
+    playTapSound();
     if (const auto number = worksheet_.number()) navigation::toWorksheetIfTimeLeft(*number);
 }
 

@@ -58,7 +58,7 @@ void SettingsPanel::flyAway() {
 
 void SettingsPanel::settingAction() {
     if (settingsToggle.runsAction()) return;
-    tap_sound();
+    playTapSound();
     settingsOpen ? SettingOFF() : SettingON();
 }
 
@@ -95,7 +95,7 @@ void SettingsPanel::enableAllButton(bool enabled) {
 
 void SettingsPanel::homeAction() {
     enableAllButton(false);
-    tap_sound();
+    playTapSound();
     cancel(&SettingsPanel::closeSetting);
     homeButton.run(pulse(), navigateToMainScreen);
 }
@@ -104,11 +104,11 @@ void SettingsPanel::levelAction() {
     enableAllButton(false);
     audio::stopAllEffects();
     cancel(&SettingsPanel::closeSetting);
-    levelsButton.run(pulse(), tap_sound, navigateToLevelScreen);
+    levelsButton.run(pulse(), playTapSound, navigateToLevelScreen);
 }
 
 void SettingsPanel::replayAction() {
-    tap_sound();
+    playTapSound();
     cancel(&SettingsPanel::closeSetting);
     replayButton.run(pulse(), member(&SettingsPanel::replayWorksheet));
 }
@@ -120,7 +120,7 @@ void SettingsPanel::replayWorksheet() {
 
 void SettingsPanel::soundAction() {
     if (soundButton.runsAction()) return;
-    tap_sound();
+    playTapSound();
     after(briefLook, &SettingsPanel::closeSetting);
     soundButton.run(pulse());
     switchSound(!soundIsOn());
@@ -129,7 +129,7 @@ void SettingsPanel::soundAction() {
 
 void SettingsPanel::helpAction() {
     if (instruction_.runsAction()) return;
-    tap_sound();
+    playTapSound();
     after(briefLook, &SettingsPanel::closeSetting);
     hintButton.run(pulse());
     instruction_.showAgain();

@@ -18,14 +18,14 @@ class SettingsPanel;
 
 class StarCount : public Chainable<StarCount, Layer> {
 public:
-    // `hud_(add<StarCount>(*this, worksheet_, "ballon_worksheet").z(1000).Quib_LeftSide(670))`: the activity
+    // `hud_(add<StarCount>(*this, worksheet_, "ballon_worksheet").z(1000).slideGuideIn(670))`: the activity
     // that it lies over, the worksheet that it plays, and the activity's key in "instructions.plist".
     StarCount(Layer& activity, Worksheet& worksheet, std::string instructionKey);
 
     // ---- Set-up
 
-    StarCount& Quib_LeftSide(int y);   // slides the guide's box in at the left edge
-    StarCount& Boottom_Left_Pannal();  // box and panel at the bottom edge
+    StarCount& slideGuideIn(int y);   // slides the guide's box in at the left edge
+    StarCount& panelsAtBottom();  // box and panel at the bottom edge
     StarCount& hideCharacter();
     StarCount& freePlay();  // no goal: the Done button ends the worksheet
 
@@ -66,42 +66,40 @@ public:
     // star screen's sequence begins; with no wait, in this very frame. Only the first call counts.
     void finish(Seconds wait);
     bool finished() const { return worksheet_.finished(); }
-    void call_star(Seconds wait) { finish(wait); }
 
     // The star screen's sequence: from here on nothing but the star screen receives a touch, and in two
     // seconds it shows. Only the first call counts.
-    void call_level_complete();
-    void star_display() { call_level_complete(); }
+    void completeNow();
 
-    void full_paticle();  // the falling stars alone; panel and box leave
+    void rainStars();  // the falling stars alone; panel and box leave
 
     // ---- The mascot's gestures. After the first, it goes on with small ones of its own.
 
-    void ClapAnimation(Seconds wait);
-    void sadAnimation(Seconds wait);
-    void NoAnimation(Seconds wait);
+    void clapAfter(Seconds wait);
+    void sadAfter(Seconds wait);
+    void shakeHeadAfter(Seconds wait);
 
     // ---- Any skeleton
 
-    void Character_Animation(Skeleton& node, std::string_view name, Loop loop, bool skip = false);
-    static void applyAnimation(Skeleton& node, const std::string& name, Seconds wait, Loop loop);
-    static void callAnimation(Skeleton& node, std::string_view name, Loop loop);
+    void gestureThenIdle(Skeleton& node, std::string_view name, Loop loop, bool skip = false);
+    static void playAfter(Skeleton& node, const std::string& name, Seconds wait, Loop loop);
+    static void playNow(Skeleton& node, std::string_view name, Loop loop);
 
     // The scale that fits a picture's longer side into a box, without enlarging it.
-    static float rescaleImage(const Node& picture, float maxWidth, float maxHeight);
+    static float scaleToFit(const Node& picture, float maxWidth, float maxHeight);
 
     // Parts that an activity may move, scale or hide.
     Sprite& characterBox;
     Skeleton& character;
     InstructionLabel& instructionLabel;
-    Button& doneMenu;
+    Button& doneButton;
 
 private:
     void doneAction();
-    void start_screen();
-    void instructionText();
+    void showStarScreen();
+    void showInstruction();
 
-    void Quib_idleAnimation();
+    void guideIdles();
     void idleAnimation();
     void clap();
     void sad();
@@ -109,7 +107,7 @@ private:
     void gesture(std::string_view name);
 
     Worksheet& worksheet_;
-    LevelCompleted& level_complete;
+    LevelCompleted& starScreen_;
     SettingsPanel& settingsPanel;
     Skeleton& boxGuide;
     bool completed_ = false;

@@ -20,7 +20,7 @@ void applySoundSetting() {
     audio::setEffectsVolume(soundIsOn() ? 1 : 0);
 }
 
-void tap_sound() {
+void playTapSound() {
     audio::play("Tap Button.ogg");
 }
 

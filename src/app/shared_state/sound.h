@@ -7,6 +7,6 @@ bool soundIsOn();
 void switchSound(bool on);  // stores the setting, and applies it
 void applySoundSetting();
 
-void tap_sound();
+void playTapSound();
 
 }  // namespace zuvo

@@ -13,7 +13,7 @@ struct BareActivity : Layer {
     }
 
     Worksheet worksheet;
-    StarCount& hud = add<StarCount>(*this, worksheet, "BLANK").z(1000).Quib_LeftSide(670);
+    StarCount& hud = add<StarCount>(*this, worksheet, "BLANK").z(1000).slideGuideIn(670);
     int touches = 0;
 };
 
@@ -37,7 +37,7 @@ protected:
     void finish(int errors = 0) {
         StarCount& hud = screen<BareActivity>().hud;
         hud.copyErrors(errors);
-        hud.call_level_complete();
+        hud.completeNow();
         wait(6);
     }
 

@@ -24,7 +24,7 @@ TEST_F(Hud, ThePanelClosesByItselfAndItsHandleOpensItAgain) {
 }
 
 TEST_F(Hud, AtTheBottomThePanelOpensUpwards) {
-    begin().Boottom_Left_Pannal();
+    begin().panelsAtBottom();
     wait(2.5);
     EXPECT_EQ(node("Setting_Panal_panel.png").position().y, -40);
     tap("Setting_Down.png");
@@ -91,11 +91,11 @@ TEST_F(Hud, AnIncompleteInstructionIsLeftOut) {
 
 TEST_F(Hud, CompletionHappensOnceAndTheActivityHearsNoMoreTouches) {
     StarCount& hud = begin();
-    hud.call_level_complete();
+    hud.completeNow();
     hud.allInput(true);  // as a timer of the activity's would
     tap(frame::centre);
     wait(5);
-    hud.call_level_complete();
+    hud.completeNow();
     for (const Vec2 point : {Vec2{20, 20}, {1000, 740}, {330, 300}}) tap(point);
     wait(10);
 
@@ -158,8 +158,8 @@ TEST_F(Hud, BothChildrenKnowEveryGesture) {
             loadSkeleton(child + std::string(".json"), child + std::string(".atlas")), IdleGestures::all);
         character.idleEvery(1);
         for (int round = 0; round < 30; ++round) {
-            round % 2 ? character.happy_animation() : character.sad_animation();
-            hud.ClapAnimation(0), hud.sadAnimation(1), hud.NoAnimation(2);
+            round % 2 ? character.happyGesture() : character.sadGesture();
+            hud.clapAfter(0), hud.sadAfter(1), hud.shakeHeadAfter(2);
             wait(13);
         }
         finish();
@@ -185,7 +185,7 @@ TEST_F(Hud, OnlyTheCountingWrongSoundsCountAndSomeAreHeardOnlyNowAndThen) {
         StarCount& hud = begin();
         takeSounds();
         for (int answer = 0; answer < answers; ++answer) {
-            expected.errors ? hud.wrongAnswer(expected.variant) : wrong_appriciation(expected.variant);
+            expected.errors ? hud.wrongAnswer(expected.variant) : regret(expected.variant);
         }
         const auto sounds = takeSounds();
         EXPECT_EQ(hud.errors(), expected.errors);

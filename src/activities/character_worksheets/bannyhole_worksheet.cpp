@@ -29,10 +29,8 @@ bannyhole_worksheet::bannyhole_worksheet(Worksheet worksheet, KeyPrefixVariant v
     : variant_(variant),
       entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "bannyhole_worksheet")
-               .z(1000)
-               .slideGuideIn(670)
-               .hideCharacter()),
+      hud_(
+          add<StarCount>(*this, worksheet_, "bannyhole_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
       popUps_(add<PassingItems>(hud_, worksheet_,
                                 PassingItems::Description{
                                     .hold = PassingItems::Hold::allInput,

@@ -16,8 +16,7 @@ ScenePtr football_worksheet::createScene(const ActivityKey& key, Worksheet works
 football_worksheet::football_worksheet(Worksheet worksheet, const KeyPrefixVariant& variant,
                                        const ItemEntry& entry)
     : worksheet_(std::move(worksheet)),
-      hud_(
-          add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
       game_(add<FootballGame>(*this, hud_, worksheet_, form(), variant, entry)) {
     if (variant.phonics) add<HintVoice>(worksheet_, entry.hintSound, 10.0);
     sayInstruction(*this, "Select the right football and make a goal.ogg");

@@ -28,8 +28,7 @@ football_worksheet_blank::football_worksheet_blank(Worksheet worksheet, Activity
     : keys_(std::move(keys)),
       index_(index),
       worksheet_(std::move(worksheet)),
-      hud_(
-          add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
+      hud_(add<StarCount>(*this, worksheet_, "football_worksheet").z(1000).slideGuideIn(670).hideCharacter()),
       game_(add<FootballGame>(*this, hud_, worksheet_, form(), plainGame(), entry)),
       fallingStars_(add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5).stop()) {
     game_.add<FlyingBirds>(std::array<Vec2, 3>{{{1174, 690}, {1224, 645}, {1274, 680}}}).z(2);

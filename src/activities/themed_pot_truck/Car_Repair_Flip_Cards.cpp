@@ -45,34 +45,30 @@ Car_Repair_Flip_Cards::Car_Repair_Flip_Cards(Worksheet worksheet, MemoryCardReco
                .z(100)
                .slideGuideIn(670)
                .hideCharacter()),
-      frame_(
-          add<TruckFrame>(*this, TruckFrame::Style{.looseWheel = "Car_Wheel_5.png",
-                                                   .wirePanelAt = {793, 370},
-                                                   .panelAt = {286, 353},
-                                                   .panelScale = {1, 1},
-                                                   .panelCover = "Panal_UP.png",
-                                                   .smoke = false,
-                                                   .voice = "Flip the card and match with correct answer.ogg",
-                                                   .spinAway = 3.7,
-                                                   .repair = TruckFrame::Repair::levelAndFit,
-                                                   .workshopLeaves = 6.5,
-                                                   .startCar = 9})) {
+      frame_(add<TruckFrame>(*this,
+                             TruckFrame::Style{.looseWheel = "Car_Wheel_5.png",
+                                               .wirePanelAt = {793, 370},
+                                               .panelAt = {286, 353},
+                                               .panelScale = {1, 1},
+                                               .panelCover = "Panal_UP.png",
+                                               .smoke = false,
+                                               .voice = "Flip the card and match with correct answer.ogg",
+                                               .repair = TruckFrame::Repair::levelAndFit,
+                                               .workshopLeaves = 6.5,
+                                               .startCar = 9},
+                             ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); }})) {
     game_.emplace(frame_.board(), std::move(record), truckLook(wordSize), reactions());
     frame_.addSparkles();
-    listen({.began = member(&Car_Repair_Flip_Cards::began)});
+    putInFrame(*this, frame_, *game_);
 }
 
 MemoryCardGame::Reactions Car_Repair_Flip_Cards::reactions() {
     return {.gate = [this](bool open) { hud_.allInput(open); },
             .success = member(&Car_Repair_Flip_Cards::found),
-            .lastSuccess = member(&Car_Repair_Flip_Cards::allFound),
+            .lastSuccess = [this] { frame_.showFinale(3.7); },  // however many pairs the board holds
             .sparkle = [] { praiseAnswer(); },
             .miss = [this] { hud_.countError(); },
             .leave = member(&Car_Repair_Flip_Cards::vanish)};
-}
-
-void Car_Repair_Flip_Cards::began(const Touch& touch) {
-    if (frame_.boardStands()) game_->turnCardAt(touch.point);
 }
 
 // From the fourth pair on, every second one mends the hanging wheel a step.
@@ -81,12 +77,6 @@ void Car_Repair_Flip_Cards::found() {
     if (pairsFound_ >= 4 && pairsFound_ % 2 == 0) {
         frame_.hangingWheel().picture(fmt::format("Car_Wheel_{}.png", pairsFound_ / 2 - 1));
     }
-}
-
-// After the last pair, however many the board holds.
-void Car_Repair_Flip_Cards::allFound() {
-    frame_.repairFinale();
-    hud_.finish(frame_.completionAfter());
 }
 
 void Car_Repair_Flip_Cards::vanish(MemoryCard& first, MemoryCard& second) {

@@ -26,9 +26,7 @@ public:
 
 private:
     MemoryCardGame::Reactions reactions();
-    void began(const Touch& touch);
     void found();
-    void allFound();
     void vanish(MemoryCard& first, MemoryCard& second);
 
     Worksheet worksheet_;

@@ -18,14 +18,15 @@ Car_Reparing_Jigshow::Car_Reparing_Jigshow(Worksheet worksheet, const JigsawReco
     : worksheet_(std::move(worksheet)),
       hud_(
           add<StarCount>(*this, worksheet_, "Car_Reparing_Jigshow").z(100).slideGuideIn(670).hideCharacter()),
-      frame_(add<TruckFrame>(*this, TruckFrame::Style{.workshopFrom = -1024,
-                                                      .wirePanelAt = {793, 370},
-                                                      .panelAt = {315, 353},
-                                                      .panelScale = {1.12f, 1},
-                                                      .boardAfterBreakdown = 8.5,
-                                                      .voice = "solve the jigsaw puzzle.ogg",
-                                                      .spinAway = 3.7,
-                                                      .repair = TruckFrame::Repair::levelAndFit})) {
+      frame_(add<TruckFrame>(*this,
+                             TruckFrame::Style{.workshopFrom = -1024,
+                                               .wirePanelAt = {793, 370},
+                                               .panelAt = {315, 353},
+                                               .panelScale = {1.12f, 1},
+                                               .boardAfterBreakdown = 8.5,
+                                               .voice = "solve the jigsaw puzzle.ogg",
+                                               .repair = TruckFrame::Repair::levelAndFit},
+                             ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); }})) {
     game_.emplace(frame_.board(), record,
                   JigsawGame::Look{.pictureAt = {280, 347},
                                    .drop = JigsawDrop::glideHome,
@@ -37,29 +38,17 @@ Car_Reparing_Jigshow::Car_Reparing_Jigshow(Worksheet worksheet, const JigsawReco
                                    .settledZ = 2,
                                    .successAtDrop = true},
                   JigsawGame::Reactions{.success = member(&Car_Reparing_Jigshow::placed),
-                                        .lastSuccess = [this] { solved(); },
+                                        .lastSuccess = [this] { frame_.showFinale(3.7); },
                                         .miss = [this] { missed(); }});
     burst_ = &frame_.board().add<Particles>("sparkles (1).plist").at({695, 305}).z(100).stop();
     frame_.addSparkles();
-    listen({.began = member(&Car_Reparing_Jigshow::began),
-            .moved = [this](const Touch& touch) { game_->move(touch); },
-            .ended = [this](const Touch&) { game_->drop(); },
-            .cancelled = [this](const Touch&) { game_->abandon(); }});
-}
-
-void Car_Reparing_Jigshow::began(const Touch& touch) {
-    if (frame_.boardStands()) game_->grab(touch);
+    putInFrame(*this, frame_, *game_);
 }
 
 // The sparkle bursts where the piece was let go; the praise waits for it to arrive.
 void Car_Reparing_Jigshow::placed(Vec2 droppedAt) {
     burst_->at(droppedAt).restart();
     after(glide, praiseAnswer);
-}
-
-void Car_Reparing_Jigshow::solved() {
-    frame_.repairFinale();
-    hud_.finish(TruckFrame::completion);
 }
 
 void Car_Reparing_Jigshow::missed() {

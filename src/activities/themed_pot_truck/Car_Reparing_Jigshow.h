@@ -22,9 +22,7 @@ public:
 
 private:
     void touchForgotten() override { game_->abandon(); }  // the piece goes back, at no cost
-    void began(const Touch& touch);
     void placed(Vec2 droppedAt);
-    void solved();
     void missed();
 
     Worksheet worksheet_;

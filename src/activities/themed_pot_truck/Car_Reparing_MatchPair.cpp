@@ -30,24 +30,15 @@ Car_Reparing_MatchPair::Car_Reparing_MatchPair(Worksheet worksheet, const PairRe
                .z(100)
                .slideGuideIn(670)
                .hideCharacter()),
-      frame_(add<TruckFrame>(*this, TruckFrame::Style{.voice = "make a pair of correct answers.ogg"})) {
+      frame_(add<TruckFrame>(*this, TruckFrame::Style{.voice = "make a pair of correct answers.ogg"},
+                             ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); }})) {
     game_ = &frame_.board().add<PairMatchGame>(
         frame_.board(), record, truckLayout,
-        ThemedReactions{
-            .success = [] {}, .miss = [this] { missed(); }, .lastSuccess = [this] { allJoined(); }});
+        ThemedReactions{.success = [this] { frame_.showSuccess({}, successShare(game_->pairs().size())); },
+                        .miss = [this] { missed(); },
+                        .lastSuccess = [this] { frame_.showFinale(3.2); }});
     frame_.addSparkles();
-    listen({.began = member(&Car_Reparing_MatchPair::began),
-            .moved = [this](const Touch& touch) { game_->moved(touch.point); },
-            .ended = [this](const Touch&) { game_->ended(); }});
-}
-
-void Car_Reparing_MatchPair::began(const Touch& touch) {
-    if (frame_.boardStands()) game_->began(touch.point);
-}
-
-void Car_Reparing_MatchPair::allJoined() {
-    frame_.repairFinale();
-    hud_.finish(TruckFrame::completion);
+    putInFrame(*this, frame_, *game_);
 }
 
 void Car_Reparing_MatchPair::missed() {

@@ -21,8 +21,6 @@ public:
     const TruckFrame& frame() const { return frame_; }
 
 private:
-    void began(const Touch& touch);
-    void allJoined();
     void missed();
 
     Worksheet worksheet_;

@@ -28,22 +28,23 @@ Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAns
                .z(100)
                .slideGuideIn(670)
                .hideCharacter()),
-      frame_(add<TruckFrame>(*this, TruckFrame::Style{.workshopFrom = -1024,
-                                                      .wirePanelAt = {780, 350},
-                                                      .panelAt = {286, 353},
-                                                      .panelScale = {0.95f, 0.95f},
-                                                      .boardAfterBreakdown = 8.5,
-                                                      .voice = "can you find right answer.ogg",
-                                                      .spinAway = 3.2,
-                                                      .repair = TruckFrame::Repair::levelAndMove,
-                                                      .workshopLeaves = 8.5,
-                                                      .startCar = 11,
-                                                      .carStarts = [this] { hud_.allInput(true); }})),
+      frame_(add<TruckFrame>(*this,
+                             TruckFrame::Style{.workshopFrom = -1024,
+                                               .wirePanelAt = {780, 350},
+                                               .panelAt = {286, 353},
+                                               .panelScale = {0.95f, 0.95f},
+                                               .boardAfterBreakdown = 8.5,
+                                               .voice = "can you find right answer.ogg",
+                                               .repair = TruckFrame::Repair::levelAndMove,
+                                               .workshopLeaves = 8.5,
+                                               .startCar = 11},
+                             ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); },
+                                               .closed = [this] { hud_.allInput(true); }})),
       series_(std::move(series)) {
     view_ = &frame_.board().add<Node>();
     createView();
     frame_.addSparkles();
-    listen({.began = member(&Car_Reparing_QueAns::began)});
+    putInFrame(*this, frame_, [this] { return game_ ? &*game_ : nullptr; });
 }
 
 // The board's earlier question gives way to this one.
@@ -61,10 +62,6 @@ void Car_Reparing_QueAns::createView() {
                                .particle = "selectedCharacter.plist"});
 }
 
-void Car_Reparing_QueAns::began(const Touch& touch) {
-    if (frame_.boardStands()) game_->tap(touch.point);
-}
-
 void Car_Reparing_QueAns::answered() {
     after(0.1, praiseAnswer);
     hud_.allInput(false);
@@ -73,8 +70,7 @@ void Car_Reparing_QueAns::answered() {
         after(1.0, &Car_Reparing_QueAns::createView);
         return;
     }
-    frame_.repairFinale();
-    hud_.finish(TruckFrame::completion);
+    frame_.showFinale(3.2);
 }
 
 void Car_Reparing_QueAns::missed() {

@@ -28,7 +28,6 @@ public:
 
 private:
     void createView();
-    void began(const Touch& touch);
     void answered();
     void missed();
 

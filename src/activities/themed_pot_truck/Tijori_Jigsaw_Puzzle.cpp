@@ -21,10 +21,12 @@ ScenePtr Tijori_Jigsaw_Puzzle::createScene(const ActivityKey& key, Worksheet wor
 Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_Jigshow").z(500).slideGuideIn(660)),
-      frame_(add<PotFrame>(*this, PotFrame::Style{.panelScale = {1.2f, 1},
-                                                  .progressSparkleAt = {920, 190},
-                                                  .completeSparkleAt = {920, 425},
-                                                  .capTapped = [this] { capTapped(); }})),
+      frame_(add<PotFrame>(
+          *this,
+          PotFrame::Style{
+              .panelScale = {1.2f, 1}, .progressSparkleAt = {920, 190}, .completeSparkleAt = {920, 425}},
+          ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); },
+                            .finish = [this](Seconds wait) { hud_.finish(wait); }})),
       record_(record) {
     // A piece is taken as the picture-book jigsaw takes it: the top one under the finger, in at once near
     // its place, back at once elsewhere.
@@ -34,14 +36,11 @@ Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(Worksheet worksheet, const JigsawReco
                                    .reach = 45,
                                    .grab = JigsawGrab::highestNumbered},
                   JigsawGame::Reactions{.success = member(&Tijori_Jigsaw_Puzzle::placed),
-                                        .lastSuccess = [this] { solved(); },
+                                        .lastSuccess = [this] { frame_.showFinale(4); },
                                         .miss = [this] { missed(); }});
     placeSparkle_ = &frame_.board().add<Particles>("sparkles (1).plist").at({265, 420}).z(50).stop();
     frame_.addSparkles();
-    listen({.began = member(&Tijori_Jigsaw_Puzzle::began),
-            .moved = [this](const Touch& touch) { game_->move(touch); },
-            .ended = [this](const Touch&) { game_->drop(); },
-            .cancelled = [this](const Touch&) { game_->abandon(); }});
+    putInFrame(*this, frame_, *game_);
 }
 
 // The hand carries the third piece, or the last of fewer, to the picture.
@@ -53,23 +52,13 @@ void Tijori_Jigsaw_Puzzle::capTapped() {
                       disappear(), [this] { hud_.allInput(true); });
 }
 
-void Tijori_Jigsaw_Puzzle::began(const Touch& touch) {
-    if (frame_.began(touch.point)) return;
-    if (frame_.boardStands()) game_->grab(touch);
-}
-
 void Tijori_Jigsaw_Puzzle::placed(Vec2 place) {
     hud_.clapAfter(0.1);
     placeSparkle_->at(place).restart();
     praiseAnswer();
     hud_.allInput(false);
-    frame_.progressStep(0.5, static_cast<float>(100 / record_.pieceCount()));
+    frame_.showSuccess({.wait = 0.5, .duration = 0.6}, successShare(record_.places.size()));
     hud_.after(lockAfterAPiece, &StarCount::openAllInput);
-}
-
-void Tijori_Jigsaw_Puzzle::solved() {
-    frame_.potFinale();
-    hud_.finish(PotFrame::chocolatesAfter);
 }
 
 // Every miss counts; the wrong-answer sound comes on one in four.

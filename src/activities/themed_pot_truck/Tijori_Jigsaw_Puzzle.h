@@ -25,9 +25,7 @@ public:
 private:
     void touchForgotten() override { game_->abandon(); }  // the piece goes back, at no cost
     void capTapped();
-    void began(const Touch& touch);
     void placed(Vec2 place);
-    void solved();
     void missed();
 
     Worksheet worksheet_;

@@ -23,6 +23,9 @@ MemoryCardGame::Look potLook() {
             }};
 }
 
+// Each pair fills a tenth of the bar, whatever the board holds, once it has jumped onto the bar's button.
+constexpr ProgressStep cardStep{.wait = 2.6, .duration = 0.6};
+
 }  // namespace
 
 ScenePtr Tijori_Matching_Card::createScene(const ActivityKey& key, Worksheet worksheet) {
@@ -33,19 +36,25 @@ ScenePtr Tijori_Matching_Card::createScene(const ActivityKey& key, Worksheet wor
 Tijori_Matching_Card::Tijori_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchCard").z(50).slideGuideIn(660)),
-      frame_(add<PotFrame>(*this, PotFrame::Style{.panelCover = "Panal_UP.png",
-                                                  .progressSparkleAt = {949, 123},
-                                                  .completeSparkleAt = {905, 425},
-                                                  .capTapped = [this] { capTapped(); }})) {
+      frame_(add<PotFrame>(
+          *this,
+          PotFrame::Style{
+              .panelCover = "Panal_UP.png", .progressSparkleAt = {949, 123}, .completeSparkleAt = {905, 425}},
+          ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); },
+                            .finish = [this](Seconds wait) { hud_.finish(wait); }})) {
     game_.emplace(frame_.board(), std::move(record), potLook(), reactions());
     frame_.addSparkles();
-    listen({.began = member(&Tijori_Matching_Card::began)});
+    putInFrame(*this, frame_, *game_);
 }
 
 MemoryCardGame::Reactions Tijori_Matching_Card::reactions() {
     return {.gate = [this](bool open) { hud_.allInput(open); },
-            .success = member(&Tijori_Matching_Card::found),
-            .lastSuccess = member(&Tijori_Matching_Card::allFound),
+            .success =
+                [this] {
+                    hud_.clapAfter(0);
+                    frame_.showSuccess(cardStep, 10);
+                },
+            .lastSuccess = [this] { frame_.showFinale(4); },
             .sparkle = [] { praiseAnswer(); },
             .meet = member(&Tijori_Matching_Card::meet),
             .miss =
@@ -60,22 +69,6 @@ void Tijori_Matching_Card::capTapped() {
     hud_.allInput(false);
     hud_.after(2.0, &StarCount::allInputThroughFinale);
     after(0.5, [] { audio::play("Flip the card and match with correct answer.ogg"); });
-}
-
-void Tijori_Matching_Card::began(const Touch& touch) {
-    if (frame_.began(touch.point)) return;
-    if (frame_.boardStands()) game_->turnCardAt(touch.point);
-}
-
-// Each pair fills a tenth of the bar, whatever the board holds.
-void Tijori_Matching_Card::found() {
-    hud_.clapAfter(0);
-    frame_.progressStep(2.6, 10);
-}
-
-void Tijori_Matching_Card::allFound() {
-    frame_.potFinale();
-    hud_.finish(PotFrame::chocolatesAfter);
 }
 
 void Tijori_Matching_Card::meet(MemoryCard& first, MemoryCard& second) {

@@ -25,9 +25,6 @@ public:
 private:
     MemoryCardGame::Reactions reactions();
     void capTapped();
-    void began(const Touch& touch);
-    void found();
-    void allFound();
     void meet(MemoryCard& first, MemoryCard& second);
     void jumpAway(MemoryCard& first, MemoryCard& second);
 

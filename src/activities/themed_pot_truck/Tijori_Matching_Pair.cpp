@@ -26,6 +26,9 @@ const PairDemonstration potDemonstration{.markerWait = 2,
                                          .handRotation = -50,
                                          .handAppears = 1.5};
 
+// Each pair raises the bar at once.
+constexpr ProgressStep pairStep{.wait = 0, .duration = 0.6};
+
 }  // namespace
 
 ScenePtr Tijori_Matching_Pair::createScene(const ActivityKey& key, Worksheet worksheet) {
@@ -37,36 +40,26 @@ ScenePtr Tijori_Matching_Pair::createScene(const ActivityKey& key, Worksheet wor
 Tijori_Matching_Pair::Tijori_Matching_Pair(Worksheet worksheet, const PairRecord& record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchPair").z(50).slideGuideIn(660)),
-      frame_(add<PotFrame>(*this, PotFrame::Style{.capTapped = [this] { capTapped(); }})) {
-    game_ = &frame_.board().add<PairMatchGame>(frame_.board(), record, potLayout,
-                                               ThemedReactions{.success = [this] { joined(); },
-                                                               .miss = [this] { missed(); },
-                                                               .lastSuccess = [this] { allJoined(); }});
+      frame_(add<PotFrame>(*this, PotFrame::Style{},
+                           ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); },
+                                             .finish = [this](Seconds wait) { hud_.finish(wait); }})) {
+    game_ = &frame_.board().add<PairMatchGame>(
+        frame_.board(), record, potLayout,
+        ThemedReactions{.success =
+                            [this] {
+                                hud_.clapAfter(0);
+                                frame_.showSuccess(pairStep, successShare(game_->pairs().size()));
+                            },
+                        .miss = [this] { missed(); },
+                        .lastSuccess = [this] { frame_.showFinale(4); }});
     frame_.addSparkles();
-    listen({.began = member(&Tijori_Matching_Pair::began),
-            .moved = [this](const Touch& touch) { game_->moved(touch.point); },
-            .ended = [this](const Touch&) { game_->ended(); }});
+    putInFrame(*this, frame_, *game_);
 }
 
 void Tijori_Matching_Pair::capTapped() {
     hud_.allInput(false);
     game_->demonstrate(potDemonstration, [this] { hud_.allInput(true); });
     after(0.5, [] { audio::play("make a pair of correct answers.ogg"); });
-}
-
-void Tijori_Matching_Pair::began(const Touch& touch) {
-    if (frame_.began(touch.point)) return;
-    if (frame_.boardStands()) game_->began(touch.point);
-}
-
-void Tijori_Matching_Pair::joined() {
-    hud_.clapAfter(0);
-    frame_.progressStep(0, static_cast<float>(100 / static_cast<int>(game_->pairs().size())));
-}
-
-void Tijori_Matching_Pair::allJoined() {
-    frame_.potFinale();
-    hud_.finish(PotFrame::chocolatesAfter);
 }
 
 void Tijori_Matching_Pair::missed() {

@@ -22,9 +22,6 @@ public:
 
 private:
     void capTapped();
-    void began(const Touch& touch);
-    void joined();
-    void allJoined();
     void missed();
 
     Worksheet worksheet_;

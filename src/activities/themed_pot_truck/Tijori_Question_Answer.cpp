@@ -26,21 +26,22 @@ Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAns
       hud_(add<StarCount>(*this, worksheet_, "new_tijori_select_answer").z(500).slideGuideIn(660)),
       frame_(add<PotFrame>(
           *this,
-          PotFrame::Style{
-              .handAtStart = {443, 139},
-              .handAfterPotTap = {530, 330},
-              .panelAt = {512, 327},
-              .progressSparkleAt = {920, 190},
-              .completeSparkleAt = {920, 425},
-              .chocolatesFrom = 260,
-              .potTapped =
+          PotFrame::Style{.handAtStart = {443, 139},
+                          .handAfterPotTap = {530, 330},
+                          .panelAt = {512, 327},
+                          .progressSparkleAt = {920, 190},
+                          .completeSparkleAt = {920, 425},
+                          .chocolatesFrom = 260},
+          ThemeFrame::Hooks{
+              .opened =
                   [this] {
                       hud_.allInput(false);
                       hud_.after(1.01, &StarCount::openAllInput);
                   },
-              .capTapped = [this] { after(0.5, [] { audio::play("can you find right answer.ogg"); }); },
-              .boardGone = [this] { hud_.allInput(true); }})) {
-    listen({.began = member(&Tijori_Question_Answer::began)});
+              .boardOpened = [this] { after(0.5, [] { audio::play("can you find right answer.ogg"); }); },
+              .finish = [this](Seconds wait) { hud_.finish(wait); },
+              .closed = [this] { hud_.allInput(true); }})) {
+    putInFrame(*this, frame_, [this] { return &*game_; });
     game_.emplace(frame_.board(), question,
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }},
                   QuestionLook{.font = "GROBOLD.ttf",
@@ -52,18 +53,12 @@ Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAns
     frame_.addSparkles();
 }
 
-void Tijori_Question_Answer::began(const Touch& touch) {
-    if (frame_.began(touch.point)) return;
-    if (frame_.boardStands()) game_->tap(touch.point);
-}
-
 void Tijori_Question_Answer::answered() {
     praiseAnswer();
     hud_.clapAfter(0);
     hud_.allInput(false);
-    frame_.progressStep(0.5, 100);
-    frame_.potFinale();
-    hud_.finish(PotFrame::chocolatesAfter);
+    frame_.showSuccess({.wait = 0.5, .duration = 0.6}, 100);
+    frame_.showFinale(4);
 }
 
 void Tijori_Question_Answer::missed() {

@@ -24,7 +24,6 @@ public:
     const PotFrame& frame() const { return frame_; }
 
 private:
-    void began(const Touch& touch);
     void answered();
     void missed();
 

@@ -15,9 +15,10 @@ constexpr Vec2 potAt{412, 194};
 
 }  // namespace
 
-PotFrame::PotFrame(Layer& activity, Style style)
+PotFrame::PotFrame(Layer& activity, Style style, Hooks hooks)
     : activity_(activity),
       style_(std::move(style)),
+      hooks_(std::move(hooks)),
       potBack_((activity.add<Sprite>("Memory_Match_4.png").at(frame::centre),
                 activity.add<Sprite>("Memory_Match_4_Matalu_Back.png").at(potAt).z(2))),
       potCap_((activity.add<Sprite>("Memory_Match_4_Matalu_Front.png").at(potAt).z(2),
@@ -47,8 +48,9 @@ void PotFrame::addSparkles() {
     completeSparkle_ = &board_.add<Particles>("sparkles (1).plist").at(style_.completeSparkleAt).z(50).stop();
 }
 
-bool PotFrame::began(Vec2 point) {
-    return openPot(point) || openCap(point);
+bool PotFrame::letsThrough(Vec2 point) {
+    if (openPot(point) || openCap(point)) return false;
+    return boardStands();
 }
 
 bool PotFrame::openPot(Vec2 point) {
@@ -56,53 +58,56 @@ bool PotFrame::openPot(Vec2 point) {
     potTapped_ = true;
     audio::play("Tap Button.ogg");
     hand_.hide().at(style_.handAfterPotTap).run(delay(1.5), appear());
-    for (Sprite* grows : {&darkScreen_, &popup_})
-        grows->run(delay(0.2), scaleTo(0.8, 1).eased(ease::backOut));
-    if (style_.potTapped) style_.potTapped();
+    darkScreen_.run(delay(0.2), scaleTo(0.8, 1).eased(ease::backOut));
+    popup_.run(
+        delay(0.2), [this] { closeUpShown_ = true; }, scaleTo(0.8, 1).eased(ease::backOut));
+    if (hooks_.opened) hooks_.opened();
     return true;
 }
 
 // The close-up answers only while it stands between the two taps.
 bool PotFrame::openCap(Vec2 point) {
-    if (!potTapped_ || capTapped_ || popup_.scaleX() <= 0) return false;
+    if (!closeUpShown_ || capTapped_) return false;
     if (!popupPot_->box().contains(popup_.toLocal(point))) return false;
     capTapped_ = true;
     audio::play("Tap Button.ogg");
     hand_.stopActions();
     hand_.hide();
     popup_.run(delay(0.4), scaleTo(0.6, 0));
-    board_.run(delay(0.6), scaleTo(0.9, 1).eased(ease::backOut));
-    if (style_.capTapped) style_.capTapped();
+    board_.run(delay(0.6), scaleTo(0.9, 1).eased(ease::backOut), [this] { boardStands_ = true; });
+    if (hooks_.boardOpened) hooks_.boardOpened();
     return true;
 }
 
-void PotFrame::progressStep(Seconds wait, float by) {
-    const float target = bar_.percentage() + by;
+void PotFrame::showSuccess(const ProgressStep& step, float share) {
+    const float target = bar_.percentage() + share;
     bar_.run(
-        delay(wait), [this] { progressSparkle_->restart(); }, progressTo(0.6, target),
-        member(&PotFrame::progresComplete));
+        delay(step.wait), [this] { progressSparkle_->restart(); }, progressTo(step.duration, target),
+        member(&PotFrame::fillBarToTheTop));
 }
 
-void PotFrame::progresComplete() {
+void PotFrame::fillBarToTheTop() {
     if (bar_.percentage() <= 90) return;
     bar_.percentage(100);
     completeSparkle_->restart();
 }
 
-void PotFrame::potFinale() {
-    after(4.0, &PotFrame::last_popup);
-    board_.run(delay(4), scaleTo(1, 0).eased(ease::backIn));
-    darkScreen_.run(delay(4), scaleTo(1, 0).eased(ease::backIn));
+void PotFrame::showFinale(Seconds wait) {
+    after(wait, &PotFrame::boardGone);
+    board_.run(
+        delay(wait), [this] { boardStands_ = false; }, scaleTo(1, 0).eased(ease::backIn));
+    darkScreen_.run(delay(wait), scaleTo(1, 0).eased(ease::backIn));
+    hooks_.finish(chocolatesAfter);
 }
 
-void PotFrame::last_popup() {
+void PotFrame::boardGone() {
     hand_.hide();
-    if (style_.boardGone) style_.boardGone();
-    after(1.0, &PotFrame::completePuzzle);
+    if (hooks_.closed) hooks_.closed();
+    after(1.0, &PotFrame::pourChocolates);
 }
 
 // The lid is gone and the chocolates jump out, the even ones to the left and the odd ones to the right.
-void PotFrame::completePuzzle() {
+void PotFrame::pourChocolates() {
     potCap_.scale(0);
     constexpr double span = 2147483648.0;
     for (int index = 0; index < chocolateCount; ++index) {

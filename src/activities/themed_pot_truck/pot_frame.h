@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "activities/common/theme_frame.h"
 #include "engine/particles/particles.h"
 #include "engine/render/progress_bar.h"
 #include "engine/render/sprite.h"
@@ -12,7 +13,7 @@
 
 namespace zuvo {
 
-class PotFrame : public Node {
+class PotFrame : public Node, public ThemeFrame {
 public:
     // Where the frame's pieces stand for a game, and what the game does as the pot opens.
     struct Style {
@@ -23,26 +24,28 @@ public:
         std::string panelCover;  // a second picture over the panel, where a game has one
         Vec2 progressSparkleAt{905, 190};
         Vec2 completeSparkleAt{905, 425};
-        float chocolatesFrom = 250;       // the height where they leave the pot
-        std::function<void()> potTapped;  // the class's own steps at each opening tap
-        std::function<void()> capTapped;
-        std::function<void()> boardGone;  // four seconds after the last success
+        float chocolatesFrom = 250;  // the height where they leave the pot
     };
 
     // The board's panel and bar are laid on `board()`; the game adds its own nodes after them, then calls
     // `addSparkles`.
-    PotFrame(Layer& activity, Style style);
+    // Of the hooks, `opened` comes at the tap on the pot, `boardOpened` at the tap on its close-up, and
+    // `closed` as the board has gone after the last success.
+    PotFrame(Layer& activity, Style style, Hooks hooks);
     void addSparkles();
 
-    // A touch that begins: true when one of the opening taps takes it.
-    bool began(Vec2 point);
+    // A touch that begins: the opening taps take it first; it reaches the game while the board stands whole.
+    bool letsThrough(Vec2 point) override;
 
-    // The game may be played: the board stands whole.
-    bool boardStands() const { return board_.scaleX() == 1 && board_.scaleY() == 1; }
+    // The game may be played: the board has grown in whole and not yet begun to shrink away.
+    bool boardStands() const { return boardStands_; }
 
-    // A success: after `wait`, the bar rises by `by` percent from where it stands now.
-    void progressStep(Seconds wait, float by);
-    void potFinale();  // after the last success; the chocolates come five seconds later
+    // A success: after its wait, the bar rises by `share` percent from where it stands now.
+    void showSuccess(const ProgressStep& step, float share) override;
+
+    // After the last success: `wait` seconds later the board shrinks away, and a second after that the
+    // chocolates jump out. The worksheet finishes `chocolatesAfter` from the last success.
+    void showFinale(Seconds wait) override;
 
     // The hand that points at the pot; once the lid is off, a game's demonstration may lead it.
     Sprite& hand() { return hand_; }
@@ -62,12 +65,13 @@ public:
 private:
     bool openPot(Vec2 point);
     bool openCap(Vec2 point);
-    void progresComplete();
-    void last_popup();
-    void completePuzzle();
+    void fillBarToTheTop();
+    void boardGone();
+    void pourChocolates();
 
     Layer& activity_;
     Style style_;
+    Hooks hooks_;
     Sprite& potBack_;
     Sprite& potCap_;
     Sprite& hand_;
@@ -79,7 +83,9 @@ private:
     Particles* progressSparkle_ = nullptr;
     Particles* completeSparkle_ = nullptr;
     bool potTapped_ = false;
+    bool closeUpShown_ = false;  // from the moment it begins to grow
     bool capTapped_ = false;
+    bool boardStands_ = false;
     int chocolates_ = 0;
 };
 

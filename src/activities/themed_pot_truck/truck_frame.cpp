@@ -15,9 +15,10 @@ Action turning() {
 
 }  // namespace
 
-TruckFrame::TruckFrame(Layer& activity, Style style)
+TruckFrame::TruckFrame(Layer& activity, Style style, Hooks hooks)
     : activity_(activity),
       style_(std::move(style)),
+      hooks_(std::move(hooks)),
       road_((activity.add<Sprite>("car_rep_step1_bg.jpg").at({512, 516}),
              activity.add<Sprite>("car_rep_step1_Moving_Road.jpg").at({0, 384}))),
       stone_(road_.add<Sprite>("Stone.png").at({430, 265})),
@@ -61,16 +62,21 @@ void TruckFrame::stopCar() {
     // A whole turn leaves the board as it was: at 0 degrees, touches land on it exactly.
     board_.run(
         delay(style_.boardAfterBreakdown), together(scaleTo(0.4, 1), rotateBy(0.4, 360)),
-        [this] { board_.rotation(0); }, member(&TruckFrame::Start_Vocal));
+        [this] {
+            board_.rotation(0);
+            boardStands_ = true;
+        },
+        member(&TruckFrame::sayWhatToDo));
 }
 
-void TruckFrame::Start_Vocal() {
+void TruckFrame::sayWhatToDo() {
     audio::play(style_.voice);
 }
 
-void TruckFrame::repairFinale() {
-    board_.run(delay(style_.spinAway), together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
-    after(4.0, &TruckFrame::Entry_Sound);
+void TruckFrame::showFinale(Seconds wait) {
+    board_.run(
+        delay(wait), [this] { boardStands_ = false; }, together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
+    after(4.0, &TruckFrame::startEngine);
     looseWheel_.picture("Car_Wheel_1.png");
     if (style_.repair != Repair::wheelOnly) repairTruck_.rotation(0);
     if (style_.repair == Repair::levelAndFit) looseWheel_.at({338, 294});
@@ -81,10 +87,11 @@ void TruckFrame::repairFinale() {
     road_.at({1024, 384});
     frontWheel_.picture("Soating_3_Truck_Wheel.png");
     after(style_.startCar, &TruckFrame::startCar);
+    hooks_.finish(completionAfter());
 }
 
 // One puff from the exhaust, the horn and the engine.
-void TruckFrame::Entry_Sound() {
+void TruckFrame::startEngine() {
     if (style_.smoke) exhaustSmoke_.duration(1).restart();
     audio::play("Car horn sound effect.ogg");
     audio::play("Car start up sound effect.ogg");
@@ -95,7 +102,7 @@ void TruckFrame::startCar() {
     for (Sprite* part : {&truckBody_, &truckPart_}) part->run(forever(bounce()));
     for (Sprite* wheel : {&rearWheel_, &frontWheel_}) wheel->run(turning());
     truck_.run(delay(0.5), moveTo(5, {-1024, 0}));
-    if (style_.carStarts) style_.carStarts();
+    if (hooks_.closed) hooks_.closed();
 }
 
 }  // namespace zuvo

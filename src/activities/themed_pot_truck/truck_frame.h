@@ -5,13 +5,14 @@
 
 #include <functional>
 
+#include "activities/common/theme_frame.h"
 #include "engine/particles/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
 
 namespace zuvo {
 
-class TruckFrame : public Node {
+class TruckFrame : public Node, public ThemeFrame {
 public:
     // How the wheel is mended in the workshop.
     enum class Repair { wheelOnly, levelAndFit, levelAndMove };
@@ -26,24 +27,26 @@ public:
         bool smoke = true;       // a puff from the exhaust as the engine starts, and a third sparkle
         Seconds boardAfterBreakdown = 6;
         std::string voice;
-        Seconds spinAway = 3.2;
         Repair repair = Repair::wheelOnly;
         Seconds workshopLeaves = 8.5;
         Seconds startCar = 11;
-        std::function<void()> carStarts;  // the class's own steps as the truck drives off
     };
 
     // The road, the truck, the workshop and the hidden board. The game adds its nodes to `board()`, and then
-    // calls `addSparkles`.
-    TruckFrame(Layer& activity, Style style);
+    // calls `addSparkles`. The hook `closed` comes as the mended truck drives off.
+    TruckFrame(Layer& activity, Style style, Hooks hooks);
     void addSparkles();
 
-    // The game may be played: the board stands whole.
-    bool boardStands() const { return board_.scaleX() == 1 && board_.scaleY() == 1; }
+    // The game may be played: the board has spun in whole and not yet begun to spin away.
+    bool boardStands() const { return boardStands_; }
+    bool letsThrough(Vec2) override { return boardStands(); }
 
-    // After the last success. The worksheet ends `completion` later, or `completionAfter()` where the truck
-    // starts sooner.
-    void repairFinale();
+    // The board shows no progress: a class may mend the hanging wheel as it goes.
+    void showSuccess(const ProgressStep&, float) override {}
+
+    // After the last success: `wait` seconds later the board spins away and the truck is mended. The
+    // worksheet ends `completion` later, or `completionAfter()` where the truck starts sooner.
+    void showFinale(Seconds wait) override;
     static constexpr Seconds completion = 16;
     Seconds completionAfter() const { return style_.startCar + starAfterStart; }
     static constexpr Seconds starAfterStart = 5;
@@ -62,12 +65,13 @@ public:
 
 private:
     void stopCar();
-    void Start_Vocal();
-    void Entry_Sound();
+    void sayWhatToDo();
+    void startEngine();
     void startCar();
 
     Layer& activity_;
     Style style_;
+    Hooks hooks_;
     Sprite& road_;
     Sprite& stone_;
     Layer& truck_;
@@ -81,6 +85,7 @@ private:
     Particles& exhaustSmoke_;
     Layer& board_;
     Sprite* hangingWheel_ = nullptr;
+    bool boardStands_ = false;
 };
 
 }  // namespace zuvo

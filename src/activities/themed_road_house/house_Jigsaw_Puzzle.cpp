@@ -13,11 +13,11 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "house_lock_jigso").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 5,
-                             HouseFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
-                                               .doorOpened = [] {},
-                                               .handleMayTurn = [this] { return game_.solved(); },
-                                               .handleTurned = [this] { hud_.finish(HouseFrame::finale); },
-                                               .finale = {.doorOpens = 6.0, .companionGone = 10.8}})),
+                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                                               .won = [this] { return game_.solved(); },
+                                               .finish = [this](Seconds wait) { hud_.finish(wait); }},
+                             HouseFrame::Panel::dimmed,
+                             HouseFrame::Finale{.doorOpens = 6.0, .companionGone = 10.8})),
       game_(frame_.board(), record,
             {.pictureAt = {302, 336},
              .drop = JigsawDrop::glideHome,
@@ -31,34 +31,22 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord
              .lastSuccess = [this] { solved(); },
              .miss = [this] { missed(); }}),
       burst_(add<Particles>("toolComplete.plist").at({153, 505}).z(5000).stop()) {
-    listen({.began = member(&house_Jigsaw_Puzzle::began),
-            .moved = [this](const Touch& touch) { game_.move(touch); },
-            .ended = [this](const Touch&) { game_.drop(); },
-            .cancelled = [this](const Touch&) { game_.abandon(); }});
+    putInFrame(*this, frame_, game_);
     frame_.flyIn();
     sayInstruction(*this, "Come on children.let’s solve this jigsaw puzzle.ogg");
     hud_.allInput(false);
 }
 
-void house_Jigsaw_Puzzle::began(const Touch& touch) {
-    if (frame_.began(touch.point)) game_.grab(touch);
-}
-
 void house_Jigsaw_Puzzle::placed(Vec2 place) {
     burst_.at(place).restart();
     after(0.1, praiseAnswer);
-    const float step = static_cast<float>(100 / game_.pieces().size());
-    ProgressBar& bar = frame_.bar();
-    bar.run([this] { frame_.progressParticle(); }, progressTo(0.5, bar.percentage() + step),
-            [this] { frame_.progresComplete(); });
-    frame_.hopKey();
-    frame_.turnGears();
+    frame_.showSuccess({}, successShare(game_.pieces().size()));
 }
 
 void house_Jigsaw_Puzzle::solved() {
-    frame_.board().run(delay(4), scaleTo(1, 0).eased(ease::backIn));
+    frame_.putAwayBoard(4, scaleTo(1, 0).eased(ease::backIn));
     frame_.fallingStars().restart();
-    after(5.0, &house_Jigsaw_Puzzle::complete_jigso);
+    frame_.showFinale(5);
 }
 
 void house_Jigsaw_Puzzle::missed() {

@@ -23,12 +23,10 @@ public:
 private:
     // This class's gate is the global one, which silences the HUD too.
 
-    void began(const Touch& touch);
     void placed(Vec2 place);
     void solved();
     void missed();
     void wrongSound();
-    void complete_jigso() { frame_.complete_jigso(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

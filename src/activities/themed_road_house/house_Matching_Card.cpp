@@ -19,13 +19,12 @@ house_Matching_Card::house_Matching_Card(Worksheet worksheet, MemoryCardRecord r
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "lock_open_1").z(100).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
-                             HouseFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
-                                               .doorOpened = [] {},
-                                               .handleMayTurn = [this] { return allFound(); },
-                                               .handleTurned = [this] { hud_.finish(HouseFrame::finale); }},
+                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                                               .won = [this] { return allFound(); },
+                                               .finish = [this](Seconds wait) { hud_.finish(wait); }},
                              HouseFrame::Panel::cardFrame)),
       game_(frame_.board(), std::move(record), themedCardLook(96), reactions()) {
-    listen({.began = member(&house_Matching_Card::began)});
+    putInFrame(*this, frame_, game_);
     frame_.flyIn();
     sayInstruction(*this, "Flip the card and match with correct answer.ogg");
     hud_.allInput(false);
@@ -40,17 +39,10 @@ MemoryCardGame::Reactions house_Matching_Card::reactions() {
             .leave = member(&house_Matching_Card::jumpAway)};
 }
 
-void house_Matching_Card::began(const Touch& touch) {
-    if (frame_.began(touch.point)) game_.turnCardAt(touch.point);
-}
-
-// Each pair adds a tenth, whatever their number; the last one fills the bar.
+// Each pair adds a tenth, whatever their number, once the cards have reached the key; the last one fills the
+// bar.
 void house_Matching_Card::pairFound() {
-    ProgressBar& bar = frame_.bar();
-    bar.run(
-        delay(2.6), [this] { frame_.progressParticle(); }, progressTo(0.6, bar.percentage() + 10),
-        [this] { frame_.progresComplete(false); });
-    frame_.turnGears();
+    frame_.showSuccess({.wait = 2.6, .duration = 0.6, .flourish = false}, 10);
     after(2.0, praiseAnswer);
     if (++found_ < game_.record().pairCount()) frame_.lockKey().run(delay(2.5), rotateBy(1, 360));
 }
@@ -58,7 +50,7 @@ void house_Matching_Card::pairFound() {
 void house_Matching_Card::lastPairFound() {
     frame_.bar().run(delay(3), progressTo(1, 100), [this] { praiseTheEnd(frame_.fallingStars()); });
     frame_.hopKey(3);
-    after(5.0, &house_Matching_Card::complete_jigso);
+    frame_.showFinale(5);
 }
 
 void house_Matching_Card::jumpAway(MemoryCard& first, MemoryCard& second) {

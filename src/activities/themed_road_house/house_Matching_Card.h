@@ -22,11 +22,9 @@ private:
     // This class's gate is the global one, which silences the HUD too.
 
     MemoryCardGame::Reactions reactions();
-    void began(const Touch& touch);
     void pairFound();
     void lastPairFound();
     void jumpAway(MemoryCard& first, MemoryCard& second);
-    void complete_jigso() { frame_.complete_jigso(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -21,12 +21,7 @@ public:
 private:
     // This class's gate is the global one, which silences the HUD too.
 
-    void began(const Touch& touch);
-    void doorOpened();
-    void joined();
     void allJoined();
-    void missed();
-    void complete_jigso() { frame_.complete_jigso(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -21,9 +21,10 @@ Action pulseAcross() {
 
 }  // namespace
 
-HouseFrame::HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel)
+HouseFrame::HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel, Finale times)
     : activity_(activity),
       hooks_(std::move(hooks)),
+      times_(times),
       door_(addScenery(activity)),
       hintHand_(activity.add<Sprite>("tuvina_Hand.png").at({783, 300}).rotation(-45).z(10)),
       board_(activity.add<Layer>().scale(0).z(boardZ)),
@@ -63,33 +64,34 @@ void HouseFrame::addBoardFurniture(Panel panel) {
 
 void HouseFrame::flyIn() {
     character_ = &activity_.add<Skeleton>(chosenCharacter()).at({1012, 554}).scale(-0.35f, 0.35f).z(4);
-    flyAcross(*character_, {-10, 554}, member(&HouseFrame::jump_animation));
+    flyAcross(*character_, {-10, 554}, member(&HouseFrame::settleBeforeTheHouse));
 }
 
-void HouseFrame::jump_animation() {
+void HouseFrame::settleBeforeTheHouse() {
     land(*character_, {78, -20}, {0.55f, 0.55f}).thenLoop("Side_Idle");
     after(2.0, [this] { hooks_.touchesOpen(); });
 }
 
-bool HouseFrame::began(Vec2 point) {
+bool HouseFrame::letsThrough(Vec2 point) {
     turnHandle(point);
     openTheDoor(point);
-    return board_.scale() == 1;
+    return boardStands_;
 }
 
 bool HouseFrame::turnHandle(Vec2 point) {
-    if (closeUp_.scale() != 1 || !hooks_.handleMayTurn() || !handle_ || handleTurned_) return false;
+    if (!closeUpStands_ || (hooks_.won && !hooks_.won()) || !handle_ || handleTurned_) return false;
     if (!handle_->box().contains(point)) return false;
     handleTurned_ = true;
     audio::play("Tap Button.ogg");
     handle_->run(rotateTo(1, -50));
-    closeUp_.run(delay(2), scaleTo(0.2, 0));
+    closeUp_.run(
+        delay(2), [this] { closeUpStands_ = false; }, scaleTo(0.2, 0));
     door_.stopActions();
-    after(2.2, &HouseFrame::boy_side_action);
-    after(hooks_.finale.doorOpens, &HouseFrame::change_door);
-    after(hooks_.finale.companionGone, &HouseFrame::boy_hide);
+    after(2.2, &HouseFrame::walkToTheDoor);
+    after(times_.doorOpens, &HouseFrame::openDoorWide);
+    after(times_.companionGone, &HouseFrame::disappearInside);
     hintHand_.hide();
-    hooks_.handleTurned();
+    hooks_.finish(finale);
     return true;
 }
 
@@ -97,21 +99,22 @@ bool HouseFrame::openTheDoor(Vec2 point) {
     if (doorTapped_ || !door_.box().contains(point)) return false;
     doorTapped_ = true;
     door_.stopActions();
-    open_door();
-    closeUp_.run(delay(2), scaleTo(0, 0));
-    board_.run(delay(3), scaleTo(0.5, 1).eased(ease::backOut));
+    showDoorCloseUp();
+    closeUp_.run(
+        delay(2), [this] { closeUpStands_ = false; }, scaleTo(0, 0));
+    board_.run(delay(3), scaleTo(0.5, 1).eased(ease::backOut), [this] { boardStands_ = true; });
     hintHand_.hide();
     audio::play("Tap Button.ogg");
-    hooks_.doorOpened();
+    if (hooks_.opened) hooks_.opened();
     return true;
 }
 
-void HouseFrame::open_door() {
+void HouseFrame::showDoorCloseUp() {
     closeUp_.add<Sprite>("black_screen.png").at(frame::centre).z(8);
     closeUp_.add<Sprite>("Memory_Match_3_Door_Zoom.png").at({529, 378}).z(9);
     handle_ =
         &closeUp_.add<Sprite>("Memory_Match_3_Door_Handle.png").anchor({0.33f, 0.7f}).at({570, 360}).z(9);
-    closeUp_.run(delay(0.5), scaleTo(1, 1).eased(ease::backOut));
+    closeUp_.run(delay(0.5), scaleTo(1, 1).eased(ease::backOut), [this] { closeUpStands_ = true; });
 }
 
 void HouseFrame::turnGears() {
@@ -124,39 +127,63 @@ void HouseFrame::hopKey(Seconds wait) {
                  jumpBy(0.3, {}, 5, 1));
 }
 
-void HouseFrame::progresComplete(bool withStars) {
+void HouseFrame::showSuccess(const ProgressStep& step, float share) {
+    const float target = bar_.percentage() + share;
+    const auto sparkle = [this] { barSparkles_.restart(); };
+    const auto top = [this, withStars = step.flourish] { fillBarToTheTop(withStars); };
+    if (step.wait > 0) {
+        bar_.run(delay(step.wait), sparkle, progressTo(step.duration, target), top);
+    } else {
+        bar_.run(sparkle, progressTo(step.duration, target), top);
+    }
+    if (step.flourish) hopKey();
+    turnGears();
+}
+
+void HouseFrame::fillBarToTheTop(bool withStars) {
     if (bar_.percentage() <= 90) return;
     bar_.percentage(100);
     if (withStars) fallingStars_.restart();
     turnGears();
 }
 
-void HouseFrame::complete_jigso() {
+void HouseFrame::showFinale(Seconds wait) {
+    after(wait, &HouseFrame::showHandle);
+}
+
+void HouseFrame::putAwayBoard(Seconds wait, Action away) {
+    board_.run(
+        delay(wait), [this] { boardStands_ = false; }, std::move(away));
+}
+
+void HouseFrame::showHandle() {
+    boardStands_ = false;
     board_.scale(0);
+    closeUpStands_ = true;
     closeUp_.scale(1);
     hintHand_.show().at({575, 335});
 }
 
-void HouseFrame::boy_side_action() {
+void HouseFrame::walkToTheDoor() {
     character_->clearTracks().timeScale(0.7f).play("Side_Walk_1").thenLoop("Side_Walk_2");
     character_->run(moveTo(5, {760, -20}));
     // The steps die with the scene, whichever way it ends.
     footsteps_ = audio::loop("foot step on road.ogg", lifetime());
-    after(5.1, &HouseFrame::boy_back_action);
+    after(5.1, &HouseFrame::walkInside);
 }
 
-void HouseFrame::boy_back_action() {
+void HouseFrame::walkInside() {
     character_->clearTracks().play("Back_Walk_1").thenLoop("Back_Walk_2");
     character_->run(together(moveTo(3, {780, 100}), scaleTo(3, 0.4f)));
 }
 
-void HouseFrame::change_door() {
+void HouseFrame::openDoorWide() {
     fallingStars_.restart();
     audio::play("opendoor.ogg");
     door_.picture("Memory_Match_3_Open.png");
 }
 
-void HouseFrame::boy_hide() {
+void HouseFrame::disappearInside() {
     audio::stop(footsteps_);
     character_->hide();
     door_.picture("Memory_Match_3_Close.png");

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "activities/common/theme_frame.h"
 #include "engine/audio/audio.h"
 #include "engine/particles/particles.h"
 #include "engine/render/progress_bar.h"
@@ -14,34 +15,40 @@
 
 namespace zuvo {
 
-class HouseFrame : public Node {
-public:
-    // When, after the handle is turned, the door opens and the companion has gone in.
-    struct Finale {
-        Seconds doorOpens = 10.3;
-        Seconds companionGone = 10.6;
-    };
+// When, after the handle is turned, the door opens and the companion has gone in.
+struct HouseFinale {
+    Seconds doorOpens = 10.3;
+    Seconds companionGone = 10.6;
+};
 
-    struct Hooks {
-        std::function<void()> touchesOpen;    // two seconds after the landing
-        std::function<void()> doorOpened;     // the class's own steps at the door tap
-        std::function<bool()> handleMayTurn;  // besides the close-up standing at full size
-        std::function<void()> handleTurned;   // the companion walks in, and `finale` later the house is done
-        Finale finale = {};
-    };
+class HouseFrame : public Node, public ThemeFrame {
+public:
+    using Finale = HouseFinale;
+
+    // The worksheet finishes this long after the handle turns, which it may once the close-up stands at
+    // full size and the game is won.
     static constexpr Seconds finale = 11;
 
     // How the board's panel looks: over a dimmed house, or covered by a frame for cards.
     enum class Panel { dimmed, cardFrame };
 
     // Lays the scenery, the door, the hidden board with its bar and gears, and the hidden close-up.
-    HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel = Panel::dimmed);
+    HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel = Panel::dimmed, Finale times = {});
 
     // The companion flies in and lands before the house.
     void flyIn();
 
     // A touch that begins: the handle, then the door. True when it may reach the game on the board.
-    bool began(Vec2 point);
+    bool letsThrough(Vec2 point) override;
+
+    // Each success fills the bar and turns the gears; with a flourish the key hops and stars fall at the top.
+    void showSuccess(const ProgressStep& step, float share) override;
+
+    // The board gives way to the close-up `wait` seconds later, and the hand points at the handle.
+    void showFinale(Seconds wait) override;
+
+    // After `wait`, the board goes as `away` shows it; from then on no touch reaches the game.
+    void putAwayBoard(Seconds wait, Action away);
 
     Layer& board() { return board_; }
     const Layer& board() const { return board_; }
@@ -53,28 +60,28 @@ public:
     ProgressBar& bar() { return bar_; }
     Particles& fallingStars() { return fallingStars_; }
 
-    void progressParticle() { barSparkles_.restart(); }
-    void progresComplete(bool withStars = true);  // near the top, the bar is filled and the gears turn
     void turnGears();
     void hopKey(Seconds wait = 0);  // four hops in place, each lower than the one before
     Sprite& lockKey() { return lockKey_; }
-    void complete_jigso();  // the board gives way to the close-up, and the hand points at the handle
 
 private:
     static Sprite& addScenery(Layer& activity);  // gives the door
     void addBoardFurniture(Panel panel);
-    void jump_animation();
-    void open_door();
+    void settleBeforeTheHouse();
+    void showDoorCloseUp();
+    void fillBarToTheTop(bool withStars);  // near the top, the bar is filled and the gears turn
+    void showHandle();
     bool turnHandle(Vec2 point);
     bool openTheDoor(Vec2 point);
 
-    void boy_side_action();
-    void boy_back_action();
-    void change_door();
-    void boy_hide();
+    void walkToTheDoor();
+    void walkInside();
+    void openDoorWide();
+    void disappearInside();
 
     Layer& activity_;
     Hooks hooks_;
+    Finale times_;
     Sprite& door_;
     Sprite& hintHand_;
     Layer& board_;
@@ -87,6 +94,8 @@ private:
     Sprite* handle_ = nullptr;
     Skeleton* character_ = nullptr;
     bool doorTapped_ = false;
+    bool closeUpStands_ = false;  // at full size, before the board and again after the game
+    bool boardStands_ = false;    // grown in whole, and not yet going
     bool handleTurned_ = false;
     audio::EffectId footsteps_ = 0;
 };

@@ -12,23 +12,17 @@ ScenePtr house_select_ans::createScene(const ActivityKey& key, Worksheet workshe
 house_select_ans::house_select_ans(Worksheet worksheet, const QueAnsQuestion& question)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "New_House_QusAns").z(1000).slideGuideIn(670).hideCharacter()),
-      frame_(
-          add<HouseFrame>(*this, 5,
-                          HouseFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
-                                            .doorOpened = [this] { doorOpened(); },
-                                            .handleMayTurn = [] { return true; },
-                                            .handleTurned = [this] { hud_.finish(HouseFrame::finale); }})) {
-    listen({.began = member(&house_select_ans::began)});
+      frame_(add<HouseFrame>(*this, 5,
+                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                                               .opened = [this] { doorOpened(); },
+                                               .finish = [this](Seconds wait) { hud_.finish(wait); }})) {
+    putInFrame(*this, frame_, [this] { return &*game_; });
     hud_.allInput(false);
     game_.emplace(frame_.board(), question,
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }});
     frame_.flyIn();
     sayInstruction(*this, "can you find right answer.ogg");
     hud_.allInput(false);
-}
-
-void house_select_ans::began(const Touch& touch) {
-    if (frame_.began(touch.point)) game_->tap(touch.point);
 }
 
 // The board grows in over 3.5 s; the question waits a little longer.
@@ -39,11 +33,11 @@ void house_select_ans::doorOpened() {
 
 void house_select_ans::answered() {
     frame_.turnGears();
-    frame_.board().run(delay(3), together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
+    frame_.putAwayBoard(3, together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
     after(0.2, &house_select_ans::praiseAlone);
     frame_.fallingStars().restart();
     frame_.bar().run(progressTo(1, 100));
-    after(4.0, &house_select_ans::complete_jigso);
+    frame_.showFinale(4);
 }
 
 void house_select_ans::missed() {

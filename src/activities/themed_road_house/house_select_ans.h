@@ -23,13 +23,11 @@ public:
 private:
     // This class's gate is the global one, which silences the HUD too.
 
-    void began(const Touch& touch);
     void doorOpened();
     void answered();
     void missed();
     void praiseAlone();
     void wrongSoundAlone();
-    void complete_jigso() { frame_.complete_jigso(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

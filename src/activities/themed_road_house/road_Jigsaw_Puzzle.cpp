@@ -5,6 +5,9 @@
 namespace zuvo {
 namespace {
 
+// Each piece lays its share of the road as it settles.
+constexpr ProgressStep step{.wait = 0.1, .duration = 0.5};
+
 Layer& addBoard(Layer& activity) {
     Layer& board = activity.add<Layer>().scale(0).z(3);
     board.add<Sprite>("Panal.png").at({753, 340});
@@ -22,7 +25,9 @@ ScenePtr road_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
 road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "road_jigso").z(100).slideGuideIn(670).hideCharacter()),
-      frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds)),
+      frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds,
+                            ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                                              .finish = [this](Seconds wait) { hud_.finish(wait); }})),
       board_(addBoard(*this)),
       game_(board_, record,
             {.pictureAt = {786, 333},
@@ -38,11 +43,8 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& 
       burst_(add<Particles>("toolComplete.plist").at({153, 505}).z(5000).stop()),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
     board_.run(scaleTo(1, 1).eased(ease::backOut));
-    listen({.began = [this](const Touch& touch) { game_.grab(touch); },
-            .moved = [this](const Touch& touch) { game_.move(touch); },
-            .ended = [this](const Touch&) { game_.drop(); },
-            .cancelled = [this](const Touch&) { game_.abandon(); }});
-    frame_.flyIn([this] { hud_.allInput(true); });
+    putInFrame(*this, frame_, game_);
+    frame_.flyIn();
     sayInstruction(*this, "solve the jigsaw puzzle.ogg");
     hud_.allInput(false);
 }
@@ -50,14 +52,13 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& 
 void road_Jigsaw_Puzzle::placed(Vec2 place) {
     burst_.at(place).restart();
     after(0.1, praiseAnswer);
-    frame_.advance(0.1, 0.5, static_cast<float>(100 / game_.pieces().size()));
+    frame_.showSuccess(step, successShare(game_.pieces().size()));
 }
 
 void road_Jigsaw_Puzzle::solved() {
     board_.run(delay(4), scaleTo(1, 0).eased(ease::backIn));
     fallingStars_.restart();
-    after(4.0, &road_Jigsaw_Puzzle::call_last_action);
-    hud_.finish(4.0 + RoadFrame::walk);
+    frame_.showFinale(4);
 }
 
 void road_Jigsaw_Puzzle::missed() {

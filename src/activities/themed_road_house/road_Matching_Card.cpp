@@ -6,6 +6,9 @@
 namespace zuvo {
 namespace {
 
+// Each pair lays its share of the road once the cards have turned and vanished.
+constexpr ProgressStep step{.wait = 1.5, .duration = 0.5};
+
 Layer& addBoard(Layer& activity) {
     Layer& board = activity.add<Layer>().scale(0).z(10);
     board.add<Sprite>("Panal.png").at({753, 340});
@@ -23,36 +26,32 @@ ScenePtr road_Matching_Card::createScene(const ActivityKey& key, Worksheet works
 road_Matching_Card::road_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "road_match_card").z(1000).slideGuideIn(670).hideCharacter()),
-      frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds)),
+      frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds,
+                            ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInputThroughFinale(); },
+                                              .finish = [this](Seconds wait) { hud_.finish(wait); }})),
       board_(addBoard(*this)),
       game_(board_, std::move(record), themedCardLook(580), reactions()),
       fallingStars_(board_.add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
     board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::backOut)));
-    listen({.began = [this](const Touch& touch) { game_.turnCardAt(touch.point); }});
-    frame_.flyIn([this] { hud_.allInputThroughFinale(); });
+    putInFrame(*this, frame_, game_);
+    frame_.flyIn();
     sayInstruction(*this, "Flip the card and match with correct answer.ogg");
     hud_.allInput(false);
 }
 
 MemoryCardGame::Reactions road_Matching_Card::reactions() {
     return {.gate = [this](bool open) { hud_.allInput(open); },
-            .success = member(&road_Matching_Card::found),
+            .success = [this] { frame_.showSuccess(step, successShare(game_.record().pairCount())); },
             .lastSuccess = member(&road_Matching_Card::allFound),
             .sparkle = [this] { after(2.0, praiseAnswer); },
             .miss = [this] { hud_.countError(); },
             .leave = member(&road_Matching_Card::vanish)};
 }
 
-void road_Matching_Card::found() {
-    const int share = 100 / game_.record().pairCount();
-    frame_.road().run(delay(1.5), progressTo(0.5, frame_.road().percentage() + static_cast<float>(share)));
-}
-
 void road_Matching_Card::allFound() {
     board_.run(
         delay(4), [this] { praiseTheEnd(fallingStars_); }, delay(2), scaleTo(1, 0).eased(ease::backIn));
-    after(6.0, &road_Matching_Card::call_last_action);
-    hud_.finish(6.0 + RoadFrame::walk);
+    frame_.showFinale(6);
 }
 
 void road_Matching_Card::vanish(MemoryCard& first, MemoryCard& second) {

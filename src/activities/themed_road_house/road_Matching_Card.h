@@ -20,10 +20,8 @@ private:
     // This class's gate is the global one, which silences the HUD too.
 
     MemoryCardGame::Reactions reactions();
-    void found();
     void allFound();
     void vanish(MemoryCard& first, MemoryCard& second);
-    void call_last_action() { frame_.call_last_action(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -13,6 +13,9 @@ PairBoardLayout roadLayout(bool largeLeftWords) {
             .largeLeftWords = largeLeftWords};
 }
 
+// Each pair lays its share of the road, a tenth of a second after the line is drawn.
+constexpr ProgressStep step{.wait = 0.1, .duration = 0.5};
+
 Layer& addBoard(Layer& activity) {
     Layer& board = activity.add<Layer>().scale(0).z(10);
     board.add<Sprite>("Panal.png").at({753, 340});
@@ -32,37 +35,29 @@ ScenePtr road_Matching_pair::createScene(const ActivityKey& key, Worksheet works
 road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& record, bool largeLeftWords)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "road_making").z(1000).slideGuideIn(670).hideCharacter()),
-      frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds)),
+      frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds,
+                            ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                                              .finish = [this](Seconds wait) { hud_.finish(wait); }})),
       board_(addBoard(*this)),
-      game_(board_.add<PairMatchGame>(board_, record, roadLayout(largeLeftWords),
-                                      ThemedReactions{.success = [this] { joined(); },
-                                                      .miss = [this] { missed(); },
-                                                      .lastSuccess = [this] { allJoined(); }})),
+      game_(board_.add<PairMatchGame>(
+          board_, record, roadLayout(largeLeftWords),
+          ThemedReactions{.success = [this] { frame_.showSuccess(step, successShare(game_.pairs().size())); },
+                          .miss = [this] { hud_.wrongAnswer(); },
+                          .lastSuccess = [this] { allJoined(); }})),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
     board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::sineIn)));
     game_.demonstrate({.markerWait = 2, .ends = 4}, [this] { hud_.allInput(true); });
 
-    listen({.began = [this](const Touch& touch) { game_.began(touch.point); },
-            .moved = [this](const Touch& touch) { game_.moved(touch.point); },
-            .ended = [this](const Touch&) { game_.ended(); }});
-    frame_.flyIn([this] { hud_.allInput(true); });
+    putInFrame(*this, frame_, game_);
+    frame_.flyIn();
     sayInstruction(*this, "make a pair of correct answers.ogg");
     hud_.allInput(false);
-}
-
-void road_Matching_pair::joined() {
-    frame_.advance(0.1, 0.5, static_cast<float>(100 / static_cast<int>(game_.pairs().size())));
 }
 
 void road_Matching_pair::allJoined() {
     board_.run(
         delay(3), [this] { praiseTheEnd(fallingStars_); }, scaleTo(1, 0).eased(ease::backIn));
-    after(4.0, &road_Matching_pair::call_last_action);
-    hud_.finish(4.0 + RoadFrame::walk);
-}
-
-void road_Matching_pair::missed() {
-    hud_.wrongAnswer();
+    frame_.showFinale(4);
 }
 
 }  // namespace zuvo

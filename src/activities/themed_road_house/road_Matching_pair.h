@@ -19,10 +19,7 @@ public:
 private:
     // This class's gate is the global one, which silences the HUD too.
 
-    void joined();
     void allJoined();
-    void missed();
-    void call_last_action() { frame_.call_last_action(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

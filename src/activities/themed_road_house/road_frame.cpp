@@ -21,8 +21,9 @@ constexpr Vec2 offTheRight{1200, 290};
 
 }  // namespace
 
-RoadFrame::RoadFrame(Layer& activity, RoadScenery scenery)
+RoadFrame::RoadFrame(Layer& activity, RoadScenery scenery, Hooks hooks)
     : activity_(activity),
+      hooks_(std::move(hooks)),
       road_(
           activity.add<ProgressBar>("Memory_Match_Road.png", Vec2{0, 0.5}, Vec2{1, 0}).at({539, 323}).z(2)) {
     activity.add<Sprite>("Memory_Match_road_Background.jpg").at(frame::centre).z(1);
@@ -54,33 +55,42 @@ void RoadFrame::addClouds(RoadScenery scenery) {
     }
 }
 
-void RoadFrame::flyIn(std::function<void()> touchesOpen) {
-    touchesOpen_ = std::move(touchesOpen);
+void RoadFrame::flyIn() {
     character_ = &activity_.add<Skeleton>(chosenCharacter()).at({1012, 554}).scale(-0.35f, 0.35f).z(4);
-    flyAcross(*character_, {-10, 554}, member(&RoadFrame::jump_animation));
+    flyAcross(*character_, {-10, 554}, member(&RoadFrame::settleAtTheStart));
 }
 
-void RoadFrame::jump_animation() {
+void RoadFrame::settleAtTheStart() {
     land(*character_, landing, {0.45f, 0.45f}).thenLoop("Side_Idle");
-    after(2.0, [this] { touchesOpen_(); });
+    after(2.0, [this] { hooks_.touchesOpen(); });
 }
 
-void RoadFrame::advance(Seconds wait, Seconds duration, float by) {
-    road_.run(delay(wait), progressTo(duration, road_.percentage() + by));
+void RoadFrame::showSuccess(const ProgressStep& step, float share) {
+    const float target = road_.percentage() + share;
+    if (step.wait > 0) {
+        road_.run(delay(step.wait), progressTo(step.duration, target));
+    } else {
+        road_.run(progressTo(step.duration, target));
+    }
 }
 
-void RoadFrame::call_last_action() {
+void RoadFrame::showFinale(Seconds wait) {
+    after(wait, &RoadFrame::walkTheRoad);
+    hooks_.finish(wait + walk);
+}
+
+void RoadFrame::walkTheRoad() {
     character_->clearTracks().timeScale(0.7f).play("Side_Walk_1").thenLoop("Side_Walk_2");
     std::vector<Action> walk;
     for (const Vec2 bend : roadBends) walk.push_back(moveTo(1.0, bend));
     walk.push_back(moveTo(2.0, offTheRight));
-    walk.push_back(member(&RoadFrame::sound_play1));
+    walk.push_back(member(&RoadFrame::stopFootsteps));
     character_->run(sequence(std::move(walk)));
     // The steps die with the scene, whichever way it ends.
     footsteps_ = audio::loop("foot step on road.ogg", lifetime());
 }
 
-void RoadFrame::sound_play1() {
+void RoadFrame::stopFootsteps() {
     audio::stop(footsteps_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "activities/common/theme_frame.h"
 #include "engine/audio/audio.h"
 #include "engine/render/progress_bar.h"
 #include "engine/scene/layer.h"
@@ -15,31 +16,36 @@ namespace zuvo {
 // Two skies: clouds on fixed rounds (A), or each with a wait, a speed and a return place of its own (B).
 enum class RoadScenery { fixedClouds, wanderingClouds };
 
-class RoadFrame : public Node {
+class RoadFrame : public Node, public ThemeFrame {
 public:
     // Lays the background, the empty road, the clouds and the birds onto the activity's layer.
-    RoadFrame(Layer& activity, RoadScenery scenery);
+    RoadFrame(Layer& activity, RoadScenery scenery, Hooks hooks);
 
     // The companion flies in from the right and lands; two seconds after landing the touches open.
-    void flyIn(std::function<void()> touchesOpen);
+    void flyIn();
+
+    // Every touch reaches the game; the activity's gate decides.
+    bool letsThrough(Vec2) override { return true; }
 
     // A step of the road, from where it stands now. The road stops at 100 %.
-    void advance(Seconds wait, Seconds duration, float by);
+    void showSuccess(const ProgressStep& step, float share) override;
     ProgressBar& road() { return road_; }
 
-    // The closing walk along the finished road, until the companion has left the screen.
+    // The closing walk along the finished road, until the companion has left the screen; the worksheet
+    // finishes as the companion leaves.
     static constexpr Seconds walk = 8;
-    void call_last_action();
+    void showFinale(Seconds wait) override;
 
 private:
     void addClouds(RoadScenery scenery);
-    void jump_animation();
-    void sound_play1();
+    void settleAtTheStart();
+    void walkTheRoad();
+    void stopFootsteps();
 
     Layer& activity_;
+    Hooks hooks_;
     ProgressBar& road_;
     Skeleton* character_ = nullptr;
-    std::function<void()> touchesOpen_;
     audio::EffectId footsteps_ = 0;
 };
 

@@ -16,12 +16,12 @@ road_select_answer::road_select_answer(Worksheet worksheet, const QueAnsQuestion
                .z(10)
                .slideGuideIn(670)
                .hideCharacter()),
-      frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds)),
+      frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds,
+                            ThemeFrame::Hooks{.touchesOpen = [this] { hud_.ownListener(true); },
+                                              .finish = [this](Seconds wait) { hud_.finish(wait); }})),
       board_(add<Layer>().scale(0).z(5)),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
-    listen({.began = [this](const Touch& touch) {
-        if (game_) game_->tap(touch.point);
-    }});
+    putInFrame(*this, frame_, [this] { return game_ ? &*game_ : nullptr; });
     hud_.allInput(true);
 
     board_.run(delay(1), together(scaleTo(0.4, 1), rotateBy(0.4, 360)));
@@ -29,18 +29,18 @@ road_select_answer::road_select_answer(Worksheet worksheet, const QueAnsQuestion
     game_.emplace(board_, question,
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }});
 
-    frame_.flyIn([this] { hud_.ownListener(true); });
+    frame_.flyIn();
     sayInstruction(*this, "can you find right answer.ogg");
     hud_.ownListener(false);
 }
 
 void road_select_answer::answered() {
-    frame_.road().run(progressTo(3, 100));
+    // The one answer lays the whole road, slowly.
+    frame_.showSuccess({.duration = 3}, 100);
     board_.run(delay(2), together(scaleTo(0.4, 0), rotateBy(0.4, -360)));
     after(0.5, praiseAnswer);
-    after(2.0, &road_select_answer::call_last_action);
     fallingStars_.restart();
-    hud_.finish(2.0 + RoadFrame::walk);
+    frame_.showFinale(2);
 }
 
 void road_select_answer::missed() {

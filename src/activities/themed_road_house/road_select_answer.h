@@ -26,7 +26,6 @@ private:
     void answered();
     void missed();
     void wrongSound();
-    void call_last_action() { frame_.call_last_action(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -12,9 +12,9 @@ public:
     explicit ReplaceLevelScreen(int number);
 
 private:
-    void MainReplaceSceneCall();
+    void openWorksheet();
 
-    int worksheetNumber;
+    int worksheetNumber_;
 };
 
 }  // namespace zuvo

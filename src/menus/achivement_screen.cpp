@@ -40,7 +40,7 @@ void shareCall() {
     host().ShareImageAndroidJNI(sharedFile);
 }
 
-void Touch_Enable() {
+void enableTouches() {
     input::setEnabled(true);
 }
 
@@ -106,7 +106,7 @@ void AchivementScreen::shareAction() {
     playTapSound();
     // If it cannot be saved, the file may still hold an earlier certificate, even another child's.
     if (RenderTexture(frame::size).paint(*certificateSprite_).savePng(sharedFile)) after(1.0, shareCall);
-    after(1.5, Touch_Enable);
+    after(1.5, enableTouches);
 }
 
 }  // namespace zuvo

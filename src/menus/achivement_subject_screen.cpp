@@ -18,19 +18,19 @@ constexpr const char* font = "BD_Cartoon_Shout.ttf";
 constexpr int firstBoxTag = 2001;
 constexpr std::array islandScales{0.45F, 0.5F, 0.3F};  // from the top; later boxes show no island
 
-std::vector<Subject> LoadData() {
+std::vector<Subject> storedSubjects() {
     std::vector<Subject> subjects = readSubjects(Syllabus(Connection_Str).subjectList());
     std::ranges::stable_sort(subjects, {}, &Subject::id);
     return subjects;
 }
 
-void replaceSceneToAchivementLevelScreen() {
+void openReportTopics() {
     navigation::toDispatcher(menuNumber::reportTopicChooser);
 }
 
 void onButtonClick(Button& box, const Subject& subject) {
     input::setEnabled(false);
-    box.run(chosenPulse(), replaceSceneToAchivementLevelScreen);
+    box.run(chosenPulse(), openReportTopics);
     subjectNo = subject.id;
     preferences::setText(pref::SelectdedSubject, subject.name);
 }
@@ -60,7 +60,7 @@ AchivementSubjectScreen::AchivementSubjectScreen() {
     auto& title = addTitleBoard(*this, "Achivement", font, 40).z(5);
     title.add<Sprite>("Achivement_Symbol.png").at({80, title.size().height / 2});
     addBackButton(*this, {33, 739}, member(&AchivementSubjectScreen::backAction));
-    addSubjectList(LoadData());
+    addSubjectList(storedSubjects());
 }
 
 void AchivementSubjectScreen::addSubjectList(const std::vector<Subject>& subjects) {

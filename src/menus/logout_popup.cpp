@@ -20,7 +20,7 @@ void logoutViewAction() {
 LogoutPopup::LogoutPopup() : Button("Transparent_Bg.png", logoutViewAction) {
     at(outOfView);
     add<Sprite>("Logout_Popup.png").at(frame::centre);
-    logoutDoneItem_ = &add<Button>("Logout_Done.png", member(&LogoutPopup::LogoutOkAction)).at({352, 280});
+    logoutDoneItem_ = &add<Button>("Logout_Done.png", member(&LogoutPopup::logoutOkAction)).at({352, 280});
     logoutCancelItem_ =
         &add<Button>("Logout_Cancel.png", member(&LogoutPopup::logoutCancelAction)).at({672, 280});
 }
@@ -30,7 +30,7 @@ void LogoutPopup::comeDown() {
     run(moveTo(0.1, frame::centre));
 }
 
-void LogoutPopup::LogoutOkAction() {
+void LogoutPopup::logoutOkAction() {
     log::debug("Logout Ok");
     if (logoutDoneItem_->runsAction()) return;
     playTapSound();

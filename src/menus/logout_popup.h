@@ -12,7 +12,7 @@ public:
     void comeDown();
 
 private:
-    void LogoutOkAction();
+    void logoutOkAction();
     void logoutCancelAction();
 
     Button* logoutDoneItem_ = nullptr;

@@ -81,10 +81,10 @@ MainLevelScreen::MainLevelScreen() {
     after(0, [] { input::setEnabled(true); });
     grass_ = &add<Sky>().grass().z(5000).hide();
     adopt(*grass_);
-    LoadData();
+    loadSyllabus();
 }
 
-void MainLevelScreen::LoadData() {
+void MainLevelScreen::loadSyllabus() {
     log::debug("load data");
     const std::optional<Syllabus> syllabus = Syllabus::stored();
     if (!syllabus) return after(0.2, navigation::toLogin);
@@ -109,7 +109,7 @@ void MainLevelScreen::extractData(const Syllabus& syllabus) {
         addRevisionHeader();
     } else {
         topBar_ =
-            &add<TopBar>(member(&MainLevelScreen::achivementAction), member(&MainLevelScreen::logoutAction));
+            &add<TopBar>(member(&MainLevelScreen::achievementAction), member(&MainLevelScreen::logoutAction));
     }
     addIslands(islandSubjects(list));
     logoutPopup_ = &add<LogoutPopup>();
@@ -162,7 +162,7 @@ void MainLevelScreen::tapIsland(const Touch& touch) {
     after(1.0, replaceSceneToTopic);
 }
 
-void MainLevelScreen::achivementAction() {
+void MainLevelScreen::achievementAction() {
     playTapSound();
     if (stoppedByTimeGate()) return;
     isforAchivement = true;

@@ -21,7 +21,7 @@ private:
         Node* node;
     };
 
-    void LoadData();
+    void loadSyllabus();
     void extractData(const Syllabus& syllabus);
     void refuseSyllabus();
     void addIslands(const std::vector<Subject>& subjects);
@@ -31,7 +31,7 @@ private:
     bool stoppedByTimeGate();
 
     void tapIsland(const Touch& touch);
-    void achivementAction();
+    void achievementAction();
     void logoutAction();
 
     std::vector<SubjectIsland> islands_;

@@ -34,7 +34,7 @@ const std::vector<Grove> groves{
     {"Tree_3.png", foot, -3, {{879, 274}}},
 };
 
-void CloudMoveSchdule(Node& shadow, float end) {
+void driftCloudShadow(Node& shadow, float end) {
     const auto [x, y] = shadow.position();
     shadow.at({(x >= end ? 0 : x) + 2, y});
 }
@@ -68,7 +68,7 @@ public:
     void addCloudShadows(float end) {
         for (const Vec2 place : cloudShadows) {
             auto& shadow = put("clouds_sedow.png", place, 15);
-            shadow.every(0.05, [&shadow, end] { CloudMoveSchdule(shadow, end); });
+            shadow.every(0.05, [&shadow, end] { driftCloudShadow(shadow, end); });
         }
     }
 

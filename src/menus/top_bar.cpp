@@ -40,8 +40,8 @@ void TopBar::addClock() {
     auto& timePanel = addPanel("Panel_Time.png", {-320, -230, 20, 540, 674}).anchor({0.5, 0.5});
     clockLabel_ = &timePanel.add<Label>("", "BD_Cartoon_Shout.ttf", 25).colour(colours::black);
     clockLabel_->anchor(leftMiddle).at({190, timePanel.size().height / 2});
-    updatetime();
-    every(1.0, &TopBar::updatetime);
+    updateTime();
+    every(1.0, &TopBar::updateTime);
 }
 
 void TopBar::addGreeting() {
@@ -52,7 +52,7 @@ void TopBar::addGreeting() {
     shrinkToWidth(greetingLabel, namePanel.size().width - 95);
 }
 
-void TopBar::updatetime() {
+void TopBar::updateTime() {
     clockLabel_->text(fmt::format("{:02} : {:02}", parent_Timer / 60, parent_Timer % 60));
 }
 

@@ -20,7 +20,7 @@ private:
 
     void addClock();
     void addGreeting();
-    void updatetime();
+    void updateTime();
 
     Label* clockLabel_ = nullptr;
     Button* reportItem_ = nullptr;

@@ -22,7 +22,7 @@ struct Chooser {
 };
 
 // Without a syllabus the screen opens empty, and the login follows.
-std::vector<Topic> LoadData(Layer& screen) {
+std::vector<Topic> storedTopics(Layer& screen) {
     if (const std::optional<Syllabus> syllabus = Syllabus::stored()) return syllabus->topicsOf(subjectNo);
     screen.after(0.2, navigation::toLogin);
     return {};
@@ -66,11 +66,11 @@ ScenePtr TopicLevelScreen::createScene() {
 }
 
 TopicLevelScreen::TopicLevelScreen() {
-    std::vector<Topic> topics = LoadData(*this);
+    std::vector<Topic> topics = storedTopics(*this);
     if (isRevision) {
         keepWhatIsDue(topics);
-        const bool isRevisionAvailabel = !topics.empty();
-        if (!isRevisionAvailabel) {
+        const bool revisionAvailable = !topics.empty();
+        if (!revisionAvailable) {
             showMessage("Please play all worksheet once", "No syllabus available for revision");
         }
     }
@@ -86,7 +86,7 @@ ScenePtr AchivementLevelScreen::createScene() {
 }
 
 AchivementLevelScreen::AchivementLevelScreen() {
-    build(*this, LoadData(*this),
+    build(*this, storedTopics(*this),
           {.panelY = 419,
            .style = {.names = colours::black, .standInWidth = 0, .greysEmptySubtopics = true},
            .onward = navigation::toCertificate,

@@ -42,7 +42,7 @@ TopicList::TopicList(std::vector<Topic> topics, Style style, std::function<void(
         y -= rowPitch;
     }
     scrollToEnd();
-    after(0.5, &TopicList::ScrollAuttomatically);
+    after(0.5, &TopicList::scrollBackToStart);
 }
 
 void TopicList::addTopicBox(const Topic& topic, float y) {
@@ -103,7 +103,7 @@ void TopicList::onButtonClick(Button& box, const Topic& topic, const Subtopic& s
     box.run(chosenPulse(), playTapSound, openChosen_);
 }
 
-void TopicList::ScrollAuttomatically() {
+void TopicList::scrollBackToStart() {
     scrollTo(0, 3.0);
 }
 

@@ -28,7 +28,7 @@ private:
     Label& addName(Node& box, const std::string& name, float fontSize, Size room);
 
     void onButtonClick(Button& box, const Topic& topic, const Subtopic& subtopic);
-    void ScrollAuttomatically();
+    void scrollBackToStart();
 
     const std::vector<Topic> topics_;
     Style style_;

@@ -99,7 +99,7 @@ bool MagicShowStage::open(Vec2 point) {
     walker_->clearTracks();
     walker_->loop("walk_Left_Side");
     walker_->run(delay(8), moveTo(5, look_.walkTarget));
-    every(3.0, &MagicShowStage::merokAnimation, {.firstDelay = 13.5});
+    every(3.0, &MagicShowStage::strikePose, {.firstDelay = 13.5});
     activity_.add<Particles>("donelittle.plist").at(boardPlace).duration(1).z(10);
     if (look_.hint) run(delay(look_.hintAt), [this] { look_.hint(); });
     if (look_.listener) look_.listener(false);
@@ -108,10 +108,10 @@ bool MagicShowStage::open(Vec2 point) {
 
 void MagicShowStage::keepPosing(Seconds wait) {
     if (posing()) return;
-    every(3.0, &MagicShowStage::merokAnimation, {.firstDelay = wait});
+    every(3.0, &MagicShowStage::strikePose, {.firstDelay = wait});
 }
 
-void MagicShowStage::merokAnimation() {
+void MagicShowStage::strikePose() {
     const auto& [big, walking, rest] = look_.poses[random_int(1, 8) - 1];
     for (const auto& [skeleton, pose] : {std::pair{magician_, big}, std::pair{walker_, walking}}) {
         skeleton->clearTracks();

@@ -60,8 +60,8 @@ public:
 
     // The poses every 3 s; the first after `wait`. Only the interval of a pending cycle is renewed.
     void keepPosing(Seconds wait);
-    void stopPosing() { cancel(&MagicShowStage::merokAnimation); }
-    bool posing() const { return pending(&MagicShowStage::merokAnimation); }
+    void stopPosing() { cancel(&MagicShowStage::strikePose); }
+    bool posing() const { return pending(&MagicShowStage::strikePose); }
 
     Skeleton& walkingMagician() { return *walker_; }
     Sprite& hand() { return *hand_; }
@@ -70,7 +70,7 @@ public:
     const Skeleton& hat() const { return *hat_; }
 
 private:
-    void merokAnimation();
+    void strikePose();
 
     Layer& activity_;
     MagicShowLook look_;

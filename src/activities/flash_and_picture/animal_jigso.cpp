@@ -103,7 +103,7 @@ void animal_jigso::collect(Node& animal) {
     animal.run(jumpBy(1.0, {0, 10}, 10, 2), scaleTo(0.2, animal.scale() - 0.05f),
                scaleTo(0.2, animal.scale()), disappear(), member(&animal_jigso::resumeSearch));
     praiseAnswer();
-    after(1.0, &animal_jigso::check_done);
+    after(1.0, &animal_jigso::finishWhenAllFound);
 }
 
 void animal_jigso::refuse(Node& decoy) {
@@ -117,7 +117,7 @@ void animal_jigso::resumeSearch() {
     if (stillToFind_ > 0) hud_.allInput(true);
 }
 
-void animal_jigso::check_done() {
+void animal_jigso::finishWhenAllFound() {
     if (stillToFind_ == 0) hud_.completeNow();
 }
 

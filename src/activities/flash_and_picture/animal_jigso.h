@@ -35,7 +35,7 @@ private:
     void collect(Node& animal);
     void refuse(Node& decoy);
     void resumeSearch();
-    void check_done();
+    void finishWhenAllFound();
 
     Worksheet worksheet_;
     StarCount& hud_;

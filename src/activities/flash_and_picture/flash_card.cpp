@@ -36,7 +36,7 @@ Action spinTo(float scale) {
 }  // namespace
 
 ScenePtr Flash_Card::createScene(const ActivityKey& key, Worksheet worksheet) {
-    return makeScene<Flash_Card>(std::move(worksheet), key, Get_IMGData(key));
+    return makeScene<Flash_Card>(std::move(worksheet), key, readFlashCardPage(key));
 }
 
 Flash_Card::Flash_Card(Worksheet worksheet, const ActivityKey& key, FlashCardPage page)
@@ -60,11 +60,11 @@ Flash_Card::Flash_Card(Worksheet worksheet, const ActivityKey& key, FlashCardPag
     if (page_.isAction && !nodes_.empty()) offerFirstStage();
 
     listen({.began = member(&Flash_Card::react)});
-    after(1.5, &Flash_Card::Start_Vocal);
+    after(1.5, &Flash_Card::sayInstruction);
 }
 
 Node& Flash_Card::addObject(const FlashCardPage::Object& object) {
-    if (!object.isLable) return add<Sprite>(object.name);
+    if (!object.isLabel) return add<Sprite>(object.name);
     return add<Label>(object.name, "CooperBlackStd.otf", object.fontSize)
         .colour(object.colour)
         .outline(colours::black, 2);
@@ -86,7 +86,7 @@ void Flash_Card::offerFirstStage() {
     }
 }
 
-void Flash_Card::Start_Vocal() {
+void Flash_Card::sayInstruction() {
     audio::play("Lets learn from flash card.ogg");
 }
 
@@ -99,7 +99,7 @@ void Flash_Card::react(const Touch& touch) {
         playTapSound();
         burst_.at(node.position()).restart();
         audio::play(object.sound);
-        if (object.isLable) {
+        if (object.isLabel) {
             node.run(pop(1, 0.1));
         } else if (page_.isAction) {
             turnStage(index);
@@ -128,11 +128,11 @@ void Flash_Card::turnStage(std::size_t index) {
 }
 
 Node* Flash_Card::pictureAt(std::size_t index) const {
-    return index < nodes_.size() && !page_.objects[index].isLable ? nodes_[index] : nullptr;
+    return index < nodes_.size() && !page_.objects[index].isLabel ? nodes_[index] : nullptr;
 }
 
 Node* Flash_Card::labelAt(std::size_t index) const {
-    return index < nodes_.size() && page_.objects[index].isLable ? nodes_[index] : nullptr;
+    return index < nodes_.size() && page_.objects[index].isLabel ? nodes_[index] : nullptr;
 }
 
 }  // namespace zuvo

@@ -20,7 +20,7 @@ private:
     Node& addObject(const FlashCardPage::Object& object);
     void applyColourKey(const ActivityKey& key);
     void offerFirstStage();
-    void Start_Vocal();
+    void sayInstruction();
 
     void react(const Touch& touch);
     void turnStage(std::size_t index);

@@ -27,14 +27,14 @@ FlashCardPage::BackgroundItem readBackgroundItem(const ActivityData& data) {
 
 FlashCardPage::Object readObject(const ActivityData& data) {
     data.require(data.has("ActionType"), "lacks ActionType");
-    FlashCardPage::Object object{.isLable = data["isLable"].flag(),
+    FlashCardPage::Object object{.isLabel = data["isLable"].flag(),
                                  .name = data["Name"].text(),
                                  .position = positionOf(data),
                                  .scale = data["Scale"].real(),
                                  .zOrder = data["Zorder"].integer(),
                                  .isTouchable = data["isTouchable"].flag(),
                                  .sound = data["Sound"].text()};
-    if (object.isLable) {
+    if (object.isLabel) {
         object.fontSize = data["FontSize"].integer();
         object.colour = {data["RED"].integer(), data["GREEN"].integer(), data["BLUE"].integer()};
     }
@@ -43,7 +43,7 @@ FlashCardPage::Object readObject(const ActivityData& data) {
 
 }  // namespace
 
-FlashCardPage Get_IMGData(const ActivityKey& key) {
+FlashCardPage readFlashCardPage(const ActivityKey& key) {
     const ActivityData data = ActivityData("flash_card.plist")[key];
     FlashCardPage page;
     page.isAction = data["isAction"].flag();
@@ -52,7 +52,7 @@ FlashCardPage Get_IMGData(const ActivityKey& key) {
     page.characterPosition = positionOf(data["Character"]);
     page.characterScale = data["Character"]["SCALE"].real();
     for (const FlashCardPage::Object& object : page.objects) {
-        if (object.isLable) page.dataColour = object.colour;
+        if (object.isLabel) page.dataColour = object.colour;
     }
     return page;
 }

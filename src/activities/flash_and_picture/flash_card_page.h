@@ -16,7 +16,7 @@ struct FlashCardPage {
     };
 
     struct Object {
-        bool isLable = false;
+        bool isLabel = false;
         std::string name;  // a label's text, or a picture's file
         Vec2 position;
         float scale = 1;
@@ -35,6 +35,6 @@ struct FlashCardPage {
     float characterScale = 1;
 };
 
-FlashCardPage Get_IMGData(const ActivityKey& key);
+FlashCardPage readFlashCardPage(const ActivityKey& key);
 
 }  // namespace zuvo

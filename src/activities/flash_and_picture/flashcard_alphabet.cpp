@@ -67,15 +67,15 @@ flashcard_alphabet::flashcard_alphabet(Worksheet worksheet, Card hopping, Card t
                .hideCharacter()
                .freePlay()) {
     add<Sprite>("Flash_Card_3_background.jpg").at(frame::centre).z(1);
-    creat_layer();
+    showTablet();
 
     listen({.began = member(&flashcard_alphabet::react)});
     hud_.allInput(true);
     after(0.1, &flashcard_alphabet::sayInstruction);
-    after(2.0, &flashcard_alphabet::call_boy_anim);
+    after(2.0, &flashcard_alphabet::presenterTaps);
 }
 
-void flashcard_alphabet::creat_layer() {
+void flashcard_alphabet::showTablet() {
     tablet_.run(delay(13), scaleTo(1, 1).eased(ease::backOut));
     tablet_.add<Sprite>("black_screen.png").at(frame::centre).z(1);
     tablet_.add<Sprite>("Flash_Card_3_Ipad.png").at({508, 343}).z(2);
@@ -98,7 +98,7 @@ Node* flashcard_alphabet::addCard(const Card& card) {
     return &tablet_.add<Label>(card.name, "cars.ttf", card.scale).colour(colour).z(3).hide();
 }
 
-void flashcard_alphabet::call_boy_anim() {
+void flashcard_alphabet::presenterTaps() {
     presenter_.clearTracks().play("Tap");
 }
 

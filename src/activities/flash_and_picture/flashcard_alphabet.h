@@ -26,9 +26,9 @@ public:
     flashcard_alphabet(Worksheet worksheet, Card hopping, Card turning);
 
 private:
-    void creat_layer();
+    void showTablet();
     Node* addCard(const Card& card);
-    void call_boy_anim();
+    void presenterTaps();
     void sayInstruction();
 
     void react(const Touch& touch);

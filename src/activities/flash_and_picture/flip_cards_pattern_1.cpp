@@ -102,7 +102,7 @@ void FlipCards_Pattern_1::advanceBar() {
     const int share = 100 / game_.record().pairCount();
     bar_.run(delay(1.6), member(&FlipCards_Pattern_1::progressParticle),
              progressTo(0.6, bar_.percentage() + static_cast<float>(share)),
-             member(&FlipCards_Pattern_1::progresComplete));
+             member(&FlipCards_Pattern_1::completeBar));
 }
 
 void FlipCards_Pattern_1::progressParticle() {
@@ -110,7 +110,7 @@ void FlipCards_Pattern_1::progressParticle() {
 }
 
 // Whole shares need not add up to 100.
-void FlipCards_Pattern_1::progresComplete() {
+void FlipCards_Pattern_1::completeBar() {
     if (bar_.percentage() <= 95) return;
     bar_.percentage(100);
     fullSparkle_.restart();

@@ -22,7 +22,7 @@ private:
 
     void advanceBar();
     void progressParticle();
-    void progresComplete();
+    void completeBar();
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -69,7 +69,7 @@ hidden_object::hidden_object(Worksheet worksheet, const Entry& entry)
     for (const PlacedPicture& decoy : entry.decoys) decoy.addTo(*this).z(2);
 
     listen({.ended = member(&hidden_object::judge)});
-    every(1.0, &hidden_object::TimerMethod, {.firstDelay = 2.0});
+    every(1.0, &hidden_object::tickClock, {.firstDelay = 2.0});
     sayInstruction(*this, "identify the object and select the right answer.ogg");
 }
 
@@ -90,8 +90,8 @@ Label& hidden_object::addCounter(const std::string& text, float fontSize, Vec2 p
     return add<Label>(text, "cars.ttf", fontSize).colour({143, 65, 0}).at(position).z(-305);
 }
 
-void hidden_object::TimerMethod() {
-    if (--secondsLeft_ == 0) cancel(&hidden_object::TimerMethod);
+void hidden_object::tickClock() {
+    if (--secondsLeft_ == 0) cancel(&hidden_object::tickClock);
     clock_.text(fmt::format("{:02}:{:02}", secondsLeft_ / 60, secondsLeft_ % 60));
 }
 
@@ -109,7 +109,7 @@ void hidden_object::judge(const Touch& touch) {
 
     if (!std::ranges::all_of(targets_, &SearchTarget::found)) return;
     completionBurst_.restart();
-    cancel(&hidden_object::TimerMethod);
+    cancel(&hidden_object::tickClock);
     hud_.completeNow();
 }
 

@@ -37,7 +37,7 @@ public:
 private:
     void addTargets(const Entry& entry);
     Label& addCounter(const std::string& text, float fontSize, Vec2 position);
-    void TimerMethod();
+    void tickClock();
     void judge(const Touch& touch);
 
     Worksheet worksheet_;

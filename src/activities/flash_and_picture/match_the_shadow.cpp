@@ -52,10 +52,10 @@ Match_The_Shadow::Match_The_Shadow(Worksheet worksheet, const ShadowEntry& entry
       hud_(add<StarCount>(*this, worksheet_, "MatchTheShedow").z(100).slideGuideIn(660).hideCharacter()),
       sparkle_(add<Particles>("sparkles.plist").at({5120000, 384}).z(15)),
       drag_(heldZ) {
-    Background_Create();
+    addScenery();
     for (const ShadowEntry::Item& item : entry.items) addItem(item);
-    RandomImage(entry.panelSlots);
-    RandomShedow(entry.shadowSlots);
+    placeObjects(entry.panelSlots);
+    placeShadows(entry.shadowSlots);
 
     listen({.began = member(&Match_The_Shadow::search),
             .moved = member(&Match_The_Shadow::carry),
@@ -65,7 +65,7 @@ Match_The_Shadow::Match_The_Shadow(Worksheet worksheet, const ShadowEntry& entry
     sayInstruction(*this, "Match the object with its shadow.ogg", 1.5);
 }
 
-void Match_The_Shadow::Background_Create() {
+void Match_The_Shadow::addScenery() {
     add<Sprite>("04_Shadow_Matching_Sent.png").at(frame::centre);
     add<DriftingClouds>(
         "car_rep_step1_cloud1.png", 0.5,
@@ -99,7 +99,7 @@ void Match_The_Shadow::addItem(const ShadowEntry::Item& item) {
     });
 }
 
-void Match_The_Shadow::RandomImage(const std::vector<Vec2>& slots) {
+void Match_The_Shadow::placeObjects(const std::vector<Vec2>& slots) {
     for (auto item = items_.begin(); const Vec2 slot : dealt(slots)) {
         item->object.at(slot);
         item->objectWord.at(slot);
@@ -107,7 +107,7 @@ void Match_The_Shadow::RandomImage(const std::vector<Vec2>& slots) {
     }
 }
 
-void Match_The_Shadow::RandomShedow(const std::vector<Vec2>& slots) {
+void Match_The_Shadow::placeShadows(const std::vector<Vec2>& slots) {
     for (auto item = items_.begin(); const Vec2 slot : dealt(slots)) {
         item->shadow.at(slot);
         item->shadowWord.at(slot);

@@ -33,10 +33,10 @@ public:
     const std::vector<ShadowItem>& items() const { return items_; }
 
 private:
-    void Background_Create();
+    void addScenery();
     void addItem(const ShadowEntry::Item& item);
-    void RandomImage(const std::vector<Vec2>& slots);
-    void RandomShedow(const std::vector<Vec2>& slots);
+    void placeObjects(const std::vector<Vec2>& slots);
+    void placeShadows(const std::vector<Vec2>& slots);
     void demonstrate(const ShadowItem& item);
 
     void search(const Touch& touch);

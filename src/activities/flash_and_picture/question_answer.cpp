@@ -23,7 +23,7 @@ Piece readPiece(const ActivityData& data, std::string_view name, std::string_vie
             static_cast<float>(data[size].integer())};
 }
 
-Question_Answer::Entry Game_Data(const ActivityData& data) {
+Question_Answer::Entry readEntry(const ActivityData& data) {
     const ActivityData question = data["Question"];
     Question_Answer::Entry entry{
         .question = readPiece(question, "Que", "QueSize"),
@@ -64,7 +64,7 @@ Label& addText(Node& parent, const Piece& piece, float lineWidth) {
 
 ScenePtr Question_Answer::createScene(const ActivityKey& key, Worksheet worksheet) {
     return makeScene<Question_Answer>(std::move(worksheet),
-                                      Game_Data(ActivityData("Question_Answer.plist")[key]));
+                                      readEntry(ActivityData("Question_Answer.plist")[key]));
 }
 
 Question_Answer::Question_Answer(Worksheet worksheet, const Entry& entry)

@@ -152,11 +152,11 @@ void select_answer::accept(Node& label, const Node& panel) {
     placed_[&label == labels_[0] ? 0 : 1] = true;
     burst_.at(panel.position()).restart();
     praiseAnswer();
-    if (++rightCount_ == labels_.size()) after(1.0, &select_answer::last_star_display);
+    if (++rightCount_ == labels_.size()) after(1.0, &select_answer::nextScreenOrFinish);
     character_.happyGesture();
 }
 
-void select_answer::last_star_display() {
+void select_answer::nextScreenOrFinish() {
     if (index_ + 1 == keys_.size()) return hud_.finish(2.0);
     navigation::toActivity([this] { return createScene(keys_, index_ + 1, worksheet_.continued()); });
 }

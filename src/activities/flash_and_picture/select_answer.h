@@ -34,7 +34,7 @@ private:
     void pickUp(const Touch& touch);
     void drop(const Touch& touch);
     void accept(Node& label, const Node& panel);
-    void last_star_display();
+    void nextScreenOrFinish();
 
     const ActivityKeyList keys_;
     const std::size_t index_;

@@ -58,12 +58,12 @@ Character_Selection::Character_Selection()
       boy_(addCharacter("Boy", {-720, 178})),
       girl_(addCharacter("Girl", {1550, 178})) {
     add<Sky>().z(-1);
-    boy_.run(flight(150, -90, 169), member(&Character_Selection::Character_Landing));
+    boy_.run(flight(150, -90, 169), member(&Character_Selection::landCharacters));
     girl_.scale(-figureScale, figureScale).run(flight(880, 90, 499));
 
     listen({.ended = member(&Character_Selection::choose)});
     input::setEnabled(false);
-    after(8.0, &Character_Selection::Touch_Enable);
+    after(8.0, &Character_Selection::enableTouches);
 }
 
 Sprite& Character_Selection::addShadow(Vec2 position) {
@@ -77,7 +77,7 @@ Skeleton& Character_Selection::addCharacter(const std::string& name, Vec2 positi
         .loop("Side_Fly");
 }
 
-void Character_Selection::Character_Landing() {
+void Character_Selection::landCharacters() {
     land(boy_, {350, 178});
     land(girl_, {680, 178});
     boyShadow_.run(delay(0.1), scaleTo(0.5, 1));
@@ -94,7 +94,7 @@ void Character_Selection::shakeWholePhase() {
     title_.run(delay(1), together(scaleTo(0.5, 1).eased(ease::bounceOut), jumpBy(0.5, {0, 0}, 80, 1)));
 }
 
-void Character_Selection::Touch_Enable() {
+void Character_Selection::enableTouches() {
     input::setEnabled(true);
 }
 

@@ -17,9 +17,9 @@ private:
     Sprite& addShadow(Vec2 position);
     Skeleton& addCharacter(const std::string& name, Vec2 position);
 
-    void Character_Landing();
+    void landCharacters();
     void shakeWholePhase();
-    void Touch_Enable();
+    void enableTouches();
 
     void choose(const Touch& touch);
     void chooseBoy();

@@ -37,7 +37,7 @@ Login_Page::Login_Page()
 void Login_Page::addForm() {
     add<Sprite>("Transparent_Bg.png").at(frame::centre);
     add<Sprite>("Login_Popup.png").at({512, 419});
-    loginButton_ = &add<Button>("Login_Button.png", member(&Login_Page::LoginAction)).at({512, 200});
+    loginButton_ = &add<Button>("Login_Button.png", member(&Login_Page::loginAction)).at({512, 200});
     userField_ =
         &addUserField(*this, {625, 437}).text(userName_).onDetach(member(&Login_Page::textFieldEvent));
     passwordField_ = &addPasswordField(*this, {625, 330})
@@ -67,7 +67,7 @@ void Login_Page::passwordFieldEvent() {
     run(moveTo(0.01, {0, 0}));
 }
 
-void Login_Page::LoginAction() {
+void Login_Page::loginAction() {
     loginButton_->run(pulse());
     audio::play("Tool_Sound.ogg");
     input::setEnabled(false);
@@ -75,12 +75,12 @@ void Login_Page::LoginAction() {
 }
 
 void Login_Page::checkIsLogin() {
-    if (!userName_.empty() && !password_.empty()) return Send_Request();
+    if (!userName_.empty() && !password_.empty()) return sendLogin();
     showMessage("Plaese Enter Username and password", "Invalid Username and password!");
     input::setEnabled(true);
 }
 
-void Login_Page::Send_Request() {
+void Login_Page::sendLogin() {
     net::send(server::loginRequest(userName_, password_), lifetime(),
               member(&Login_Page::onHttpRequestCompleted));
 }
@@ -137,7 +137,8 @@ void Login_Page::downloadSchoolLogo() {
 }
 
 void Login_Page::downloadStudentLogo() {
-    download(server::preparePhotoDownload(), &Login_Page::Open_Level, &Login_Page::Open_Level);
+    download(server::preparePhotoDownload(), &Login_Page::continueAfterLogin,
+             &Login_Page::continueAfterLogin);
 }
 
 void Login_Page::download(net::Download task, Step onSuccess, Step onFailure) {
@@ -146,7 +147,7 @@ void Login_Page::download(net::Download task, Step onSuccess, Step onFailure) {
     net::download(std::move(task), lifetime());
 }
 
-void Login_Page::Open_Level() {
+void Login_Page::continueAfterLogin() {
     if (installedVersion_ < serverVersion_) return navigation::toOutOfDate();
     showMessage(preferences::getText(pref::classname_data), "Pelvoni Zuvo");
     navigation::toCharacterSelection();

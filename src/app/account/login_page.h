@@ -21,9 +21,9 @@ private:
     void liftAboveKeyboard();
     void passwordFieldEvent();
 
-    void LoginAction();
+    void loginAction();
     void checkIsLogin();
-    void Send_Request();
+    void sendLogin();
     void onHttpRequestCompleted(const net::Reply& reply);
     void onFileTaskSuccess(const net::Reply& reply);
 
@@ -33,7 +33,7 @@ private:
     void onTaskError2();
     void downloadSchoolLogo();
     void downloadStudentLogo();
-    void Open_Level();
+    void continueAfterLogin();
 
     using Step = void (Login_Page::*)();
     void download(net::Download task, Step onSuccess, Step onFailure);

@@ -16,12 +16,12 @@ std::unique_ptr<Parent_Password> Parent_Password::create() {
 
 Parent_Password::Parent_Password()
     : installedVersion_(recordInstalledVersion()),
-      okButton_(add<Button>("P_Ok.png", member(&Parent_Password::ok_method)).at({512, 265}).z(100)),
+      okButton_(add<Button>("P_Ok.png", member(&Parent_Password::okAction)).at({512, 265}).z(100)),
       passwordField_(
           addPasswordField(*this, {625, 410}).onDetach(member(&Parent_Password::passwordFieldEvent))) {
     add<Button>("Transparent_Bg.png").at(frame::centre);  // keeps touches from the map
     add<Sprite>("P_Popup.png").at(frame::centre);
-    add<Button>("P_Close.png", member(&Parent_Password::close_method)).at({850, 635}).z(100);
+    add<Button>("P_Close.png", member(&Parent_Password::closeAction)).at({850, 635}).z(100);
     input::setEnabled(true);
 }
 
@@ -29,22 +29,22 @@ void Parent_Password::passwordFieldEvent() {
     password_ = passwordField_.text();
 }
 
-void Parent_Password::ok_method() {
+void Parent_Password::okAction() {
     audio::play("Tool_Sound.ogg");
     if (password_.empty())
         return showMessage("Please Enter Username and password", "Invalid Username and password!");
     if (okButton_.runsAction()) return;
     okButton_.enabled(false).run(scaleTo(0.2, 0.9), scaleTo(0.6, 1), delay(0.2));
-    Send_Request();
+    sendPassword();
 }
 
-void Parent_Password::close_method() {
+void Parent_Password::closeAction() {
     audio::play("Tool_Sound.ogg");
     at({1'000'000, 1'000'000});
     endPressAnimation();
 }
 
-void Parent_Password::Send_Request() {
+void Parent_Password::sendPassword() {
     net::send(server::parentPasswordRequest(preferences::getText(pref::UserId), password_), lifetime(),
               member(&Parent_Password::onHttpRequestCompleted));
 }

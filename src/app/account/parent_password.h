@@ -17,9 +17,9 @@ public:
 
 private:
     void passwordFieldEvent();
-    void ok_method();
-    void close_method();
-    void Send_Request();
+    void okAction();
+    void closeAction();
+    void sendPassword();
     void onHttpRequestCompleted(const net::Reply& reply);
     void endPressAnimation();
 

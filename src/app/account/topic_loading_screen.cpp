@@ -28,11 +28,11 @@ void TopicLoadingScreen::checkStatus() {
 }
 
 void TopicLoadingScreen::onStatusHttpRequestCompleted(const net::Reply& reply) {
-    if (reply.status != net::noReply && server::syllabusChanged(reply)) return Send_Request();
+    if (reply.status != net::noReply && server::syllabusChanged(reply)) return requestSyllabus();
     after(0.5, &TopicLoadingScreen::goToTopicLevelScreen);
 }
 
-void TopicLoadingScreen::Send_Request() {
+void TopicLoadingScreen::requestSyllabus() {
     // With its key gone the password is too: the server then refuses, and the stored syllabus stays.
     const std::string password = secret_store::reveal(preferences::getText(pref::UserPassword)).value_or("");
     net::send(server::syllabusRequest(preferences::getText(pref::UserIDname), password), lifetime(),

@@ -15,7 +15,7 @@ public:
 private:
     void checkStatus();
     void onStatusHttpRequestCompleted(const net::Reply& reply);
-    void Send_Request();
+    void requestSyllabus();
     void onHttpRequestCompleted(const net::Reply& reply);
     void goToTopicLevelScreen();
 

@@ -57,11 +57,11 @@ void LevelCompleted::addButtons() {
 
 void LevelCompleted::addBadge() {
     rays_ = &add<Sprite>("LC_Rays.png").at(badgePlace).scale(0).run(forever(rotateBy(10, 360)));
-    counterBadge = &add<Sprite>("LC_LevelCounter.png").at(badgePlace).scale(0);
+    counterBadge_ = &add<Sprite>("LC_LevelCounter.png").at(badgePlace).scale(0);
 
     const auto place = worksheet_.placeInSubtopic();
     const std::string number = std::to_string(place ? *place + 1 : 0);
-    counterBadge->add<Label>(number, "BD_Cartoon_Shout.ttf", 90).at({90, 80});
+    counterBadge_->add<Label>(number, "BD_Cartoon_Shout.ttf", 90).at({90, 80});
 }
 
 void LevelCompleted::addStars() {
@@ -85,12 +85,12 @@ void LevelCompleted::callStarScreen() {
     show();
     cancel(&LevelCompleted::timeCounter);
     audio::stopAllEffects();
-    earnedStars = starsFor(worksheet_.progress().errors);
+    earnedStars_ = starsFor(worksheet_.progress().errors);
 
     character_->play("Idle_Land").thenLoop("Idle").run(delay(0.2), appear());
     shadow_->run(delay(0.2), scaleTo(0.4, 1));
     rays_->run(delay(0.9), scaleTo(0.5, 1).eased(ease::backOut));
-    counterBadge->run(delay(0.6), scaleTo(0.5, 1).eased(ease::backOut), member(&LevelCompleted::sendStar));
+    counterBadge_->run(delay(0.6), scaleTo(0.5, 1).eased(ease::backOut), member(&LevelCompleted::sendStar));
 }
 
 void LevelCompleted::sendStar() {
@@ -100,7 +100,7 @@ void LevelCompleted::sendStar() {
     }
     character_->thenLoop("Idle");
 
-    for (int index = 0; index < earnedStars; ++index) flyStar(index);
+    for (int index = 0; index < earnedStars_; ++index) flyStar(index);
     recordPlay();
     after(0.2, &LevelCompleted::sendData);
     after(1.8, &LevelCompleted::allButtonAction);
@@ -112,7 +112,7 @@ void LevelCompleted::recordPlay() {
     ProgressFile progress = ProgressFile::read();
     const bool wasComplete = progress.hasRecordsOf(worksheet_.subtopic());
     const WorksheetRun& play = worksheet_.progress();
-    progress.addPlay(*number, play.freePlay ? std::nullopt : std::optional{earnedStars}, play.seconds);
+    progress.addPlay(*number, play.freePlay ? std::nullopt : std::optional{earnedStars_}, play.seconds);
 
     const bool isComplete = progress.write() && progress.hasRecordsOf(worksheet_.subtopic());
     if (isComplete && !wasComplete) add(navigation::certificate()).at(-position()).z(5000);
@@ -123,10 +123,10 @@ void LevelCompleted::flyStar(int index) {
     stars_.at(index)->z(10).run(
         delay((index + 1) * 0.3),
         together(bezierTo(2.0, starsStart, swerve, starSlots.at(index)), scaleTo(2.0, 1.2)), scaleTo(0.1, 1),
-        [this, index] { ConnectStarParticle(index); });
+        [this, index] { sparkleStar(index); });
 }
 
-void LevelCompleted::ConnectStarParticle(int index) {
+void LevelCompleted::sparkleStar(int index) {
     add<Particles>("sparkles.plist").at(starSlots.at(index)).z(600).duration(0.3);
 }
 
@@ -137,7 +137,7 @@ void LevelCompleted::sendData() {
 
 void LevelCompleted::allButtonAction() {
     for (const auto& [button, place] : buttons_) button->scale(1).z(10).run(delay(0.5), moveTo(0.1, place));
-    counterBadge->z(10).run(forever(scaleTo(0.5, 0.95), scaleTo(0.5, 1)));
+    counterBadge_->z(10).run(forever(scaleTo(0.5, 0.95), scaleTo(0.5, 1)));
 }
 
 void LevelCompleted::homeAction() {

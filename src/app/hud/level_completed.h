@@ -21,7 +21,7 @@ public:
     explicit LevelCompleted(Worksheet& worksheet);
 
     void callStarScreen();
-    int stars() const { return earnedStars; }  // 0 until it shows
+    int stars() const { return earnedStars_; }  // 0 until it shows
 
 private:
     void addButtons();
@@ -33,7 +33,7 @@ private:
     void sendStar();
     void recordPlay();
     void flyStar(int index);
-    void ConnectStarParticle(int index);
+    void sparkleStar(int index);
     void sendData();
     void allButtonAction();
 
@@ -44,12 +44,12 @@ private:
 
     std::vector<std::pair<Button*, Vec2>> buttons_;  // each with the place that it moves out to
     Sprite* rays_ = nullptr;
-    Sprite* counterBadge = nullptr;
+    Sprite* counterBadge_ = nullptr;
     std::array<Sprite*, mostStars> stars_{};
     Sprite* shadow_ = nullptr;
     Skeleton* character_ = nullptr;
     Worksheet& worksheet_;
-    int earnedStars = 0;
+    int earnedStars_ = 0;
 };
 
 }  // namespace zuvo

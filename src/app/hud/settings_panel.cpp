@@ -29,14 +29,14 @@ SettingsPanel::SettingsPanel(InstructionLabel& instruction, const Worksheet& wor
     : Sprite("Setting_Panal_panel.png"),
       instruction_(instruction),
       worksheet_(worksheet),
-      settingsToggle(addButton("Setting_Up.png", 311, &SettingsPanel::settingAction)),
-      homeButton(addButton("Setting_Panal_Home.png", 88, &SettingsPanel::homeAction)),
-      levelsButton(addButton("Setting_Panal_Levels.png", 199, &SettingsPanel::levelAction)),
-      replayButton(addButton("Setting_Panal_Replay.png", 311, &SettingsPanel::replayAction)),
-      soundButton(addButton("Setting_Panal_Speaker_ON.png", 423, &SettingsPanel::soundAction)),
-      hintButton(addButton("Setting_Panal_Hint.png", 535, &SettingsPanel::helpAction)) {
+      settingsToggle_(addButton("Setting_Up.png", 311, &SettingsPanel::settingAction)),
+      homeButton_(addButton("Setting_Panal_Home.png", 88, &SettingsPanel::homeAction)),
+      levelsButton_(addButton("Setting_Panal_Levels.png", 199, &SettingsPanel::levelAction)),
+      replayButton_(addButton("Setting_Panal_Replay.png", 311, &SettingsPanel::replayAction)),
+      soundButton_(addButton("Setting_Panal_Speaker_ON.png", 423, &SettingsPanel::soundAction)),
+      hintButton_(addButton("Setting_Panal_Hint.png", 535, &SettingsPanel::helpAction)) {
     at({200, 700}).anchor({0, 0.5});
-    settingsToggle.at({311, size().height / 2 - handleReach});
+    settingsToggle_.at({311, size().height / 2 - handleReach});
     showSoundSetting();
     after(briefLook, &SettingsPanel::closeSetting);
 }
@@ -46,8 +46,8 @@ Button& SettingsPanel::addButton(const std::string& picture, float x, void (Sett
 }
 
 void SettingsPanel::moveToBottom() {
-    panelTravel = -110;
-    settingsToggle.at({255, size().height / 2 + handleReach}).rotation(-180);
+    panelTravel_ = -110;
+    settingsToggle_.at({255, size().height / 2 + handleReach}).rotation(-180);
     at({200, 70});
 }
 
@@ -57,32 +57,32 @@ void SettingsPanel::flyAway() {
 }
 
 void SettingsPanel::settingAction() {
-    if (settingsToggle.runsAction()) return;
+    if (settingsToggle_.runsAction()) return;
     playTapSound();
-    settingsOpen ? SettingOFF() : SettingON();
+    settingsOpen_ ? foldSettings() : openSettings();
 }
 
-void SettingsPanel::SettingON() {
-    settingsOpen = true;
+void SettingsPanel::openSettings() {
+    settingsOpen_ = true;
     after(longLook, &SettingsPanel::closeSetting);
-    settingsToggle.stopActions();
-    settingsToggle.pictures("Setting_Up.png", "Setting_Up.png").run(pulse(1.1));
+    settingsToggle_.stopActions();
+    settingsToggle_.pictures("Setting_Up.png", "Setting_Up.png").run(pulse(1.1));
     stopActions();
-    at({200, panelTravel > 0 ? 820 : -40});
-    run(moveBy(0.5, {0, -panelTravel}).eased(ease::backOut), [this] { enableAllButton(true); });
+    at({200, panelTravel_ > 0 ? 820 : -40});
+    run(moveBy(0.5, {0, -panelTravel_}).eased(ease::backOut), [this] { enableAllButton(true); });
 }
 
-void SettingsPanel::SettingOFF() {
-    settingsOpen = false;
+void SettingsPanel::foldSettings() {
+    settingsOpen_ = false;
     cancel(&SettingsPanel::closeSetting);
-    settingsToggle.stopActions();
-    settingsToggle.pictures("Setting_Down.png", "Setting_Down.png").run(pulse(1.1));
+    settingsToggle_.stopActions();
+    settingsToggle_.pictures("Setting_Down.png", "Setting_Down.png").run(pulse(1.1));
     enableAllButton(false);
-    run(moveBy(0.5, {0, panelTravel}).eased(ease::backOut), member(&SettingsPanel::idleEffect));
+    run(moveBy(0.5, {0, panelTravel_}).eased(ease::backOut), member(&SettingsPanel::idleEffect));
 }
 
 void SettingsPanel::closeSetting() {
-    if (settingsOpen) SettingOFF();
+    if (settingsOpen_) foldSettings();
 }
 
 void SettingsPanel::idleEffect() {
@@ -90,27 +90,28 @@ void SettingsPanel::idleEffect() {
 }
 
 void SettingsPanel::enableAllButton(bool enabled) {
-    for (Button* button : {&homeButton, &levelsButton, &replayButton, &hintButton}) button->enabled(enabled);
+    for (Button* button : {&homeButton_, &levelsButton_, &replayButton_, &hintButton_})
+        button->enabled(enabled);
 }
 
 void SettingsPanel::homeAction() {
     enableAllButton(false);
     playTapSound();
     cancel(&SettingsPanel::closeSetting);
-    homeButton.run(pulse(), navigateToMainScreen);
+    homeButton_.run(pulse(), navigateToMainScreen);
 }
 
 void SettingsPanel::levelAction() {
     enableAllButton(false);
     audio::stopAllEffects();
     cancel(&SettingsPanel::closeSetting);
-    levelsButton.run(pulse(), playTapSound, navigateToLevelScreen);
+    levelsButton_.run(pulse(), playTapSound, navigateToLevelScreen);
 }
 
 void SettingsPanel::replayAction() {
     playTapSound();
     cancel(&SettingsPanel::closeSetting);
-    replayButton.run(pulse(), member(&SettingsPanel::replayWorksheet));
+    replayButton_.run(pulse(), member(&SettingsPanel::replayWorksheet));
 }
 
 // A play that no row opened has nothing to open again.
@@ -119,10 +120,10 @@ void SettingsPanel::replayWorksheet() {
 }
 
 void SettingsPanel::soundAction() {
-    if (soundButton.runsAction()) return;
+    if (soundButton_.runsAction()) return;
     playTapSound();
     after(briefLook, &SettingsPanel::closeSetting);
-    soundButton.run(pulse());
+    soundButton_.run(pulse());
     switchSound(!soundIsOn());
     showSoundSetting();
 }
@@ -131,14 +132,14 @@ void SettingsPanel::helpAction() {
     if (instruction_.runsAction()) return;
     playTapSound();
     after(briefLook, &SettingsPanel::closeSetting);
-    hintButton.run(pulse());
+    hintButton_.run(pulse());
     instruction_.showAgain();
 }
 
 void SettingsPanel::showSoundSetting() {
     const std::string picture =
         soundIsOn() ? "Setting_Panal_Speaker_ON.png" : "Setting_Panal_Speaker_OFF.png";
-    soundButton.pictures(picture, picture);
+    soundButton_.pictures(picture, picture);
 }
 
 }  // namespace zuvo

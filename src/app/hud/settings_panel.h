@@ -21,8 +21,8 @@ private:
     Button& addButton(const std::string& picture, float x, void (SettingsPanel::*action)());
 
     void settingAction();
-    void SettingON();
-    void SettingOFF();
+    void openSettings();
+    void foldSettings();
     void closeSetting();
     void idleEffect();
     void enableAllButton(bool enabled);  // but the Sound button, which always works
@@ -37,14 +37,14 @@ private:
 
     InstructionLabel& instruction_;
     const Worksheet& worksheet_;
-    Button& settingsToggle;
-    Button& homeButton;
-    Button& levelsButton;
-    Button& replayButton;
-    Button& soundButton;
-    Button& hintButton;
-    int panelTravel = 120;  // upwards, when it closes
-    bool settingsOpen = true;
+    Button& settingsToggle_;
+    Button& homeButton_;
+    Button& levelsButton_;
+    Button& replayButton_;
+    Button& soundButton_;
+    Button& hintButton_;
+    int panelTravel_ = 120;  // upwards, when it closes
+    bool settingsOpen_ = true;
 };
 
 }  // namespace zuvo

@@ -9,7 +9,7 @@ namespace zuvo::server {
 namespace {
 
 // The server's script expects exactly these bytes.
-net::Request UploadRequest(std::string_view content) {
+net::Request uploadRequest(std::string_view content) {
     constexpr std::string_view boundary = "---------------------------14737809831466499882746641449";
     return {.method = net::Method::post,
             .url = ServerBaseUrl + "uploads/movefile.php",
@@ -31,7 +31,7 @@ void uploadProgress(net::Owner owner, std::function<void(const net::Reply&)> onR
         content = files::read(path).value_or("");
         if (!ProgressFile::isValid(content)) return onReply({});
     }
-    net::send(UploadRequest(content), std::move(owner),
+    net::send(uploadRequest(content), std::move(owner),
               [onReply = std::move(onReply)](const net::Reply& reply) {
                   log::debug("Get data from server: {} Response Code {} {}", reply.body, reply.status,
                              reply.status == net::ok ? "OK" : "failed");

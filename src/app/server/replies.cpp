@@ -54,11 +54,11 @@ Verdict readVerdict(const net::Reply& reply) {
     return {textOf(root, "status") == "1" ? Verdict::accepted : Verdict::refused, version};
 }
 
-void storeAccount(std::string_view user, std::string_view password, const net::Reply& LoginReply) {
+void storeAccount(std::string_view user, std::string_view password, const net::Reply& loginReply) {
     preferences::setText(pref::UserIDname, user);
     preferences::setText(pref::UserPassword, secret_store::protect(password));
 
-    const Value root = json::read(LoginReply.body);
+    const Value root = json::read(loginReply.body);
     for (const auto& [object, member, preference] : profile) {
         preferences::setText(preference, textOf(json::member(root, object), member));
     }
@@ -71,14 +71,14 @@ void refillBudget() {
     preferences::save();
 }
 
-bool syllabusChanged(const net::Reply& SyllabusChangeReply) {
-    const Value root = json::read(SyllabusChangeReply.body);
+bool syllabusChanged(const net::Reply& reply) {
+    const Value root = json::read(reply.body);
     return textOf(json::member(root, "data"), "syllabuschange") == "yes";
 }
 
-void storeSyllabus(const net::Reply& SyllabusReply) {
-    if (SyllabusReply.status != net::ok) return;
-    Connection_Str = SyllabusReply.body;
+void storeSyllabus(const net::Reply& reply) {
+    if (reply.status != net::ok) return;
+    Connection_Str = reply.body;
     preferences::setText(pref::mydata, Connection_Str);
     preferences::save();
 }

@@ -18,14 +18,14 @@ struct Verdict {
 Verdict readVerdict(const net::Reply& reply);
 
 // After an accepted login: the name, the protected password, the profile and a full budget.
-void storeAccount(std::string_view user, std::string_view password, const net::Reply& LoginReply);
+void storeAccount(std::string_view user, std::string_view password, const net::Reply& loginReply);
 
 // Back to the limit that the login gave.
 void refillBudget();
 
-bool syllabusChanged(const net::Reply& SyllabusChangeReply);
+bool syllabusChanged(const net::Reply& reply);
 
 // With any status but 200 the stored syllabus stays.
-void storeSyllabus(const net::Reply& SyllabusReply);
+void storeSyllabus(const net::Reply& reply);
 
 }  // namespace zuvo::server

@@ -8,7 +8,6 @@ int worksheetId;
 std::string Connection_Str;
 int subjectNo;
 std::vector<int> selectedLevel;
-int currentWorksheet;
 bool isRevision;
 bool isforAchivement;
 int parent_Timer;
@@ -19,7 +18,7 @@ void setTimeLeft(int seconds) {
 }
 
 void resetSharedState() {
-    worksheetId = subjectNo = currentWorksheet = parent_Timer = 0;
+    worksheetId = subjectNo = parent_Timer = 0;
     isRevision = isforAchivement = false;
     Connection_Str.clear();
     selectedLevel.clear();

@@ -15,7 +15,6 @@ extern int worksheetId;  // as last given to the dispatcher; negative for a menu
 extern std::string Connection_Str;      // the syllabus as the server last sent it
 extern int subjectNo;                   // the chosen subject's id
 extern std::vector<int> selectedLevel;  // the chosen subtopic's worksheets, in order
-extern int currentWorksheet;            // the place in `selectedLevel` of the last one opened, from 0
 extern bool isRevision;                 // only what is due for revision is offered
 extern bool isforAchivement;            // the child is on the report path
 

@@ -146,10 +146,10 @@ void counting_number_boat::jumpIn() {
     character_->run(together(moveTo(1, {638, 217}), scaleTo(1, 0.55f)));
     character_->clearTracks();
     character_->play("Idle_Land");
-    after(1.3, &counting_number_boat::faceFront);
+    after(1.3, &counting_number_boat::lookAround);
 }
 
-void counting_number_boat::faceFront() {
+void counting_number_boat::lookAround() {
     character_->clearTracks();
     character_->play("All_Around").then("Idle");
     idleInterval_ = static_cast<float>(random_int(4, 5));

@@ -44,7 +44,7 @@ private:
     void slidePanelIn();
     void flyIn();
     void jumpIn();
-    void faceFront();
+    void lookAround();
     void randomIdle();
     void hint();
     void sayInstruction();

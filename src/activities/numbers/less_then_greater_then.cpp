@@ -177,7 +177,7 @@ void Less_then_Greater_then::settle(Tile& tile, Box& box) {
     sparkle_->at(box.picture->position()).restart();
     praise(Praise::alone);
     if (&box == &sign_) return hud_.completeNow();
-    if (++filled_ == 2) return praiseDone();
+    if (++filled_ == 2) return offerSigns();
     hud_.after(0.3, &StarCount::openAllInput);
 }
 
@@ -189,7 +189,7 @@ void Less_then_Greater_then::sendBack(Tile& tile) {
     hud_.after(0.3, &StarCount::openAllInput);
 }
 
-void Less_then_Greater_then::praiseDone() {
+void Less_then_Greater_then::offerSigns() {
     for (Tile& tile : numbers_) {
         tile.spent = true;
         tile.picture->opacity(250).run(moveBy(0.2, belowSlot));

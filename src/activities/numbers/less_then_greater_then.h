@@ -54,7 +54,7 @@ private:
     Box addBox(Vec2 at, const std::string& text, int tag, float size, Colour colour, Vec2 offset);
     Tile addTile(Vec2 slot, float scale, const std::string& text, int tag, float size);
     std::array<int, 4> drawOptions(int left, int right);
-    void praiseDone();
+    void offerSigns();
     void sayInstruction();
 
     void pickUp(const Touch& touch);

@@ -44,10 +44,10 @@ void Market_Sorting_View::boyWalksSideways() {
 void Market_Sorting_View::boyTurnsBack() {
     walker_.clearTracks().timeScale(0.9).play("Back_Walk_1").thenLoop("Back_Walk_2");
     walker_.run(together(moveTo(6.0, {500, 250}), scaleTo(6.0, 0.3)));
-    after(6.3, &Market_Sorting_View::boySideways);
+    after(6.3, &Market_Sorting_View::boyStandsSideways);
 }
 
-void Market_Sorting_View::boySideways() {
+void Market_Sorting_View::boyStandsSideways() {
     walker_.clearTracks().loop("Side_Idle_EB");
     after(1.0, &Market_Sorting_View::boyHides);
 }

@@ -21,7 +21,7 @@ private:
     void jumpIn();
     void boyWalksSideways();
     void boyTurnsBack();
-    void boySideways();
+    void boyStandsSideways();
     void boyHides();
 
     Worksheet worksheet_;  // it goes on in the market

@@ -120,7 +120,7 @@ void Market_View::addThings() {
 
 void Market_View::addTrolleys() {
     trolleys_[0] = &add<Sprite>("01_Soating_1_Tolli_Front.png").at({-261, 160}).scale(0.7);
-    trolleys_[0]->run(moveTo(3.0, {261, 160}), member(&Market_View::idle));
+    trolleys_[0]->run(moveTo(3.0, {261, 160}), member(&Market_View::idleWithTrolley));
     trolleys_[1] = &add<Sprite>("01_Soating_1_Tolli_Front.png").at({-102, 151}).scale(0.7);
     trolleys_[1]->run(moveTo(3.0, {416, 151}));
     // The boy pushes the first trolley, whichever character the child chose.
@@ -162,7 +162,7 @@ void Market_View::sayInstruction() {
     audio::play("Help children to find the item from super market.ogg");
 }
 
-void Market_View::idle() {
+void Market_View::idleWithTrolley() {
     character_->loop("Side_Idle_EB_Tolli");
 }
 
@@ -227,8 +227,8 @@ void Market_View::sendBack(ShelfThing& thing) {
 void Market_View::nextShop() {
     hud_.allInput(false);
     rightDrops_ = 0;
-    strip_.run(moveTo(3.0, {-shopWidth * static_cast<float>(shop_ + 1), 0}), member(&Market_View::idle),
-               [this] { hud_.allInput(true); });
+    strip_.run(moveTo(3.0, {-shopWidth * static_cast<float>(shop_ + 1), 0}),
+               member(&Market_View::idleWithTrolley), [this] { hud_.allInput(true); });
     character_->loop("Side_Walk_2_EB_Tolli");
     ++shop_;
     showHints();

@@ -68,7 +68,7 @@ private:
     void putIn(ShelfThing& thing, int trolley);
     void sendBack(ShelfThing& thing);
     void nextShop();
-    void idle();
+    void idleWithTrolley();
     void sayInstruction();
 
     // The global gate: the HUD's buttons wait too.

@@ -100,7 +100,7 @@ Ocean_Boat_View::Ocean_Boat_View(Worksheet worksheet, OceanBoatEntry entry)
             .ended = member(&Ocean_Boat_View::release)});
     hud_.allInput(false);  // until the character has landed in the boat
     after(1.5, &Ocean_Boat_View::sayInstruction);
-    after(2.0, &Ocean_Boat_View::sinkAnimation);
+    after(2.0, &Ocean_Boat_View::landOnBoat);
 }
 
 void Ocean_Boat_View::addSea() {
@@ -155,7 +155,7 @@ void Ocean_Boat_View::sayInstruction() {
     audio::play("Lets do this worksheet.ogg");
 }
 
-void Ocean_Boat_View::sinkAnimation() {
+void Ocean_Boat_View::landOnBoat() {
     boatCharacter_->play("Idle_Land").thenLoop("Idle_EB");
     boatCharacter_->run(delay(0.2), place({559, 442}));
     for (Node* piece : boat_) piece->run(bobbingInPlace());

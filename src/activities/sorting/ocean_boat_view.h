@@ -61,7 +61,7 @@ private:
     void addCarrier();
 
     void sayInstruction();
-    void sinkAnimation();
+    void landOnBoat();
     void throwAnimation();
     void throwNextItem();
     void splashWater();

@@ -141,7 +141,7 @@ void sorting_pattern_1::driveCar() {
 
 void sorting_pattern_1::addBeltThing() {
     const int group = ++groupCursor_;
-    checkValue(group);
+    pickThingOf(group);
     if (group == entry_.trucks) groupCursor_ = 0;
     if (thingIndex_ > entry_.goal) thingIndex_ = 1;
 
@@ -154,7 +154,7 @@ void sorting_pattern_1::addBeltThing() {
 }
 
 // A full truck's turn brings the thing before it once more.
-void sorting_pattern_1::checkValue(int group) {
+void sorting_pattern_1::pickThingOf(int group) {
     if (hasRoom(group - 1)) thingIndex_ = random_int(3 * group - 2, 3 * group);
 }
 

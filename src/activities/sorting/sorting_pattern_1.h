@@ -54,7 +54,7 @@ private:
     void drive(int truck, Vec2 to, Seconds time);
 
     void addBeltThing();
-    void checkValue(int group);
+    void pickThingOf(int group);
     void jumpIn();
     void sayInstruction();
 

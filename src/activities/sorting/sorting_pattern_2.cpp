@@ -175,10 +175,10 @@ void sorting_pattern_2::jumpIn() {
     girl_.run(moveTo(2, {630, 76}));
     boy_.clearTracks().play("Idle_Land");
     girl_.clearTracks().play("Idle_Land");
-    after(2.1, &sorting_pattern_2::faceFront);
+    after(2.1, &sorting_pattern_2::lookAround);
 }
 
-void sorting_pattern_2::faceFront() {
+void sorting_pattern_2::lookAround() {
     for (ActivityCharacter* character : {&boy_, &girl_})
         character->clearTracks().play("All_Around").then("Idle");
     bubbles_[0]->run(scaleTo(0.5, 1).eased(ease::backOut));

@@ -52,7 +52,7 @@ private:
     Sprite& addBubble(int owner, Vec2 at);
 
     void jumpIn();
-    void faceFront();
+    void lookAround();
     void hint();
     void sayInstruction();
 

@@ -167,7 +167,7 @@ void Bamboo_Jump::jumpOnto(int index) {
         jumper_.run(
             delay(2.5), member(&Bamboo_Jump::boyJumpAnim), moveTo(0.7, farSide), [this] { across_ = true; },
             delay(1), member(&Bamboo_Jump::boyWalkAnim), moveBy(2, {500, 0}), praiseAnswer,
-            member(&Bamboo_Jump::full_particle));
+            member(&Bamboo_Jump::endPlay));
         return;
     }
     rowFirst_ = rowFirst_ == 0 ? 2 : 5;
@@ -201,7 +201,7 @@ void Bamboo_Jump::boyWalkAnim() {
     jumper_.loop("Side_Walk_2");
 }
 
-void Bamboo_Jump::full_particle() {
+void Bamboo_Jump::endPlay() {
     hud_.finish(0);
 }
 

@@ -59,7 +59,7 @@ private:
     void boyJumpAnim();
     void comeBackAnim();
     void boyWalkAnim();
-    void full_particle();
+    void endPlay();
 
     const ActivityKey key_;
     const BambooEntry entry_;

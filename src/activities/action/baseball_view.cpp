@@ -180,10 +180,10 @@ void Baseball_View::praiseAnswer() {
     zuvo::praiseAnswer();
     if (!game_.lastHit()) return;
     batsman_->play("BB_All_Around");
-    after(1.0, &Baseball_View::full_particle);
+    after(1.0, &Baseball_View::endPlay);
 }
 
-void Baseball_View::full_particle() {
+void Baseball_View::endPlay() {
     hud_.completeNow();
 }
 

@@ -33,7 +33,7 @@ private:
     void followTheBall();
     void removeStreak();
     void praiseAnswer();
-    void full_particle();
+    void endPlay();
 
     Worksheet worksheet_;
     StarCount& hud_;

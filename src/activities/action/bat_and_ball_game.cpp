@@ -38,11 +38,11 @@ void addCloud(Node& screen, Vec2 start, float distance, Seconds time) {
 BatAndBallGame::BatAndBallGame(Layer& screen, StarCount& hud, const Node& swingArea, BatAndBallForm form,
                                BatAndBallEntry entry, int hits)
     : hud_(hud), swingArea_(swingArea), form_(std::move(form)), entry_(std::move(entry)), hits_(hits) {
-    every(bowlingInterval, &BatAndBallGame::randomObjGenerator);
+    every(bowlingInterval, &BatAndBallGame::bowlNext);
     screen.listen({.began = member(&BatAndBallGame::swing)});
 }
 
-void BatAndBallGame::randomObjGenerator() {
+void BatAndBallGame::bowlNext() {
     hittable_ = false;
     ++bowlCount_;
     ballType_ = bowlCount_ % answerEvery == 0 ? answerType : random_int(1, 2);
@@ -62,8 +62,8 @@ void BatAndBallGame::randomObjGenerator() {
         },
         removeSelf());
     form_.bowl(ball, ballType_, ballSide_, leave);
-    after(form_.windowOpens, &BatAndBallGame::setFlagTrue);
-    after(form_.windowCloses, &BatAndBallGame::setFlagFalse);
+    after(form_.windowOpens, &BatAndBallGame::openHitWindow);
+    after(form_.windowCloses, &BatAndBallGame::closeHitWindow);
 }
 
 // Only a tap while a ball is at the bat swings, and each ball allows one swing.
@@ -76,7 +76,7 @@ void BatAndBallGame::swing(const Touch& touch) {
         audio::play("basket ball throw.ogg");
         hud_.countError();
         form_.miss(ballSide_);
-        after(0.6, &BatAndBallGame::depreciation);
+        after(0.6, &BatAndBallGame::regretMiss);
         return;
     }
     ++hitCount_;
@@ -92,7 +92,7 @@ void BatAndBallGame::crowdSound() {
     audio::play("Shot.ogg");
 }
 
-void BatAndBallGame::depreciation() {
+void BatAndBallGame::regretMiss() {
     regret();
 }
 

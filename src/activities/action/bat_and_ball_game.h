@@ -58,15 +58,15 @@ public:
     Node* ball() const { return ball_; }  // the ball in play, until it is hit or gone
     bool lastHit() const { return hitCount_ == hits_; }
 
-    void stopBowling() { cancel(&BatAndBallGame::randomObjGenerator); }
+    void stopBowling() { cancel(&BatAndBallGame::bowlNext); }
 
 private:
-    void randomObjGenerator();
-    void setFlagTrue() { hittable_ = true; }
-    void setFlagFalse() { hittable_ = false; }
+    void bowlNext();
+    void openHitWindow() { hittable_ = true; }
+    void closeHitWindow() { hittable_ = false; }
     void swing(const Touch& touch);
     void crowdSound();
-    void depreciation();
+    void regretMiss();
 
     StarCount& hud_;
     const Node& swingArea_;

@@ -49,9 +49,9 @@ Bird_View::Bird_View(Worksheet worksheet, BirdEntry entry)
     addSign();
     counter_ = &add<Label>("0/5", "GROBOLD.ttf", 55).outline(colours::black, 3).at({955, 725});
 
-    every(1.0, &Bird_View::Create_Bubble);
-    worksheet_.endsWithPlay(*this, &Bird_View::Create_Bubble);
-    everyFrame(&Bird_View::Intersect_Ans);
+    every(1.0, &Bird_View::releaseBubble);
+    worksheet_.endsWithPlay(*this, &Bird_View::releaseBubble);
+    everyFrame(&Bird_View::catchTouchedBubbles);
     add<HintVoice>(worksheet_, entry_.hintSound, 10.0);
     sayInstruction(*this, "come on children.let\u2019s fly and find the right answer From the sky.ogg", 1.5);
     listen({.moved = member(&Bird_View::fly)});
@@ -91,7 +91,7 @@ Node& Bird_View::addContent(Node& holder, const BirdItem& item, float fontSize, 
     return picture.scale(StarCount::scaleToFit(picture, static_cast<float>(size), static_cast<float>(size)));
 }
 
-void Bird_View::Create_Bubble() {
+void Bird_View::releaseBubble() {
     static const std::array<const char*, 3> frames{"Bird_view_Ballon.png", "Bird_view_Heart.png",
                                                    "Bird_view_Star.png"};
     const char* frame = frames[rng::arc4random() % 3];
@@ -110,7 +110,7 @@ void Bird_View::Create_Bubble() {
     addContent(bubble, entry_.items[item], 55, entry_.items[item].size);
 }
 
-void Bird_View::Intersect_Ans() {
+void Bird_View::catchTouchedBubbles() {
     for (int index = 0; index < static_cast<int>(entry_.items.size()) && catchCount_ < goal; ++index) {
         auto* bubble = dynamic_cast<Bubble*>(childWithTag(100 + index));
         if (bubble && !bubble->caught && bubble->box().meets(carrier_.box())) catchBubble(*bubble);

@@ -50,8 +50,8 @@ private:
     void addSign();
     Node& addContent(Node& holder, const BirdItem& item, float fontSize, int size);
 
-    void Create_Bubble();
-    void Intersect_Ans();
+    void releaseBubble();
+    void catchTouchedBubbles();
     void catchBubble(Bubble& bubble);
     void fly(const Touch& touch);
 

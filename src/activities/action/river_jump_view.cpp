@@ -323,7 +323,7 @@ void River_Jump_View::isJumpValid(RiverStone& stone) {
     if (!stone.right) return sink(stone);
     ++currentRow_;
     standOn();
-    if (currentRow_ == rows) after(0.5, &River_Jump_View::Last_Jump);
+    if (currentRow_ == rows) after(0.5, &River_Jump_View::jumpToBank);
     after(0.1, praiseAnswer);
 }
 
@@ -348,7 +348,7 @@ void River_Jump_View::standOn() {
     character_->run([this] { hud_.allInput(true); }, idling());
 }
 
-void River_Jump_View::Last_Jump() {
+void River_Jump_View::jumpToBank() {
     character_->z(31).play("Tap_1_jump");
     character_->stopActions();
     character_->run(

@@ -68,7 +68,7 @@ private:
     void isJumpValid(RiverStone& stone);
     void sink(RiverStone& stone);
     void standOn();
-    void Last_Jump();
+    void jumpToBank();
     void randomAnimation();
     Action idling();
 

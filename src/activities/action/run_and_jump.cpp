@@ -174,7 +174,7 @@ void Run_And_Jump::addCounters() {
 }
 
 void Run_And_Jump::generateObject() {
-    brickX_ = randomNoGenerator(brickX_);
+    brickX_ = otherBrickX(brickX_);
     const int count = static_cast<int>(entry_.options.size());
     const int answer = brickCount_ % 4 == 0 ? 0 : random_int(0, count - 1);
     const std::string& option = entry_.options[answer];
@@ -188,7 +188,7 @@ void Run_And_Jump::generateObject() {
     log::debug("_totalCount = {}", ++brickCount_);
 }
 
-int Run_And_Jump::randomNoGenerator(int previous) const {
+int Run_And_Jump::otherBrickX(int previous) const {
     const int drawn = random_int(1200, 1800);
     const auto width = static_cast<int>(targetBox_->size().width);
     return drawn >= previous - width && drawn <= previous + width ? previous - width : drawn;
@@ -214,11 +214,11 @@ void Run_And_Jump::touchEvent() {
     audio::play("Jump.ogg");
     director::setTimeScale(slowMotion);
     runner_.clearTracks().play("Side_Idle_Jump_1").thenLoop("Side_Run_2");
-    runner_.run(jumpBy(0.8, {0, 0}, 40, 1), member(&Run_And_Jump::valueChanger), delay(0.2));
+    runner_.run(jumpBy(0.8, {0, 0}, 40, 1), member(&Run_And_Jump::normalSpeed), delay(0.2));
     world_.run(scaleTo(0.5, 1.1F), scaleTo(0.5, 1));
 }
 
-void Run_And_Jump::valueChanger() {
+void Run_And_Jump::normalSpeed() {
     director::setTimeScale(1);
 }
 
@@ -242,7 +242,7 @@ bool Run_And_Jump::answerBrick() {
         }
         brick->stopActions();
         brick->run(together(scaleTo(0.8, 0), jumpTo(0.8, targetPlace, 200, 1)), removeSelf(),
-                   member(&Run_And_Jump::delayParticle));
+                   member(&Run_And_Jump::praiseCoin));
         targetBox_->run(delay(0.6), scaleTo(0.3, 0.15F, 1), flipTo(true), scaleTo(0.3, 1, 1),
                         scaleTo(0.3, 0.15F, 1), flipTo(false), scaleTo(0.3, 1, 1));
         log::debug("touch.....");
@@ -274,7 +274,7 @@ void Run_And_Jump::answerCoin() {
     }
 }
 
-void Run_And_Jump::delayParticle() {
+void Run_And_Jump::praiseCoin() {
     if (!key_.starts_with("PHONIC_")) audio::play(entry_.sound);
     praiseAnswer();
     starParticle_->restart();

@@ -57,15 +57,15 @@ private:
     Node& addAnswer(Node& brick, const std::string& option) const;
 
     void generateObject();
-    int randomNoGenerator(int previous) const;
+    int otherBrickX(int previous) const;
     void addCoins();
 
     void touchEvent();
-    void valueChanger();
+    void normalSpeed();
     void step();
     bool answerBrick();
     void answerCoin();
-    void delayParticle();
+    void praiseCoin();
     void stopView();
 
     // The global gate, which silences the HUD too.

@@ -192,12 +192,12 @@ void Tree_Jump::climbTo(int row, TreeObject& object) {
         const float offset = activeRow_ == 1 ? 0 : static_cast<float>(entry_.landingOffset);
         const float drop = landing.y - climber_.position().y - offset;
         climber_.run(moveTo(climb, {landing.x, 5}), upright);
-        after(1.4, &Tree_Jump::boy_Jump_Anim);
+        after(1.4, &Tree_Jump::idleAfterJump);
         climbLayer_.run(moveBy(climb, {0, -drop}));
     } else {
         atTop_ = true;
         climber_.run(moveTo(climb, landing - Vec2{0, static_cast<float>(entry_.landingOffset)}),
-                     member(&Tree_Jump::boy_Jump_Anim), upright);
+                     member(&Tree_Jump::idleAfterJump), upright);
     }
 }
 
@@ -231,7 +231,7 @@ void Tree_Jump::finale() {
     hud_.finish(4.0);
 }
 
-void Tree_Jump::boy_Jump_Anim() {
+void Tree_Jump::idleAfterJump() {
     climber_.thenLoop("Idle");
 }
 

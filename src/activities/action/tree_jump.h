@@ -53,7 +53,7 @@ private:
     void refuse(TreeObject& object);
     void particle(int row, TreeObject& object);
     void finale();
-    void boy_Jump_Anim();
+    void idleAfterJump();
     void finalAnimation();
     void sadGesture();
     void restartIdling(Seconds first);

@@ -56,10 +56,10 @@ fill_blanks_type_2::fill_blanks_type_2(Worksheet worksheet, KeyListWalker keys, 
             {.right = [this] { character_.happyGesture(); }, .wrong = [this] { character_.sadGesture(); }}),
       character_(add<ActivityCharacter>(IdleGestures::all).at({143, 1330}).scale(-0.35, 0.35).z(6)) {
     character_.loop("Idle");
-    after(0.5, &fill_blanks_type_2::jump_animation);
+    after(0.5, &fill_blanks_type_2::jumpIn);
 }
 
-void fill_blanks_type_2::jump_animation() {
+void fill_blanks_type_2::jumpIn() {
     character_.run(moveTo(1.0, {143, 300}));
     character_.clearTracks().play("Idle_Land").then("All_Around").then("Idle");
     character_.idleEvery(random_int(3, 5));

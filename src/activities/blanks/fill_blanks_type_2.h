@@ -18,7 +18,7 @@ public:
     const ActivityCharacter& character() const { return character_; }
 
 private:
-    void jump_animation();
+    void jumpIn();
 
     const KeyListWalker keys_;
     Worksheet worksheet_;

@@ -68,18 +68,18 @@ fill_blanks_type_3::fill_blanks_type_3(Worksheet worksheet, KeyListWalker keys, 
             [this] { return keys_.next<fill_blanks_type_3>(worksheet_); },
             {.right =
                  [this] {
-                     happy_boy_animation();
-                     happy_girl_animation();
+                     boyHappy();
+                     girlHappy();
                  },
              .wrong =
                  [this] {
-                     sad_boy_animation();
-                     sad_girl_animation();
+                     boySad();
+                     girlSad();
                  },
              .lastKeyDone =
                  [this] {
-                     happy_boy_animation();
-                     happy_girl_animation();
+                     boyHappy();
+                     girlHappy();
                  }}),
       boy_(add<ActivityCharacter>(loadSkeleton("Boy.json", "Boy.atlas"), IdleGestures::withoutWave)
                .at({97, 1200})
@@ -97,10 +97,10 @@ fill_blanks_type_3::fill_blanks_type_3(Worksheet worksheet, KeyListWalker keys, 
         .run(scaleTo(1.0, 1).eased(ease::backOut));
     boy_.loop("Idle");
     girl_.loop("Idle");
-    after(0.2, &fill_blanks_type_3::jump_animation);
+    after(0.2, &fill_blanks_type_3::jumpIn);
 }
 
-void fill_blanks_type_3::jump_animation() {
+void fill_blanks_type_3::jumpIn() {
     for (ActivityCharacter* child : {&boy_, &girl_}) {
         child->run(moveTo(1.0, {child->position().x, 179}));
         child->clearTracks().play("Idle_Land").then("All_Around").then("Idle");
@@ -109,7 +109,7 @@ void fill_blanks_type_3::jump_animation() {
 }
 
 // The girl's sorry gestures rest the other way round from the boy's.
-void fill_blanks_type_3::sad_girl_animation() {
+void fill_blanks_type_3::girlSad() {
     const bool odd = rng::odd();
     girl_.clearTracks().play(odd ? "Tap_4_Angry" : "Tap_3_No").thenLoop(odd ? "Idle_EB" : "Idle");
     girl_.idleEvery(random_int(5, 6));

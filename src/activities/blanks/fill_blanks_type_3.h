@@ -20,11 +20,11 @@ public:
     const ActivityCharacter& girl() const { return girl_; }
 
 private:
-    void jump_animation();
-    void happy_boy_animation() { boy_.happyGesture(); }
-    void happy_girl_animation() { girl_.happyGesture(); }
-    void sad_boy_animation() { boy_.sadGesture(); }
-    void sad_girl_animation();
+    void jumpIn();
+    void boyHappy() { boy_.happyGesture(); }
+    void girlHappy() { girl_.happyGesture(); }
+    void boySad() { boy_.sadGesture(); }
+    void girlSad();
 
     const KeyListWalker keys_;
     Worksheet worksheet_;

@@ -119,7 +119,7 @@ Fill_The_Blank::Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry)
                  .anchor({0, 0.5})
                  .at({sentenceX, rowY(row)}));
     }
-    reArrangeWord();
+    nextWord();
     for (const WordBlanksEntry::Option& option : entry_.options) {
         Label& label = add<Label>(option.word, "cars.png", static_cast<float>(option.fontSize))
                            .colour(randomColour())
@@ -130,11 +130,11 @@ Fill_The_Blank::Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry)
     listen({.began = member(&Fill_The_Blank::pick),
             .moved = member(&Fill_The_Blank::carry),
             .ended = member(&Fill_The_Blank::release)});
-    after(1.5, &Fill_The_Blank::Start_Vocal);
+    after(1.5, &Fill_The_Blank::sayInstruction);
 }
 
 // Every open blank gets a marker over its middle, the last blank of a sentence too.
-void Fill_The_Blank::reArrangeWord() {
+void Fill_The_Blank::nextWord() {
     blanks_.clear();
     for (Sprite* marker : markers_) marker->at(offScreen);
     for (std::size_t row = 0; row < texts_.size(); ++row) {
@@ -151,7 +151,7 @@ void Fill_The_Blank::reArrangeWord() {
     }
 }
 
-void Fill_The_Blank::Start_Vocal() {
+void Fill_The_Blank::sayInstruction() {
     audio::play("select the right answer and fill the blanks.ogg");
 }
 
@@ -209,7 +209,7 @@ void Fill_The_Blank::fill(Option& option, std::size_t blank, std::string made) {
     option.used = true;
     sentenceLabels_[row]->text(made);
     texts_[row] = std::move(made);
-    after(afterARightDrop, &Fill_The_Blank::reArrangeWord);
+    after(afterARightDrop, &Fill_The_Blank::nextWord);
     praiseAnswer();
     // Done when no blank is left anywhere, however quickly the last ones were filled.
     if (std::ranges::none_of(texts_,

@@ -57,8 +57,8 @@ public:
     const Label& sentence(std::size_t index) const { return *sentenceLabels_.at(index); }
 
 private:
-    void reArrangeWord();
-    void Start_Vocal();
+    void nextWord();
+    void sayInstruction();
 
     void pick(const Touch& touch);
     void carry(const Touch& touch);

@@ -89,7 +89,7 @@ Magic_FillBlanks::Magic_FillBlanks(Worksheet worksheet, const MagicFillBlanksEnt
       stage_(add<MagicShowStage>(*this, look(entry.words.size()))) {
     stage_.addSlots(slotXs(entry.words.size()));
     addWords(entry);
-    addButtons(randomNoGenerator(entry.answers));
+    addButtons(shuffledLetters(entry.answers));
     stage_.addFront();
     dragged_ = &add<Label>(buttons_[0].letter->text(), "arial.ttf", 75).at(parked).anchor({0.5f, 0}).z(50);
     dragged_->colour(brown);
@@ -132,7 +132,7 @@ void Magic_FillBlanks::addWords(const MagicFillBlanksEntry& entry) {
 }
 
 // The other letters are lowercase, each once, and never one of the answers.
-std::vector<std::string> Magic_FillBlanks::randomNoGenerator(std::vector<std::string> letters) {
+std::vector<std::string> Magic_FillBlanks::shuffledLetters(std::vector<std::string> letters) {
     while (letters.size() < buttonCount) {
         const int k = random_int(0, 25);
         if (used_[k]) continue;
@@ -162,7 +162,7 @@ void Magic_FillBlanks::popButtons() {
     }
 }
 
-void Magic_FillBlanks::start_sound() {
+void Magic_FillBlanks::sayInstruction() {
     audio::play("select the right answer and complete the word.ogg");
 }
 
@@ -178,7 +178,7 @@ void Magic_FillBlanks::began(const Touch& touch) {
     if (stage_.closed()) {
         if (stage_.open(touch.point)) {
             popButtons();
-            after(1.0, &Magic_FillBlanks::start_sound);
+            after(1.0, &Magic_FillBlanks::sayInstruction);
         }
         return;
     }
@@ -226,7 +226,7 @@ void Magic_FillBlanks::fill(Word& word, Label& answer) {
     if (++placed_ == static_cast<int>(words_.size())) {
         audio::play("aabra ka daabra.ogg");
         const auto bursts = static_cast<int>(words_.size());
-        every(0.8, &Magic_FillBlanks::particleDelay, {.firstDelay = 0.3, .count = bursts});
+        every(0.8, &Magic_FillBlanks::burstNextSlot, {.firstDelay = 0.3, .count = bursts});
         hud_.finish(0.3 + 0.8 * (bursts - 1));  // with the last burst
     } else {
         praiseAnswer();
@@ -246,7 +246,7 @@ void Magic_FillBlanks::wrongAnswer() {
     stage_.keepPosing(4);
 }
 
-void Magic_FillBlanks::particleDelay() {
+void Magic_FillBlanks::burstNextSlot() {
     stage_.slots()[bursts_++].burst->restart();
 }
 

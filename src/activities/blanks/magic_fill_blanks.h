@@ -51,10 +51,10 @@ public:
 private:
     MagicShowLook look(std::size_t words);
     void addWords(const MagicFillBlanksEntry& entry);
-    std::vector<std::string> randomNoGenerator(std::vector<std::string> letters);
+    std::vector<std::string> shuffledLetters(std::vector<std::string> letters);
     void addButtons(const std::vector<std::string>& letters);
     void popButtons();
-    void start_sound();
+    void sayInstruction();
     void hint();
 
     void began(const Touch& touch);
@@ -62,7 +62,7 @@ private:
     void ended(const Touch& touch);
     void fill(Word& word, Label& answer);
     void wrongAnswer();
-    void particleDelay();
+    void burstNextSlot();
 
     Worksheet worksheet_;
     StarCount& hud_;

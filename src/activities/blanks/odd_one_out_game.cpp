@@ -53,14 +53,14 @@ OddOneOutGame::OddOneOutGame(Layer& layer, StarCount& hud, OddOneOutLook look, c
                            if (look_.dragged) look_.dragged(touch.point);
                        }});
     hud_.allInput(false);
-    create_image();
+    dealCards();
     hand_ = &layer_.add<Sprite>("tuvina_Hand.png").anchor({0.75f, 1}).rotation(-50).z(500).hide();
     sparkle_ = &layer_.add<Particles>("toolComplete.plist").z(50).stop();
     starFall_ = &layer_.add<Particles>("fallingstar.plist").at(frame::centre).duration(1.5).z(1000).stop();
     after(look_.hintAt, &OddOneOutGame::hint);
 }
 
-void OddOneOutGame::create_image() {
+void OddOneOutGame::dealCards() {
     if (keys_.isFirst() && dealState_ == 0) {
         deal_ = 1;  // the hand shows the odd one in the last column
     } else if (keys_.isFirst() && dealState_ == 1) {
@@ -133,12 +133,12 @@ void OddOneOutGame::demonstrate() {
     hand_->at(placeOf(cards_[1])).opacity(255).show();
     hand_->run(moveTo(1.5, placeOf(cards_[odd])), delay(0.2), pressTwice(), fadeOut(1.0));
     if (look_.voiceAtDemonstration >= 0) after(look_.voiceAtDemonstration, &OddOneOutGame::sayInstruction);
-    after(3.5, &OddOneOutGame::remove_from_parent);
-    after(3.51, &OddOneOutGame::create_image);
+    after(3.5, &OddOneOutGame::removeCards);
+    after(3.51, &OddOneOutGame::dealCards);
     hud_.after(6.0, &StarCount::openAllInput);
 }
 
-void OddOneOutGame::remove_from_parent() {
+void OddOneOutGame::removeCards() {
     for (const Card& card : cards_) {
         if (card.board) {
             card.board->remove();
@@ -186,7 +186,7 @@ void OddOneOutGame::findOdd(Card& card) {
     playTapSound();
     if (look_.right) look_.right();
     if (keys_.isLast()) hud_.finish(look_.nextKeyAfter);
-    after(look_.nextKeyAfter, &OddOneOutGame::replace_scene);
+    after(look_.nextKeyAfter, &OddOneOutGame::nextKeyOrFinale);
 }
 
 void OddOneOutGame::refuse(Card& card) {
@@ -202,7 +202,7 @@ void OddOneOutGame::refuse(Card& card) {
     card.picture->run(shake(), [&card] { card.busy = false; });
 }
 
-void OddOneOutGame::replace_scene() {
+void OddOneOutGame::nextKeyOrFinale() {
     if (look_.nextKey()) return;
     starFall_->restart();
     if (look_.finale) look_.finale();

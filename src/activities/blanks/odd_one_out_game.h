@@ -70,16 +70,16 @@ public:
     const Sprite& hand() const { return *hand_; }
 
 private:
-    void create_image();
+    void dealCards();
     void dealCard(int j);
     void idleEffect();
     void hint();
     void demonstrate();
-    void remove_from_parent();
+    void removeCards();
     void began(const Touch& touch);
     void findOdd(Card& card);
     void refuse(Card& card);
-    void replace_scene();
+    void nextKeyOrFinale();
     void sayInstruction();
 
     Vec2 placeOf(const Card& card) const;

@@ -184,7 +184,7 @@ void SentenceBlanksGame::place(Answer& answer, Gap& gap) {
     if (reactions_.right) reactions_.right();
     if (++filled_ == std::ssize(gaps_)) {
         for (Answer& each : answers_) each.closed = true;
-        layer_.after(nextKeyAfter, [this] { call_second(); });
+        layer_.after(nextKeyAfter, [this] { nextKeyOrFinish(); });
     }
     praiseAnswer();
 }
@@ -196,7 +196,7 @@ void SentenceBlanksGame::refuse(Answer& answer) {
     answer.word.scale(1).run(moveTo(stage_.wrongReturn, answer.home));
 }
 
-void SentenceBlanksGame::call_second() {
+void SentenceBlanksGame::nextKeyOrFinish() {
     log::debug("count {}", keys_.index() + 1);
     if (openNext_()) return;
     if (fallingStars_) fallingStars_->restart();

@@ -115,7 +115,7 @@ private:
     void release(const Touch& touch);
     void place(Answer& answer, Gap& gap);
     void refuse(Answer& answer);
-    void call_second();
+    void nextKeyOrFinish();
 
     Layer& layer_;
     StarCount& hud_;

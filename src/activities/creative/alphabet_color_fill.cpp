@@ -86,7 +86,7 @@ Alphabet_ColorFill::Alphabet_ColorFill(Worksheet worksheet, const Entry& entry)
     listen({.began = member(&Alphabet_ColorFill::chooseColour),
             .moved = [this](const Touch& touch) { canvas_.stroke(touch); },
             .ended = [this](const Touch&) { canvas_.strokeEnded(); }});
-    after(2.0, &Alphabet_ColorFill::Start_Vocal);
+    after(2.0, &Alphabet_ColorFill::sayInstruction);
 }
 
 void Alphabet_ColorFill::createView(const Entry& entry) {
@@ -135,7 +135,7 @@ void Alphabet_ColorFill::chooseColour(const Touch& touch) {
     }
 }
 
-void Alphabet_ColorFill::Start_Vocal() {
+void Alphabet_ColorFill::sayInstruction() {
     audio::play("let\u2019s colour the picture.ogg");
 }
 

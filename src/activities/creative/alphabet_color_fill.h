@@ -47,7 +47,7 @@ private:
     void createView(const Entry& entry);
     void addButtons();
     void chooseColour(const Touch& touch);
-    void Start_Vocal();
+    void sayInstruction();
 
     Worksheet worksheet_;
     StarCount& hud_;

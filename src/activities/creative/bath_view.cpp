@@ -89,9 +89,9 @@ bath_view::bath_view(Worksheet worksheet)
     listen({.began = member(&bath_view::pickUp),
             .moved = member(&bath_view::drag),
             .ended = member(&bath_view::release)});
-    every(random_int(3, 5), &bath_view::idel_animation);
+    every(random_int(3, 5), &bath_view::randomIdle);
     hand_ = &add<HintHand>().at(tools_.home(shampoo)).z(500).hide();
-    check_opecatity(0, shampoo);
+    offerTool(0, shampoo);
 }
 
 void bath_view::addScenery() {
@@ -106,7 +106,7 @@ void bath_view::addTools() {
     for (int number = 1; number <= tools_.toolCount(); ++number) {
         Sprite& tool = tools_.tool(number);
         tool.at(tools_.home(number) - Vec2{0, 500});
-        if (number > 1) tool.opacity(ToolSequence::dimmed);
+        if (number > 1) tools_.setUsable(number, false);
         tool.run(delay(0.5 * number), moveTo(0.5, tools_.home(number)).eased(ease::backInOut));
     }
 }
@@ -142,17 +142,17 @@ void bath_view::addTubBubbles() {
     bubble("bathtub_bubble_3.png", {784.55, 105.46});
 }
 
-void bath_view::check_opecatity(Seconds wait, int tool) {
+void bath_view::offerTool(Seconds wait, int tool) {
     currentTool_ = tool;
     hand_->showDrag(tools_.home(tool), {468, 452});
     tools_.stopSound();
     for (int number = 1; number <= tool; ++number) {
         tools_.tool(number).stopActions();
-        tools_.tool(number).opacity(ToolSequence::dimmed).at(tools_.home(number));
+        tools_.setUsable(number, false);
+        tools_.tool(number).at(tools_.home(number));
     }
-    tools_.tool(tool)
-        .opacity(ToolSequence::usable)
-        .run(delay(wait), forever(scaleTo(0.5, 1.1), scaleTo(0.5, 1)));
+    tools_.setUsable(tool, true);
+    tools_.tool(tool).run(delay(wait), forever(scaleTo(0.5, 1.1), scaleTo(0.5, 1)));
 }
 
 Vec2 bath_view::whereMarkIs(const Sprite& mark) {
@@ -219,7 +219,7 @@ void bath_view::lather(Vec2 finger) {
     dirt(0).stopActions();  // the last fade must not bring it back
     dirt(0).opacity(0);
     finishTurn(shampoo, shower);
-    bubble_action();
+    bobTubBubbles();
 }
 
 void bath_view::soapUp(Vec2 finger) {
@@ -251,13 +251,15 @@ void bath_view::dry(Vec2 finger) {
     tools_.newTurn();
     if (secondTowel_) {
         tools_.tool(towel).stopActions();
-        tools_.tool(towel).opacity(ToolSequence::dimmed).at(tools_.home(towel)).z(toolZ);
+        tools_.setUsable(towel, false);
+        tools_.tool(towel).at(tools_.home(towel)).z(toolZ);
         hand_->dismiss();
         return hud_.finish(0);
     }
     secondTowel_ = true;
-    check_opecatity(0, soap);
-    tools_.tool(towel).opacity(ToolSequence::dimmed).at(tools_.home(towel)).z(toolZ);
+    offerTool(0, soap);
+    tools_.setUsable(towel, false);
+    tools_.tool(towel).at(tools_.home(towel)).z(toolZ);
 }
 
 void bath_view::rinse(Vec2 finger) {
@@ -271,7 +273,7 @@ void bath_view::rinse(Vec2 finger) {
     bool done = false;
     if (stepCounter_ == 1) done = rubWith(foam_, Rub::hides, probeAt, 0.22F, foamGoal);
     if (stepCounter_ == 4) done = rubWith(soapBubbles_, Rub::hides, probeAt, 0.22F, soapGoal);
-    if (done) stop_shower_particle();
+    if (done) endRinse();
 }
 
 // A shampoo or soap turn, ended by the move that reached its goal.
@@ -283,10 +285,10 @@ void bath_view::finishTurn(int tool, int next) {
     tools_.letGo();
     tools_.newTurn();
     tools_.tool(tool).z(toolZ);
-    check_opecatity(0, next);
+    offerTool(0, next);
 }
 
-void bath_view::stop_shower_particle() {
+void bath_view::endRinse() {
     burst_->restart();
     praiseAnswer();
     tools_.stopSound();
@@ -295,13 +297,13 @@ void bath_view::stop_shower_particle() {
     ++stepCounter_;
     tools_.putBack();
     tools_.tool(shower).stopActions();
-    tools_.tool(shower).opacity(ToolSequence::dimmed);
-    show_facedrop();
-    check_opecatity(0, towel);
+    tools_.setUsable(shower, false);
+    showFaceDrops();
+    offerTool(0, towel);
 }
 
 // Each drop twinkles where it was put, and starts afresh from there each time it shows again.
-void bath_view::show_facedrop() {
+void bath_view::showFaceDrops() {
     for (std::size_t index = 0; index < drops_.size(); ++index) {
         Sprite& drop = *drops_[index];
         const float in = random_real(0.5F, 0.7F);
@@ -314,7 +316,7 @@ void bath_view::show_facedrop() {
     }
 }
 
-void bath_view::bubble_action() {
+void bath_view::bobTubBubbles() {
     Sprite& middle = *tubBubbles_[0];
     middle.run(forever(scaleTo(1, 1.02F), scaleTo(1, 1.02F), scaleTo(1, 1), scaleTo(1, 1)));
     for (const auto& [index, wait] : {std::pair{1, 0.8}, std::pair{3, 2.0}}) {
@@ -324,7 +326,7 @@ void bath_view::bubble_action() {
     tubBubbles_[4]->run(delay(3.5), fadeTo(1, 255));
 }
 
-void bath_view::idel_animation() {
+void bath_view::randomIdle() {
     static constexpr std::array<std::pair<const char*, const char*>, 3> gestures{
         {{"Down", "Idle"}, {"Idle_Left", "Idle_EB"}, {"Idle_Right", "Idle"}}};
     const auto& [gesture, idle] = gestures[random_int(1, 3) - 1];

@@ -35,7 +35,7 @@ private:
     void addTools();
     void addMarks();
     void addTubBubbles();
-    void check_opecatity(Seconds wait, int tool);
+    void offerTool(Seconds wait, int tool);
     void pickUp(const Touch& touch);
     void drag(const Touch& touch);
     void release(const Touch& touch);
@@ -46,10 +46,10 @@ private:
     void dry(Vec2 finger);
     void rinse(Vec2 finger);
     void finishTurn(int tool, int next);
-    void stop_shower_particle();
-    void show_facedrop();
-    void bubble_action();
-    void idel_animation();
+    void endRinse();
+    void showFaceDrops();
+    void bobTubBubbles();
+    void randomIdle();
     void fadeDirt(Sprite& dirt, int rubs);
 
     Worksheet worksheet_;

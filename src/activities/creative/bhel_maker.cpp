@@ -268,7 +268,7 @@ Bhel_Maker::Bhel_Maker(Worksheet worksheet)
       mixture_(add<Sprite>("Mixes_Bhel_1.png")),
       dropZone_(add<Sprite>("close_Dummy.png")) {
     audio::play("let\u2019s make a bhel.ogg");
-    Background_Create();
+    addBackground();
     addCharacter();
     add<Sprite>("Soating_4_Frame_sandwitch.png").at(frame::centre).z(0);
     add<Sprite>("Main_dish.png").at({487, 233}).z(0);
@@ -276,14 +276,14 @@ Bhel_Maker::Bhel_Maker(Worksheet worksheet)
     hand_ = &add<HintHand>().at(item(1).position()).z(50).opacity(0);
     const Vec2 bowl = item(1).position();
     hand_->run(forever(fadeIn(0.1), moveTo(1.5, bowl), moveTo(1.5, {498, 253}), fadeOut(0.1), place(bowl)));
-    after(1.5, &Bhel_Maker::Start_Vocal);
+    after(1.5, &Bhel_Maker::sayInstruction);
     listen({.began = member(&Bhel_Maker::pickUp),
             .moved = member(&Bhel_Maker::drag),
             .ended = member(&Bhel_Maker::letGo)});
     hud_.allInput(false);  // until the character has walked in
 }
 
-void Bhel_Maker::Background_Create() {
+void Bhel_Maker::addBackground() {
     add<Sprite>("04_Shadow_Matching_Sent.png").at(frame::centre).z(0);
     add<Sprite>("car_rep_step1_cloud1.png")
         .at({-200, 666})
@@ -335,7 +335,7 @@ void Bhel_Maker::addCharacter() {
     character_ = &add<Skeleton>(chosenCharacter());
     character_->setupPose().at({-285, 50}).clearTracks().loop("Side_Walk_2").scale(0.8F).z(0).timeScale(0.7F);
     character_->run(
-        moveTo(8.0, {485, 50}), [this] { Ideal_EB(); }, [this] { hud_.allInput(true); });
+        moveTo(8.0, {485, 50}), [this] { idleRaisedBrows(); }, [this] { hud_.allInput(true); });
 }
 
 void Bhel_Maker::addItems() {
@@ -358,7 +358,7 @@ void Bhel_Maker::addItems() {
     stream_ = &add<Sprite>("Tometo_Saup_1.png").at({441, 276}).z(2).flipX(true).hide();
 }
 
-void Bhel_Maker::Start_Vocal() {
+void Bhel_Maker::sayInstruction() {
     audio::play("let\u2019s make a bhel.ogg");
 }
 
@@ -396,7 +396,7 @@ void Bhel_Maker::drop(int number) {
     if (it.kind == Kind::pieces) activeItem_ = 0;
     item(number).run(together(moveTo(0.5, it.pourAt), rotateTo(0.5, it.pourAngle)), [this, number] {
         if (ingredient(number).kind == Kind::pieces) return showerPieces(number);
-        Animat_LiquidFlow(number);
+        pourFrom(number);
     });
 }
 
@@ -457,16 +457,16 @@ void Bhel_Maker::fillStep(int number) {
     endStep(number, false);
 }
 
-void Bhel_Maker::Animat_LiquidFlow(int number) {
+void Bhel_Maker::pourFrom(int number) {
     const Ingredient& it = ingredient(number);
     stream_->show();
     stream_->stopActions();
     item(number).picture(it.pouring);
     stream_->run(forever(animate({it.stream[0], it.stream[1]}, 0.1)));
-    dishLayer(number).run(delay(0.2), fadeTo(1.0, 255), [this, number] { Animat_LiquidFlow_Done(number); });
+    dishLayer(number).run(delay(0.2), fadeTo(1.0, 255), [this, number] { pouredFrom(number); });
 }
 
-void Bhel_Maker::Animat_LiquidFlow_Done(int number) {
+void Bhel_Maker::pouredFrom(int number) {
     praiseAnswer();
     item(number).picture(ingredient(number).empty);
     stream_->stopActions();
@@ -479,7 +479,7 @@ void Bhel_Maker::endStep(int number, bool praised) {
     Sprite& container = item(number);
     container.run(
         together(moveTo(0.5, it.home), rotateTo(0.5, 0)), [this] { hud_.allInput(true); },
-        [this] { Clap_Animation(); });
+        [this] { clapThenIdle(); });
     if (it.openBox) container.picture(it.picture);
     if (!praised) praiseAnswer();
     container.z(it.zAfter);
@@ -499,19 +499,19 @@ void Bhel_Maker::stir() {
         steps.push_back(together(rotateTo(0.5, -110), moveTo(0.5, {402, 306})));
         steps.push_back(together(rotateTo(0.5, -90), moveTo(0.5, {480, 307})));
         steps.push_back(together(rotateTo(0.5, -70), moveTo(0.5, {580, 306})));
-        steps.push_back([this] { Mix_Bhel(); });
+        steps.push_back([this] { mixNextStep(); });
     }
     steps.push_back(together(moveTo(0.2, spoonHome), rotateTo(0.2, 0)));
     steps.push_back([this] {
         hud_.allInput(true);
         turn_ = 0;
         praiseAnswer();
-        DoneScren();
+        showDone();
     });
     spoonItem.run(sequence(std::move(steps)));
 }
 
-void Bhel_Maker::Mix_Bhel() {
+void Bhel_Maker::mixNextStep() {
     switch (++mixStep_) {
         case 1:
             for (Sprite* layer : dishLayers_) layer->hide();
@@ -524,28 +524,28 @@ void Bhel_Maker::Mix_Bhel() {
     }
 }
 
-void Bhel_Maker::DoneScren() {
-    every(3.0, &Bhel_Maker::idleAnimationbhel);
+void Bhel_Maker::showDone() {
+    every(3.0, &Bhel_Maker::randomIdle);
     praiseAnswer();
     character_->clearTracks().play("Tap_11_Clap");
     hud_.finish(0);
 }
 
-void Bhel_Maker::Ideal_EB() {
+void Bhel_Maker::idleRaisedBrows() {
     character_->loop("Idle_EB");
-    every(3.0, &Bhel_Maker::idleAnimationbhel);
+    every(3.0, &Bhel_Maker::randomIdle);
 }
 
-void Bhel_Maker::idleAnimationbhel() {
+void Bhel_Maker::randomIdle() {
     static constexpr std::array<const char*, 10> gestures{
         "Down", "Full_Happy",      "Happy_EB",       "Left_Cross_Up",    "Right",
         "Left", "Left_Cross_Down", "Right_Cross_Up", "Right_Cross_Down", "Happy"};
     character_->clearTracks().play(gestures[random_int(0, 9)]);
 }
 
-void Bhel_Maker::Clap_Animation() {
+void Bhel_Maker::clapThenIdle() {
     character_->play("Tap_11_Clap");
-    every(3.0, &Bhel_Maker::idleAnimationbhel);
+    every(3.0, &Bhel_Maker::randomIdle);
 }
 
 }  // namespace zuvo

@@ -29,7 +29,7 @@ public:
     const Sprite& mixture() const { return mixture_; }
 
 private:
-    void Background_Create();
+    void addBackground();
     void addCharacter();
     void addItems();
     void pickUp(const Touch& touch);
@@ -38,17 +38,17 @@ private:
     void drop(int number);
     void showerPieces(int number);
     void fillStep(int number);
-    void Animat_LiquidFlow(int number);
-    void Animat_LiquidFlow_Done(int number);
+    void pourFrom(int number);
+    void pouredFrom(int number);
     void endStep(int number, bool praised);
     void giveTurn(int number);
     void stir();
-    void Mix_Bhel();
-    void DoneScren();
-    void Ideal_EB();
-    void idleAnimationbhel();
-    void Clap_Animation();
-    void Start_Vocal();
+    void mixNextStep();
+    void showDone();
+    void idleRaisedBrows();
+    void randomIdle();
+    void clapThenIdle();
+    void sayInstruction();
 
     Worksheet worksheet_;
     StarCount& hud_;

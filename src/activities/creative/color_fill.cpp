@@ -103,7 +103,7 @@ void Color_Fill::pulse(Sprite& body) {
 
 void Color_Fill::flyInCharacter() {
     character_.loop("Side_Fly").at({1012, 554}).scale(-0.35F, 0.35F).z(1000);
-    character_.run(moveTo(3, {-10, 554}), [this] { jump_animation(); });
+    character_.run(moveTo(3, {-10, 554}), [this] { jumpIn(); });
 }
 
 void Color_Fill::choosePencil(const Touch& touch) {
@@ -126,7 +126,7 @@ void Color_Fill::paint(const Touch& touch) {
     }
 }
 
-void Color_Fill::jump_animation() {
+void Color_Fill::jumpIn() {
     const float facing = girlChosen() ? 1 : -1;
     character_.run(together(moveTo(1, {78, -20}), scaleTo(1, 0.55F * facing, 0.55F)));
     character_.clearTracks().play("Idle_Land").then("All_Around").then("Idle");

@@ -35,7 +35,7 @@ private:
     void choosePencil(const Touch& touch);
     void paint(const Touch& touch);
     void pulse(Sprite& body);
-    void jump_animation();
+    void jumpIn();
     void allowPraise() { praiseResting_ = false; }
 
     Worksheet worksheet_;

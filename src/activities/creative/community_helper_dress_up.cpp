@@ -56,7 +56,7 @@ Community_Helper_DressUp::Community_Helper_DressUp(Worksheet worksheet, bool boy
       boy_(boy) {
     addButtons();
     child_.setupPose().clearTracks().loop("Idle").at({528, 94}).scale(0.7F).z(0);
-    Defalu_Hide();
+    hideCostumes();
     outfit_.show(defaultOutfit);
     sparkle_ = &add<Particles>("sparkles.plist").at({529, 338}).z(5000).stop();
     every(3.0, &Community_Helper_DressUp::idleAnimation);
@@ -93,19 +93,19 @@ void Community_Helper_DressUp::press(const Touch& touch) {
         Sprite& pressed = icon(index);
         pressed.at(pressed.position() - Vec2{0, 3});
         button.run(delay(0.3));
-        after(0.2, &Community_Helper_DressUp::Button_UnPush);
-        Defalu_Hide();
+        after(0.2, &Community_Helper_DressUp::releaseButtons);
+        hideCostumes();
         sparkle_->restart();
         outfit_.show(costume(index));
     }
 }
 
-void Community_Helper_DressUp::Defalu_Hide() {
+void Community_Helper_DressUp::hideCostumes() {
     for (int index = 0; index < helpers; ++index) outfit_.hide(costume(index));
     outfit_.hide(defaultOutfit);
 }
 
-void Community_Helper_DressUp::Button_UnPush() {
+void Community_Helper_DressUp::releaseButtons() {
     for (int index = 0; index < helpers; ++index) {
         button(index).picture("Level_Btn.png");
         icon(index).at(button(index).size().centre());

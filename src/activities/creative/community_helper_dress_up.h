@@ -28,8 +28,8 @@ public:
 private:
     void addButtons();
     void press(const Touch& touch);
-    void Defalu_Hide();
-    void Button_UnPush();
+    void hideCostumes();
+    void releaseButtons();
     void idleAnimation();
 
     Worksheet worksheet_;

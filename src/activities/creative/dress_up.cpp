@@ -95,7 +95,7 @@ DressUp::DressUp(Worksheet worksheet, std::vector<GarmentButton> buttons, bool g
     child_.setupPose().clearTracks().loop("Idle").at(girl ? Vec2{508, 61} : Vec2{505, 80}).scale(0.8F).z(0);
     every(5.0, &DressUp::idleGesture);
     addButtons();
-    after(1.0, &DressUp::Button_Entry_Effect);
+    after(1.0, &DressUp::slideButtonsIn);
     outfit_.hideAllVariants(wardrobe(girl));
     listen({.began = member(&DressUp::press), .ended = member(&DressUp::release)});
     hud_.allInput(false);  // until the buttons have arrived
@@ -110,7 +110,7 @@ void DressUp::addButtons() {
     }
 }
 
-void DressUp::Button_Entry_Effect() {
+void DressUp::slideButtonsIn() {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         buttons_[index]->run(delay(0.2 * (index + 1)), moveBy(0.2, {-185, 0}).eased(ease::backOut));
     }

@@ -33,7 +33,7 @@ public:
 
 private:
     void addButtons();
-    void Button_Entry_Effect();
+    void slideButtonsIn();
     void press(const Touch& touch);
     void release(const Touch& touch);
     void changeGarment(std::size_t index);

@@ -88,10 +88,10 @@ void family_tree::drop(const Touch&) {
     audio::play(family[index].praise);
     held.at(family[index].onTheTree);
     // Setting the check again would put it off; the one already due keeps its time.
-    if (!pending(&family_tree::animation2)) after(0.6, &family_tree::animation2);
+    if (!pending(&family_tree::finishWhenAllPlaced)) after(0.6, &family_tree::finishWhenAllPlaced);
 }
 
-void family_tree::animation2() {
+void family_tree::finishWhenAllPlaced() {
     if (std::ranges::all_of(placed_, [](bool done) { return done; })) hud_.finish(0);
 }
 

@@ -26,7 +26,7 @@ private:
     void pickUp(const Touch& touch);
     void drag(const Touch& touch);
     void drop(const Touch& touch);
-    void animation2();
+    void finishWhenAllPlaced();
 
     Worksheet worksheet_;
     StarCount& hud_;

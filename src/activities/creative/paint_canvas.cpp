@@ -53,7 +53,7 @@ void PaintCanvas::strokeEnded() {
 void PaintCanvas::startPencilSound() {
     soundPlaying_ = true;
     pencilSound_ = audio::play("pencil_color.ogg");
-    after(pencilSoundLength, &PaintCanvas::Sound_Allow);
+    after(pencilSoundLength, &PaintCanvas::allowPencilSound);
 }
 
 // Dots one unit apart, the first on the touch; the stretch short of the last point was stamped by the

@@ -43,7 +43,7 @@ public:
 private:
     void stampSegment(Vec2 current, Vec2 previous);
     void startPencilSound();
-    void Sound_Allow() { soundPlaying_ = false; }
+    void allowPencilSound() { soundPlaying_ = false; }
 
     PencilSound rule_;
     Colour colour_;

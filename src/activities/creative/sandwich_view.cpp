@@ -196,7 +196,7 @@ void sandwich_view::drop(const Touch&) {
     }
     if (!dropsRight(step)) {
         item.at(homeOf(step));
-        return sad_boy_animation();
+        return boySad();
     }
     completeStep();
     character_->happyGesture();
@@ -251,7 +251,7 @@ void sandwich_view::hint() {
     hand_->showDrag(onTheRight ? Vec2{875, 230} : Vec2{146, 227}, {512, 232});
 }
 
-void sandwich_view::sad_boy_animation() {
+void sandwich_view::boySad() {
     character_->stopIdling();
     character_->clearTracks();
     if (rng::odd()) {

@@ -40,7 +40,7 @@ private:
     void nextPlate(int step);
     void pourSauce();
     void hint();
-    void sad_boy_animation();
+    void boySad();
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -6,12 +6,22 @@ namespace zuvo {
 
 ToolSequence::ToolSequence(Layer& scene, const std::vector<ToolLook>& looks, int z) : looks_(looks) {
     for (const ToolLook& look : looks_) tools_.push_back(&scene.add<Sprite>(look.atRest).at(look.home).z(z));
+    usable_.assign(tools_.size(), true);
+}
+
+void ToolSequence::setUsable(int number, bool on) {
+    usable_.at(number - 1) = on;
+    tool(number).opacity(on ? usable : dimmed);
+}
+
+Action ToolSequence::usableStep(int number, bool on) {
+    return [this, number, on] { setUsable(number, on); };
 }
 
 int ToolSequence::pickUp(Vec2 point, int heldZ) {
     for (int number = 1; number <= toolCount(); ++number) {
         Sprite& it = tool(number);
-        if (it.opacity() != usable || !it.covers(point)) continue;
+        if (!isUsable(number) || !it.covers(point)) continue;
         held_ = number;
         it.stopActions();
         savedZ_ = it.z();

@@ -34,6 +34,12 @@ public:
     Vec2 home(int number) const { return looks_.at(number - 1).home; }
     int held() const { return held_; }
 
+    // Whether a tool may be picked up; its look follows: fully opaque when usable, dimmed when not.
+    bool isUsable(int number) const { return usable_.at(number - 1); }
+    void setUsable(int number, bool on);
+    // The same, as a step of the tool's sequence at that moment: `tool(n).run(delay(1), usableStep(n, on))`.
+    Action usableStep(int number, bool on);
+
     // The first usable tool under the finger, which now shows its picture in use above the scene; 0 for none.
     int pickUp(Vec2 point, int heldZ);
     // It goes home at rest, and no tool is held.
@@ -59,6 +65,7 @@ private:
 
     std::vector<ToolLook> looks_;
     std::vector<Sprite*> tools_;
+    std::vector<bool> usable_;
     int held_ = 0;
     int savedZ_ = 0;
     int done_ = 0;

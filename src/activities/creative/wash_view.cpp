@@ -84,9 +84,9 @@ void wash_view::addTools() {
     for (int number = 1; number <= tools_.toolCount(); ++number) {
         Sprite& tool = tools_.tool(number);
         tool.at(tools_.home(number) - Vec2{0, 200});
-        if (number != soap) tool.opacity(ToolSequence::dimmed);
+        if (number != soap) tools_.setUsable(number, false);
         tool.run(delay(0.5 * number), moveTo(0.5, tools_.home(number)).eased(ease::backInOut),
-                 [this] { check_opecatity(0, soap); });
+                 [this] { offerTool(0, soap); });
     }
     tools_.tool(soap).scale(0.3F);
     tools_.tool(shower).flipX(true);
@@ -106,14 +106,14 @@ void wash_view::addMarks(const Entry& entry) {
     }
 }
 
-void wash_view::check_opecatity(Seconds wait, int tool) {
+void wash_view::offerTool(Seconds wait, int tool) {
     currentTool_ = tool;
     for (int number = 1; number <= tool; ++number) {
         tools_.tool(number).stopActions();
-        if (number < tool) tools_.tool(number).run(delay(wait), fadeTo(0, ToolSequence::dimmed));
+        if (number < tool) tools_.tool(number).run(delay(wait), tools_.usableStep(number, false));
     }
     const bool soapy = tool == soap;
-    tools_.tool(tool).run(delay(wait), fadeTo(0, ToolSequence::usable),
+    tools_.tool(tool).run(delay(wait), tools_.usableStep(tool, true),
                           pulseBetween(soapy ? 0.3F : 1.1F, soapy ? 0.35F : 1.0F));
     tools_.newTurn();
 }
@@ -180,11 +180,11 @@ void wash_view::rinse() {
     };
     if (!tools_.rub(bubbles_, Rub::hides, reached, static_cast<int>(bubbles_.size()))) return;
     praise(Praise::firstThree);
-    show_facedrop();
+    showFaceDrops();
     spray_->stop();
     endTurn(shower, towel);
     showerHead.stopActions();
-    showerHead.opacity(ToolSequence::dimmed);
+    tools_.setUsable(shower, false);
 }
 
 void wash_view::dry() {
@@ -203,7 +203,7 @@ void wash_view::dry() {
         praise(Praise::firstThree);
         doneLittle_->stop();
         endTurn(towel, 0);
-        towelCloth.opacity(ToolSequence::dimmed);
+        tools_.setUsable(towel, false);
         fallingStars_->restart();
         hud_.finish(0);
         return;
@@ -219,7 +219,7 @@ void wash_view::endTurn(Tool tool, int nextTool) {
     tools_.tool(tool).at(tools_.home(tool)).z(50);
     tools_.letGo();
     hud_.ownListener(false);
-    if (nextTool != 0) check_opecatity(1.0, nextTool);
+    if (nextTool != 0) offerTool(1.0, nextTool);
     hud_.after(1.0, &StarCount::openOwnListener);
 }
 
@@ -237,7 +237,7 @@ void wash_view::release(const Touch&) {
     tools_.putBack();
 }
 
-void wash_view::show_facedrop() {
+void wash_view::showFaceDrops() {
     for (Sprite* drop : drops_) {
         const float in = random_real(0.5F, 0.7F);
         const float down = random_real(0.4F, 0.6F);

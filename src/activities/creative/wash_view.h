@@ -36,7 +36,7 @@ public:
 private:
     void addTools();
     void addMarks(const Entry& entry);
-    void check_opecatity(Seconds wait, int tool);
+    void offerTool(Seconds wait, int tool);
     void hint();
     void pickUp(const Touch& touch);
     void drag(const Touch& touch);
@@ -45,7 +45,7 @@ private:
     void rinse();
     void dry();
     void endTurn(Tool tool, int nextTool);
-    void show_facedrop();
+    void showFaceDrops();
 
     Worksheet worksheet_;
     StarCount& hud_;

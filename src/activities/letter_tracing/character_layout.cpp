@@ -28,9 +28,9 @@ std::optional<CharacterLayout> CharacterLayout::fromKey(std::string_view key) {
     if (key.starts_with(numberPrefix)) {
         layout.loadNumber(key.substr(numberPrefix.size()));
     } else if (const auto english = placeOf(key, englishTables())) {
-        layout.setDummyOfTracingObject(*english);
+        layout.addEnglishLetter(*english);
     } else if (const auto hindi = placeOf(key, hindiTables())) {
-        layout.setDummyOfHindiTracingObject(*hindi);
+        layout.addHindiLetter(*hindi);
     }
     if (layout.slots_.empty()) return std::nullopt;
     return layout;
@@ -44,24 +44,24 @@ void CharacterLayout::loadNumber(std::string_view text) {
     const std::string digits = std::to_string(number);
     float x = digitPitch * (1 - static_cast<float>(digits.size())) / 2;
     for (const char digit : digits) {
-        setDummyOfNumberTracingObject(digit - '0', {x, 0});
+        addDigit(digit - '0', {x, 0});
         x += digitPitch;
     }
 }
 
-void CharacterLayout::setDummyOfNumberTracingObject(int digit, Vec2 offset) {
+void CharacterLayout::addDigit(int digit, Vec2 offset) {
     mode_ = Mode::number;
     append(digitTables()[digit], {digit, offset});
 }
 
-void CharacterLayout::setDummyOfTracingObject(int whichCharacter) {
+void CharacterLayout::addEnglishLetter(int whichCharacter) {
     mode_ = whichCharacter <= capitalCount ? Mode::capitalLetter : Mode::smallLetter;
     Vec2 offset{0, 0};
     if (mode_ == Mode::capitalLetter) offset.y = whichCharacter == 1 ? 92 : 88;
     append(englishTables()[whichCharacter - 1], {whichCharacter, offset});
 }
 
-void CharacterLayout::setDummyOfHindiTracingObject(int whichCharacter) {
+void CharacterLayout::addHindiLetter(int whichCharacter) {
     mode_ = Mode::hindiLetter;
     append(hindiTables()[whichCharacter - 1], {whichCharacter, {0, 0}});
 }

@@ -35,9 +35,9 @@ private:
     CharacterLayout() = default;
 
     void loadNumber(std::string_view text);
-    void setDummyOfNumberTracingObject(int digit, Vec2 offset);
-    void setDummyOfTracingObject(int whichCharacter);
-    void setDummyOfHindiTracingObject(int whichCharacter);
+    void addDigit(int digit, Vec2 offset);
+    void addEnglishLetter(int whichCharacter);
+    void addHindiLetter(int whichCharacter);
     void append(const LetterPointTable& table, Slot slot);
 
     Mode mode_ = Mode::number;

@@ -51,7 +51,7 @@ public:
 
 }  // namespace
 
-void CreateCharacter(Node& scene, const CharacterLayout& layout) {
+void addCharacterPictures(Node& scene, const CharacterLayout& layout) {
     const Pictures pictures(layout);
     for (std::span slots(layout.slots()); !slots.empty(); slots = slots.subspan(1)) {
         const Slot& slot = slots.front();

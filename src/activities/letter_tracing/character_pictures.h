@@ -8,7 +8,7 @@
 namespace zuvo {
 
 // The white, the dotted and the border picture of the letter, or of each digit.
-void CreateCharacter(Node& scene, const CharacterLayout& layout);
+void addCharacterPictures(Node& scene, const CharacterLayout& layout);
 
 // The background, with a hole in the character's shape.
 void pokeHoleAtPoint(Node& scene, const CharacterLayout& layout, const std::string& background);

@@ -52,16 +52,16 @@ Letter_Tracing::Letter_Tracing(Worksheet worksheet, CharacterLayout layout, int 
     colourPuff(paint);
     addDots(paint);
     addLabels();
-    CreateCharacter(*this, layout_);
+    addCharacterPictures(*this, layout_);
     pokeHoleAtPoint(*this, layout_, backgroundOf(bgType));
     hand_.at(dots_.at(nextDot_)->position());
 
-    every(3.0, &Letter_Tracing::Hintmove);
-    worksheet_.endsWithPlay(*this, &Letter_Tracing::Hintmove);
+    every(3.0, &Letter_Tracing::playHint);
+    worksheet_.endsWithPlay(*this, &Letter_Tracing::playHint);
     worksheet_.endsWithPlay(*this, &Letter_Tracing::moveHint);
-    listen({.began = [this](const Touch&) { cancel(&Letter_Tracing::Hintmove); },
+    listen({.began = [this](const Touch&) { cancel(&Letter_Tracing::playHint); },
             .moved = member(&Letter_Tracing::trace),
-            .ended = [this](const Touch&) { every(4.0, &Letter_Tracing::Hintmove, {.firstDelay = 1.5}); }});
+            .ended = [this](const Touch&) { every(4.0, &Letter_Tracing::playHint, {.firstDelay = 1.5}); }});
     hud_.allInput(true);
 }
 
@@ -99,7 +99,7 @@ void Letter_Tracing::trace(const Touch& touch) {
     if (!endsStroke(dot)) return;
     ++strokesEnded_;
     praiseAnswer();
-    Hintmove();
+    playHint();
 }
 
 void Letter_Tracing::reveal(Node& dot) {
@@ -126,7 +126,7 @@ int Letter_Tracing::strokeMark(int index) const {
 }
 
 // The hand walks what is left of the stroke. Where no end lies ahead, it walks on to the last dot.
-void Letter_Tracing::Hintmove() {
+void Letter_Tracing::playHint() {
     hintDot_ = nextDot_ <= layout_.lastDot() ? nextDot_ : 1;
     hintEnd_ = strokeMark(strokesEnded_ + 1) - 1;
     hand_.at(dots_.at(hintDot_)->position()).show();

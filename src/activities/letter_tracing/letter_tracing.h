@@ -26,7 +26,7 @@ private:
     bool endsStroke(int dot) const;
     int strokeMark(int index) const;
 
-    void Hintmove();
+    void playHint();
     void moveHint();
 
     const CharacterLayout layout_;

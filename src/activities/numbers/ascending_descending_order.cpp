@@ -115,10 +115,10 @@ Ascending_DescendingOrder::Ascending_DescendingOrder(Worksheet worksheet, const 
     add<Sprite>("Ascending_BottomPanel.png").at({512, 92});
     addItems(entry, slots, {steps.begin(), steps.end()});
     hand_ = &add<HintHand>().at({100000000, 100000000}).z(50).opacity(0);
-    MisingType(entry);
+    hideMissing(entry);
     sparkle_ = &add<Particles>("sparkles (1).plist").at({265, 420}).z(10).stop();
     openCurtains();
-    every(2.0, &Ascending_DescendingOrder::Question_Action);
+    every(2.0, &Ascending_DescendingOrder::showQuestion);
     listen({.began = member(&Ascending_DescendingOrder::pickUp),
             .moved = member(&Ascending_DescendingOrder::carry),
             .ended = member(&Ascending_DescendingOrder::release)});
@@ -158,7 +158,7 @@ void Ascending_DescendingOrder::addItems(const StepEntry& entry, const std::vect
     }
 }
 
-void Ascending_DescendingOrder::MisingType(const StepEntry& entry) {
+void Ascending_DescendingOrder::hideMissing(const StepEntry& entry) {
     if (entry.layout.given == Given::oddSteps) rng::arc4random();  // a draw that the deal has always taken
     const Item* shown = nullptr;
     for (std::size_t index = 0; index < items_.size(); ++index) {
@@ -187,7 +187,7 @@ void Ascending_DescendingOrder::openCurtains() {
     right.run(delay(1), moveBy(2, {1600, 0}));
 }
 
-void Ascending_DescendingOrder::Question_Action() {
+void Ascending_DescendingOrder::showQuestion() {
     if (onSteps_ == stepCount) return;
     for (;;) {
         const Item& item = items_[rng::arc4random() % items_.size()];
@@ -232,7 +232,7 @@ void Ascending_DescendingOrder::release(const Touch&) {
     item.label.run(delay(0.2), [this] { sparkle_->restart(); });
     praiseAnswer();
     if (onSteps_ < stepCount) return;
-    cancel(&Ascending_DescendingOrder::Question_Action);
+    cancel(&Ascending_DescendingOrder::showQuestion);
     hud_.completeNow();
 }
 

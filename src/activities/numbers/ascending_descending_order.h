@@ -58,10 +58,10 @@ public:
 private:
     void addScenery(const StaircaseLayout& layout);
     void addItems(const StepEntry& entry, const std::vector<Vec2>& starts, const std::vector<Vec2>& steps);
-    void MisingType(const StepEntry& entry);
+    void hideMissing(const StepEntry& entry);
     void showHand(const Item& item, bool level);
     void openCurtains();
-    void Question_Action();
+    void showQuestion();
 
     void pickUp(const Touch& touch);
     void carry(const Touch& touch);

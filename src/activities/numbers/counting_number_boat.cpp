@@ -69,7 +69,7 @@ counting_number_boat::counting_number_boat(Worksheet worksheet, const BoatLevel&
             .ended = member(&counting_number_boat::drop)});
     hud_.allInput(false);
     sparkle_ = &boat_->add<Particles>("toolComplete.plist").at(panelNumberPlace).z(20).stop();
-    panel_action();
+    slidePanelIn();
     flyIn();
     hand_ = &add<HintHand>().z(500).hide();
     fallingStars_ = &add<Particles>("fallingstar.plist").at(frame::centre).z(50).stop();
@@ -126,7 +126,7 @@ void counting_number_boat::addTiles() {
     }
 }
 
-void counting_number_boat::panel_action() {
+void counting_number_boat::slidePanelIn() {
     boat_->run(moveTo(6, {0, 0}));
     for (std::size_t slot = 0; slot < tiles_.size(); ++slot) {
         tiles_[slot].button->run(hopIn(slot, buttonHomes));
@@ -138,25 +138,25 @@ void counting_number_boat::panel_action() {
 void counting_number_boat::flyIn() {
     character_ = &boat_->add<Skeleton>(chosenCharacter()).scale(0.5).z(2).at({-10, 430});
     character_->loop("Side_Fly");
-    character_->run(moveTo(2, {420, 430}), member(&counting_number_boat::jump_animation));
+    character_->run(moveTo(2, {420, 430}), member(&counting_number_boat::jumpIn));
 }
 
-void counting_number_boat::jump_animation() {
+void counting_number_boat::jumpIn() {
     character_->at({638, character_->position().y});
     character_->run(together(moveTo(1, {638, 217}), scaleTo(1, 0.55f)));
     character_->clearTracks();
     character_->play("Idle_Land");
-    after(1.3, &counting_number_boat::boy_front_action);
+    after(1.3, &counting_number_boat::lookAround);
 }
 
-void counting_number_boat::boy_front_action() {
+void counting_number_boat::lookAround() {
     character_->clearTracks();
     character_->play("All_Around").then("Idle");
     idleInterval_ = static_cast<float>(random_int(4, 5));
-    every(idleInterval_, &counting_number_boat::idel_animation);
+    every(idleInterval_, &counting_number_boat::randomIdle);
 }
 
-void counting_number_boat::idel_animation() {
+void counting_number_boat::randomIdle() {
     playIdleGesture(*character_, IdleGestures::withoutWave);
 }
 
@@ -216,45 +216,45 @@ void counting_number_boat::drop(const Touch&) {
         hud_.wrongAnswer();
         sadGesture();
     }
-    boat_action(value);
+    sailBoat(value);
 }
 
-void counting_number_boat::boat_action(int value) {
+void counting_number_boat::sailBoat(int value) {
     hud_.allInput(false);
     if (value == rule_.count) {
         happyGesture();
         boat_->run(delay(0.5), rotateTo(1, 0), member(&counting_number_boat::praiseTheEnd));
-        after(4.0, &counting_number_boat::go_outside);
+        after(4.0, &counting_number_boat::sailAway);
         audio::play(fmt::format("{}.ogg", rule_.count));
         return;
     }
     boat_->run(rotateTo(1, static_cast<float>(rule_.tiltFor(value))), [this] { hud_.allInput(true); });
 }
 
-void counting_number_boat::go_outside() {
+void counting_number_boat::sailAway() {
     hud_.allInput(true);
     boat_->run(delay(0.5), moveTo(4, {2024, 0}), place({-1000, 80}));
     for (std::size_t slot = 0; slot < tiles_.size(); ++slot) {
         tiles_[slot].button->run(hopOut(slot, buttonHomes));
         tiles_[slot].number->run(hopOut(slot, tileHomes));
     }
-    after(4.0, &counting_number_boat::star_show);
+    after(4.0, &counting_number_boat::showStars);
 }
 
 void counting_number_boat::happyGesture() {
-    cancel(&counting_number_boat::idel_animation);
+    cancel(&counting_number_boat::randomIdle);
     if (rng::odd()) return gesture("Tap_11_Clap", "Idle_EB");
     gesture("Tap_1_jump", "Idle");
 }
 
 void counting_number_boat::sadGesture() {
-    cancel(&counting_number_boat::idel_animation);
+    cancel(&counting_number_boat::randomIdle);
     if (rng::odd()) {
         gesture("Tap_3_No", "Idle_EB");
     } else {
         gesture("Tap_4_Angry", "Idle");
     }
-    every(static_cast<float>(random_int(5, 6)), &counting_number_boat::idel_animation);
+    every(static_cast<float>(random_int(5, 6)), &counting_number_boat::randomIdle);
 }
 
 void counting_number_boat::praiseTheEnd() {

@@ -41,24 +41,24 @@ private:
     void addSky();
     void addBoat(const BoatLevel& level);
     void addTiles();
-    void panel_action();
+    void slidePanelIn();
     void flyIn();
-    void jump_animation();
-    void boy_front_action();
-    void idel_animation();
+    void jumpIn();
+    void lookAround();
+    void randomIdle();
     void hint();
     void sayInstruction();
 
     void pickUp(const Touch& touch);
     void carry(const Touch& touch);
     void drop(const Touch& touch);
-    void boat_action(int value);
-    void go_outside();
+    void sailBoat(int value);
+    void sailAway();
     void happyGesture();
     void sadGesture();
     void praiseTheEnd();
     void gesture(const char* name, const char* then);
-    void star_show() { hud_.completeNow(); }
+    void showStars() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -205,7 +205,7 @@ void counting_number_chain::check() {
         log::debug("yes");
         answered_ = true;
         ok_->opacity(254);
-        after(2.0, &counting_number_chain::calllevel_complete);
+        after(2.0, &counting_number_chain::completeLevel);
         sparkle_->restart();
         praiseAnswer();
         return;

@@ -52,7 +52,7 @@ private:
     void drop(const Touch& touch);
     void check();
     void fill(Slot& slot, int digit);
-    void calllevel_complete() { hud_.completeNow(); }
+    void completeLevel() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -34,7 +34,7 @@ std::vector<Vec2> grid(std::initializer_list<float> columns, std::initializer_li
     return places;
 }
 
-ThingLayout GetInFo(int count) {
+ThingLayout layoutFor(int count) {
     const float box = count <= 9 ? 300.f : count <= 12 ? 250.f : 90.f;
     switch (count) {
         case 1: return {box, {{263, 200}}};
@@ -70,7 +70,7 @@ Counting_Waight::Counting_Waight(Worksheet worksheet, int count)
     addTiles();
     sparkle_ = &add<Particles>("sparkles.plist").at({100000000, 100000000}).z(5000).stop();
     showHand();
-    after(1.5, &Counting_Waight::Start_Vocal);
+    after(1.5, &Counting_Waight::sayInstruction);
     listen({.began = member(&Counting_Waight::pickUp),
             .moved = member(&Counting_Waight::carry),
             .ended = member(&Counting_Waight::drop)});
@@ -96,7 +96,7 @@ void Counting_Waight::addBalance() {
 }
 
 void Counting_Waight::addThings(int count) {
-    const ThingLayout layout = GetInFo(count);
+    const ThingLayout layout = layoutFor(count);
     for (int i = 0; i < count; ++i) {
         Sprite& thing = leftPan_->add<Sprite>("04_Shadow_Matching_Object_1.png").at(layout.places[i]).z(2);
         const float scale = StarCount::scaleToFit(thing, layout.box, layout.box);
@@ -125,7 +125,7 @@ void Counting_Waight::showHand() {
              fadeOut(0.5));
 }
 
-void Counting_Waight::Start_Vocal() {
+void Counting_Waight::sayInstruction() {
     audio::play("Count the objects.ogg");
 }
 
@@ -165,7 +165,7 @@ void Counting_Waight::drop(const Touch& touch) {
         solved_ = true;
         sparkle_->at(rightPan_->parent()->toFrame(rightPan_->position()) - Vec2{0, 80}).restart();
         tiltTo(0, 0.5);
-        after(1.0, &Counting_Waight::LevelDone);
+        after(1.0, &Counting_Waight::finishLevel);
         return praiseAnswer();
     }
     hud_.countError();

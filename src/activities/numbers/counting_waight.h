@@ -33,14 +33,14 @@ private:
     void addThings(int count);
     void addTiles();
     void showHand();
-    void Start_Vocal();
+    void sayInstruction();
 
     void pickUp(const Touch& touch);
     void carry(const Touch& touch);
     void drop(const Touch& touch);
     void goHome(std::size_t tile);
     void tiltTo(float angle, Seconds wait);
-    void LevelDone() { hud_.completeNow(); }
+    void finishLevel() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;

@@ -75,7 +75,7 @@ Less_then_Greater_then::Less_then_Greater_then(Worksheet worksheet, const Compar
     listen({.began = member(&Less_then_Greater_then::pickUp),
             .moved = member(&Less_then_Greater_then::carry),
             .ended = member(&Less_then_Greater_then::release)});
-    after(2.0, &Less_then_Greater_then::start_sound);
+    after(2.0, &Less_then_Greater_then::sayInstruction);
 }
 
 void Less_then_Greater_then::addGroup(const ComparedGroup& group) {
@@ -130,7 +130,7 @@ std::array<int, 4> Less_then_Greater_then::drawOptions(int left, int right) {
     return drawn;
 }
 
-void Less_then_Greater_then::start_sound() {
+void Less_then_Greater_then::sayInstruction() {
     audio::play("select the right answer.ogg");
 }
 
@@ -177,7 +177,7 @@ void Less_then_Greater_then::settle(Tile& tile, Box& box) {
     sparkle_->at(box.picture->position()).restart();
     praise(Praise::alone);
     if (&box == &sign_) return hud_.completeNow();
-    if (++filled_ == 2) return DoneAns();
+    if (++filled_ == 2) return offerSigns();
     hud_.after(0.3, &StarCount::openAllInput);
 }
 
@@ -189,7 +189,7 @@ void Less_then_Greater_then::sendBack(Tile& tile) {
     hud_.after(0.3, &StarCount::openAllInput);
 }
 
-void Less_then_Greater_then::DoneAns() {
+void Less_then_Greater_then::offerSigns() {
     for (Tile& tile : numbers_) {
         tile.spent = true;
         tile.picture->opacity(250).run(moveBy(0.2, belowSlot));

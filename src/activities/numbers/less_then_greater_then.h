@@ -54,8 +54,8 @@ private:
     Box addBox(Vec2 at, const std::string& text, int tag, float size, Colour colour, Vec2 offset);
     Tile addTile(Vec2 slot, float scale, const std::string& text, int tag, float size);
     std::array<int, 4> drawOptions(int left, int right);
-    void DoneAns();
-    void start_sound();
+    void offerSigns();
+    void sayInstruction();
 
     void pickUp(const Touch& touch);
     void carry(const Touch& touch);

@@ -34,7 +34,7 @@ std::vector<Vec2> rows(std::initializer_list<std::pair<std::vector<float>, float
     return places;
 }
 
-ThingLayout Object_setPosition(int count) {
+ThingLayout layoutFor(int count) {
     const std::vector<float> six{85, 160, 235, 310, 385, 460};
     const std::vector<float> five{85, 180, 275, 370, 465};
     const std::vector<float> seven{80, 145, 210, 275, 340, 405, 470};
@@ -100,7 +100,7 @@ Seashow_Balance::Seashow_Balance(Worksheet worksheet, const SeesawEntry& entry)
             .ended = member(&Seashow_Balance::drop)});
     hud_.allInput(true);
     hud_.ownListener(false);
-    after(2.0, &Seashow_Balance::Start_Vocal);
+    after(2.0, &Seashow_Balance::sayInstruction);
 }
 
 void Seashow_Balance::addSeesaw() {
@@ -115,7 +115,7 @@ void Seashow_Balance::addSeesaw() {
 }
 
 void Seashow_Balance::addThings(const SeesawEntry& entry) {
-    const ThingLayout layout = Object_setPosition(entry.count);
+    const ThingLayout layout = layoutFor(entry.count);
     for (int i = 0; i < entry.count; ++i) {
         things_.push_back(
             &thingPlate_->add<Sprite>(entry.thing).scale(layout.scale).at(layout.places[i]).z(2));
@@ -147,7 +147,7 @@ void Seashow_Balance::showHand() {
              fadeOut(0.5));
 }
 
-void Seashow_Balance::Start_Vocal() {
+void Seashow_Balance::sayInstruction() {
     audio::play("put the right answer and balance the seesaw.ogg");
 }
 
@@ -194,7 +194,7 @@ void Seashow_Balance::drop(const Touch&) {
         board_->stopActions();
         board_->run(rotateTo(1.0, static_cast<float>(rule_.tiltFor(number))),
                     [this] { hud_.ownListener(true); });
-        merokSlip_L();
+        slipLeft();
         hud_.wrongAnswer();
     }
     changeObjParent(tile, true);
@@ -239,7 +239,7 @@ void Seashow_Balance::randomEffect() {
     }
 }
 
-void Seashow_Balance::merokSlip_L() {
+void Seashow_Balance::slipLeft() {
     every(3.0, &Seashow_Balance::idleAnimation);
     gesture(std::array{"Tap_3_No", "Tap_6_Dance", "Tap_4_Angry"}[random_int(1, 3) - 1]);
 }

@@ -42,7 +42,7 @@ private:
     void addThings(const SeesawEntry& entry);
     void addTiles(const SeesawEntry& entry);
     void showHand();
-    void Start_Vocal();
+    void sayInstruction();
 
     void pickUp(const Touch& touch);
     void carry(const Touch& touch);
@@ -51,7 +51,7 @@ private:
 
     void idleAnimation();
     void randomEffect();
-    void merokSlip_L();
+    void slipLeft();
     void clap();
     void gesture(std::string_view name);
     void completeView() { hud_.completeNow(); }

@@ -49,7 +49,7 @@ ScenePtr Tence_Once::createScene(int number, Worksheet worksheet) {
 Tence_Once::Tence_Once(Worksheet worksheet, int target)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Tens_Ones_Units").z(500).slideGuideIn(660)),
-      target_number_(target),
+      targetNumber_(target),
       tens_{"Tens_and_Onec_buton_1.png", "10", {595, 124}, 10, {530, 139}, 1, 55, {50, 120}, 300},
       ones_{"Tens_and_Onec_button_2.png", "1", {800, 124}, 9, {860, 139}, -1, -60, {-120, -50}, -360} {
     hud_.character.scale(0.5).at({135, -20});
@@ -62,7 +62,7 @@ Tence_Once::Tence_Once(Worksheet worksheet, int target)
         column->sparkle = &Node::add<Particles>("sparkles (1).plist").at({265, 420}).z(120).stop();
     }
     hint();
-    after(1.5, &Tence_Once::Start_Vocal);
+    after(1.5, &Tence_Once::sayInstruction);
     listen({.began = [](const Touch&) {}, .ended = member(&Tence_Once::tapEnded)});
     hud_.allInput(false);
 }
@@ -125,7 +125,7 @@ Sprite& Tence_Once::addItem(Node& parent, const char* picture, const char* text)
     return item;
 }
 
-void Tence_Once::Start_Vocal() {
+void Tence_Once::sayInstruction() {
     audio::play("Let\u2019s learn the concept of tens and ones.ogg");
 }
 
@@ -165,7 +165,7 @@ void Tence_Once::hint() {
 }
 
 void Tence_Once::hintComplete() {
-    target_->text(std::to_string(target_number_));
+    target_->text(std::to_string(targetNumber_));
     hintLayer_->removeChildren();
     hintLayer_->at({10000, 10000});
     hud_.allInput(true);
@@ -223,15 +223,15 @@ void Tence_Once::check() {
         column->marker->scale(0);
         column->letter->scale(0);
     }
-    const bool right = static_cast<int>(tens_.items.size()) == target_number_ / 10 &&
-                       static_cast<int>(ones_.items.size()) == target_number_ % 10;
+    const bool right = static_cast<int>(tens_.items.size()) == targetNumber_ / 10 &&
+                       static_cast<int>(ones_.items.size()) == targetNumber_ % 10;
     if (right) {
         closed_ = true;
         hud_.clapAfter(0);
         celebrate(tens_);
         celebrate(ones_);
         praiseAnswer();
-        after(2.0, &Tence_Once::LevelDone);
+        after(2.0, &Tence_Once::finishLevel);
         return;
     }
     hud_.sadAfter(0);
@@ -250,11 +250,11 @@ void Tence_Once::celebrate(Column& column) {
         item.run(delay(k * 0.15f), scaleTo(0.2, 1.15), scaleTo(0.2, 1));
     }
     if (!column.items.empty()) {
-        column.items.front()->run(delay(0.4), [this, &column] { particleDelay(column); });
+        column.items.front()->run(delay(0.4), [this, &column] { burstColumn(column); });
     }
 }
 
-void Tence_Once::particleDelay(Column& column) {
+void Tence_Once::burstColumn(Column& column) {
     const Vec2 bottom = column.items.front()->position();
     const Vec2 top = column.items.back()->position();
     column.sparkle->at({top.x, bottom.y + (top.y - bottom.y) / 2}).restart();

@@ -56,25 +56,25 @@ private:
 
     void hint();
     void hintComplete();
-    void Start_Vocal();
+    void sayInstruction();
 
     void tapEnded(const Touch& touch);
     void stack(Column& column);
     void removeTop(Column& column);
     void check();
     void celebrate(Column& column);
-    void particleDelay(Column& column);
+    void burstColumn(Column& column);
     void scatter(Column& column);
     void placeMarker(Column& column, Vec2 at);
     void activateCheck() {
         checkActive_ = true;
         check_->opacity(active);
     }
-    void LevelDone() { hud_.completeNow(); }
+    void finishLevel() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;
-    const int target_number_;
+    const int targetNumber_;
     Column tens_;
     Column ones_;
     Label* target_ = nullptr;

@@ -68,7 +68,7 @@ Cloud_Sorting_View::Cloud_Sorting_View(Worksheet worksheet, CompartmentRecord re
       background_(addScenery()),
       game_(*this, std::move(record), cloudLook(), reactions()) {
     hud_.character.scale(0.4).at(hud_.character.position() + Vec2{-30, -60});  // a small mascot
-    after(1.5, &Cloud_Sorting_View::Start_Vocal);
+    after(1.5, &Cloud_Sorting_View::sayInstruction);
 }
 
 Sprite& Cloud_Sorting_View::addScenery() {
@@ -102,7 +102,7 @@ void Cloud_Sorting_View::missed(bool hitACompartment) {
 
 void Cloud_Sorting_View::placed(CompartmentThing& thing, int placedCount) {
     if (placedCount == std::ssize(game_.things())) {
-        after(0.5, [this] { game_.Go_Train([this] { hud_.finish(0); }); });
+        after(0.5, [this] { game_.trainLeaves([this] { hud_.finish(0); }); });
     }
     Sprite& cloud = thing.holder;
     const Vec2 home = cloud.position();
@@ -112,7 +112,7 @@ void Cloud_Sorting_View::placed(CompartmentThing& thing, int placedCount) {
     hud_.clapAfter(0);
 }
 
-void Cloud_Sorting_View::Start_Vocal() {
+void Cloud_Sorting_View::sayInstruction() {
     audio::play("Help Kids to sort the items.ogg");
 }
 

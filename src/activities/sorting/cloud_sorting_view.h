@@ -24,7 +24,7 @@ private:
     void missed(bool hitACompartment);
     void placed(CompartmentThing& thing, int placedCount);
 
-    void Start_Vocal();
+    void sayInstruction();
 
     Worksheet worksheet_;
     StarCount& hud_;

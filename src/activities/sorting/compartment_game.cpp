@@ -50,7 +50,7 @@ void CompartmentGame::addTrain(const Look& look) {
     }
     for (std::size_t wheel = 1; wheel < wheels_.size(); ++wheel) wheels_[wheel]->scale(0.7);
     const Vec2 stop = record_.compartments.size() == 2 ? Vec2{312, 0} : Vec2{0, 0};
-    train_.run(moveTo(record_.compartments.size() == 2 ? 4 : 6, stop), [this] { Stop_Train(); });
+    train_.run(moveTo(record_.compartments.size() == 2 ? 4 : 6, stop), [this] { trainStopped(); });
     turnWheels();
 }
 
@@ -90,7 +90,7 @@ void CompartmentGame::turnWheels() {
     for (Sprite* wheel : wheels_) wheel->run(forever(rotateBy(3, -720)));
 }
 
-void CompartmentGame::Stop_Train() {
+void CompartmentGame::trainStopped() {
     for (Sprite* wheel : wheels_) wheel->stopActions();
 }
 
@@ -164,7 +164,7 @@ void CompartmentGame::placeIn(CompartmentThing& thing, int compartment) {
                 dragLabel_.colour(), 3);
     }
     copy.run(
-        together(moveBy(flight, {0, 120}), rotateBy(flight, 0)), [this] { Train_Item_ZorderChange(); },
+        together(moveBy(flight, {0, 120}), rotateBy(flight, 0)), [this] { putBehindTrain(); },
         together(moveTo(flight, start), rotateBy(flight, 360)), scaleTo(flight, 0), removeSelf());
 
     sparkles_.at(train_.position() + pictures_[compartment]->position()).restart();
@@ -173,14 +173,14 @@ void CompartmentGame::placeIn(CompartmentThing& thing, int compartment) {
     reactions_.placed(thing, ++placedCount_);
 }
 
-void CompartmentGame::Train_Item_ZorderChange() {
+void CompartmentGame::putBehindTrain() {
     if (Node* newest = train_.childWithTag(tagCounter_ - 1)) newest->z(1);
 }
 
-void CompartmentGame::Go_Train(std::function<void()> gone) {
+void CompartmentGame::trainLeaves(std::function<void()> gone) {
     turnWheels();
     train_.run(moveTo(6, {-1024, 0}), [this, gone] {
-        Stop_Train();
+        trainStopped();
         if (gone) gone();
     });
 }

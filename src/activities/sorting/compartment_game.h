@@ -54,7 +54,7 @@ public:
     CompartmentGame(const CompartmentGame&) = delete;
 
     // Leaves to the left; `gone` follows when it is out of sight.
-    void Go_Train(std::function<void()> gone = {});
+    void trainLeaves(std::function<void()> gone = {});
 
     const CompartmentRecord& record() const { return record_; }
     std::vector<CompartmentThing>& things() { return things_; }
@@ -72,10 +72,10 @@ private:
     void addCompartment(const Look& look, int index);
     void addThing(const Look& look, int index);
     void turnWheels();
-    void Stop_Train();
+    void trainStopped();
     void placeIn(CompartmentThing& thing, int compartment);
     void sendHome(CompartmentThing& thing, bool hitACompartment);
-    void Train_Item_ZorderChange();
+    void putBehindTrain();
 
     Layer& screen_;
     const CompartmentRecord record_;

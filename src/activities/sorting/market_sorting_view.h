@@ -18,11 +18,11 @@ public:
 
 private:
     Sprite& addView();
-    void jump_animation();
-    void boy_side_action();
-    void boy_back_action();
-    void boy_Side();
-    void boy_hide();
+    void jumpIn();
+    void boyWalksSideways();
+    void boyTurnsBack();
+    void boyStandsSideways();
+    void boyHides();
 
     Worksheet worksheet_;  // it goes on in the market
     const ActivityKey key_;

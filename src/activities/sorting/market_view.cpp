@@ -96,7 +96,7 @@ Market_View::Market_View(Worksheet worksheet, MarketEntry entry)
     listen({.began = member(&Market_View::pick),
             .moved = member(&Market_View::carry),
             .ended = member(&Market_View::release)});
-    after(1.5, &Market_View::Start_Vocal);
+    after(1.5, &Market_View::sayInstruction);
 }
 
 void Market_View::addThings() {
@@ -120,7 +120,7 @@ void Market_View::addThings() {
 
 void Market_View::addTrolleys() {
     trolleys_[0] = &add<Sprite>("01_Soating_1_Tolli_Front.png").at({-261, 160}).scale(0.7);
-    trolleys_[0]->run(moveTo(3.0, {261, 160}), member(&Market_View::Character_Ideal));
+    trolleys_[0]->run(moveTo(3.0, {261, 160}), member(&Market_View::idleWithTrolley));
     trolleys_[1] = &add<Sprite>("01_Soating_1_Tolli_Front.png").at({-102, 151}).scale(0.7);
     trolleys_[1]->run(moveTo(3.0, {416, 151}));
     // The boy pushes the first trolley, whichever character the child chose.
@@ -158,11 +158,11 @@ Vec2 Market_View::onScreen(const ShelfThing& thing) const {
     return thing.place - Vec2{shopWidth * static_cast<float>(shop_), 0};
 }
 
-void Market_View::Start_Vocal() {
+void Market_View::sayInstruction() {
     audio::play("Help children to find the item from super market.ogg");
 }
 
-void Market_View::Character_Ideal() {
+void Market_View::idleWithTrolley() {
     character_->loop("Side_Idle_EB_Tolli");
 }
 
@@ -215,7 +215,7 @@ void Market_View::putIn(ShelfThing& thing, int index) {
         [this] { sparkle_->restart(); }, [] { praiseAnswer(); });
     if (++rightDrops_ < entry_.shops[shop_].goal) return;
     if (shop_ + 1 == std::ssize(entry_.shops)) return hud_.finish(0.5);
-    after(0.5, &Market_View::Next_Shop);
+    after(0.5, &Market_View::nextShop);
 }
 
 void Market_View::sendBack(ShelfThing& thing) {
@@ -224,11 +224,11 @@ void Market_View::sendBack(ShelfThing& thing) {
     thing.sprite.run(delay(0.2), appear());
 }
 
-void Market_View::Next_Shop() {
+void Market_View::nextShop() {
     hud_.allInput(false);
     rightDrops_ = 0;
     strip_.run(moveTo(3.0, {-shopWidth * static_cast<float>(shop_ + 1), 0}),
-               member(&Market_View::Character_Ideal), [this] { hud_.allInput(true); });
+               member(&Market_View::idleWithTrolley), [this] { hud_.allInput(true); });
     character_->loop("Side_Walk_2_EB_Tolli");
     ++shop_;
     showHints();

@@ -67,9 +67,9 @@ private:
     void release(const Touch& touch);
     void putIn(ShelfThing& thing, int trolley);
     void sendBack(ShelfThing& thing);
-    void Next_Shop();
-    void Character_Ideal();
-    void Start_Vocal();
+    void nextShop();
+    void idleWithTrolley();
+    void sayInstruction();
 
     // The global gate: the HUD's buttons wait too.
 

@@ -99,8 +99,8 @@ Ocean_Boat_View::Ocean_Boat_View(Worksheet worksheet, OceanBoatEntry entry)
             .moved = member(&Ocean_Boat_View::carry),
             .ended = member(&Ocean_Boat_View::release)});
     hud_.allInput(false);  // until the character has landed in the boat
-    after(1.5, &Ocean_Boat_View::Start_Vocal);
-    after(2.0, &Ocean_Boat_View::Die_Animation);
+    after(1.5, &Ocean_Boat_View::sayInstruction);
+    after(2.0, &Ocean_Boat_View::landOnBoat);
 }
 
 void Ocean_Boat_View::addSea() {
@@ -148,27 +148,27 @@ void Ocean_Boat_View::addCarrier() {
     carrier_ = &itemLayer_.add<Skeleton>("fishani.json", "fishani.atlas").at({295, -10}).z(1).loop("Swim");
     sparkle_ = &itemLayer_.add<Particles>("sparkles (1).plist").at({265, 420}).z(10).stop();
     itemLayer_.run(
-        moveTo(10, {-100, 0}), [this] { hud_.allInput(true); }, member(&Ocean_Boat_View::SnailEB));
+        moveTo(10, {-100, 0}), [this] { hud_.allInput(true); }, member(&Ocean_Boat_View::snailIdle));
 }
 
-void Ocean_Boat_View::Start_Vocal() {
+void Ocean_Boat_View::sayInstruction() {
     audio::play("Lets do this worksheet.ogg");
 }
 
-void Ocean_Boat_View::Die_Animation() {
+void Ocean_Boat_View::landOnBoat() {
     boatCharacter_->play("Idle_Land").thenLoop("Idle_EB");
     boatCharacter_->run(delay(0.2), place({559, 442}));
     for (Node* piece : boat_) piece->run(bobbingInPlace());
     hud_.allInput(true);
-    every(2.0, &Ocean_Boat_View::Char_Troughnimation);
+    every(2.0, &Ocean_Boat_View::throwAnimation);
 }
 
-void Ocean_Boat_View::Char_Troughnimation() {
+void Ocean_Boat_View::throwAnimation() {
     boatCharacter_->play("Tap_16_Boat_View").thenLoop("Idle_EB");
-    after(0.8, &Ocean_Boat_View::Create_Boat_Item);
+    after(0.8, &Ocean_Boat_View::throwNextItem);
 }
 
-void Ocean_Boat_View::Create_Boat_Item() {
+void Ocean_Boat_View::throwNextItem() {
     const int sinkExtra = rng::rand();
     const int sinkX = random_int(50, 950);
     const int kind = static_cast<int>(rng::arc4random() & 7);
@@ -183,12 +183,12 @@ void Ocean_Boat_View::Create_Boat_Item() {
     thing.run(
         moveTo(0.5, {554, 600}), [&thing] { thing.z(3).run(swaying()); }, moveTo(1.0, {554, 450}),
         moveTo(10 + sinkExtra / 715827904.0f, {static_cast<float>(sinkX), -300}),
-        [this, &thing] { Removed_Sprite(thing); });
-    after(1.2, &Ocean_Boat_View::ItemPut_WaterAni);
+        [this, &thing] { removeThing(thing); });
+    after(1.2, &Ocean_Boat_View::splashWater);
     nextSlot_ = nextSlot_ >= 49 ? 0 : nextSlot_ + 1;
 }
 
-void Ocean_Boat_View::ItemPut_WaterAni() {
+void Ocean_Boat_View::splashWater() {
     splash_.picture("Water_Put_1.png")
         .at({589, 502})
         .show()
@@ -199,12 +199,12 @@ void Ocean_Boat_View::ItemPut_WaterAni() {
     audio::play("WaterPut.ogg");
 }
 
-void Ocean_Boat_View::SnailEB() {
+void Ocean_Boat_View::snailIdle() {
     carrier_->loop("Idle_EB");
 }
 
 // A thing that has sunk out of sight leaves the scene, so that the sea does not fill up with them.
-void Ocean_Boat_View::Removed_Sprite(ThrownThing& thing) {
+void Ocean_Boat_View::removeThing(ThrownThing& thing) {
     for (ThrownThing*& slot : slots_) {
         if (slot == &thing) slot = nullptr;
     }
@@ -244,7 +244,7 @@ void Ocean_Boat_View::release(const Touch& touch) {
             hud_.countError();
         }
         thing.z(entry_.ownRecords ? 3 : 4);
-        Not_Match(thing);
+        rejectThing(thing);
     }
     hud_.allInput(false);
     if (placedCount_ < seatCount) {
@@ -258,8 +258,8 @@ void Ocean_Boat_View::release(const Touch& touch) {
 
     carrier_->loop("Swim");
     itemLayer_.run(delay(0.2), moveTo(10, {-1100, 0}));
-    cancel(&Ocean_Boat_View::Char_Troughnimation);
-    after(1.0, &Ocean_Boat_View::Char_Clap);
+    cancel(&Ocean_Boat_View::throwAnimation);
+    after(1.0, &Ocean_Boat_View::clap);
     hud_.finish(2.0);  // the hint voice falls silent with it
 }
 
@@ -291,29 +291,29 @@ void Ocean_Boat_View::seat(ThrownThing& thing, Vec2 releasedAt) {
     taken_[chosen] = true;
     seats_[chosen]->opacity(250);
 
-    Removed_Sprite(thing);
+    removeThing(thing);
     sparkle_->at(seatPositions[chosen]).restart();
     praiseAnswer();
     ++placedCount_;
-    Change_HintEffect();
+    nextHintEffect();
 }
 
-void Ocean_Boat_View::Not_Match(ThrownThing& thing) {
+void Ocean_Boat_View::rejectThing(ThrownThing& thing) {
     const Seconds sinking = 3 + rng::rand() / 715827904.0f;
     thing.run(moveTo(sinking, {std::trunc(thing.position().x), -300}),
-              [this, &thing] { Removed_Sprite(thing); });
+              [this, &thing] { removeThing(thing); });
     thing.run(swaying());
 }
 
-void Ocean_Boat_View::Change_HintEffect() {
-    if (!entry_.hintAction) return Change_Hint();
+void Ocean_Boat_View::nextHintEffect() {
+    if (!entry_.hintAction) return nextHint();
     hint_->stopActions();
     hint_->rotation(0).run(
-        together(rotateBy(0.5, 720), scaleTo(0.5, 0)), member(&Ocean_Boat_View::Change_Hint),
+        together(rotateBy(0.5, 720), scaleTo(0.5, 0)), member(&Ocean_Boat_View::nextHint),
         [this] { hud_.allInput(true); }, together(rotateBy(0.5, 720), scaleTo(0.5, entry_.hintScale)));
 }
 
-void Ocean_Boat_View::Change_Hint() {
+void Ocean_Boat_View::nextHint() {
     const int shown = hintIndex_++;
     if (shown >= 3) {
         hint_->stopActions();
@@ -329,7 +329,7 @@ void Ocean_Boat_View::Change_Hint() {
     hint_->tag(hintClass_);
 }
 
-void Ocean_Boat_View::Char_Clap() {
+void Ocean_Boat_View::clap() {
     boatCharacter_->play("Tap_11_Clap").then("Tap_11_Clap").thenLoop("Idle_EB");
     audio::play("clapping-beginning-and-e.ogg");
 }

@@ -60,14 +60,14 @@ private:
     void addHint();
     void addCarrier();
 
-    void Start_Vocal();
-    void Die_Animation();
-    void Char_Troughnimation();
-    void Create_Boat_Item();
-    void ItemPut_WaterAni();
-    void SnailEB();
-    void Char_Clap();
-    void Removed_Sprite(ThrownThing& thing);
+    void sayInstruction();
+    void landOnBoat();
+    void throwAnimation();
+    void throwNextItem();
+    void splashWater();
+    void snailIdle();
+    void clap();
+    void removeThing(ThrownThing& thing);
 
     void pick(const Touch& touch);
     void carry(const Touch& touch);
@@ -75,9 +75,9 @@ private:
     bool overAnySeat(Vec2 centre) const;
     int seatFor(Vec2 centre) const;
     void seat(ThrownThing& thing, Vec2 releasedAt);
-    void Not_Match(ThrownThing& thing);
-    void Change_HintEffect();
-    void Change_Hint();
+    void rejectThing(ThrownThing& thing);
+    void nextHintEffect();
+    void nextHint();
 
     // The global gate: the HUD's buttons wait too.
 

@@ -108,15 +108,15 @@ pattern_complete::pattern_complete(Worksheet worksheet, KeyListWalker keys, Patt
             .moved = member(&pattern_complete::carry),
             .ended = member(&pattern_complete::release)});
     hud_.allInput(false);
-    create_popup();
+    addPopup();
     hand_ = &add<HintHand>().z(500).hide();
     sparkle_ = &add<Particles>("toolComplete.plist").z(20).stop();
     hud_.after(2.0, &StarCount::openAllInput);
     after(2.0, &pattern_complete::sayInstruction);
-    after(random_int(2, 4), &pattern_complete::idel_animation);
+    after(random_int(2, 4), &pattern_complete::randomIdle);
 }
 
-void pattern_complete::create_popup() {
+void pattern_complete::addPopup() {
     board_.run(delay(3.0), scaleTo(1.0, 1).eased(ease::backOut), member(&pattern_complete::hint));
     board_.add<Sprite>("Pattern_Complete_Panal.png").at({513, 337}).z(3);
     addBlanksAndPlates();
@@ -167,7 +167,7 @@ void pattern_complete::sayInstruction() {
     audio::play("complete the pattern.ogg");
 }
 
-void pattern_complete::idel_animation() {
+void pattern_complete::randomIdle() {
     seatedBoy_.clearTracks();
     switch (random_int(1, 5)) {
         case 1: seatedBoy_.play("Happy").thenLoop("Idle"); break;
@@ -226,11 +226,11 @@ void pattern_complete::fill(AnswerPlate& plate, PatternBlank& blank) {
     standingBoy_.show();
     seatedBoy_.hide();
     standingBoy_.clearTracks().play("Tap_11_Clap").then("Tap_1_jump");
-    after(3.5, &pattern_complete::complete_process);
+    after(3.5, &pattern_complete::finishPattern);
     if (keys_.isLast()) hud_.finish(3.5 + 5.0);
 }
 
-void pattern_complete::complete_process() {
+void pattern_complete::finishPattern() {
     log::debug("pattern_count {}", keys_.index());
     if (keys_.next<pattern_complete>(worksheet_)) return;
     finale();

@@ -49,18 +49,18 @@ public:
     bool boardShown() const { return board_.scale() == 1; }  // its places are then the frame's
 
 private:
-    void create_popup();
+    void addPopup();
     void addCells();
     void addBlanksAndPlates();
     void hint();
     void sayInstruction();
-    void idel_animation();
+    void randomIdle();
 
     void pick(const Touch& touch);
     void carry(const Touch& touch);
     void release(const Touch& touch);
     void fill(AnswerPlate& plate, PatternBlank& blank);
-    void complete_process();
+    void finishPattern();
     void finale();
 
     // The global gate: the HUD's buttons wait too.

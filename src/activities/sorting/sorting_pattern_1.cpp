@@ -82,14 +82,14 @@ sorting_pattern_1::sorting_pattern_1(Worksheet worksheet, ConveyorSortEntry entr
       character_(add<ActivityCharacter>().at({52, 1500}).scale(-0.35, 0.35).z(6)) {
     addScenery();
     for (int truck = 0; truck < entry_.trucks; ++truck) addTruck(truck);
-    car_action();
+    driveCar();
     listen({.began = member(&sorting_pattern_1::pick),
             .moved = member(&sorting_pattern_1::carry),
             .ended = member(&sorting_pattern_1::release)});
     hud_.ownListener(true);
-    every(2.5, &sorting_pattern_1::create_panel_image);
+    every(2.5, &sorting_pattern_1::addBeltThing);
     character_.loop("Idle");
-    after(0.5, &sorting_pattern_1::jump_animation);
+    after(0.5, &sorting_pattern_1::jumpIn);
     after(2.0, &sorting_pattern_1::sayInstruction);
 }
 
@@ -132,16 +132,16 @@ void sorting_pattern_1::drive(int index, Vec2 to, Seconds time) {
     for (Sprite* wheel : trucks_[index].wheels) wheel->run(repeat(static_cast<int>(time), rotateBy(1, -90)));
 }
 
-void sorting_pattern_1::car_action() {
+void sorting_pattern_1::driveCar() {
     audio::play("Car start up sound effect.ogg");
     for (int truck = 0; truck < entry_.trucks; ++truck) {
         drive(truck, truckPlaces[truck].parked, truckPlaces[truck].driveIn);
     }
 }
 
-void sorting_pattern_1::create_panel_image() {
+void sorting_pattern_1::addBeltThing() {
     const int group = ++groupCursor_;
-    vaule_check(group);
+    pickThingOf(group);
     if (group == entry_.trucks) groupCursor_ = 0;
     if (thingIndex_ > entry_.goal) thingIndex_ = 1;
 
@@ -154,11 +154,11 @@ void sorting_pattern_1::create_panel_image() {
 }
 
 // A full truck's turn brings the thing before it once more.
-void sorting_pattern_1::vaule_check(int group) {
+void sorting_pattern_1::pickThingOf(int group) {
     if (hasRoom(group - 1)) thingIndex_ = random_int(3 * group - 2, 3 * group);
 }
 
-void sorting_pattern_1::jump_animation() {
+void sorting_pattern_1::jumpIn() {
     land(character_, {52, 166}, {-0.35, 0.35}).then("Idle");
     character_.idleEvery(random_int(3, 5));
 }
@@ -210,7 +210,7 @@ void sorting_pattern_1::loadOnto(BeltThing& thing, int truck) {
         .run(jumpBy(0.3, {0, 10}, 10, 1), jumpBy(0.3, {0, -10}, 10, 1));
     ++loads_[truck];
     thing.remove();  // its copy rides on the truck
-    after(1.0, &sorting_pattern_1::cargo_outside);
+    after(1.0, &sorting_pattern_1::unloadCargo);
     // Once the goal is met, nothing more is judged.
     if (++rightDrops_ >= entry_.goal) hud_.finish(12.0);
 }
@@ -225,10 +225,10 @@ void sorting_pattern_1::throwOff(BeltThing& thing, const Touch& touch) {
     hud_.after(0.8, &StarCount::openOwnListener);
 }
 
-void sorting_pattern_1::cargo_outside() {
+void sorting_pattern_1::unloadCargo() {
     if (rightDrops_ < entry_.goal) return;
     audio::play("Car start up sound effect.ogg");
-    cancel(&sorting_pattern_1::create_panel_image);
+    cancel(&sorting_pattern_1::addBeltThing);
     add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5);
     belt_->stopActions();
     for (int truck = 0; truck < entry_.trucks; ++truck) {

@@ -50,12 +50,12 @@ private:
 
     void addScenery();
     void addTruck(int truck);
-    void car_action();
+    void driveCar();
     void drive(int truck, Vec2 to, Seconds time);
 
-    void create_panel_image();
-    void vaule_check(int group);
-    void jump_animation();
+    void addBeltThing();
+    void pickThingOf(int group);
+    void jumpIn();
     void sayInstruction();
 
     void pick(const Touch& touch);
@@ -63,7 +63,7 @@ private:
     void release(const Touch& touch);
     void loadOnto(BeltThing& thing, int truck);
     void throwOff(BeltThing& thing, const Touch& touch);
-    void cargo_outside();
+    void unloadCargo();
 
     // This activity's own listener; the HUD's buttons go on.
 

@@ -110,7 +110,7 @@ sorting_pattern_2::sorting_pattern_2(Worksheet worksheet, BoyGirlSortEntry entry
     addScenery();
     boy_.loop("Side_Fly");
     girl_.loop("Idle");
-    boy_.run(member(&sorting_pattern_2::jump_animation));
+    boy_.run(member(&sorting_pattern_2::jumpIn));
     addFish();
     bubbles_[0] = &addBubble(0, {200, 533});
     bubbles_[0]->flipX(true);
@@ -170,15 +170,15 @@ Sprite& sorting_pattern_2::addBubble(int owner, Vec2 at) {
     return bubble;
 }
 
-void sorting_pattern_2::jump_animation() {
+void sorting_pattern_2::jumpIn() {
     boy_.run(moveTo(2, {381, 76}));
     girl_.run(moveTo(2, {630, 76}));
     boy_.clearTracks().play("Idle_Land");
     girl_.clearTracks().play("Idle_Land");
-    after(2.1, &sorting_pattern_2::boy_front_action);
+    after(2.1, &sorting_pattern_2::lookAround);
 }
 
-void sorting_pattern_2::boy_front_action() {
+void sorting_pattern_2::lookAround() {
     for (ActivityCharacter* character : {&boy_, &girl_})
         character->clearTracks().play("All_Around").then("Idle");
     bubbles_[0]->run(scaleTo(0.5, 1).eased(ease::backOut));
@@ -231,7 +231,7 @@ void sorting_pattern_2::give(SortedThing& thing, Vec2 target, ActivityCharacter&
     thing.sorted = true;
     hud_.allInput(false);
     thing.run(moveTo(0.3, target), rotateBy(0.3, 360), scaleTo(0.3, 0).eased(ease::backOut),
-              [this, &thing] { check_complete(thing); });
+              [this, &thing] { checkComplete(thing); });
     owner.happyGesture();
     if (++rightDrops_ == std::ssize(things_)) hud_.finish(0.9 + 4.0);
 }
@@ -261,7 +261,7 @@ void sorting_pattern_2::sad(ActivityCharacter& character) {
     character.idleEvery(random_int(5, 6));
 }
 
-void sorting_pattern_2::check_complete(SortedThing& thing) {
+void sorting_pattern_2::checkComplete(SortedThing& thing) {
     burst_->at(thing.position()).restart();
     hud_.after(0.2, &StarCount::openAllInput);
     praiseAnswer();

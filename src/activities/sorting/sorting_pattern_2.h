@@ -51,8 +51,8 @@ private:
     void addFish();
     Sprite& addBubble(int owner, Vec2 at);
 
-    void jump_animation();
-    void boy_front_action();
+    void jumpIn();
+    void lookAround();
     void hint();
     void sayInstruction();
 
@@ -62,7 +62,7 @@ private:
     void give(SortedThing& thing, Vec2 target, ActivityCharacter& owner);
     void refuse(SortedThing& thing, ActivityCharacter& owner);
     void sendHome(SortedThing& thing);
-    void check_complete(SortedThing& thing);
+    void checkComplete(SortedThing& thing);
     void sad(ActivityCharacter& character);
 
     // The global gate: the HUD's buttons wait too.

@@ -53,7 +53,7 @@ Train_View::Train_View(Worksheet worksheet, CompartmentRecord record)
     hud_.character.at(hud_.character.position() - Vec2{0, 50});
     hud_.gestureThenIdle(hud_.character, "Idle_Land", Loop::no);
     run(delay(0.6), jumpBy(0.5, {}, 2, 3));  // the whole scene shakes as the train arrives
-    after(1.5, &Train_View::Start_Vocal);
+    after(1.5, &Train_View::sayInstruction);
 }
 
 Sprite& Train_View::addScenery() {
@@ -92,7 +92,7 @@ void Train_View::placed(CompartmentThing& thing, int placedCount) {
     if (placedCount % 3 == 0) bringNextThree(placedCount);
     if (placedCount == std::ssize(game_.things())) {
         StarCount::playNow(hud_.character, "Tap_11_Clap", Loop::no);
-        after(0.5, [this] { game_.Go_Train(); });
+        after(0.5, [this] { game_.trainLeaves(); });
         hud_.finish(3.5);  // while the train is still leaving
     }
     thing.holder.stopActions();
@@ -107,7 +107,7 @@ void Train_View::bringNextThree(int first) {
     }
 }
 
-void Train_View::Start_Vocal() {
+void Train_View::sayInstruction() {
     audio::play("sort the items and put it in correct compartment.ogg");
 }
 

@@ -24,7 +24,7 @@ private:
     void placed(CompartmentThing& thing, int placedCount);
     void bringNextThree(int first);
 
-    void Start_Vocal();
+    void sayInstruction();
 
     Worksheet worksheet_;
     StarCount& hud_;

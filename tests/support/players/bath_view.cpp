@@ -27,7 +27,7 @@ void bathBaby(Harness& app, Answer answer) {
     ToolSequence& tools = bath.tools();
     for (int number = 1; number <= tools.toolCount(); ++number) {
         Sprite& tool = tools.tool(number);
-        if (tool.opacity() != ToolSequence::usable) continue;
+        if (!tools.isUsable(number)) continue;
         Vec2 finger = tool.frameBox().centre();
         input::fingerDown(finger);
         for (const Sprite* mark : toDo(bath, number)) {

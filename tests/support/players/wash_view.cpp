@@ -13,7 +13,7 @@ void washVehicle(Harness& app, Answer answer) {
     ToolSequence& tools = wash.tools();
     for (int number = 1; number <= tools.toolCount(); ++number) {
         Sprite& tool = tools.tool(number);
-        if (tool.opacity() != ToolSequence::usable) continue;
+        if (!tools.isUsable(number)) continue;
         const bool soaping = number == wash_view::soap;
         const std::vector<Sprite*> marks = number == wash_view::towel ? wash.drops() : wash.bubbles();
         Vec2 finger = tool.frameBox().centre();

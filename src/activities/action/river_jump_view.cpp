@@ -279,7 +279,7 @@ void River_Jump_View::addCharacter() {
     character_->setupPose().loop("Idle");
     standPosition_ = startPlace;
     character_->play("Tap_2_Hi");
-    character_->run([this] { hud_.allInput(true); }, idling());
+    character_->run(hud_.member(&StarCount::openAllInput), idling());
 }
 
 Action River_Jump_View::idling() {
@@ -331,9 +331,8 @@ void River_Jump_View::sink(RiverStone& stone) {
     const float scale = rowScales[currentRow_];
     character_->stopActions();
     character_->opacity(0).hide();
-    character_->run(
-        delay(1.0), place(standPosition_), scaleTo(0, scale), appear(), fadeIn(1.0),
-        [this] { hud_.allInput(true); }, member(&River_Jump_View::randomAnimation));
+    character_->run(delay(1.0), place(standPosition_), scaleTo(0, scale), appear(), fadeIn(1.0),
+                    hud_.member(&StarCount::openAllInput), member(&River_Jump_View::randomAnimation));
     splash_->stopActions();
     splash_->at(stone.position()).scale(stone.scaleX(), stone.scaleY());
     splash_->run(animate(numbered("LionInWaterAnim", 1, 10, ".png"), 0.1));
@@ -345,7 +344,7 @@ void River_Jump_View::standOn() {
     character_->stopActions();
     standPosition_ = character_->position();
     character_->play("Tap_11_Clap");
-    character_->run([this] { hud_.allInput(true); }, idling());
+    character_->run(hud_.member(&StarCount::openAllInput), idling());
 }
 
 void River_Jump_View::jumpToBank() {

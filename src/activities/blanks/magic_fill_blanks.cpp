@@ -72,7 +72,7 @@ MagicShowLook Magic_FillBlanks::look(std::size_t words) {
             .lightsShown = !three,
             .hint = [this] { hint(); },
             .hintAt = 8.5,
-            .listener = [this](bool on) { hud_.ownListener(on); },
+            .listener = hud_.member(&StarCount::ownListener),
             .poses = {{{"Down", "Down", "Idle"},
                        {"Left_Cross_Up", "Left_Cross_Up", "Idle_EB"},
                        {"Right", "Right", "Idle"},
@@ -171,7 +171,7 @@ void Magic_FillBlanks::hint() {
     Sprite& hand = stage_.hand();
     hand.at(buttons_[0].button->position()).opacity(255);
     hand.run(moveTo(2, buttons_[5].button->position()), moveTo(2, buttons_[0].button->position()),
-             place(parked), [this] { hud_.ownListener(true); });
+             place(parked), hud_.member(&StarCount::openOwnListener));
 }
 
 void Magic_FillBlanks::began(const Touch& touch) {

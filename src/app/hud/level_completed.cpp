@@ -8,7 +8,6 @@
 #include "app/server/progress_upload.h"
 #include "app/shared_state/characters.h"
 #include "app/shared_state/progress_file.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -78,7 +77,6 @@ void LevelCompleted::addCharacters() {
 
 void LevelCompleted::timeCounter() {
     worksheet_.countSecond();
-    if (parent_Timer >= 1) setTimeLeft(parent_Timer - 1);
 }
 
 void LevelCompleted::callStarScreen() {

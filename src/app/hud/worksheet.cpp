@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/shared_state/shared_state.h"
 #include "engine/input/input.h"
 
 namespace zuvo {
@@ -42,6 +43,11 @@ std::optional<int> Worksheet::nextInSubtopic() const {
     const auto place = placeInSubtopic();
     if (!place || *place + 1 >= subtopic_.size()) return std::nullopt;
     return subtopic_[*place + 1];
+}
+
+void Worksheet::countSecond() {
+    ++run_.seconds;
+    spendPlaySecond();
 }
 
 void Worksheet::countError() {

@@ -45,7 +45,7 @@ public:
     void countError();  // nothing counts once the play is finished
     void copyErrors(int count);
     void clearErrors() { run_.errors = 0; }
-    void countSecond() { ++run_.seconds; }
+    void countSecond();  // a second of play, spent from the time that the child has left
     void playFree() { run_.freePlay = true; }
 
     // ---- The screen that it plays on, which the HUD names when it is built

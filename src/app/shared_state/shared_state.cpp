@@ -17,6 +17,10 @@ void setTimeLeft(int seconds) {
     preferences::setInt(pref::RemainTimeLimit, seconds);
 }
 
+void spendPlaySecond() {
+    if (parent_Timer >= 1) setTimeLeft(parent_Timer - 1);
+}
+
 void resetSharedState() {
     worksheetId = subjectNo = parent_Timer = 0;
     isRevision = isforAchivement = false;

@@ -25,6 +25,9 @@ extern int parent_Timer;  // seconds left
 // Sets `parent_Timer` and its preference, without saving.
 void setTimeLeft(int seconds);
 
+// One second of play less, while any is left.
+void spendPlaySecond();
+
 // Back to how a new process starts.
 void resetSharedState();
 

@@ -31,7 +31,7 @@ App_Launcher::App_Launcher(Navigator& navigator) {
 }
 
 App_Launcher::~App_Launcher() {
-    CharacterSkeleRendererCache.clear();
+    characterSkeletons.clear();
 }
 
 void App_Launcher::launch() {

@@ -16,8 +16,8 @@ ScenePtr Loading_Screen::createScene() {
 Loading_Screen::Loading_Screen() {
     log::debug("Welcome to Pelvoni Zuvo");
     isRevision = false;
-    parent_Timer = preferences::getInt(pref::RemainTimeLimit);
-    if (parent_Timer == 0) {
+    playSecondsLeft = preferences::getInt(pref::RemainTimeLimit);
+    if (playSecondsLeft == 0) {
         preferences::setText(pref::classname_data, "");  // signing in again refills the budget
         preferences::save();
     }

@@ -80,7 +80,7 @@ void toDispatcher(int number) {
 }
 
 void toWorksheetIfTimeLeft(int number) {
-    parent_Timer < 1 ? toSubjectMap() : toDispatcher(number);
+    playSecondsLeft < 1 ? toSubjectMap() : toDispatcher(number);
 }
 
 bool isWorksheet(int number) {
@@ -93,7 +93,7 @@ void toActivity(const std::function<ScenePtr()>& build, Seconds fade) {
     } catch (const WorksheetUnavailable& fault) {
         log::warning("Worksheet {} is not available: {}", worksheetId, fault.what());
         showMessage("This worksheet is not available.", "Note");
-        selectedLevel.empty() ? toSubjectMap() : toWorksheetMap();
+        subtopicWorksheets.empty() ? toSubjectMap() : toWorksheetMap();
     }
 }
 

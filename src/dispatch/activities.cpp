@@ -240,8 +240,7 @@ const std::map<std::string, ActivityFactory> activities{
 const Arguments& drawArguments(const WorksheetEntry& entry) {
     const auto& outcomes = entry.outcomes;
     switch (entry.draw) {
-        case ArgumentDraw::randomInt:
-            return outcomes.at(random_int(1, static_cast<int>(outcomes.size())) - 1);
+        case ArgumentDraw::randomInt: return outcomes.at(randomInt(1, static_cast<int>(outcomes.size())) - 1);
         case ArgumentDraw::arc4random: return outcomes.at(rng::arc4random() % outcomes.size());
         case ArgumentDraw::none: break;
     }

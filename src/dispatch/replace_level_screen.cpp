@@ -38,7 +38,7 @@ void ReplaceLevelScreen::openWorksheet() {
         [this, entry] {
             if (!entry) throw WorksheetUnavailable("worksheets.tsv has no row for it");
             return createActivity(entry->activity, drawArguments(*entry),
-                                  Worksheet(worksheetNumber_, selectedLevel));
+                                  Worksheet(worksheetNumber_, subtopicWorksheets));
         },
         entry && entry->fade ? 0.1 : 0);
 }

@@ -51,7 +51,7 @@ ScenePtr AchivementScreen::createScene() {
 }
 
 AchivementScreen::AchivementScreen() {
-    const Grade grade = Grade::of(selectedLevel, ProgressFile::read());
+    const Grade grade = Grade::of(subtopicWorksheets, ProgressFile::read());
     log::debug("Grade Percentage = {:f}", grade.percentage());
 
     add<Button>("LevelComplete_Bg.png").at(frame::centre);  // keeps touches from the star screen
@@ -81,7 +81,7 @@ void AchivementScreen::write(const std::string& text, float fontSize, Vec2 posit
 
 void AchivementScreen::addButtons() {
     auto& homeItem = addBackButton(*this, {-100, 380}, member(&AchivementScreen::homeAction));
-    if (isforAchivement) homeItem.pictures("Button_Home.png", "Button_Home2.png").scale(1);
+    if (onReportPath) homeItem.pictures("Button_Home.png", "Button_Home2.png").scale(1);
     homeItem.z(5).run(moveTo(0.5, {54, 380}));
     add<Button>("Button_Share.png", "Button_Share2.png", member(&AchivementScreen::shareAction))
         .at({1100, 380})
@@ -96,7 +96,7 @@ void AchivementScreen::turnAway() {
 
 void AchivementScreen::homeAction() {
     playTapSound();
-    if (!isforAchivement) return remove();
+    if (!onReportPath) return remove();
     input::setEnabled(false);
     navigation::toSubjectMap();
 }

@@ -19,7 +19,7 @@ constexpr int firstBoxTag = 2001;
 constexpr std::array islandScales{0.45F, 0.5F, 0.3F};  // from the top; later boxes show no island
 
 std::vector<Subject> storedSubjects() {
-    std::vector<Subject> subjects = readSubjects(Syllabus(Connection_Str).subjectList());
+    std::vector<Subject> subjects = readSubjects(Syllabus(syllabusReply).subjectList());
     std::ranges::stable_sort(subjects, {}, &Subject::id);
     return subjects;
 }
@@ -31,7 +31,7 @@ void openReportTopics() {
 void onButtonClick(Button& box, const Subject& subject) {
     input::setEnabled(false);
     box.run(chosenPulse(), openReportTopics);
-    subjectNo = subject.id;
+    chosenSubject = subject.id;
     preferences::setText(pref::SelectdedSubject, subject.name);
 }
 

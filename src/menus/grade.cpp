@@ -8,9 +8,9 @@ Grade Grade::of(const std::vector<int>& worksheets, const ProgressFile& progress
         const std::optional<ProgressRecord> record = progress.record(worksheet);
         if (!record) {
             grade.allPlayed = false;
-        } else if (record->TotalStar != 0) {
-            grade.starSum += record->TotalStar;
-            grade.playSum += record->TotalPlayed;
+        } else if (record->starsEarned != 0) {
+            grade.starSum += record->starsEarned;
+            grade.playSum += record->timesPlayed;
         }
     }
     return grade;

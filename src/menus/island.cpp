@@ -20,11 +20,11 @@ std::string slotOf(char letter, std::size_t place) {
 }  // namespace
 
 bool Island::existsFor(int subjectId) {
-    return CharacterSkeleRendererCache.contains(skeletonOf(subjectId));
+    return characterSkeletons.contains(skeletonOf(subjectId));
 }
 
 Island::Island(int subjectId, std::string_view idleAnimation)
-    : Chainable(CharacterSkeleRendererCache.at(skeletonOf(subjectId))) {
+    : Chainable(characterSkeletons.at(skeletonOf(subjectId))) {
     play("Animation_1").thenLoop(idleAnimation);
 }
 

@@ -44,7 +44,7 @@ ScenePtr LevelScreen_IceLand::createScene() {
 }
 
 LevelScreen_IceLand::LevelScreen_IceLand() {
-    const int worksheets = static_cast<int>(selectedLevel.size());
+    const int worksheets = static_cast<int>(subtopicWorksheets.size());
     const int pages = std::clamp((worksheets + buttonsOnPage - 1) / buttonsOnPage, 1, mostPages);
     const int count = pages * buttonsOnPage;
     if (worksheets > count) log::warning("The map shows only {} of {} worksheets", count, worksheets);
@@ -103,7 +103,7 @@ void LevelScreen_IceLand::drag(const Touch& touch) {
 void LevelScreen_IceLand::lift(const Touch& touch) {
     if (pressed_ && buttons_[*pressed_]->covers(touch.point)) {
         playTapSound();
-        after(0.8, [worksheet = selectedLevel.at(*pressed_)] { navigation::toDispatcher(worksheet); });
+        after(0.8, [worksheet = subtopicWorksheets.at(*pressed_)] { navigation::toDispatcher(worksheet); });
     }
     letGo();
 }

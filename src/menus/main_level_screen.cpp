@@ -62,7 +62,7 @@ void backAction() {
 }
 
 void replaceSceneToTopic() {
-    if (subjectNo != revisionId) return navigation::toDispatcher(menuNumber::topicChooser);
+    if (chosenSubject != revisionId) return navigation::toDispatcher(menuNumber::topicChooser);
     isRevision = true;
     navigation::toSubjectMap();
 }
@@ -74,7 +74,7 @@ ScenePtr MainLevelScreen::createScene() {
 }
 
 MainLevelScreen::MainLevelScreen() {
-    isforAchivement = false;
+    onReportPath = false;
     input::setEnabled(true);
     // Again once it runs: a touch on the screen that it replaces may switch input off in between, and that
     // screen's timer that would switch it on again goes with it.
@@ -126,7 +126,7 @@ void MainLevelScreen::addIslands(const std::vector<Subject>& subjects) {
         auto& island = add<Island>(subject.id, "Animation_2");
         island.at(berths[index].position).scale(berths[index].scale).z(2);
         island.drawOnWholeUnits();  // it bobs by a unit in some ten frames
-        island.run(forever(delay(random_int(4, 5)), moveBy(7.0, {0, 40}), moveBy(7.0, {0, -40})));
+        island.run(forever(delay(randomInt(4, 5)), moveBy(7.0, {0, 40}), moveBy(7.0, {0, -40})));
 
         const bool bearsItsOwnName = !isRevision && index + 1 == subjects.size();
         if (!bearsItsOwnName) island.spell(subject.name, Island::Capitals::folded);
@@ -142,7 +142,7 @@ void MainLevelScreen::addRevisionHeader() {
 }
 
 bool MainLevelScreen::stoppedByTimeGate() {
-    if (parent_Timer >= 1) return false;
+    if (playSecondsLeft >= 1) return false;
     add(Parent_Password::create()).z(100).scale(0).run(scaleTo(0.3, 1).eased(ease::backOut));
     playTapSound();
     return true;
@@ -157,7 +157,7 @@ void MainLevelScreen::tapIsland(const Touch& touch) {
     input::setEnabled(false);
     const float restingScale = tapped->node->scale();
     tapped->node->run(scaleTo(0.1, restingScale - 0.05F), scaleTo(0.3, restingScale));
-    subjectNo = tapped->subject.id;
+    chosenSubject = tapped->subject.id;
     preferences::setText(pref::SelectdedSubject, tapped->subject.name);
     after(1.0, replaceSceneToTopic);
 }
@@ -165,7 +165,7 @@ void MainLevelScreen::tapIsland(const Touch& touch) {
 void MainLevelScreen::achievementAction() {
     playTapSound();
     if (stoppedByTimeGate()) return;
-    isforAchivement = true;
+    onReportPath = true;
     topBar_->reportItem().run(pulse(), delay(0.5), navigation::toReportSubjectChooser);
 }
 

@@ -106,9 +106,9 @@ std::vector<Subtopic> readSubtopics(const Value& topic, const Numbers& numbers) 
 Syllabus::Syllabus(std::string_view reply) : root_(json::read(reply)) {}
 
 std::optional<Syllabus> Syllabus::stored() {
-    if (Connection_Str.empty()) Connection_Str = preferences::getText(pref::mydata);
-    if (Connection_Str.empty()) return std::nullopt;
-    return Syllabus(Connection_Str);
+    if (syllabusReply.empty()) syllabusReply = preferences::getText(pref::mydata);
+    if (syllabusReply.empty()) return std::nullopt;
+    return Syllabus(syllabusReply);
 }
 
 const Value& Syllabus::holder() const {

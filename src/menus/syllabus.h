@@ -33,7 +33,7 @@ class Syllabus {
 public:
     explicit Syllabus(std::string_view reply);
 
-    // From `Connection_Str`, which is first filled from the preferences if need be. Nothing when both are
+    // From `syllabusReply`, which is first filled from the preferences if need be. Nothing when both are
     // empty.
     static std::optional<Syllabus> stored();
 

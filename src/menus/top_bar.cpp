@@ -53,7 +53,7 @@ void TopBar::addGreeting() {
 }
 
 void TopBar::updateTime() {
-    clockLabel_->text(fmt::format("{:02} : {:02}", parent_Timer / 60, parent_Timer % 60));
+    clockLabel_->text(fmt::format("{:02} : {:02}", playSecondsLeft / 60, playSecondsLeft % 60));
 }
 
 }  // namespace zuvo

@@ -23,7 +23,7 @@ struct Chooser {
 
 // Without a syllabus the screen opens empty, and the login follows.
 std::vector<Topic> storedTopics(Layer& screen) {
-    if (const std::optional<Syllabus> syllabus = Syllabus::stored()) return syllabus->topicsOf(subjectNo);
+    if (const std::optional<Syllabus> syllabus = Syllabus::stored()) return syllabus->topicsOf(chosenSubject);
     screen.after(0.2, navigation::toLogin);
     return {};
 }

@@ -93,8 +93,9 @@ Label& TopicList::addName(Node& box, const std::string& name, float fontSize, Si
 
 void TopicList::onButtonClick(Button& box, const Topic& topic, const Subtopic& subtopic) {
     playTapSound();
-    selectedLevel = subtopic.worksheets;
-    if (selectedLevel.empty()) return showMessage("Please wait for syllabus to complete.", subtopic.name);
+    subtopicWorksheets = subtopic.worksheets;
+    if (subtopicWorksheets.empty())
+        return showMessage("Please wait for syllabus to complete.", subtopic.name);
 
     input::setEnabled(false);
     preferences::setText(pref::SelectedTopic, topic.name);

@@ -31,7 +31,7 @@ TEST_F(Launch, ResumesWhereTheChildLeftOff) {
     preferences::setBool(pref::SoundStatus, false);
     setTimeLeft(42);
     EXPECT_EQ(firstScreenOfNextLaunch(), "MainLevelScreen");
-    EXPECT_EQ(parent_Timer, 42);
+    EXPECT_EQ(playSecondsLeft, 42);
     EXPECT_EQ(audio::musicVolume(), 0);
 
     setTimeLeft(0);
@@ -49,7 +49,7 @@ TEST_F(Launch, ANewVersionSignsOutOnceAndKeepsTheUserAndTheTime) {
     EXPECT_EQ(preferences::getText(pref::Selected_Character), "");
     EXPECT_EQ(preferences::getText(pref::mydata), "");
     EXPECT_EQ(preferences::getText(pref::UserId), pupil.userId);
-    EXPECT_EQ(parent_Timer, 3600);
+    EXPECT_EQ(playSecondsLeft, 3600);
 
     logIn();
     EXPECT_EQ(firstScreenOfNextLaunch(), "Character_Selection");

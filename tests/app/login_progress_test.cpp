@@ -152,7 +152,7 @@ TEST_F(LoginProgress, WhatIsPlayedOfflineReachesTheSchoolWithTheNextLogin) {
     logOut();
     logIn();
     EXPECT_THAT(school.requests(Route::upload).at(0).body, testing::HasSubstr("Worksheet3"));
-    EXPECT_EQ(ProgressFile::read().record(3).value().TotalStar, 5);
+    EXPECT_EQ(ProgressFile::read().record(3).value().starsEarned, 5);
 }
 
 }  // namespace

@@ -56,11 +56,11 @@ TEST_F(Login, TheChainStoresTheAccountAndEndsAtTheCharacters) {
     EXPECT_THAT(routesAsked(),
                 ElementsAre(Route::login, Route::syllabus, Route::progress, Route::logo, Route::photo));
     EXPECT_EQ(school.requests().front().target, "/pelvoni_kids/login/a%2Fb%20c/p%25s%3Fw%20%7B0%7D");
-    EXPECT_EQ(Connection_Str, syllabus);
+    EXPECT_EQ(syllabusReply, syllabus);
     EXPECT_THAT(files::missing(), IsEmpty());
 
     relaunch();
-    EXPECT_EQ(parent_Timer, 3600);
+    EXPECT_EQ(playSecondsLeft, 3600);
     EXPECT_EQ(preferences::getText(pref::mydata), syllabus);
     EXPECT_EQ(preferences::getText(pref::lastname), "Rao");
     EXPECT_EQ(storedFile("Little Stars School_logo.jpg"), "the logo");
@@ -212,7 +212,7 @@ TEST_F(Login, TheBudgetIsTheLimitInMinutesAndNeverWrapsAround) {
                                          {"99999999999999999999", most}}) {
         acceptWith(fmt::format(R"("data": {{"timeLimit": "{}"}})", limit));
         logIn();
-        EXPECT_EQ(parent_Timer, seconds) << limit;
+        EXPECT_EQ(playSecondsLeft, seconds) << limit;
     }
 }
 

@@ -26,7 +26,7 @@ TEST_F(ParentPassword, PlayUsesUpTheBudgetAndTheParentRefillsIt) {
     setTimeLeft(3);
     open({3, 4});
     ASSERT_TRUE(playToStars(*this, 0));
-    EXPECT_EQ(parent_Timer, 0);
+    EXPECT_EQ(playSecondsLeft, 0);
     wait(5);
     tap("Button_Replay.png");
     ASSERT_TRUE(waitForScene("MainLevelScreen", 1));
@@ -37,9 +37,9 @@ TEST_F(ParentPassword, PlayUsesUpTheBudgetAndTheParentRefillsIt) {
     enterParentPassword(pupil.parentPassword);
     EXPECT_EQ(takeMessage(), success);
     EXPECT_FALSE(popupInSight());
-    EXPECT_EQ(parent_Timer, 1200);
+    EXPECT_EQ(playSecondsLeft, 1200);
     relaunch();
-    EXPECT_EQ(parent_Timer, 1200);
+    EXPECT_EQ(playSecondsLeft, 1200);
 }
 
 TEST_F(ParentPassword, EachRejectionLeavesThePopupOpenForAnotherTry) {
@@ -61,7 +61,7 @@ TEST_F(ParentPassword, EachRejectionLeavesThePopupOpenForAnotherTry) {
     EXPECT_EQ(takeMessage(), (Message{"Invalid username and password", "Failed"}));
     enterParentPassword("1234");  // too soon: the button is still moving
     EXPECT_EQ(school.requests(Route::parentPassword).size(), 3);
-    EXPECT_EQ(parent_Timer, 0);
+    EXPECT_EQ(playSecondsLeft, 0);
 
     wait(1);
     tap("P_Ok.png");
@@ -79,7 +79,7 @@ TEST_F(ParentPassword, ShieldsWhatIsBelowUntilItIsClosed) {
     tap("P_Close.png");
     tap(below);
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(parent_Timer, 0);
+    EXPECT_EQ(playSecondsLeft, 0);
 }
 
 TEST_F(ParentPassword, ANewerVersionRefillsThenSignsOutAndOffersTheStore) {
@@ -98,7 +98,7 @@ TEST_F(ParentPassword, ANewerVersionRefillsThenSignsOutAndOffersTheStore) {
     EXPECT_THAT(device().opened, testing::ElementsAre(storePage, storePage));
 
     relaunch();
-    EXPECT_EQ(parent_Timer, 1200);
+    EXPECT_EQ(playSecondsLeft, 1200);
     EXPECT_TRUE(waitForScene("Login_Page", 2));
 }
 

@@ -10,7 +10,7 @@ class SyllabusCheck : public SchoolTest {
 protected:
     SyllabusCheck() {
         signIn();
-        stored = Connection_Str;
+        stored = syllabusReply;
         school.answerWith(Route::syllabus, {.body = stored + "\n"});
     }
 
@@ -38,7 +38,7 @@ TEST_F(SyllabusCheck, AChangedSyllabusIsFetchedWithTheStoredPassword) {
     EXPECT_THAT(school.requests(Route::syllabusChange).at(0).arguments, testing::ElementsAre(pupil.user));
     EXPECT_THAT(school.requests(Route::syllabus).at(1).arguments,
                 testing::ElementsAre(pupil.user, pupil.password));
-    EXPECT_EQ(Connection_Str, stored + "\n");
+    EXPECT_EQ(syllabusReply, stored + "\n");
     relaunch();
     EXPECT_EQ(preferences::getText(pref::mydata), stored + "\n");
 }
@@ -51,7 +51,7 @@ TEST_F(SyllabusCheck, AnythingButYesMovesOnInSilence) {
     school.answerWith(Route::syllabusChange, {.cutShort = true});
     EXPECT_NEAR(check(), 1.0, 0.1);
     EXPECT_EQ(shownMessage(), std::nullopt);
-    EXPECT_EQ(Connection_Str, stored);
+    EXPECT_EQ(syllabusReply, stored);
 }
 
 TEST_F(SyllabusCheck, AFailedFetchKeepsTheOldSyllabus) {
@@ -63,12 +63,12 @@ TEST_F(SyllabusCheck, AFailedFetchKeepsTheOldSyllabus) {
     school.answerWith(Route::syllabus, {.body = "{", .cutShort = true});
     EXPECT_NEAR(check(), 0.5, 0.1);
     EXPECT_EQ(takeMessage(), (Message{"Please Check Your Internet Connection", "Network Error"}));
-    EXPECT_EQ(Connection_Str, stored);
+    EXPECT_EQ(syllabusReply, stored);
     EXPECT_EQ(preferences::getText(pref::mydata), stored);
 }
 
 TEST_F(SyllabusCheck, LeadsToTheTopicsOnlyWhileThereIsTimeToPlay) {
-    subjectNo = 1;
+    chosenSubject = 1;
     check(AfterSyllabusCheck::topicChooser);
     EXPECT_EQ(scene(), "TopicLevelScreen");
     check(AfterSyllabusCheck::subjectMap);

@@ -44,8 +44,8 @@ Verdict play(const WorksheetEntry& entry, std::uint32_t seed, int mistakes) {
     const int stars = starsByMistakes.at(scoring == Scoring::byErrors ? mistakes : 0);
     const ProgressRecord record = ProgressFile::read().record(entry.number).value_or(ProgressRecord{});
     check(app.stars() == stars, fmt::format("it gives {} stars, not {}", app.stars(), stars));
-    check(record.TotalPlayed == 1, fmt::format("it is recorded {} times", record.TotalPlayed));
-    check(record.TotalStar == (scoring == Scoring::freePlay ? 0 : stars), "its record has the wrong stars");
+    check(record.timesPlayed == 1, fmt::format("it is recorded {} times", record.timesPlayed));
+    check(record.starsEarned == (scoring == Scoring::freePlay ? 0 : stars), "its record has the wrong stars");
     check(files::missing().empty(), fmt::format("it lacks {}", fmt::join(files::missing(), ", ")));
     return Verdict::passed;
 }

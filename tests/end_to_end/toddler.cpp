@@ -114,8 +114,8 @@ using Start = std::function<void(Harness&, std::uint32_t seed)>;
 
 Start menu(void (*open)(), int timeLeft = 3600) {
     return [open, timeLeft](Harness&, std::uint32_t seed) {
-        subjectNo = static_cast<int>(seed % 3) + 1;
-        selectedLevel = {3, 7, 37, 1149};
+        chosenSubject = static_cast<int>(seed % 3) + 1;
+        subtopicWorksheets = {3, 7, 37, 1149};
         setTimeLeft(timeLeft);
         open();
     };
@@ -130,7 +130,7 @@ std::map<std::string, Start> starts() {
         {"timeGate", menu(navigation::toSubjectMap, 0)},
         {"topics", menu(navigation::toTopicChooser)},
         {"worksheets", menu(navigation::toWorksheetMap)},
-        {"report", menu([] { isforAchivement = true, navigation::toReportTopicChooser(); })},
+        {"report", menu([] { onReportPath = true, navigation::toReportTopicChooser(); })},
     };
     for (const auto& [activity, numbers] : worksheetsWithContentByClass()) {
         all[activity] = [numbers = numbers](Harness& app, std::uint32_t seed) {

@@ -78,7 +78,7 @@ TEST_F(ParticleSystems, TakeTheirPictureFromASpriteThatShowsOne) {
 }
 
 TEST_F(ParticleSystems, LeavesTheGamesDrawsAlone) {
-    const auto draws = [] { return std::tuple{random_int(0, 1'000'000), rng::arc4random(), rng::rand()}; };
+    const auto draws = [] { return std::tuple{randomInt(0, 1'000'000), rng::arc4random(), rng::rand()}; };
     const auto undisturbed = draws();
     rng::seed(1);
     addSparks({{"angleVariance", 180}});

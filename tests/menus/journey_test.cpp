@@ -13,7 +13,7 @@ protected:
     Journey() {
         signIn();
         const int balloons = worksheetOf("ballon_view", "Eyes");
-        Connection_Str = syllabus(
+        syllabusReply = syllabus(
             {subject(1, "language",
                      {topic("My body", 1, {subtopic("Eyes", 1, {balloons}), subtopic("Ears", 2, {4})})})});
         navigation::toSubjectMap();

@@ -46,7 +46,7 @@ protected:
         preferences::setText(pref::classname_data, "Sunflower Class");
         preferences::setText(pref::UserId, "1");
         setTimeLeft(425);
-        subjectNo = 1;
+        chosenSubject = 1;
     }
 
     static void enter(void (*screen)()) {
@@ -56,7 +56,7 @@ protected:
     }
 
     static void enter(void (*screen)(), const std::string& syllabus) {
-        Connection_Str.clear();
+        syllabusReply.clear();
         preferences::setText(pref::mydata, syllabus);
         enter(screen);
     }

@@ -28,8 +28,8 @@ protected:
     }
 
     void openWorksheetMap(int worksheets) {
-        selectedLevel.clear();
-        for (int number = 1; number <= worksheets; ++number) selectedLevel.push_back(100 + number);
+        subtopicWorksheets.clear();
+        for (int number = 1; number <= worksheets; ++number) subtopicWorksheets.push_back(100 + number);
         enter(navigation::toWorksheetMap);
     }
 
@@ -48,7 +48,7 @@ TEST_F(Menus, TheMapFoldsCapitalsAndTheReportSortsAndDoesNot) {
     wait(3);
     tap("Maths");
     EXPECT_TRUE(waitForScene("AchivementLevelScreen", 1.7));
-    EXPECT_EQ(subjectNo, 2);
+    EXPECT_EQ(chosenSubject, 2);
 }
 
 TEST_F(Menus, CancellingTheLogoutKeepsTheClassAndTheShadeGuardsTheIslands) {
@@ -149,8 +149,8 @@ TEST_F(Menus, ASlowDragOnAWorksheetButtonIsATapAndAFastOneIsNot) {
 }
 
 TEST_F(Menus, ThereIsNoCertificateBeforeEveryWorksheetIsPlayed) {
-    Connection_Str = threeSubjects;
-    selectedLevel = {1, 2};
+    syllabusReply = threeSubjects;
+    subtopicWorksheets = {1, 2};
     record(1, {5});
     enter(navigation::toCertificate);
     EXPECT_EQ(shownMessage(), (Message{"Please play all worksheet at least onces of selected subtopic", ""}));

@@ -56,7 +56,7 @@ bool AppUnderTest::timedFrame(std::vector<double>& into) {
 
 // Up to the frame before the hand-over.
 void AppUnderTest::showSplash(int worksheet) {
-    selectedLevel = {worksheet, 0};  // with more to come, so that no certificate follows
+    subtopicWorksheets = {worksheet, 0};  // with more to come, so that no certificate follows
     navigation::toDispatcher(worksheet);
     app_.wait(0.5);
     drawFrame();
@@ -164,8 +164,8 @@ std::map<std::string, ScreenFigures> AppUnderTest::timeScreens(const std::vector
                            navigation::toReportTopicChooser}) {
         if (!wanted("menus")) break;
         enrolDemoPupil();
-        subjectNo = 1;
-        selectedLevel.assign(50, 3);
+        chosenSubject = 1;
+        subtopicWorksheets.assign(50, 3);
         time(open, 5);
     }
 
@@ -246,8 +246,8 @@ void AppUnderTest::restOnScreensOnce(Seconds each, const std::vector<std::string
          {navigation::toLogin, navigation::toCharacterSelection, navigation::toSubjectMap,
           navigation::toTopicChooser, navigation::toWorksheetMap, navigation::toReportTopicChooser}) {
         enrolDemoPupil();
-        subjectNo = 1;
-        selectedLevel.assign(50, 3);
+        chosenSubject = 1;
+        subtopicWorksheets.assign(50, 3);
         open();
         app_.wait(3);  // until it has come in and settled
         restOn(app_.scene());

@@ -53,7 +53,7 @@ Json state(const Harness& app) {
             {"errors", app.errors()},
             {"stars", app.stars()},
             {"input", input::enabled()},
-            {"timeLeft", parent_Timer},
+            {"timeLeft", playSecondsLeft},
             {"message", message ? Json{{"title", message->title}, {"text", message->text}} : Json{}},
             {"missing", files::missing()}};
 }

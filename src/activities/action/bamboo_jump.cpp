@@ -96,7 +96,7 @@ void Bamboo_Jump::addBamboos() {
         const Size size = bamboo.pole->size();
         if (record.word) {
             bamboo.answer = &bamboo.pole->add<Label>(*record.word, "GROBOLD.ttf", 80)
-                                 .colour(labelColours.at(random_int(0, 4)))
+                                 .colour(labelColours.at(randomInt(0, 4)))
                                  .dimensions({325, 0})
                                  .align(Align::centre, VerticalAlign::middle)
                                  .at({size.width / 2, size.height / 1.17F});
@@ -125,7 +125,7 @@ void Bamboo_Jump::addTarget() {
 }
 
 void Bamboo_Jump::setRandomPos() {
-    const auto& layout = layouts.at(random_int(0, 3));
+    const auto& layout = layouts.at(randomInt(0, 3));
     for (int place = 0; place < BambooEntry::bamboos; ++place) {
         Bamboo& bamboo = bamboos_.at(layout[place]);
         bamboo.place = places[place];

@@ -67,10 +67,10 @@ void Baseball_View::addBirds() {
         const double drawn = rng::arc4random();
         Skeleton& bird = add<Skeleton>("Birds.json", "Birds.atlas").at(starts[index]);
         bird.scale(static_cast<float>(0.05 + 0.05 * drawn / 4294967295.0));
-        const int wait = random_int(0, 2);
-        const int time = random_int(8, 14);
-        const int distance = random_int(-1500, -1350);
-        const Vec2 again = starts[static_cast<std::size_t>(random_int(0, 2))];
+        const int wait = randomInt(0, 2);
+        const int time = randomInt(8, 14);
+        const int distance = randomInt(-1500, -1350);
+        const Vec2 again = starts[static_cast<std::size_t>(randomInt(0, 2))];
         bird.run(forever(delay(wait), moveBy(time, {distance, 0}), place(again)));
         birds[index] = &bird;
     }
@@ -154,8 +154,8 @@ void Baseball_View::hit(Node& ball, int side, bool /*last*/) {
         .then(stroke + "_End")
         .then("BB_Tap_1");
 
-    const Vec2 landing = left ? Vec2{random_int(260, 360), random_int(455, 510)}
-                              : Vec2{random_int(200, 385), random_int(380, 425)};
+    const Vec2 landing = left ? Vec2{randomInt(260, 360), randomInt(455, 510)}
+                              : Vec2{randomInt(200, 385), randomInt(380, 425)};
     ball.run(
         together(scaleTo(1.0, 0), jumpTo(0.8, landing, 220, 1)),
         [this, &ball] {

@@ -45,7 +45,7 @@ BatAndBallGame::BatAndBallGame(Layer& screen, StarCount& hud, const Node& swingA
 void BatAndBallGame::bowlNext() {
     hittable_ = false;
     ++bowlCount_;
-    ballType_ = bowlCount_ % answerEvery == 0 ? answerType : random_int(1, 2);
+    ballType_ = bowlCount_ % answerEvery == 0 ? answerType : randomInt(1, 2);
     const auto type = static_cast<std::size_t>(ballType_);
 
     Sprite& ball = parent()->add<Sprite>("Word_Building_2_ball_1.png");
@@ -55,7 +55,7 @@ void BatAndBallGame::bowlNext() {
         .at(ball.size().centre());
     ball_ = &ball;
 
-    ballSide_ = random_int(0, 1);
+    ballSide_ = randomInt(0, 1);
     const Action leave = sequence(
         [this, &ball] {
             if (ball_ == &ball) ball_ = nullptr;

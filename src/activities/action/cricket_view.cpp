@@ -128,7 +128,7 @@ void Cricket_View::hit(Node& ball, int side, bool last) {
     StarCount::playAfter(*batsman_, stroke + "_End", 2.0, Loop::no);
     StarCount::playAfter(*batsman_, "Tap_1", 2.6, Loop::yes);
 
-    const Vec2 landing{side == 1 ? random_int(175, 450) : random_int(680, 900), random_int(435, 535)};
+    const Vec2 landing{side == 1 ? randomInt(175, 450) : randomInt(680, 900), randomInt(435, 535)};
     ball.run(together(scaleTo(0.8, 0.15), jumpTo(0.8, landing, 220, 1)), removeSelf());
     after(0.6, &Cricket_View::praiseAnswer);
     if (!last) return;

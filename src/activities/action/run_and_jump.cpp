@@ -45,8 +45,8 @@ RunnerEntry readRunnerEntry(const ActivityData& data) {
 }
 
 Colour anyOpaqueColour() {
-    return {static_cast<std::uint8_t>(random_int(0, 255)), static_cast<std::uint8_t>(random_int(0, 255)),
-            static_cast<std::uint8_t>(random_int(0, 255))};
+    return {static_cast<std::uint8_t>(randomInt(0, 255)), static_cast<std::uint8_t>(randomInt(0, 255)),
+            static_cast<std::uint8_t>(randomInt(0, 255))};
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ void Run_And_Jump::createView() {
 
 void Run_And_Jump::addTarget() {
     targetBox_ = &add<Sprite>("Run_And_Jump_Brick.png").at(targetPlace).z(10);
-    wordColour_ = labelColours.at(random_int(0, 6));
+    wordColour_ = labelColours.at(randomInt(0, 6));
     targetNode_ = &addAnswer(*targetBox_, entry_.target);
     if (auto* word = dynamic_cast<Label*>(targetNode_)) {
         word->glow(anyOpaqueColour()).shadow(colours::black, {2, -2});
@@ -176,7 +176,7 @@ void Run_And_Jump::addCounters() {
 void Run_And_Jump::generateObject() {
     brickX_ = otherBrickX(brickX_);
     const int count = static_cast<int>(entry_.options.size());
-    const int answer = brickCount_ % 4 == 0 ? 0 : random_int(0, count - 1);
+    const int answer = brickCount_ % 4 == 0 ? 0 : randomInt(0, count - 1);
     const std::string& option = entry_.options[answer];
     auto& brick = world_.add<RunnerPrize>("Run_And_Jump_Brick.png", option == entry_.options.front());
     const float width = brick.size().width;
@@ -189,14 +189,14 @@ void Run_And_Jump::generateObject() {
 }
 
 int Run_And_Jump::otherBrickX(int previous) const {
-    const int drawn = random_int(1200, 1800);
+    const int drawn = randomInt(1200, 1800);
     const auto width = static_cast<int>(targetBox_->size().width);
     return drawn >= previous - width && drawn <= previous + width ? previous - width : drawn;
 }
 
 void Run_And_Jump::addCoins() {
-    const int count = random_int(1, 3);
-    const float height = random_int(0, 1) == 0 ? 500 : 280;
+    const int count = randomInt(1, 3);
+    const float height = randomInt(0, 1) == 0 ? 500 : 280;
     float x = 2.0F * static_cast<float>(brickX_);
     for (int index = 0; index < count; ++index) {
         auto& coin = world_.add<RunnerPrize>("Run_And_Jump_Coin.png", false);

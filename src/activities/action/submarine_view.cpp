@@ -92,7 +92,7 @@ void SubMarine_View::addToy(MatchToy& toy, int index, int slot) {
     toy.word = &porthole.add<Label>(record.word.value_or(""), "GROBOLD.ttf", 85)
                     .dimensions({330, 0})
                     .align(Align::centre)
-                    .colour(labelColours[random_int(0, 7)]);
+                    .colour(labelColours[randomInt(0, 7)]);
     for (Node* form : {static_cast<Node*>(toy.picture), static_cast<Node*>(toy.word)}) {
         form->at(record.position).scale(record.scale.x, record.scale.y).tag(record.tag);
     }
@@ -127,8 +127,8 @@ void SubMarine_View::showFound(MatchToy& toy, int /*index*/) {
 
 // Now and then a toy nods, winks or hops, to draw the eye.
 void SubMarine_View::idleEffect() {
-    const int gesture = random_int(1, 4);
-    const MatchToy& toy = game_.toys().at(static_cast<std::size_t>(random_int(0, toyCount - 1)));
+    const int gesture = randomInt(1, 4);
+    const MatchToy& toy = game_.toys().at(static_cast<std::size_t>(randomInt(0, toyCount - 1)));
     const Vec2 scale = toy.record.scale;
     switch (gesture) {
         case 1:

@@ -106,7 +106,7 @@ void SwimingPoolView::addToy(MatchToy& toy, int /*index*/, int slot) {
                     .shadow(colours::black, {2, -2})
                     .dimensions({400, 0})
                     .align(Align::centre)
-                    .colour(labelColours[random_int(0, 6)]);
+                    .colour(labelColours[randomInt(0, 6)]);
     for (Node* form : {static_cast<Node*>(toy.picture), static_cast<Node*>(toy.word)}) {
         form->at(record.position).anchor({0.5, 0}).scale(record.scale.x, record.scale.y).tag(record.tag);
     }

@@ -95,7 +95,7 @@ void Tree_Jump::addSky() {
     for (int index = 0; index < static_cast<int>(cloudStarts.size()); ++index) {
         climbLayer_.add<Sprite>("Cloud_sky.png")
             .at(cloudStarts[index])
-            .scale(random_real(0.85F, 0.95F))
+            .scale(randomReal(0.85F, 0.95F))
             .run(cloudDrift(index, cloudStarts));
     }
 }
@@ -242,7 +242,7 @@ void Tree_Jump::finalAnimation() {
 void Tree_Jump::sadGesture() {
     static const std::array<std::pair<const char*, const char*>, 4> gestures{
         {{"Sad_EB", "Idle"}, {"Tap_3_No", "Idle_EB"}, {"Tap_4_Angry", "Idle"}, {"Tap_2_Hi", "Idle_EB"}}};
-    const auto& [gesture, rest] = gestures.at(random_int(1, 4) - 1);
+    const auto& [gesture, rest] = gestures.at(randomInt(1, 4) - 1);
     climber_.clearTracks().play(gesture).thenLoop(rest);
 }
 

@@ -62,7 +62,7 @@ fill_blanks_type_2::fill_blanks_type_2(Worksheet worksheet, KeyListWalker keys, 
 void fill_blanks_type_2::jumpIn() {
     character_.run(moveTo(1.0, {143, 300}));
     character_.clearTracks().play("Idle_Land").then("All_Around").then("Idle");
-    character_.idleEvery(random_int(3, 5));
+    character_.idleEvery(randomInt(3, 5));
 }
 
 }  // namespace zuvo

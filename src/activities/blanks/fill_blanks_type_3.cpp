@@ -104,7 +104,7 @@ void fill_blanks_type_3::jumpIn() {
     for (ActivityCharacter* child : {&boy_, &girl_}) {
         child->run(moveTo(1.0, {child->position().x, 179}));
         child->clearTracks().play("Idle_Land").then("All_Around").then("Idle");
-        child->idleEvery(random_int(3, 5));
+        child->idleEvery(randomInt(3, 5));
     }
 }
 
@@ -112,7 +112,7 @@ void fill_blanks_type_3::jumpIn() {
 void fill_blanks_type_3::girlSad() {
     const bool odd = rng::odd();
     girl_.clearTracks().play(odd ? "Tap_4_Angry" : "Tap_3_No").thenLoop(odd ? "Idle_EB" : "Idle");
-    girl_.idleEvery(random_int(5, 6));
+    girl_.idleEvery(randomInt(5, 6));
 }
 
 }  // namespace zuvo

@@ -23,9 +23,9 @@ constexpr Seconds afterARightDrop = 1.0;
 const std::string sentenceFont = "KGBrokenVesselsSketch.ttf";
 
 Colour randomColour() {
-    const int red = random_int(0, 255);
-    const int green = random_int(0, 255);
-    const int blue = random_int(0, 255);
+    const int red = randomInt(0, 255);
+    const int green = randomInt(0, 255);
+    const int blue = randomInt(0, 255);
     return {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
             static_cast<std::uint8_t>(blue)};
 }

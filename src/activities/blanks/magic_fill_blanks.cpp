@@ -134,7 +134,7 @@ void Magic_FillBlanks::addWords(const MagicFillBlanksEntry& entry) {
 // The other letters are lowercase, each once, and never one of the answers.
 std::vector<std::string> Magic_FillBlanks::shuffledLetters(std::vector<std::string> letters) {
     while (letters.size() < buttonCount) {
-        const int k = random_int(0, 25);
+        const int k = randomInt(0, 25);
         if (used_[k]) continue;
         used_[k] = true;
         letters.emplace_back(1, abcd[k]);
@@ -241,7 +241,7 @@ void Magic_FillBlanks::wrongAnswer() {
     buttons_[picked_].letter->scale(1);
     picked_ = -1;
     hud_.wrongAnswer();
-    stage_.walkingMagician().clearTracks().play(random_int(0, 1) == 1 ? "Sad_EB" : "Tap_2");
+    stage_.walkingMagician().clearTracks().play(randomInt(0, 1) == 1 ? "Sad_EB" : "Tap_2");
     stage_.stopPosing();
     stage_.keepPosing(4);
 }

@@ -161,7 +161,7 @@ void Magic_OddOneOut::refuse(Item& item) {
                       rotateTo(0.1, 0));
     hud_.wrongAnswer();
     stage_.stopPosing();
-    stage_.walkingMagician().clearTracks().play(random_int(0, 1) == 1 ? "Sad_EB" : "Tap_2");
+    stage_.walkingMagician().clearTracks().play(randomInt(0, 1) == 1 ? "Sad_EB" : "Tap_2");
     stage_.keepPosing(2);
     showSign("Wrong_Sign.png", item.picture->position());
 }

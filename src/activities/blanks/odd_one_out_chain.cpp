@@ -20,7 +20,7 @@ odd_one_out_chain::odd_one_out_chain(Worksheet worksheet, KeyListWalker keys, Od
     add<Sprite>("Odd_One_Out_2_background.jpg").at(frame::centre).z(1);
     addClouds();
     character_.loop("Idle");
-    character_.idleEvery(random_int(5, 6));
+    character_.idleEvery(randomInt(5, 6));
     after(2.0, &odd_one_out_chain::sayInstruction);
 }
 

@@ -64,11 +64,11 @@ void OddOneOutGame::dealCards() {
     if (keys_.isFirst() && dealState_ == 0) {
         deal_ = 1;  // the hand shows the odd one in the last column
     } else if (keys_.isFirst() && dealState_ == 1) {
-        deal_ = random_int(2, 4);  // and then it stands elsewhere
+        deal_ = randomInt(2, 4);  // and then it stands elsewhere
         dealState_ = 50;
         demonstrating_ = false;
     } else {
-        deal_ = random_int(1, 4);
+        deal_ = randomInt(1, 4);
     }
     for (int j = 0; j < 4; ++j) dealCard(j);
     if (look_.onBoards) after(2.0, &OddOneOutGame::idleEffect);
@@ -174,7 +174,7 @@ void OddOneOutGame::findOdd(Card& card) {
         card.chain->at(chainAnchors[deal_ - 1]).z(5);
         card.board->stopActions();
         picture.run(delay(0.6), jumpBy(0.2, {}, 10, 4), rotateBy(0.6, 360).eased(ease::backIn));
-        card.board->run(delay(1.6), moveTo(1.0, {static_cast<float>(random_int(200, 300)), -250}));
+        card.board->run(delay(1.6), moveTo(1.0, {static_cast<float>(randomInt(200, 300)), -250}));
         sparkle_->at(card.board->position() - Vec2{0, 85}).restart();
     } else {
         picture.run(delay(0.6), jumpBy(0.2, {}, 10, 4), rotateBy(0.6, 360).eased(ease::backIn),

@@ -95,7 +95,7 @@ void SentenceBlanksGame::addSentence() {
 
 // The draw picks one of four turns of the same order, so that answer 1 is not always on the left.
 void SentenceBlanksGame::addAnswers() {
-    const int turn = random_int(1, 4);
+    const int turn = randomInt(1, 4);
     for (int k = 1; k <= SentenceBlanksEntry::answerCount; ++k) {
         const Vec2 home{stage_.slotXs[(k + turn - 2) % 4], stage_.slotY};
         Sprite& button = layer_.add<Sprite>(stage_.button).z(stage_.buttonZ);

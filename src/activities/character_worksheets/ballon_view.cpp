@@ -96,10 +96,10 @@ void ballon_view::sendBalloon() {
     const Item& item = ItemPickRule(entry_);
     Balloon& balloon = add<Balloon>(item);
     balloons_.carry(balloon, balloon.right);
-    balloon.at({random_int(480, 850), -300}).z(3).tag(++balloonsMade_).tint(colourOf(balloon));
+    balloon.at({randomInt(480, 850), -300}).z(3).tag(++balloonsMade_).tint(colourOf(balloon));
     balloon.item = &addCargo(balloon, item);
 
-    const Action rise = sequence(moveTo(15, {random_int(480, 850), 1100}), removeSelf());
+    const Action rise = sequence(moveTo(15, {randomInt(480, 850), 1100}), removeSelf());
     if (variant_.bySize) {
         balloon.scale(variant_.itemScale(balloon.right)).run(rise);
     } else {
@@ -108,7 +108,7 @@ void ballon_view::sendBalloon() {
 }
 
 Colour ballon_view::colourOf(const Balloon& balloon) const {
-    if (!variant_.colour) return balloonColours.at(random_int(0, 5));
+    if (!variant_.colour) return balloonColours.at(randomInt(0, 5));
     if (balloon.right) return tintOf(*variant_.colour);
     return balloonColours.at(wrongColourNumber(*variant_.colour, static_cast<int>(*variant_.colour)));
 }

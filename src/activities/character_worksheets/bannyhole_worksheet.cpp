@@ -93,7 +93,7 @@ void bannyhole_worksheet::walkAlong() {
 void bannyhole_worksheet::walkToTheDoor() {
     boy_.clearTracks().play("Back_Walk_1").thenLoop("Back_Walk_2");
     boy_.run(together(moveTo(3.0, {499, 150}), scaleTo(3.0, 0.25)));
-    boy_.idleEvery(random_int(5, 6));
+    boy_.idleEvery(randomInt(5, 6));
     after(3.5, &bannyhole_worksheet::faceTheWindows);
 }
 
@@ -104,7 +104,7 @@ void bannyhole_worksheet::faceTheWindows() {
 }
 
 void bannyhole_worksheet::popUpInAWindow() {
-    Sprite& window = windows_.at(random_int(0, 7))->picture("Bunny_Hole_Window_Open.png");
+    Sprite& window = windows_.at(randomInt(0, 7))->picture("Bunny_Hole_Window_Open.png");
     const Item& item = entry_.drawItem();
     const auto letter = [this](Label& word) {
         word.colour({0, 0, 255}).align(Align::centre, VerticalAlign::middle);

@@ -31,9 +31,9 @@ void praiseAlone() {
 }  // namespace
 
 Boat::Boat(const Item& item) : Sprite(boatPicture), right_(item.right()) {
-    const Vec2 bend{random_int(150, 280), 430};
-    const Vec2 end{random_int(650, 874), 1500};
-    at({random_int(300, 600), -300}).anchor({0.5, 0.2}).z(3).opacity(item.tag).flipX(true);
+    const Vec2 bend{randomInt(150, 280), 430};
+    const Vec2 end{randomInt(650, 874), 1500};
+    at({randomInt(300, 600), -300}).anchor({0.5, 0.2}).z(3).opacity(item.tag).flipX(true);
     run(moveTo(8, bend), flipTo(false), moveTo(10, end), removeSelf());
     run(bobbing());
 }
@@ -85,12 +85,12 @@ void boat_view::showAnswer() {
 }
 
 void boat_view::tintHindi(Node& item) const {
-    if (variant_.hindi && entry_.kind() == ItemKind::picture) item.tint(tintColours.at(random_int(0, 7)));
+    if (variant_.hindi && entry_.kind() == ItemKind::picture) item.tint(tintColours.at(randomInt(0, 7)));
 }
 
 void boat_view::landOnTheBank() {
     land(boy_, {815, 289}, {0.25, 0.25});
-    boy_.idleEvery(random_int(5, 6));
+    boy_.idleEvery(randomInt(5, 6));
     hud_.after(2.0, &StarCount::openAllInput);
     boats_.startSending(3.0);
 }

@@ -110,7 +110,7 @@ Node& cloud_worksheet::addCargo(const Item& item, Vec2 slot) {
         if (variant_.numberName) word.dimensions({120, 0});
     };
     Node& cargo = addItem(*this, entry_.kind, item, {slot, slot - Vec2{0, 10}, letter}).z(6);
-    if (variant_.hindi && entry_.kind == ItemKind::picture) cargo.tint(letterTints.at(random_int(0, 5)));
+    if (variant_.hindi && entry_.kind == ItemKind::picture) cargo.tint(letterTints.at(randomInt(0, 5)));
     return cargo;
 }
 

@@ -45,8 +45,8 @@ Football::Football(const Item& item, const KeyPrefixVariant& variant)
 
 void Football::shootAt(int corner) {
     constexpr std::array cornerX{446, 544, 650};
-    const Vec2 spot{random_int(300, 700), 190};
-    const Vec2 rest{rng::odd() ? random_int(620, 710) : random_int(372, 482), 313};
+    const Vec2 spot{randomInt(300, 700), 190};
+    const Vec2 rest{rng::odd() ? randomInt(620, 710) : randomInt(372, 482), 313};
     stopActions();
     used_ = true;
     opacity(usedOpacity).z(6);
@@ -57,7 +57,7 @@ void Football::shootAt(int corner) {
 void Football::kickAway(bool fromLeft) {
     stopActions();
     run(together(moveTo(1.0, {fromLeft ? 333 : 811, 226}), scaleTo(1.0, distantScale)), delay(0.1),
-        moveTo(1.0, {fromLeft ? 1100 : -200, random_int(400, 700)}), removeSelf());
+        moveTo(1.0, {fromLeft ? 1100 : -200, randomInt(400, 700)}), removeSelf());
 }
 
 }  // namespace zuvo

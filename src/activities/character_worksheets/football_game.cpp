@@ -53,7 +53,7 @@ std::vector<ItemKind> FootballGame::kindsOf(const Item& item) const {
 
 void FootballGame::landOnThePitch() {
     land(character_, {544, 226}, {0.25, 0.25}).then("Idle");
-    character_.idleEvery(random_int(3, 5));
+    character_.idleEvery(randomInt(3, 5));
     balls_.startSending(3.0);
 }
 
@@ -76,7 +76,7 @@ void FootballGame::sendBall() {
 
 PassingItems::Reply FootballGame::shoot(Node& ball) {
     audio::play(entry_.rightSound);
-    const int corner = random_int(1, 3);
+    const int corner = randomInt(1, 3);
     static_cast<Football&>(ball).shootAt(corner);
     after(0.3, &FootballGame::kickWithJoy);
     after(0.9, [this, corner] { shakeNet(corner); });
@@ -90,7 +90,7 @@ void FootballGame::kickWithJoy() {
 }
 
 PassingItems::Reply FootballGame::kickAway(Node& ball) {
-    const bool left = random_int(1, 1024) <= 512;
+    const bool left = randomInt(1, 1024) <= 512;
     left ? kick("Tap_15_Foot_Ball_Left", "Tap_3_No") : kick("Tap_15_Foot_Ball_Right", "Sad");
     static_cast<Football&>(ball).kickAway(left);
     return {.reopenAfter = 1.0};
@@ -102,7 +102,7 @@ void FootballGame::shakeNet(int corner) {
 
 void FootballGame::kick(std::string_view gesture, std::string_view mood) {
     character_.clearTracks().play(gesture).thenLoop(mood);
-    character_.idleEvery(random_int(3, 5));
+    character_.idleEvery(randomInt(3, 5));
 }
 
 }  // namespace zuvo

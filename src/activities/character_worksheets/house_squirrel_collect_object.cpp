@@ -41,11 +41,11 @@ const SquirrelSetting house{
     .handTo = {908, 167},
     .rimPoint =
         [] {
-            return Vec2{random_int(840, 980), 166};
+            return Vec2{randomInt(840, 980), 166};
         },
     .sink =
         [] {
-            return moveTo(0.3, {random_int(860, 950), random_int(80, 150)});
+            return moveTo(0.3, {randomInt(860, 950), randomInt(80, 150)});
         },
     .namesTheItem = true,
     .endsAtOnce = true,

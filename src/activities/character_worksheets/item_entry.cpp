@@ -46,10 +46,10 @@ ItemEntry readItemEntry(const ActivityData& data, const KeyPrefixVariant& varian
 }
 
 const Item& ItemPickRule(const ItemEntry& entry) {
-    const int index = random_int(0, entry.maxImage);
+    const int index = randomInt(0, entry.maxImage);
     if (!isRedrawn(index, entry.draw)) return entry.items.at(index);
     const int last = static_cast<int>(entry.items.size()) - 1;
-    return entry.items.at(random_int(0, std::min(lastFavourite(entry.draw), last)));
+    return entry.items.at(randomInt(0, std::min(lastFavourite(entry.draw), last)));
 }
 
 }  // namespace zuvo

@@ -14,7 +14,7 @@ Skeleton& addSwimmer(Node& scene, const std::string& name, Vec2 start) {
 void addDucks(Node& scene) {
     const Action faceRight = scaleTo(0, 1, 1);
     const Action faceLeft = scaleTo(0, -1, 1);
-    const auto upstream = [](int x) { return Vec2{x, random_int(526, 635)}; };
+    const auto upstream = [](int x) { return Vec2{x, randomInt(526, 635)}; };
     Skeleton& first = addSwimmer(scene, "Duck", upstream(102));
     const Vec2 right = upstream(1200);
     first.run(forever(moveTo(25, right), faceLeft, moveTo(25, upstream(-100)), faceRight));

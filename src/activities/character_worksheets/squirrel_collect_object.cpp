@@ -12,7 +12,7 @@ Action flight(Vec2 spot, ItemKind kind) {
 }
 
 Action sink() {
-    return together(scaleBy(0.3, 0.5), moveTo(0.3, {random_int(83, 169), random_int(110, 140)}));
+    return together(scaleBy(0.3, 0.5), moveTo(0.3, {randomInt(83, 169), randomInt(110, 140)}));
 }
 
 void styleTarget(Label& word) {
@@ -52,7 +52,7 @@ const SquirrelSetting tree{
     .handTo = {119, 177},
     .rimPoint =
         [] {
-            return Vec2{random_int(62, 172), 262};
+            return Vec2{randomInt(62, 172), 262};
         },
     .sink = sink,
     .namesTheItem = false,
@@ -76,7 +76,7 @@ squirrel_collect_object::squirrel_collect_object(Worksheet worksheet, KeyPrefixV
     auto& game = add<SquirrelGame>(worksheet_, tree, variant, std::move(entry));
     game.add<Sprite>("Cloude_background.jpg").at(frame::centre).z(1);
     auto& leaves = game.add<Sprite>("Tree_Leaf.png").anchor({0.6, 0.8}).at({706, 800}).z(3);
-    leaves.drawWithinHalfAPixel().run(forever(delay(random_int(1, 2)), rotateBy(1, 0.3), rotateBy(1, -0.3)));
+    leaves.drawWithinHalfAPixel().run(forever(delay(randomInt(1, 2)), rotateBy(1, 0.3), rotateBy(1, -0.3)));
     game.add<Sprite>("Tree_Back.png").at({878, 613}).z(4);
     game.add<Sprite>("Tree_Stand.png").at({967, 502}).z(6);  // in front of the squirrel, behind the basket
 }

@@ -46,7 +46,7 @@ SquirrelGame::SquirrelGame(Worksheet& worksheet, const SquirrelSetting& setting,
     showTarget();
     flyIn();
 
-    every(random_int(2, 3), &SquirrelGame::generate_object, {.firstDelay = 1.0, .count = throws_.size()});
+    every(randomInt(2, 3), &SquirrelGame::generate_object, {.firstDelay = 1.0, .count = throws_.size()});
     sayInstruction(*this, setting.instruction);
     after(4.0, &SquirrelGame::hint);
     listen({.began = member(&SquirrelGame::pickUp),
@@ -101,7 +101,7 @@ void SquirrelGame::flyIn() {
 
 void SquirrelGame::jump_animation() {
     land(*character_, setting_.landAt, {character_->scaleX(), character_->scaleY()}).then("Idle");
-    character_->idleEvery(random_int(5, 6));
+    character_->idleEvery(randomInt(5, 6));
 }
 
 void SquirrelGame::hint() {
@@ -120,7 +120,7 @@ void SquirrelGame::generate_object() {
 
 void SquirrelGame::idel_effect(Node& item) const {
     const float size = entry_.landedScale();
-    item.run(bobbing(random_int(2, 3), setting_.swell * size, size));
+    item.run(bobbing(randomInt(2, 3), setting_.swell * size, size));
 }
 
 void SquirrelGame::pickUp(const Touch& touch) {
@@ -213,7 +213,7 @@ void SquirrelGame::happyGesture() {
     } else {
         character_->clearTracks().play("Tap_1_jump").thenLoop("Tap_6_Dance");
     }
-    character_->idleEvery(random_int(6, 7));
+    character_->idleEvery(randomInt(6, 7));
 }
 
 }  // namespace zuvo

@@ -41,11 +41,11 @@ Seconds WalkingBoy::lookSad() {
 }
 
 void WalkingBoy::fidgetNowAndThen() {
-    every(random_int(3, 5), &WalkingBoy::fidget);
+    every(randomInt(3, 5), &WalkingBoy::fidget);
 }
 
 void WalkingBoy::fidget() {
-    const bool overjoyed = random_int(0, 1) == 1;
+    const bool overjoyed = randomInt(0, 1) == 1;
     clearTracks().timeScale(1);
     play(overjoyed ? "Full_Happy" : "Happy").thenLoop(overjoyed ? "Idle_EB" : "Idle");
 }

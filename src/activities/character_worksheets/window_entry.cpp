@@ -16,8 +16,8 @@ constexpr int rightObjects = 4;
 
 const Item& WindowEntry::drawItem() const {
     const int count = static_cast<int>(items.size());
-    const bool favoured = random_int(1, count) % 3 == 0;
-    return items.at(random_int(1, favoured ? favourites : count) - 1);
+    const bool favoured = randomInt(1, count) % 3 == 0;
+    return items.at(randomInt(1, favoured ? favourites : count) - 1);
 }
 
 WindowEntry readWindowEntry(const ActivityData& data, const KeyPrefixVariant& variant) {

@@ -22,12 +22,12 @@ Node& addTarget(Node& parent, ItemKind kind, const Item& item, const ItemLook& l
 }
 
 Colour anyColour() {
-    return {random_int(0, 255), random_int(0, 255), random_int(0, 255)};
+    return {randomInt(0, 255), randomInt(0, 255), randomInt(0, 255)};
 }
 
 Colour anyOutlineColour() {
     const Colour colour = anyColour();
-    return colour.withAlpha(random_int(0, 255));
+    return colour.withAlpha(randomInt(0, 255));
 }
 
 void paintAtRandom(Label& word) {
@@ -48,13 +48,13 @@ Action spinAway(float swollen, float settled, Seconds spin) {
 }
 
 Action bobbing(Seconds rest, float swollen, float settled) {
-    const Seconds swell = random_real(0.5, 0.8);
-    const Seconds shrink = random_real(0.5, 0.8);
+    const Seconds swell = randomReal(0.5, 0.8);
+    const Seconds shrink = randomReal(0.5, 0.8);
     return forever(delay(rest), scaleTo(swell, swollen), scaleTo(shrink, settled));
 }
 
 Action bobbing(float swollen, float settled) {
-    return bobbing(random_real(1, 2), swollen, settled);
+    return bobbing(randomReal(1, 2), swollen, settled);
 }
 
 }  // namespace zuvo

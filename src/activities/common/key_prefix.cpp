@@ -21,9 +21,9 @@ std::optional<KeyColour> colourOf(const ActivityKey& key) {
 int wrongColourNumber(KeyColour right, int others) {
     constexpr int purple = static_cast<int>(KeyColour::purple);
     const int number = static_cast<int>(right);
-    if (number > purple) return random_int(0, others - 1);
+    if (number > purple) return randomInt(0, others - 1);
     const bool below = number == purple || (number > 0 && rng::odd());
-    return below ? random_int(0, number - 1) : random_int(number + 1, purple);
+    return below ? randomInt(0, number - 1) : randomInt(number + 1, purple);
 }
 
 KeyPrefixVariant::KeyPrefixVariant(const ActivityKey& key)

@@ -112,7 +112,7 @@ void MagicShowStage::keepPosing(Seconds wait) {
 }
 
 void MagicShowStage::strikePose() {
-    const auto& [big, walking, rest] = look_.poses[random_int(1, 8) - 1];
+    const auto& [big, walking, rest] = look_.poses[randomInt(1, 8) - 1];
     for (const auto& [skeleton, pose] : {std::pair{magician_, big}, std::pair{walker_, walking}}) {
         skeleton->clearTracks();
         skeleton->play(pose);

@@ -55,8 +55,8 @@ constexpr int soapNumber(std::size_t index) {
 }
 
 Action bubblePulse() {
-    const float low = random_real(0.45F, 0.55F);
-    const float high = random_real(0.55F, 0.65F);
+    const float low = randomReal(0.45F, 0.55F);
+    const float high = randomReal(0.55F, 0.65F);
     return forever(scaleTo(low, low), scaleTo(high, high));
 }
 
@@ -89,7 +89,7 @@ bath_view::bath_view(Worksheet worksheet)
     listen({.began = member(&bath_view::pickUp),
             .moved = member(&bath_view::drag),
             .ended = member(&bath_view::release)});
-    every(random_int(3, 5), &bath_view::randomIdle);
+    every(randomInt(3, 5), &bath_view::randomIdle);
     hand_ = &add<HintHand>().at(tools_.home(shampoo)).z(500).hide();
     offerTool(0, shampoo);
 }
@@ -114,7 +114,7 @@ void bath_view::addTools() {
 void bath_view::addMarks() {
     for (const Vec2 spot : foamSpots) {
         foam_.push_back(
-            &baby_.add<Sprite>("ShampooBubble.png").at(spot).scale(random_real(0.45F, 0.55F)).z(4).hide());
+            &baby_.add<Sprite>("ShampooBubble.png").at(spot).scale(randomReal(0.45F, 0.55F)).z(4).hide());
     }
     for (const Vec2 spot : dropSpots) {
         drops_.push_back(&baby_.add<Sprite>("bath_drop.png").at(spot).opacity(0).z(5).hide());
@@ -122,7 +122,7 @@ void bath_view::addMarks() {
     }
     for (const Vec2 spot : soapSpots) {
         soapBubbles_.push_back(
-            &baby_.add<Sprite>("soap_bubbles.png").at(spot).scale(random_real(0.45F, 0.55F)).z(5).hide());
+            &baby_.add<Sprite>("soap_bubbles.png").at(spot).scale(randomReal(0.45F, 0.55F)).z(5).hide());
     }
     dirt_.push_back(&baby_.add<Sprite>("face-dust.png").at({25.62, 304.37}).z(5));
     dirt_.push_back(&baby_.add<Sprite>("milk_dirt.png").at({25.62, 204.53}).z(5));
@@ -306,10 +306,10 @@ void bath_view::endRinse() {
 void bath_view::showFaceDrops() {
     for (std::size_t index = 0; index < drops_.size(); ++index) {
         Sprite& drop = *drops_[index];
-        const float in = random_real(0.5F, 0.7F);
-        const float down = random_real(0.4F, 0.6F);
-        const float out = random_real(0.5F, 0.7F);
-        const float up = random_real(0.4F, 0.6F);
+        const float in = randomReal(0.5F, 0.7F);
+        const float down = randomReal(0.4F, 0.6F);
+        const float out = randomReal(0.5F, 0.7F);
+        const float up = randomReal(0.4F, 0.6F);
         drop.stopActions();
         drop.at(dropHomes_[index]).opacity(0).show();
         drop.run(forever(fadeTo(in, 255), moveBy(down, {1, -5}), fadeTo(out, 0), moveBy(up, {-1, 5})));
@@ -329,7 +329,7 @@ void bath_view::bobTubBubbles() {
 void bath_view::randomIdle() {
     static constexpr std::array<std::pair<const char*, const char*>, 3> gestures{
         {{"Down", "Idle"}, {"Idle_Left", "Idle_EB"}, {"Idle_Right", "Idle"}}};
-    const auto& [gesture, idle] = gestures[random_int(1, 3) - 1];
+    const auto& [gesture, idle] = gestures[randomInt(1, 3) - 1];
     baby_.clearTracks().play(gesture).thenLoop(idle);
 }
 

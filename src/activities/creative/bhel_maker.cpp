@@ -420,18 +420,18 @@ void Bhel_Maker::showerPieces(int number) {
         const std::string picture =
             it.firstPicture == 0
                 ? it.piece
-                : fmt::format(fmt::runtime(it.piece), random_int(it.firstPicture, it.lastPicture));
+                : fmt::format(fmt::runtime(it.piece), randomInt(it.firstPicture, it.lastPicture));
         Sprite& piece = add<Sprite>(picture)
-                            .at({358, static_cast<float>(random_int(it.lowestY, it.highestY))})
+                            .at({358, static_cast<float>(randomInt(it.lowestY, it.highestY))})
                             .z(it.pieceZ);
         piece.scale(0);
         const Seconds flight = randomSpan();
         const float size = 0.5F + static_cast<float>(rng::rand()) / (largestDraw / 0.55F);
         const Seconds wait = randomSpan();
-        const float angle = static_cast<float>(random_int(600, 720));
-        const float sideways = static_cast<float>(random_int(80, 200));
-        const float fall = static_cast<float>(random_int(40, 80));
-        const float height = static_cast<float>(random_int(10, 15));
+        const float angle = static_cast<float>(randomInt(600, 720));
+        const float sideways = static_cast<float>(randomInt(80, 200));
+        const float fall = static_cast<float>(randomInt(40, 80));
+        const float height = static_cast<float>(randomInt(10, 15));
         piece.run(
             delay(wait), scaleTo(0, it.firstScale),
             together(scaleTo(flight, size), rotateTo(flight, angle),
@@ -540,7 +540,7 @@ void Bhel_Maker::randomIdle() {
     static constexpr std::array<const char*, 10> gestures{
         "Down", "Full_Happy",      "Happy_EB",       "Left_Cross_Up",    "Right",
         "Left", "Left_Cross_Down", "Right_Cross_Up", "Right_Cross_Down", "Happy"};
-    character_->clearTracks().play(gestures[random_int(0, 9)]);
+    character_->clearTracks().play(gestures[randomInt(0, 9)]);
 }
 
 void Bhel_Maker::clapThenIdle() {

@@ -130,7 +130,7 @@ void Color_Fill::jumpIn() {
     const float facing = girlChosen() ? 1 : -1;
     character_.run(together(moveTo(1, {78, -20}), scaleTo(1, 0.55F * facing, 0.55F)));
     character_.clearTracks().play("Idle_Land").then("All_Around").then("Idle");
-    character_.idleEvery(random_int(3, 5));
+    character_.idleEvery(randomInt(3, 5));
 }
 
 }  // namespace zuvo

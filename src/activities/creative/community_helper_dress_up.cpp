@@ -116,7 +116,7 @@ void Community_Helper_DressUp::idleAnimation() {
     static constexpr std::array<const char*, 10> gestures{
         "Down", "Full_Happy",      "Happy_EB",       "Left_Cross_Up",    "Right",
         "Down", "Left_Cross_Down", "Right_Cross_Up", "Right_Cross_Down", "Happy"};
-    child_.clearTracks().play(gestures[random_int(0, 9)]);
+    child_.clearTracks().play(gestures[randomInt(0, 9)]);
 }
 
 }  // namespace zuvo

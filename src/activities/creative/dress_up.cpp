@@ -177,7 +177,7 @@ void DressUp::idleGesture() {
                                                                               {"Right_Cross_Down", "Idle_EB"},
                                                                               {"Right_Cross_Up", "Idle_EB"},
                                                                               {"Speech_1", "Idle_EB"}}};
-    const auto& [gesture, idle] = girl_ ? girl[random_int(0, 7)] : boy[random_int(0, 6)];
+    const auto& [gesture, idle] = girl_ ? girl[randomInt(0, 7)] : boy[randomInt(0, 6)];
     child_.clearTracks().play(gesture).thenLoop(idle);
 }
 

@@ -110,7 +110,7 @@ sandwich_view::sandwich_view(Worksheet worksheet)
     character_ = &add<ActivityCharacter>(IdleGestures::withoutWave);
     character_->at({501, 179}).scale(0.55F).loop("Idle");
     character_->z(2);
-    character_->idleEvery(random_int(3, 5));
+    character_->idleEvery(randomInt(3, 5));
     listen({.began = member(&sandwich_view::pickUp),
             .moved = member(&sandwich_view::drag),
             .ended = member(&sandwich_view::drop)});
@@ -260,7 +260,7 @@ void sandwich_view::boySad() {
     } else {
         character_->play("Sad").thenLoop("Idle");
     }
-    character_->idleEvery(random_int(5, 6));
+    character_->idleEvery(randomInt(5, 6));
 }
 
 }  // namespace zuvo

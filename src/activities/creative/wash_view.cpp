@@ -95,8 +95,8 @@ void wash_view::addTools() {
 void wash_view::addMarks(const Entry& entry) {
     for (const Vec2 spot : entry.bubbles) {
         Sprite& bubble = add<Sprite>("ShampooBubble.png").at(spot).z(4).hide();
-        const float high = random_real(0.45F, 0.55F);
-        bubble.scale(random_real(0.45F, 0.55F), high);
+        const float high = randomReal(0.45F, 0.55F);
+        bubble.scale(randomReal(0.45F, 0.55F), high);
         bubbles_.push_back(&bubble);
     }
     for (const Vec2 spot : entry.drops) drops_.push_back(&add<Sprite>("bath_drop.png").at(spot).z(3).hide());
@@ -156,8 +156,8 @@ void wash_view::lather() {
     };
     const bool allShown =
         tools_.rub(bubbles_, Rub::shows, reached, static_cast<int>(bubbles_.size()), [this](Sprite& bubble) {
-            const float low = random_real(0.45F, 0.55F);
-            const float high = random_real(0.55F, 0.65F);
+            const float low = randomReal(0.45F, 0.55F);
+            const float high = randomReal(0.55F, 0.65F);
             bubble.run(delay(0.2), forever(scaleTo(low, low), scaleTo(high, high)));
             tools_.rubSound("shampoo rub.ogg");
         });
@@ -239,10 +239,10 @@ void wash_view::release(const Touch&) {
 
 void wash_view::showFaceDrops() {
     for (Sprite* drop : drops_) {
-        const float in = random_real(0.5F, 0.7F);
-        const float down = random_real(0.4F, 0.6F);
-        const float out = random_real(0.5F, 0.7F);
-        const float up = random_real(0.4F, 0.6F);
+        const float in = randomReal(0.5F, 0.7F);
+        const float down = randomReal(0.4F, 0.6F);
+        const float out = randomReal(0.5F, 0.7F);
+        const float up = randomReal(0.4F, 0.6F);
         drop->show();
         drop->run(forever(fadeTo(in, 255), moveBy(down, {0, -5}), fadeTo(out, 0), moveBy(up, {0, 5})));
     }

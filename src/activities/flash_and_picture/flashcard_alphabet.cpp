@@ -37,12 +37,12 @@ Action springIn(Seconds wait, Vec2 position) {
 }
 
 Action turningOver() {
-    return forever(delay(random_int(2, 4)), orbit(2, 0, 180), delay(1), orbit(2, 180, -180));
+    return forever(delay(randomInt(2, 4)), orbit(2, 0, 180), delay(1), orbit(2, 180, -180));
 }
 
 Action hoppingAbout() {
     const auto hopTo = [](int x) { return jumpTo(0.5, {x, 376}, 50, 1); };
-    return forever(delay(random_int(2, 4)), hopTo(220), hopTo(290), hopTo(360), hopTo(290), rotateTo(0.5, 5),
+    return forever(delay(randomInt(2, 4)), hopTo(220), hopTo(290), hopTo(360), hopTo(290), rotateTo(0.5, 5),
                    rotateTo(0.5, -5), rotateTo(0.5, 0));
 }
 
@@ -94,7 +94,7 @@ Node* flashcard_alphabet::addCard(const Card& card) {
         return &tablet_.add<Sprite>(card.name).scale(card.scale).z(3).hide();
     }
     if (card.type != Card::Type::label) return nullptr;
-    const Colour colour = labelColours.at(random_int(1, labelColours.size()) - 1);
+    const Colour colour = labelColours.at(randomInt(1, labelColours.size()) - 1);
     return &tablet_.add<Label>(card.name, "cars.ttf", card.scale).colour(colour).z(3).hide();
 }
 

@@ -45,7 +45,7 @@ std::unique_ptr<Label> labelOf(const CardEntry& entry) {
 
 MemoryCardGame::Look lookOn(const CardGrid& grid) {
     return {.grid = grid,
-            .back = fmt::format("FlipCard_back_icon_{}.png", random_int(1, 6)),
+            .back = fmt::format("FlipCard_back_icon_{}.png", randomInt(1, 6)),
             .backZ = 10,
             .plate = "FlipCard_blank_icon.png",
             .faceScale = fittedScale,

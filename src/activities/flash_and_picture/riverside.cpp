@@ -28,7 +28,7 @@ void addTurtle(Node& landscape) {
     turtle.add<Sprite>("turtle_EB.png")
         .at({13, 58})
         .hide()
-        .run(forever(delay(random_int(4, 5)), appear(), delay(0.5), disappear()));
+        .run(forever(delay(randomInt(4, 5)), appear(), delay(0.5), disappear()));
 }
 
 void addSky(Node& landscape) {

@@ -64,7 +64,7 @@ select_answer::select_answer(Worksheet worksheet, ActivityKeyList keys, std::siz
     for (const PlacedPicture& picture : entry.pictures) picture.addTo(*this).z(3);
     hand_.at(labels_[0]->position());
     character_.loop("Idle");
-    character_.idleEvery(random_int(3, 5));
+    character_.idleEvery(randomInt(3, 5));
 
     listen({.began = member(&select_answer::pickUp),
             .moved = [this](const Touch& touch) { drag_.follow(touch); },

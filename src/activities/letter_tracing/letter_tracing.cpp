@@ -47,7 +47,7 @@ Letter_Tracing::Letter_Tracing(Worksheet worksheet, CharacterLayout layout, int 
     // At its usual size the mascot would stand in front of a third digit.
     hud_.character.at({935, -20}).scale(layout_.slots().size() < 3 ? 0.45f : 0.3f);
 
-    const Colour paint = paints.at(random_int(0, paints.size() - 1));
+    const Colour paint = paints.at(randomInt(0, paints.size() - 1));
     pen_.tint(paint);
     colourPuff(paint);
     addDots(paint);

@@ -12,8 +12,8 @@ std::array<int, 5> BalanceCount::options() const {
     used.set(count);
     std::array<int, 5> options{};
     for (int k = 0; k < 4; ++k) {
-        int number = random_int(lowest, highest);
-        while (used.test(number)) number = random_int(lowest, highest);
+        int number = randomInt(lowest, highest);
+        while (used.test(number)) number = randomInt(lowest, highest);
         used.set(number);
         options[k] = number;
     }

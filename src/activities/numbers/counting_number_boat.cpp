@@ -89,10 +89,10 @@ void counting_number_boat::addSky() {
     const std::array<Vec2, 3> starts{{{1174, 700}, {1224, 675}, {1274, 720}}};
     for (std::size_t bird = 0; bird < starts.size(); ++bird) {
         const float scale = 0.1f + 0.1f * static_cast<float>(rng::arc4random()) / 4294967295.f;
-        const Seconds wait = static_cast<float>(random_int(0, 2));
-        const Seconds time = static_cast<float>(random_int(8, 14));
-        const float distance = static_cast<float>(random_int(-1500, -1350));
-        const Vec2 back = starts[random_int(0, 2)];
+        const Seconds wait = static_cast<float>(randomInt(0, 2));
+        const Seconds time = static_cast<float>(randomInt(8, 14));
+        const float distance = static_cast<float>(randomInt(-1500, -1350));
+        const Vec2 back = starts[randomInt(0, 2)];
         add<Skeleton>("Birds.json", "Birds.atlas")
             .at(starts[bird])
             .scale(scale)
@@ -152,7 +152,7 @@ void counting_number_boat::jumpIn() {
 void counting_number_boat::lookAround() {
     character_->clearTracks();
     character_->play("All_Around").then("Idle");
-    idleInterval_ = static_cast<float>(random_int(4, 5));
+    idleInterval_ = static_cast<float>(randomInt(4, 5));
     every(idleInterval_, &counting_number_boat::randomIdle);
 }
 
@@ -254,7 +254,7 @@ void counting_number_boat::sadGesture() {
     } else {
         gesture("Tap_4_Angry", "Idle");
     }
-    every(static_cast<float>(random_int(5, 6)), &counting_number_boat::randomIdle);
+    every(static_cast<float>(randomInt(5, 6)), &counting_number_boat::randomIdle);
 }
 
 void counting_number_boat::praiseTheEnd() {

@@ -83,7 +83,7 @@ Magic_Long_Short::Magic_Long_Short(Worksheet worksheet, const LongShortEntry& en
 }
 
 void Magic_Long_Short::addGroups(const LongShortEntry& entry) {
-    const bool swapped = random_int(1, 2) == 2;
+    const bool swapped = randomInt(1, 2) == 2;
     for (std::size_t side = 0; side < 2; ++side) {
         const Vec2 centre = centres[side];
         add<Sprite>("magic_board.png")
@@ -168,7 +168,7 @@ void Magic_Long_Short::refuse(std::size_t word) {
     hud_.wrongAnswer();
     Skeleton& walker = stage_.walkingMagician();
     walker.clearTracks();
-    walker.play(random_int(0, 1) == 1 ? "Sad_EB" : "Tap_2");
+    walker.play(randomInt(0, 1) == 1 ? "Sad_EB" : "Tap_2");
 }
 
 }  // namespace zuvo

@@ -220,13 +220,13 @@ void Seashow_Balance::idleAnimation() {
     static constexpr std::array<const char*, 10> idles{
         "Down",           "Full_Happy",       "Left",    "Left_Cross_Up", "Left_Cross_Down", "Right",
         "Right_Cross_Up", "Right_Cross_Down", "Idle_EB", "Happy"};
-    gesture(idles[random_int(0, 9)]);
+    gesture(idles[randomInt(0, 9)]);
 }
 
 void Seashow_Balance::randomEffect() {
-    Sprite& thing = *things_[random_int(1, static_cast<int>(things_.size())) - 1];
+    Sprite& thing = *things_[randomInt(1, static_cast<int>(things_.size())) - 1];
     if (thing.runsAction()) return;
-    switch (random_int(1, 3)) {
+    switch (randomInt(1, 3)) {
         case 1: {
             const float scale = thing.scale();
             thing.run(scaleTo(0.3, scale - 0.1f), scaleTo(0.3, scale));
@@ -241,7 +241,7 @@ void Seashow_Balance::randomEffect() {
 
 void Seashow_Balance::slipLeft() {
     every(3.0, &Seashow_Balance::idleAnimation);
-    gesture(std::array{"Tap_3_No", "Tap_6_Dance", "Tap_4_Angry"}[random_int(1, 3) - 1]);
+    gesture(std::array{"Tap_3_No", "Tap_6_Dance", "Tap_4_Angry"}[randomInt(1, 3) - 1]);
 }
 
 void Seashow_Balance::clap() {

@@ -31,7 +31,7 @@ Action pressAndRest() {
 // The way a removed or refused item leaves: a little slide aside, and a tumbling fall out of the picture.
 Action tumble(float slide, Vec2 drift, float turn, Seconds wait = 0) {
     const float sideways =
-        static_cast<float>(random_int(static_cast<int>(drift.x), static_cast<int>(drift.y)));
+        static_cast<float>(randomInt(static_cast<int>(drift.x), static_cast<int>(drift.y)));
     return sequence(delay(wait), moveBy(0.2, {slide, 0}),
                     together(moveBy(1.5, {sideways, -fallDepth}), rotateBy(1.5, turn)));
 }

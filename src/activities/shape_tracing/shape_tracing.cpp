@@ -218,7 +218,7 @@ std::vector<Vec2> ShapeTracing::idealPathOf(int path) const {
 }
 
 void ShapeTracing::reproach() {
-    audio::play(random_int(0, 1) == 0 ? "ohono.ogg" : "No.ogg");
+    audio::play(randomInt(0, 1) == 0 ? "ohono.ogg" : "No.ogg");
 }
 
 void ShapeTracing::completeDrawing(int path) {

@@ -206,8 +206,8 @@ void Market_View::putIn(ShelfThing& thing, int index) {
     sparkle_->at(trolley.position());
     std::exchange(copy_, nullptr)->remove();
     const Vec2 top{trolley.size().width / 2, trolley.size().height};
-    const Vec2 drop{static_cast<float>(random_int(-50, 50)), -static_cast<float>(random_int(50, 100))};
-    const float turn = random_int(-30, 45);
+    const Vec2 drop{static_cast<float>(randomInt(-50, 50)), -static_cast<float>(randomInt(50, 100))};
+    const float turn = randomInt(-30, 45);
     thing.sprite.run(
         place(top), appear(),
         together(moveBy(0.4, drop), rotateTo(0, turn),

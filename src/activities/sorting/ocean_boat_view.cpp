@@ -75,7 +75,7 @@ ThrownThing::ThrownThing(const OceanBoatEntry::Thing& thing, int kind)
     : Chainable(thing.name, "GROBOLD.ttf", 120), kind(kind) {
     fittedScale = StarCount::scaleToFit(*this, thing.size + 50, thing.size + 50);
     at(thrownFrom).scale(fittedScale);
-    word.colour({random_int(0, 255), random_int(0, 255), random_int(0, 255)}).glow(magenta).scale(1.5);
+    word.colour({randomInt(0, 255), randomInt(0, 255), randomInt(0, 255)}).glow(magenta).scale(1.5);
 }
 
 ScenePtr Ocean_Boat_View::createScene(const ActivityKey& key, Worksheet worksheet) {
@@ -170,7 +170,7 @@ void Ocean_Boat_View::throwAnimation() {
 
 void Ocean_Boat_View::throwNextItem() {
     const int sinkExtra = rng::rand();
-    const int sinkX = random_int(50, 950);
+    const int sinkX = randomInt(50, 950);
     const int kind = static_cast<int>(rng::arc4random() & 7);
 
     if (slots_[nextSlot_]) ++nextSlot_;

@@ -113,7 +113,7 @@ pattern_complete::pattern_complete(Worksheet worksheet, KeyListWalker keys, Patt
     sparkle_ = &add<Particles>("toolComplete.plist").z(20).stop();
     hud_.after(2.0, &StarCount::openAllInput);
     after(2.0, &pattern_complete::sayInstruction);
-    after(random_int(2, 4), &pattern_complete::randomIdle);
+    after(randomInt(2, 4), &pattern_complete::randomIdle);
 }
 
 void pattern_complete::addPopup() {
@@ -125,7 +125,7 @@ void pattern_complete::addPopup() {
 
 void pattern_complete::addBlanksAndPlates() {
     const auto tags = blankTags(entry_.pictures);
-    const auto& order = plateOrders[random_int(1, 3) - 1];
+    const auto& order = plateOrders[randomInt(1, 3) - 1];
     for (int j = 0; j < blankCount; ++j) {
         Sprite& mark = board_.add<Sprite>("question_mark.png").at(blankPlaces[j]).tint(questionPink).z(6);
         blanks_.push_back({mark, tags[j]});
@@ -169,7 +169,7 @@ void pattern_complete::sayInstruction() {
 
 void pattern_complete::randomIdle() {
     seatedBoy_.clearTracks();
-    switch (random_int(1, 5)) {
+    switch (randomInt(1, 5)) {
         case 1: seatedBoy_.play("Happy").thenLoop("Idle"); break;
         case 2: seatedBoy_.play("Hi").thenLoop("Idle_EB"); break;
         case 3: seatedBoy_.play("Happy").thenLoop("Idle_EB"); break;
@@ -237,7 +237,7 @@ void pattern_complete::finishPattern() {
 }
 
 void pattern_complete::finale() {
-    standingBoy_.idleEvery(random_int(2, 3));
+    standingBoy_.idleEvery(randomInt(2, 3));
     for (std::size_t plate = 0; plate < rewards_.size(); ++plate) {
         rewards_[plate]->run(delay(0.2 * static_cast<float>(plate + 1)),
                              scaleTo(0.5, 0.65).eased(ease::rateOut(3)));

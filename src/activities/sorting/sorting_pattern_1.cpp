@@ -155,12 +155,12 @@ void sorting_pattern_1::addBeltThing() {
 
 // A full truck's turn brings the thing before it once more.
 void sorting_pattern_1::pickThingOf(int group) {
-    if (hasRoom(group - 1)) thingIndex_ = random_int(3 * group - 2, 3 * group);
+    if (hasRoom(group - 1)) thingIndex_ = randomInt(3 * group - 2, 3 * group);
 }
 
 void sorting_pattern_1::jumpIn() {
     land(character_, {52, 166}, {-0.35, 0.35}).then("Idle");
-    character_.idleEvery(random_int(3, 5));
+    character_.idleEvery(randomInt(3, 5));
 }
 
 void sorting_pattern_1::sayInstruction() {

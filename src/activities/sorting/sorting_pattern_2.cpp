@@ -74,7 +74,7 @@ SortedThing::SortedThing(const BoyGirlSortEntry::Thing& thing, bool asWord, int 
     const Seconds growth = 0.2 * number;
     if (asWord) {
         Label& word = add<Label>(thing.name, "cars.ttf", thing.size)
-                          .colour(labelColours[random_int(1, 8) - 1])
+                          .colour(labelColours[randomInt(1, 8) - 1])
                           .outline(anyOutlineColour(), 3);
         setSize(word.size());
         word.at(word.size().centre());
@@ -128,9 +128,9 @@ sorting_pattern_2::sorting_pattern_2(Worksheet worksheet, BoyGirlSortEntry entry
 void sorting_pattern_2::addScenery() {
     // Each cloud drifts back to its own start, again and again.
     for (const auto& [start, size] : {std::pair{Vec2{-150, 700}, 0.6f}, std::pair{Vec2{-200, 690}, 0.75f}}) {
-        const Seconds wait = random_int(0, 2);
-        const Seconds time = random_int(14, 20);
-        const float distance = random_int(1350, 1500);
+        const Seconds wait = randomInt(0, 2);
+        const Seconds time = randomInt(14, 20);
+        const float distance = randomInt(1350, 1500);
         add<Sprite>("car_rep_step1_cloud1.png")
             .at(start)
             .scale(size)
@@ -143,7 +143,7 @@ void sorting_pattern_2::addScenery() {
 
 void sorting_pattern_2::addFish() {
     for (const Swim& swim : fishes) {
-        const Seconds wait = random_int(5, 10);
+        const Seconds wait = randomInt(5, 10);
         add<Skeleton>(fmt::format("{}.json", swim.name), fmt::format("{}.atlas", swim.name))
             .at(swim.start)
             .scale(0.2)
@@ -183,8 +183,8 @@ void sorting_pattern_2::lookAround() {
         character->clearTracks().play("All_Around").then("Idle");
     bubbles_[0]->run(scaleTo(0.5, 1).eased(ease::backOut));
     bubbles_[1]->run(scaleTo(1.0, 1).eased(ease::backOut));
-    boy_.idleEvery(random_int(4, 5));
-    girl_.idleEvery(random_int(4, 5));
+    boy_.idleEvery(randomInt(4, 5));
+    girl_.idleEvery(randomInt(4, 5));
 }
 
 void sorting_pattern_2::hint() {
@@ -258,7 +258,7 @@ void sorting_pattern_2::sad(ActivityCharacter& character) {
     } else {
         character.play("Sad").thenLoop("Idle");
     }
-    character.idleEvery(random_int(5, 6));
+    character.idleEvery(randomInt(5, 6));
 }
 
 void sorting_pattern_2::checkComplete(SortedThing& thing) {
@@ -269,7 +269,7 @@ void sorting_pattern_2::checkComplete(SortedThing& thing) {
     for (ActivityCharacter* character : {&boy_, &girl_}) {
         character->stopIdling();
         character->clearTracks().play("Tap_11_Clap");
-        character->idleEvery(random_int(4, 5));
+        character->idleEvery(randomInt(4, 5));
     }
     for (Sprite* bubble : bubbles_) bubble->scale(0);
 }

@@ -111,19 +111,19 @@ void PotFrame::pourChocolates() {
     potCap_.scale(0);
     constexpr double span = 2147483648.0;
     for (int index = 0; index < chocolateCount; ++index) {
-        const std::string file = fmt::format("Chocolate_{}.png", random_int(1, 4));
+        const std::string file = fmt::format("Chocolate_{}.png", randomInt(1, 4));
         Sprite& chocolate = activity_.add<Sprite>(file)
-                                .at({static_cast<float>(random_int(350, 470)), style_.chocolatesFrom})
+                                .at({static_cast<float>(randomInt(350, 470)), style_.chocolatesFrom})
                                 .scale(0)
                                 .z(50);
         const Seconds flight = rng::rand() / span + 0.5;
         const float size = static_cast<float>(rng::rand() / 3904515840.0 + 0.5);
         const Seconds wait = rng::rand() / span + 0.5;
-        const float angle = static_cast<float>(random_int(600, 720));
+        const float angle = static_cast<float>(randomInt(600, 720));
         const bool left = index % 2 == 0;
-        const Vec2 by{static_cast<float>(left ? random_int(-300, 0) : random_int(0, 350)),
-                      static_cast<float>(random_int(-500, -400))};
-        const float height = static_cast<float>(left ? random_int(180, 600) : random_int(200, 600));
+        const Vec2 by{static_cast<float>(left ? randomInt(-300, 0) : randomInt(0, 350)),
+                      static_cast<float>(randomInt(-500, -400))};
+        const float height = static_cast<float>(left ? randomInt(180, 600) : randomInt(200, 600));
         const Action flying =
             together(scaleTo(flight, size), rotateTo(flight, angle), jumpBy(flight, by, height, 1));
         if (left) {

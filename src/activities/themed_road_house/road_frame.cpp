@@ -43,10 +43,10 @@ void RoadFrame::addClouds(RoadScenery scenery) {
     constexpr std::array<Vec2, 3> starts{{{-150, 590}, {-200, 635}, {-250, 680}}};
     constexpr std::array<float, 3> sizes{1, 0.6f, 0.75f};
     for (std::size_t cloud = 0; cloud < starts.size(); ++cloud) {
-        const int wait = random_int(0, 2);
-        const int distance = random_int(1350, 1500);
-        const int crossing = random_int(14, 20);
-        const Vec2 restart = starts.at(random_int(0, 2));
+        const int wait = randomInt(0, 2);
+        const int distance = randomInt(1350, 1500);
+        const int crossing = randomInt(14, 20);
+        const Vec2 restart = starts.at(randomInt(0, 2));
         activity_.add<Sprite>("car_rep_step1_cloud1.png")
             .at(starts[cloud])
             .scale(sizes[cloud])

@@ -7,7 +7,7 @@ namespace {
 
 std::unique_ptr<Label> labelOf(const CardEntry& entry) {
     auto label = std::make_unique<Label>(entry.text.value_or(""), "GROBOLD.ttf", 60);
-    label->colour({random_int(0, 255), random_int(0, 255), random_int(0, 255)}).glow(colours::magenta);
+    label->colour({randomInt(0, 255), randomInt(0, 255), randomInt(0, 255)}).glow(colours::magenta);
     return label;
 }
 

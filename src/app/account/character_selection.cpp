@@ -71,10 +71,7 @@ Sprite& Character_Selection::addShadow(Vec2 position) {
 }
 
 Skeleton& Character_Selection::addCharacter(const std::string& name, Vec2 position) {
-    return add<Skeleton>(CharacterSkeleRendererCache.at(name))
-        .at(position)
-        .scale(figureScale)
-        .loop("Side_Fly");
+    return add<Skeleton>(characterSkeletons.at(name)).at(position).scale(figureScale).loop("Side_Fly");
 }
 
 void Character_Selection::landCharacters() {

@@ -50,7 +50,7 @@ void TopicLoadingScreen::onHttpRequestCompleted(const net::Reply& reply) {
 
 void TopicLoadingScreen::goToTopicLevelScreen() {
     // Without play time the way leads to the subject map, where a parent can give more.
-    const bool toTopics = parent_Timer > 0 && topicLoadingTarget_ == AfterSyllabusCheck::topicChooser;
+    const bool toTopics = playSecondsLeft > 0 && topicLoadingTarget_ == AfterSyllabusCheck::topicChooser;
     toTopics ? navigation::toTopicChooser() : navigation::toSubjectMap();
 }
 

@@ -53,7 +53,7 @@ void ActivityCharacter::stopIdling() {
 }
 
 void playIdleGesture(Skeleton& character, IdleGestures gestures) {
-    const auto [gesture, rest] = idleGestures.at(random_int(0, lastGesture(gestures)));
+    const auto [gesture, rest] = idleGestures.at(randomInt(0, lastGesture(gestures)));
     character.clearTracks().play(gesture).thenLoop(rest);
 }
 
@@ -72,7 +72,7 @@ void ActivityCharacter::sadGesture() {
 void ActivityCharacter::react(std::string_view onOdd, std::string_view onEven) {
     const bool odd = rng::odd();
     clearTracks().play(odd ? onOdd : onEven).thenLoop(odd ? "Idle_EB" : "Idle");
-    idleEvery(random_int(5, 6));
+    idleEvery(randomInt(5, 6));
 }
 
 }  // namespace zuvo

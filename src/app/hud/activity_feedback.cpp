@@ -29,7 +29,7 @@ bool isHeard(WrongSound variant) {
 
 void praise(Praise variant) {
     if (variant == Praise::alone) audio::stopAllEffects();
-    const int drawn = random_int(0, variant == Praise::firstThree ? 2 : 6);
+    const int drawn = randomInt(0, variant == Praise::firstThree ? 2 : 6);
     audio::play(praises.at(variant == Praise::withoutWellDone && drawn == wellDone ? perfect : drawn));
 }
 
@@ -40,7 +40,7 @@ void praiseAnswer() {
 void regret(WrongSound variant) {
     if (variant == WrongSound::alone || variant == WrongSound::aloneOfFour) audio::stopAllEffects();
     const bool ofFour = variant == WrongSound::anyOfFour || variant == WrongSound::aloneOfFour;
-    if (isHeard(variant)) audio::play(regrets.at(random_int(0, ofFour ? 3 : 2)));
+    if (isHeard(variant)) audio::play(regrets.at(randomInt(0, ofFour ? 3 : 2)));
 }
 
 void praiseTheEnd(Particles& celebration) {

@@ -78,8 +78,8 @@ bool syllabusChanged(const net::Reply& reply) {
 
 void storeSyllabus(const net::Reply& reply) {
     if (reply.status != net::ok) return;
-    Connection_Str = reply.body;
-    preferences::setText(pref::mydata, Connection_Str);
+    syllabusReply = reply.body;
+    preferences::setText(pref::mydata, syllabusReply);
     preferences::save();
 }
 

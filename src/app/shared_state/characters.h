@@ -8,11 +8,11 @@
 
 namespace zuvo {
 
-constexpr const char* AnimationJson = "Zodez.json";
-constexpr const char* AnimationAtlast = "Zodez.atlas";
+constexpr const char* guideSkeletonFile = "Zodez.json";
+constexpr const char* guideAtlasFile = "Zodez.atlas";
 
 // "Boy", "Girl", "Boy_Tolli" and "Map_01" to "Map_04". Filled at launch, and never changed afterwards.
-extern std::map<std::string, SkeletonDataPtr> CharacterSkeleRendererCache;
+extern std::map<std::string, SkeletonDataPtr> characterSkeletons;
 void fillCharacterCache();
 
 // The child's companion: `add<Skeleton>(chosenCharacter())`. The boy, while none is chosen.

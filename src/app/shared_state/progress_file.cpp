@@ -118,9 +118,9 @@ void ProgressFile::addPlay(int worksheet, std::optional<int> stars, int seconds)
     const ProgressRecord before = record(worksheet).value_or(ProgressRecord{});
     Value after = records_[keyOf(worksheet)];
     after.set("ID", worksheet);
-    after.set("TotalPlayed", sum(before.TotalPlayed, 1));
-    after.set("TotalStar", stars ? sum(before.TotalStar, *stars) : 0);
-    after.set("Duration", sum(before.Duration, seconds));
+    after.set("TotalPlayed", sum(before.timesPlayed, 1));
+    after.set("TotalStar", stars ? sum(before.starsEarned, *stars) : 0);
+    after.set("Duration", sum(before.secondsPlayed, seconds));
     records_.set(keyOf(worksheet), std::move(after));
 }
 

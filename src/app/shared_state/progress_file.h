@@ -14,9 +14,9 @@ namespace zuvo {
 
 // Sums over all finished plays of one worksheet.
 struct ProgressRecord {
-    int TotalPlayed = 0;
-    int TotalStar = 0;  // 0 for free play
-    int Duration = 0;   // seconds
+    int timesPlayed = 0;
+    int starsEarned = 0;  // 0 for free play
+    int secondsPlayed = 0;
 
     bool operator==(const ProgressRecord&) const = default;
 };

@@ -5,27 +5,27 @@
 namespace zuvo {
 
 int worksheetId;
-std::string Connection_Str;
-int subjectNo;
-std::vector<int> selectedLevel;
+std::string syllabusReply;
+int chosenSubject;
+std::vector<int> subtopicWorksheets;
 bool isRevision;
-bool isforAchivement;
-int parent_Timer;
+bool onReportPath;
+int playSecondsLeft;
 
 void setTimeLeft(int seconds) {
-    parent_Timer = seconds;
+    playSecondsLeft = seconds;
     preferences::setInt(pref::RemainTimeLimit, seconds);
 }
 
 void spendPlaySecond() {
-    if (parent_Timer >= 1) setTimeLeft(parent_Timer - 1);
+    if (playSecondsLeft >= 1) setTimeLeft(playSecondsLeft - 1);
 }
 
 void resetSharedState() {
-    worksheetId = subjectNo = parent_Timer = 0;
-    isRevision = isforAchivement = false;
-    Connection_Str.clear();
-    selectedLevel.clear();
+    worksheetId = chosenSubject = playSecondsLeft = 0;
+    isRevision = onReportPath = false;
+    syllabusReply.clear();
+    subtopicWorksheets.clear();
 }
 
 }  // namespace zuvo

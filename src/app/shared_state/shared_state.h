@@ -12,17 +12,17 @@ extern int worksheetId;  // as last given to the dispatcher; negative for a menu
 
 // ---- The child's place in the syllabus
 
-extern std::string Connection_Str;      // the syllabus as the server last sent it
-extern int subjectNo;                   // the chosen subject's id
-extern std::vector<int> selectedLevel;  // the chosen subtopic's worksheets, in order
-extern bool isRevision;                 // only what is due for revision is offered
-extern bool isforAchivement;            // the child is on the report path
+extern std::string syllabusReply;            // the syllabus as the server last sent it
+extern int chosenSubject;                    // the chosen subject's id
+extern std::vector<int> subtopicWorksheets;  // the chosen subtopic's worksheets, in order
+extern bool isRevision;                      // only what is due for revision is offered
+extern bool onReportPath;                    // the child is on the report path
 
 // ---- The play-time budget
 
-extern int parent_Timer;  // seconds left
+extern int playSecondsLeft;  // seconds left
 
-// Sets `parent_Timer` and its preference, without saving.
+// Sets `playSecondsLeft` and its preference, without saving.
 void setTimeLeft(int seconds);
 
 // One second of play less, while any is left.

@@ -15,11 +15,11 @@ bool repeatable = false;
 
 }  // namespace
 
-int random_int(int low, int high) {
+int randomInt(int low, int high) {
     return std::uniform_int_distribution{low, std::max(low, high)}(shared);
 }
 
-float random_real(float low, float high) {
+float randomReal(float low, float high) {
     const float value = std::lerp(low, high, static_cast<float>(shared() >> 8) / (1 << 24));
     return value == high ? low : value;
 }

@@ -7,13 +7,13 @@
 namespace zuvo {
 
 // The shared engine: a whole number from `low` to `high`, both included, and a real in [low, high).
-int random_int(int low, int high);
-float random_real(float low, float high);
+int randomInt(int low, int high);
+float randomReal(float low, float high);
 
 // One of the choices, by the shared engine.
 template <class T>
 T oneOf(std::initializer_list<T> choices) {
-    return choices.begin()[random_int(0, static_cast<int>(choices.size()) - 1)];
+    return choices.begin()[randomInt(0, static_cast<int>(choices.size()) - 1)];
 }
 
 namespace rng {

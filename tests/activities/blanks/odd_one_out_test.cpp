@@ -136,7 +136,7 @@ TEST_F(OddOneOut, TheErrorsOfEveryKeyCountInTheStarsAndTheRecordAndNowhereElse) 
     ASSERT_TRUE(playToStars(*this));
     EXPECT_EQ(stars(), 4);
     ASSERT_TRUE(waitUntil([&] { return ProgressFile::read().record(chainOfFour).has_value(); }, 5));
-    EXPECT_EQ(ProgressFile::read().record(chainOfFour)->TotalStar, 4);
+    EXPECT_EQ(ProgressFile::read().record(chainOfFour)->starsEarned, 4);
 
     wait(7);
     navigation::toWorksheetIfTimeLeft(worksheetId);  // what Replay does

@@ -153,8 +153,8 @@ TEST_F(FlashCards, DoneShowsFiveStarsAndRecordsNone) {
          {worksheetOf("Flash_Card", "FC_APPLE"), worksheetOf("flashcard_alphabet", "Dog")}) {
         EXPECT_EQ(play(worksheet), 5);
         const ProgressRecord record = ProgressFile::read().record(worksheet).value();
-        EXPECT_EQ(record.TotalPlayed, 1);
-        EXPECT_EQ(record.TotalStar, 0);
+        EXPECT_EQ(record.timesPlayed, 1);
+        EXPECT_EQ(record.starsEarned, 0);
     }
 }
 

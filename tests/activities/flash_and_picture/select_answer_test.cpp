@@ -69,7 +69,7 @@ TEST_F(NamingGroups, PlaysEveryKeyExplainsOnlyTheFirstAndCountsThemAll) {
     EXPECT_EQ(stars(), 4);  // the first key's wrong drop
     // The three scenes took some 35 s, the last of them 14.
     ASSERT_TRUE(waitUntil([] { return ProgressFile::read().record(threeSizes).has_value(); }, 2));
-    EXPECT_GT(ProgressFile::read().record(threeSizes)->Duration, 30);
+    EXPECT_GT(ProgressFile::read().record(threeSizes)->secondsPlayed, 30);
     EXPECT_EQ(timesPlayed(instruction), 1);
 }
 

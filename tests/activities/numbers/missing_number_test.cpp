@@ -51,7 +51,7 @@ TEST_F(MissingNumbers, TheSecondsOfEveryLevelAreKept) {
     wait(20);
     ASSERT_TRUE(playToStars(*this, 0));
     ASSERT_TRUE(waitUntil([this] { return ProgressFile::read().record(board).has_value(); }, 5));
-    EXPECT_GE(ProgressFile::read().record(board)->Duration, 24);
+    EXPECT_GE(ProgressFile::read().record(board)->secondsPlayed, 24);
 }
 
 TEST_F(MissingNumbers, OnlyAQuestionMarkTakesANumber) {

@@ -26,7 +26,7 @@ protected:
     StarCount& begin(int worksheet = first, const std::vector<int>& subtopic = {first, second}) {
         open(worksheet);
         dismissMessage();
-        selectedLevel = subtopic;
+        subtopicWorksheets = subtopic;
         navigation::toActivity([&] { return makeScene<BareActivity>(Worksheet(worksheet, subtopic)); });
         director::changeScene();
         files::forgetMissing();

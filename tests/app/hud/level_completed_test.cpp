@@ -18,7 +18,7 @@ TEST_F(StarScreen, WrongAnswersCostStarsAndPlaysAddUp) {
         EXPECT_EQ(stars(), expected) << errors;
         EXPECT_EQ(std::ssize(shown("LC_Star.png")), expected) << errors;
     }
-    EXPECT_EQ(record(), (ProgressRecord{.TotalPlayed = 8, .TotalStar = 23, .Duration = 80}));
+    EXPECT_EQ(record(), (ProgressRecord{.timesPlayed = 8, .starsEarned = 23, .secondsPlayed = 80}));
     EXPECT_EQ(record(second), std::nullopt);
 }
 
@@ -30,10 +30,10 @@ TEST_F(StarScreen, TheBudgetRunsOnlyDuringPlayInTheForeground) {
     bringToForeground();
     finish();
     wait(60);
-    EXPECT_EQ(parent_Timer, 3600 - 12);
+    EXPECT_EQ(playSecondsLeft, 3600 - 12);
 
     relaunch();
-    EXPECT_EQ(parent_Timer, 3600 - 12);
+    EXPECT_EQ(playSecondsLeft, 3600 - 12);
 }
 
 TEST_F(StarScreen, NextGoesOnUntilTheLastWorksheet) {
@@ -57,7 +57,7 @@ TEST_F(StarScreen, WithTheBudgetSpentNextAndReplayLeadToTheSubjectMap) {
         begin();
         setTimeLeft(1);
         finish();
-        EXPECT_EQ(parent_Timer, 0);
+        EXPECT_EQ(playSecondsLeft, 0);
         tap(button);
         wait(frame::interval);
         EXPECT_EQ(scene(), "MainLevelScreen") << button;
@@ -74,7 +74,7 @@ TEST_F(StarScreen, OtherRecordsStayAsTheyWereAndHugeFiguresDoNotOverflow) {
     const Value file = readPropertyList(ProgressFile::path().string()).value();
     EXPECT_EQ(file["Worksheet8"], other);
     EXPECT_EQ(file["Worksheet5091"]["ID"], Value(first));
-    EXPECT_EQ(record(), (ProgressRecord{.TotalPlayed = 3, .TotalStar = INT_MAX, .Duration = 2}));
+    EXPECT_EQ(record(), (ProgressRecord{.timesPlayed = 3, .starsEarned = INT_MAX, .secondsPlayed = 2}));
 }
 
 TEST_F(StarScreen, ADamagedProgressFileIsKeptAside) {
@@ -85,7 +85,7 @@ TEST_F(StarScreen, ADamagedProgressFileIsKeptAside) {
 
         const std::string aside = ProgressFile::path().string() + ".damaged";
         EXPECT_EQ(files::read(aside), damaged);
-        EXPECT_EQ(record()->TotalPlayed, 1);
+        EXPECT_EQ(record()->timesPlayed, 1);
         files::remove(aside);
     }
 }

@@ -100,7 +100,7 @@ TEST_F(Hud, CompletionHappensOnceAndTheActivityHearsNoMoreTouches) {
     wait(10);
 
     EXPECT_EQ(screen<BareActivity>().touches, 0);
-    EXPECT_EQ(record()->TotalPlayed, 1);
+    EXPECT_EQ(record()->timesPlayed, 1);
     EXPECT_TRUE(input::enabled());
 }
 
@@ -147,7 +147,7 @@ TEST_F(Hud, DoneEndsFreePlayWithFiveStarsShownAndNoneRecorded) {
     wait(0.2);
     EXPECT_EQ(stars(), 5);
     wait(2);
-    EXPECT_EQ(record(), (ProgressRecord{.TotalPlayed = 2, .TotalStar = 0, .Duration = 6}));
+    EXPECT_EQ(record(), (ProgressRecord{.timesPlayed = 2, .starsEarned = 0, .secondsPlayed = 6}));
     EXPECT_FALSE(begin().worksheet().freePlay);
 }
 

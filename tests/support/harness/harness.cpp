@@ -62,7 +62,7 @@ void Harness::signIn() {
 
 void Harness::open(const std::vector<int>& worksheets) {
     signIn();
-    selectedLevel = worksheets;
+    subtopicWorksheets = worksheets;
     navigation::toDispatcher(worksheets.at(0));
     director::changeScene();
     const auto splash = director::runningScene()->lifetime();
@@ -84,7 +84,7 @@ void Harness::openClass(const std::string& activity, const std::vector<std::stri
         }
     }
     signIn();
-    selectedLevel.clear();
+    subtopicWorksheets.clear();
     worksheetId = 0;
     navigation::toActivity([activity, typed, words] {
         try {

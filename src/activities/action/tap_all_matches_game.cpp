@@ -46,6 +46,7 @@ TapAllMatchesGame::TapAllMatchesGame(Layer& screen, StarCount& hud, TapAllMatche
         board_.picture->hide();
         board_.word->hide();
         every(8.0, &TapAllMatchesGame::sayHint, {.firstDelay = 3.0});
+        hud_.endsWithPlay(*this, &TapAllMatchesGame::sayHint);
     }
     screen.listen({.began = member(&TapAllMatchesGame::judge)});
 }
@@ -98,7 +99,6 @@ void TapAllMatchesGame::find(MatchToy& toy, int index) {
     if (phonics_ && form_.praiseSpeaksTarget) sayHint();
     praiseAnswer();
     if (foundCount_ != matchCount_) return;
-    cancel(&TapAllMatchesGame::sayHint);
     form_.celebrate();
     hud_.completeNow();
 }

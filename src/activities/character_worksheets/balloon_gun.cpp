@@ -27,18 +27,18 @@ void BalloonGun::fire(Vec2 tap, Vec2 balloon) {
     const Vec2 line = tap - gun_.position();
     gun_.run(rotateTo(0.25, -std::atan2(line.y, line.x) / radians(1)));
     gun_.after(0.3, [this, balloon] {
-        gun_partical();
-        change_parent(balloon);
+        puffSmoke();
+        shoot(balloon);
     });
 }
 
-void BalloonGun::gun_partical() {
+void BalloonGun::puffSmoke() {
     const float aim = gun_.rotation();
     smoke_.at({aim + 370, aim + 167}).show();
     smoke_.run(animate(numbered("gun_smoke_", 1, 7, ".png"), 0.05), delay(0.2), disappear());
 }
 
-void BalloonGun::change_parent(Vec2 balloon) {
+void BalloonGun::shoot(Vec2 balloon) {
     Sprite& shot = scene_.add<Sprite>("Ballon_1_Goala.png").at({277.386597, 383.00293}).z(5).hide();
     shot.run(delay(0.3), appear());
     shot.run(moveTo(0.5, balloon + Vec2{0, 100}), scaleTo(0.2, 0), removeSelf());

@@ -16,8 +16,8 @@ public:
     void fire(Vec2 tap, Vec2 balloon);
 
 private:
-    void gun_partical();
-    void change_parent(Vec2 balloon);
+    void puffSmoke();
+    void shoot(Vec2 balloon);
 
     Node& scene_;
     Sprite& gun_;

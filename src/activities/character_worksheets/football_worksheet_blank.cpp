@@ -45,10 +45,10 @@ FootballForm football_worksheet_blank::form() {
             .boardWordColour = anyInk(),
             .ballWordColour = anyInk,
             .goals = 1,
-            .won = [this] { after(4.0, &football_worksheet_blank::replace_scene); }};
+            .won = [this] { after(4.0, &football_worksheet_blank::nextKeyOrCheer); }};
 }
 
-void football_worksheet_blank::replace_scene() {
+void football_worksheet_blank::nextKeyOrCheer() {
     if (index_ + 1 < keys_.size())
         return navigation::toActivity(
             [this] { return createScene(keys_, index_ + 1, worksheet_.continued()); });

@@ -17,7 +17,7 @@ public:
 
 private:
     FootballForm form();
-    void replace_scene();
+    void nextKeyOrCheer();
 
     const ActivityKeyList keys_;
     const std::size_t index_;

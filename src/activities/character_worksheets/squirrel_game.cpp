@@ -46,7 +46,7 @@ SquirrelGame::SquirrelGame(Worksheet& worksheet, const SquirrelSetting& setting,
     showTarget();
     flyIn();
 
-    every(randomInt(2, 3), &SquirrelGame::generate_object, {.firstDelay = 1.0, .count = throws_.size()});
+    every(randomInt(2, 3), &SquirrelGame::throwNext, {.firstDelay = 1.0, .count = throws_.size()});
     sayInstruction(*this, setting.instruction);
     after(4.0, &SquirrelGame::hint);
     listen({.began = member(&SquirrelGame::pickUp),
@@ -96,10 +96,10 @@ void SquirrelGame::flyIn() {
     const bool leftwards = setting_.flyTo.x < setting_.flyFrom.x;
     character_ = &add<ActivityCharacter>(IdleGestures::withoutWave);
     character_->at(setting_.flyFrom).scale(leftwards ? -0.4f : 0.4f, 0.4f).z(10);
-    flyAcross(*character_, setting_.flyTo, member(&SquirrelGame::jump_animation));
+    flyAcross(*character_, setting_.flyTo, member(&SquirrelGame::landCharacter));
 }
 
-void SquirrelGame::jump_animation() {
+void SquirrelGame::landCharacter() {
     land(*character_, setting_.landAt, {character_->scaleX(), character_->scaleY()}).then("Idle");
     character_->idleEvery(randomInt(5, 6));
 }
@@ -109,16 +109,16 @@ void SquirrelGame::hint() {
     hud_.after(2.0, &StarCount::openAllInput);
 }
 
-void SquirrelGame::generate_object() {
+void SquirrelGame::throwNext() {
     squirrel_.play("Tap").thenLoop(rng::odd() ? "Idle_EB" : "Idle");
     Throw& next = throws_.at(dropCounter_++);
-    const auto comeForward = [this, &next] { idel_effect(next.item->z(groundZ)); };
+    const auto comeForward = [this, &next] { bob(next.item->z(groundZ)); };
     next.item->run(delay(0.47), appear(), jumpTo(0.5, setting_.hopTo, 10, 1), comeForward,
                    together(setting_.flight(next.spot, entry_.kind), scaleTo(1.0, entry_.landedScale())),
                    [&next] { next.landed = true; });
 }
 
-void SquirrelGame::idel_effect(Node& item) const {
+void SquirrelGame::bob(Node& item) const {
     const float size = entry_.landedScale();
     item.run(bobbing(randomInt(2, 3), setting_.swell * size, size));
 }
@@ -132,7 +132,7 @@ void SquirrelGame::pickUp(const Touch& touch) {
     Node& item = *taken->item;
     if (!std::exchange(taken->landed, true)) {
         item.stopActions();
-        idel_effect(item.scale(entry_.landedScale()).z(groundZ));
+        bob(item.scale(entry_.landedScale()).z(groundZ));
     }
     // Wherever it is caught, it goes back to its spot.
     const Vec2 caughtAt = item.position();
@@ -188,10 +188,10 @@ void SquirrelGame::collect(Throw& taken) {
         item.run(stow);
     }
     ++rightCount_;
-    after(0.1, &SquirrelGame::check_complete);
+    after(0.1, &SquirrelGame::checkGoal);
 }
 
-void SquirrelGame::check_complete() {
+void SquirrelGame::checkGoal() {
     if (rightCount_ != entry_.goal) return;
     happyGesture();
     praiseAnswer();

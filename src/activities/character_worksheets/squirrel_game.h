@@ -70,18 +70,18 @@ private:
     void showTarget();
     void colour(Node& item) const;
     void flyIn();
-    void jump_animation();
+    void landCharacter();
     void hint();
 
-    void generate_object();
-    void idel_effect(Node& item) const;
+    void throwNext();
+    void bob(Node& item) const;
 
     void pickUp(const Touch& touch);
     Throw* throwAt(Vec2 point);
     Throw& throwOf(const Node& item);
     void drop(const Touch& touch);
     void collect(Throw& taken);
-    void check_complete();
+    void checkGoal();
     void happyGesture();
 
     const SquirrelSetting& setting_;

@@ -25,7 +25,7 @@ void WalkingBoy::walkTo(float x, Action onArrival) {
 
     const audio::EffectId footsteps = audio::loop("foot step on road.ogg", lifetime());
     const Action fallSilent = [footsteps] { audio::stop(footsteps); };
-    run(moveTo(walkTime(x), {x, -15}), fallSilent, std::move(onArrival), member(&WalkingBoy::call_animation));
+    run(moveTo(walkTime(x), {x, -15}), fallSilent, std::move(onArrival), member(&WalkingBoy::standIdle));
 }
 
 Seconds WalkingBoy::walkTime(float x) const {
@@ -36,7 +36,7 @@ Seconds WalkingBoy::lookSad() {
     constexpr Seconds hangingHead = 1.0;
     cancel(&WalkingBoy::fidget);
     clearTracks().play("Sad");
-    run(delay(hangingHead), member(&WalkingBoy::call_animation));
+    run(delay(hangingHead), member(&WalkingBoy::standIdle));
     return hangingHead;
 }
 
@@ -50,7 +50,7 @@ void WalkingBoy::fidget() {
     play(overjoyed ? "Full_Happy" : "Happy").thenLoop(overjoyed ? "Idle_EB" : "Idle");
 }
 
-void WalkingBoy::call_animation() {
+void WalkingBoy::standIdle() {
     clearTracks().play("Idle");
     fidgetNowAndThen();
 }

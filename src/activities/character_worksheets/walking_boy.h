@@ -19,7 +19,7 @@ public:
 private:
     void fidgetNowAndThen();
     void fidget();
-    void call_animation();
+    void standIdle();
 };
 
 }  // namespace zuvo

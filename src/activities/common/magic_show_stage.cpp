@@ -72,7 +72,7 @@ void MagicShowStage::addFront() {
 }
 
 bool MagicShowStage::open(Vec2 point) {
-    if (!closed_ || board_->opacity() != 255 || !hat_->covers(point)) return false;
+    if (!closed_ || !hat_->covers(point)) return false;
     playTapSound();
     board_->opacity(254);
     closed_ = false;

@@ -106,19 +106,19 @@ void PairMatchGame::demonstrate(const PairDemonstration& demonstration, std::fun
              moveTo(demonstration.travel, pairs_.front().right.circle->position()));
     hand_.picture(demonstration.hand).rotation(demonstration.handRotation);
     hand_.run(delay(demonstration.handAppears), appear());
-    everyFrame(&PairMatchGame::auto_play);
-    after(demonstration.ends, &PairMatchGame::start_playarea);
+    everyFrame(&PairMatchGame::followDemonstration);
+    after(demonstration.ends, &PairMatchGame::startPlay);
 }
 
-void PairMatchGame::auto_play() {
+void PairMatchGame::followDemonstration() {
     const Vec2 tip = marker_.position();
     dragLine_->clear().segment(pairs_.front().left.circle->position(), tip, demonstration_.lineRadius,
                                demonstration_.lineColour);
     hand_.at(tip + demonstration_.handFromTip);
 }
 
-void PairMatchGame::start_playarea() {
-    cancel(&PairMatchGame::auto_play);
+void PairMatchGame::startPlay() {
+    cancel(&PairMatchGame::followDemonstration);
     hand_.hide();
     dragLine_->remove();
     dragLine_ = &board_.add<DrawNode>().z(layout_.dragLineZAfterDemonstration);

@@ -103,8 +103,8 @@ public:
 private:
     Item addItem(const PairRecord::Card& card, float pictureX, float circleX, int fit, float wordSize);
     void deal(bool leftColumn);
-    void auto_play();
-    void start_playarea();
+    void followDemonstration();
+    void startPlay();
     void join(Pair& pair);
     void forgetDrag();
     void scrape();

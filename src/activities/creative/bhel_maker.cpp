@@ -345,6 +345,7 @@ void Bhel_Maker::addItems() {
     for (std::size_t index = 0; index < dishLayers.size(); ++index) {
         dishLayers_.push_back(
             &add<Sprite>(dishLayers[index].picture).at(dishLayers[index].at).z(2).opacity(0));
+        dishFill_.push_back(0);
     }
     mixture_.at({488, 235}).z(2).opacity(250).hide();
     dropZone_.at({482, 313}).z(-1).hide();
@@ -443,17 +444,16 @@ void Bhel_Maker::showerPieces(int number) {
 void Bhel_Maker::fillStep(int number) {
     const Ingredient& it = ingredient(number);
     Sprite& layer = dishLayer(number);
-    if (it.emptied >= 0) {
-        Node& emptied = *item(number).children().at(static_cast<std::size_t>(it.emptied));
-        emptied.opacity(emptied.opacity() - fillStepSize);
-        layer.opacity(layer.opacity() + fillStepSize);
-        if (emptied.opacity() != fillStepSize) return;
-        emptied.opacity(0);
-    } else {
-        layer.opacity(layer.opacity() + fillStepSize);
-        if (layer.opacity() < 250) return;
-    }
-    layer.opacity(255);
+    int& fill = dishFill_.at(static_cast<std::size_t>(number - 1));
+    fill += fillStepSize;
+    layer.opacity(fill);
+    Node* emptied =
+        it.emptied >= 0 ? item(number).children().at(static_cast<std::size_t>(it.emptied)) : nullptr;
+    if (emptied) emptied->opacity(255 - fill);
+    if (fill < 250) return;
+    if (emptied) emptied->opacity(0);
+    fill = 255;
+    layer.opacity(fill);
     endStep(number, false);
 }
 

@@ -54,6 +54,7 @@ private:
     StarCount& hud_;
     Skeleton* character_ = nullptr;
     std::vector<Sprite*> dishLayers_;
+    std::vector<int> dishFill_;  // of each layer, from 0 to 255, as its opacity shows it
     Sprite& mixture_;
     Sprite& dropZone_;
     std::vector<Sprite*> items_;

@@ -176,8 +176,9 @@ void sandwich_view::drag(const Touch& touch) {
     if (heldItem_ != butter) return;
     Sprite& spread = layer(butter);
     if (!spread.frameBox().contains(item.parent()->toFrame(item.position()))) return;
-    spread.opacity(std::min(255, spread.opacity() + butterStep));
-    if (spread.opacity() < 250) return;
+    butterSpread_ = std::min(255, butterSpread_ + butterStep);
+    spread.opacity(butterSpread_);
+    if (butterSpread_ < 250) return;
     completeStep();
     spread.opacity(255);
     item.hide();

@@ -48,6 +48,7 @@ private:
     std::array<Sprite*, steps> layers_{};
     std::array<Sprite*, steps> plates_{};  // the bottle stands for the sauce's plate
     std::array<Sprite*, steps> taken_{};
+    int butterSpread_ = 0;  // as the butter's opacity shows it
     std::array<std::vector<Sprite*>, steps> pieces_{};
     Particles* stepBurst_ = nullptr;
     Particles* finalBurst_ = nullptr;

@@ -1,5 +1,7 @@
 #include "activities/creative/wash_view.h"
 
+#include <algorithm>
+
 #include "activities/common/activity_data.h"
 #include "app/hud/activity_feedback.h"
 #include "engine/base/random.h"
@@ -103,6 +105,7 @@ void wash_view::addMarks(const Entry& entry) {
     for (std::size_t index = 0; index < entry.dirt.size(); ++index) {
         dirt_.push_back(
             &add<Sprite>("dirt_" + std::to_string(index + 1) + ".png").at(entry.dirt[index]).z(3));
+        dirtLeft_.push_back(255);
     }
 }
 
@@ -161,12 +164,16 @@ void wash_view::lather() {
             bubble.run(delay(0.2), forever(scaleTo(low, low), scaleTo(high, high)));
             tools_.rubSound("shampoo rub.ogg");
         });
-    for (Sprite* spot : dirt_) {
-        if (spot->frameBox().meets(reach) && spot->opacity() >= dirtFade + 1)
-            spot->opacity(spot->opacity() - dirtFade);
+    for (std::size_t index = 0; index < dirt_.size(); ++index) {
+        Sprite& spot = *dirt_[index];
+        int& left = dirtLeft_[index];
+        if (!spot.frameBox().meets(reach) || left <= dirtFade) continue;
+        left -= dirtFade;
+        spot.opacity(left);
     }
     if (!allShown) return;
     for (Sprite* spot : dirt_) spot->opacity(0);
+    std::ranges::fill(dirtLeft_, 0);
     lather_->stop();
     endTurn(soap, shower);
 }

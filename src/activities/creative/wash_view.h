@@ -55,6 +55,7 @@ private:
     std::vector<Sprite*> bubbles_;
     std::vector<Sprite*> drops_;
     std::vector<Sprite*> dirt_;
+    std::vector<int> dirtLeft_;  // of each spot, as its opacity shows it
     Particles* lather_ = nullptr;
     Particles* spray_ = nullptr;
     Particles* doneLittle_ = nullptr;

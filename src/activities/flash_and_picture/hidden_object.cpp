@@ -70,6 +70,7 @@ hidden_object::hidden_object(Worksheet worksheet, const Entry& entry)
 
     listen({.ended = member(&hidden_object::judge)});
     every(1.0, &hidden_object::tickClock, {.firstDelay = 2.0});
+    worksheet_.endsWithPlay(*this, &hidden_object::tickClock);
     sayInstruction(*this, "identify the object and select the right answer.ogg");
 }
 
@@ -109,7 +110,6 @@ void hidden_object::judge(const Touch& touch) {
 
     if (!std::ranges::all_of(targets_, &SearchTarget::found)) return;
     completionBurst_.restart();
-    cancel(&hidden_object::tickClock);
     hud_.completeNow();
 }
 

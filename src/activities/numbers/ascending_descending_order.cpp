@@ -119,6 +119,7 @@ Ascending_DescendingOrder::Ascending_DescendingOrder(Worksheet worksheet, const 
     sparkle_ = &add<Particles>("sparkles (1).plist").at({265, 420}).z(10).stop();
     openCurtains();
     every(2.0, &Ascending_DescendingOrder::showQuestion);
+    worksheet_.endsWithPlay(*this, &Ascending_DescendingOrder::showQuestion);
     listen({.began = member(&Ascending_DescendingOrder::pickUp),
             .moved = member(&Ascending_DescendingOrder::carry),
             .ended = member(&Ascending_DescendingOrder::release)});
@@ -154,7 +155,7 @@ void Ascending_DescendingOrder::addItems(const StepEntry& entry, const std::vect
                            .at(start)
                            .visible(data.text.has_value());
         Sprite& question = add<Sprite>("Ascending_question.png").anchor({0.5, 0}).at(steps[index]);
-        items_.push_back({picture, label, question, start, steps[index]});
+        items_.push_back({picture, label, question, start, steps[index], data.opacity == 255});
     }
 }
 
@@ -200,8 +201,8 @@ void Ascending_DescendingOrder::showQuestion() {
 void Ascending_DescendingOrder::pickUp(const Touch& touch) {
     if (held_) return;
     for (Item& item : items_) {
-        if (item.onStep || item.picture.runsAction() || !item.picture.box().contains(touch.point)) continue;
-        if (item.picture.opacity() != 255) continue;
+        if (!item.pickable || item.onStep || item.picture.runsAction()) continue;
+        if (!item.picture.box().contains(touch.point)) continue;
         hand_->stopActions();
         hand_->hide();
         playTapSound();
@@ -232,7 +233,6 @@ void Ascending_DescendingOrder::release(const Touch&) {
     item.label.run(delay(0.2), [this] { sparkle_->restart(); });
     praiseAnswer();
     if (onSteps_ < stepCount) return;
-    cancel(&Ascending_DescendingOrder::showQuestion);
     hud_.completeNow();
 }
 

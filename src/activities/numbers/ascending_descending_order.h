@@ -46,6 +46,7 @@ public:
         Sprite& question;  // on its own step, until the step holds it
         Vec2 start;
         Vec2 step;
+        bool pickable;  // an item that its list shows faded stays where it is
         bool onStep = false;
     };
 

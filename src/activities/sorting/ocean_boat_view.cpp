@@ -161,6 +161,7 @@ void Ocean_Boat_View::landOnBoat() {
     for (Node* piece : boat_) piece->run(bobbingInPlace());
     hud_.allInput(true);
     every(2.0, &Ocean_Boat_View::throwAnimation);
+    worksheet_.endsWithPlay(*this, &Ocean_Boat_View::throwAnimation);
 }
 
 void Ocean_Boat_View::throwAnimation() {
@@ -258,7 +259,6 @@ void Ocean_Boat_View::release(const Touch& touch) {
 
     carrier_->loop("Swim");
     itemLayer_.run(delay(0.2), moveTo(10, {-1100, 0}));
-    cancel(&Ocean_Boat_View::throwAnimation);
     after(1.0, &Ocean_Boat_View::clap);
     hud_.finish(2.0);  // the hint voice falls silent with it
 }

@@ -42,6 +42,9 @@ public:
     void clearErrors() { worksheet_.clearErrors(); }
     void copyErrors(int count) { worksheet_.copyErrors(count); }  // for an activity that keeps its own count
 
+    // A timer of the play, kept by `node` under `operation`, that finishing cancels.
+    void endsWithPlay(Node& node, Operation operation) { worksheet_.endsWithPlay(node, operation); }
+
     // ---- The two touch holds. Once the activity is finished, neither opens again.
 
     // The global gate: nothing in the scene, the HUD included, hears a touch. It opens again when the

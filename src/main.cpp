@@ -1,5 +1,7 @@
 // Reads the settings, and runs the app in a window.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 
@@ -12,6 +14,18 @@
 #include "engine/storage/secret_store.h"
 #include "engine/ui/message_box.h"
 #include "navigation/screen_navigator.h"
+
+namespace {
+
+// A folder that holds neither the login screen's pictures nor the menus' music is no assets folder of
+// this app.
+bool holdsTheAppsFiles(const std::filesystem::path& folder) {
+    return std::ranges::any_of(
+        std::array{"Login_Popup.png", "Login_Button.png", "mainbg.ogg"},
+        [&](const char* file) { return std::filesystem::is_regular_file(folder / file); });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     using namespace zuvo;
@@ -35,6 +49,11 @@ int main(int argc, char** argv) try {
 
     if (!std::filesystem::is_directory(assets)) {
         std::cerr << "There is no assets folder at " << assets << "; name one with --assets.\n";
+        return EXIT_FAILURE;
+    }
+    if (!holdsTheAppsFiles(assets)) {
+        std::cerr << "The folder " << assets << " holds none of the app's pictures, sounds and data lists; "
+                  << "name its assets folder with --assets.\n";
         return EXIT_FAILURE;
     }
     if (verbose) log::setLevel(log::Level::debug);

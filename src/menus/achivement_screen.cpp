@@ -69,7 +69,7 @@ void AchivementScreen::fillIn(std::string_view grade) {
     write(quotedPair(pref::SelectedTopic, " - ", pref::SelectedSubtopic), 45, {544, 204}, 720);
     write(fmt::format("\"{}\"", grade), 50, {636, 263}, 200);
     write(fmt::format("{}  {}  {}", date.tm_mday, monthNames.at(date.tm_mon), year), 25, {192, 103}, 300);
-    certificateSprite_->add<Label>(fmt::format("Awarded with Pelvoni Zuvo, {}", year), "arial.ttf", 10)
+    certificateSprite_->add<Label>(fmt::format("Awarded by Pelvoni Zuvo, {}", year), "arial.ttf", 10)
         .colour(colours::black)
         .at({509, 15});
 }
@@ -90,7 +90,7 @@ void AchivementScreen::addButtons() {
 }
 
 void AchivementScreen::turnAway() {
-    showMessage("Please play all worksheet at least onces of selected subtopic", "");
+    showMessage("Please play every worksheet of this subtopic at least once.", "");
     after(1.0, navigation::toSubjectMap);
 }
 

@@ -57,7 +57,7 @@ ScenePtr AchivementSubjectScreen::createScene() {
 
 AchivementSubjectScreen::AchivementSubjectScreen() {
     setUpChooser(*this, 419);
-    auto& title = addTitleBoard(*this, "Achivement", font, 40).z(5);
+    auto& title = addTitleBoard(*this, "Achievement", font, 40).z(5);
     title.add<Sprite>("Achivement_Symbol.png").at({80, title.size().height / 2});
     addBackButton(*this, {33, 739}, member(&AchivementSubjectScreen::backAction));
     addSubjectList(storedSubjects());

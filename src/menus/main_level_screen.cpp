@@ -94,7 +94,7 @@ void MainLevelScreen::loadSyllabus() {
 void MainLevelScreen::refuseSyllabus() {
     preferences::setText(pref::mydata, "");
     preferences::save();
-    showMessage("Syllabus Not Open", "Note");
+    showMessage("The syllabus is not open yet.", "Note");
     after(2.0, navigation::toLogin);
 }
 

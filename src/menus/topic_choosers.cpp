@@ -71,7 +71,7 @@ TopicLevelScreen::TopicLevelScreen() {
         keepWhatIsDue(topics);
         const bool revisionAvailable = !topics.empty();
         if (!revisionAvailable) {
-            showMessage("Please play all worksheet once", "No syllabus available for revision");
+            showMessage("Please play every worksheet once first.", "Nothing to revise yet");
         }
     }
     build(*this, std::move(topics),

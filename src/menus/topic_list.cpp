@@ -95,7 +95,7 @@ void TopicList::onButtonClick(Button& box, const Topic& topic, const Subtopic& s
     playTapSound();
     subtopicWorksheets = subtopic.worksheets;
     if (subtopicWorksheets.empty())
-        return showMessage("Please wait for syllabus to complete.", subtopic.name);
+        return showMessage("Please wait until the syllabus is complete.", subtopic.name);
 
     input::setEnabled(false);
     preferences::setText(pref::SelectedTopic, topic.name);

@@ -106,7 +106,7 @@ TEST_F(Login, AnEmptyFieldSendsNothingAndALongOneIsCut) {
         pressLogin(user, password);
         wait(0.2);
         EXPECT_EQ(takeMessage(),
-                  (Message{"Plaese Enter Username and password", "Invalid Username and password!"}));
+                  (Message{"Please enter your user name and password.", "User name or password missing"}));
     }
     pressLogin("abcdefghijklmnop", "0123456789abcdef");
     wait(0.2);
@@ -124,10 +124,10 @@ TEST_F(Login, ThePanelRisesWhileThePasswordIsTyped) {
 }
 
 TEST_F(Login, EachRejectionLeavesTheFormReadyForAnotherTry) {
-    const Message refusal{"Invalid username and password", "Failed"};
+    const Message refusal{"The user name or the password is wrong.", "Failed"};
     const std::pair<demo::Answer, std::optional<Message>> cases[] = {
         {{.body = R"({"status": "1"})", .cutShort = true},
-         Message{"Please Check Your Internet Connection", "Network Error"}},
+         Message{"Please check your internet connection.", "Network error"}},
         {{.status = 500, .body = R"({"status": "1"})"}, std::nullopt},
         {{.body = R"({"status": "0"})"}, refusal},
         {{.body = R"({"status": "01"})"}, refusal},
@@ -153,7 +153,7 @@ TEST_F(Login, AnUnreachableSyllabusStartsOverWithTheNameFilledIn) {
     school.answerWith(Route::syllabus, {.cutShort = true});
     pressLogin(pupil.user, pupil.password);
     wait(2);
-    EXPECT_EQ(takeMessage(), (Message{"Something Going wrong please try again", "Error!"}));
+    EXPECT_EQ(takeMessage(), (Message{"Something went wrong. Please try again.", "Error"}));
     EXPECT_TRUE(input::enabled());
     EXPECT_EQ(shown(pupil.user).size(), 1);
     EXPECT_EQ(shown("Enter Password").size(), 1);

@@ -8,7 +8,7 @@ namespace {
 
 using demo::Route;
 
-const Message success{"Login successfully.", "Success"};
+const Message success{"Logged in successfully.", "Success"};
 
 class ParentPassword : public SchoolTest {
 protected:
@@ -45,12 +45,11 @@ TEST_F(ParentPassword, PlayUsesUpTheBudgetAndTheParentRefillsIt) {
 TEST_F(ParentPassword, EachRejectionLeavesThePopupOpenForAnotherTry) {
     openPopup();
     enterParentPassword("");
-    EXPECT_EQ(takeMessage(),
-              (Message{"Please Enter Username and password", "Invalid Username and password!"}));
+    EXPECT_EQ(takeMessage(), (Message{"Please enter the parent password.", "No password"}));
 
     school.answerWith(Route::parentPassword, {.cutShort = true});
     enterParentPassword("1234");
-    EXPECT_EQ(takeMessage(), (Message{"Please Check Your Internet Connection", "Network Error"}));
+    EXPECT_EQ(takeMessage(), (Message{"Please check your internet connection.", "Network error"}));
 
     school.answerWith(Route::parentPassword, {.status = 500, .body = R"({"status": "1"})"});
     enterParentPassword("1234");
@@ -58,7 +57,7 @@ TEST_F(ParentPassword, EachRejectionLeavesThePopupOpenForAnotherTry) {
 
     school.answerNormally(Route::parentPassword);
     enterParentPassword("4321");
-    EXPECT_EQ(takeMessage(), (Message{"Invalid username and password", "Failed"}));
+    EXPECT_EQ(takeMessage(), (Message{"The parent password is wrong.", "Failed"}));
     enterParentPassword("1234");  // too soon: the button is still moving
     EXPECT_EQ(school.requests(Route::parentPassword).size(), 3);
     EXPECT_EQ(playSecondsLeft, 0);

@@ -62,7 +62,7 @@ TEST_F(SyllabusCheck, AFailedFetchKeepsTheOldSyllabus) {
 
     school.answerWith(Route::syllabus, {.body = "{", .cutShort = true});
     EXPECT_NEAR(check(), 0.5, 0.1);
-    EXPECT_EQ(takeMessage(), (Message{"Please Check Your Internet Connection", "Network Error"}));
+    EXPECT_EQ(takeMessage(), (Message{"Please check your internet connection.", "Network error"}));
     EXPECT_EQ(syllabusReply, stored);
     EXPECT_EQ(preferences::getText(pref::mydata), stored);
 }

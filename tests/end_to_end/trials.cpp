@@ -51,6 +51,13 @@ void startWorker(const std::vector<Trial>& trials, std::span<Slot> slots) {
     std::exit(EXIT_SUCCESS);
 }
 
+// One for each core, or as many as CMAKE_BUILD_PARALLEL_LEVEL says: the setting that limits the build jobs.
+unsigned workerCount() {
+    const char* setting = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL");
+    const int asked = setting ? std::atoi(setting) : 0;
+    return asked > 0 ? static_cast<unsigned>(asked) : std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 std::vector<Verdict> runTrials(const std::vector<Trial>& trials) {
@@ -60,8 +67,7 @@ std::vector<Verdict> runTrials(const std::vector<Trial>& trials) {
     const std::span slots(static_cast<Slot*>(shared), trials.size());
     std::ranges::uninitialized_value_construct(slots);
 
-    for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency()); ++core)
-        startWorker(trials, slots);
+    for (unsigned worker = 0; worker < workerCount(); ++worker) startWorker(trials, slots);
 
     int status = 0;
     for (pid_t ended; (ended = ::wait(&status)) > 0;) {

@@ -77,8 +77,7 @@ TEST_F(Menus, RevisionListsOnlyWhatIsDue) {
                            topic("Mixed", 2, {subtopic("begun", 1, {2, 3}), subtopic("weak", 2, {2})})})});
     isRevision = true;
     enter(navigation::toTopicChooser, text);
-    EXPECT_EQ(shownMessage(),
-              (Message{"Please play all worksheet once", "No syllabus available for revision"}));
+    EXPECT_EQ(shownMessage(), (Message{"Please play every worksheet once first.", "Nothing to revise yet"}));
     dismissMessage();
 
     record(1, {3});
@@ -113,7 +112,7 @@ TEST_F(Menus, AnEmptySubtopicAsksToWaitAndIsGreyOnTheReport) {
           syllabus({subject(1, "", {topic("T", 1, {subtopic("soon", 1, {})})})}));
     EXPECT_EQ(node("SubTopicBox.png").tint(), Colour(100, 100, 100));
     tap("SubTopicBox.png");
-    EXPECT_EQ(shownMessage(), (Message{"Please wait for syllabus to complete.", "soon"}));
+    EXPECT_EQ(shownMessage(), (Message{"Please wait until the syllabus is complete.", "soon"}));
     EXPECT_TRUE(input::enabled());
 }
 
@@ -153,7 +152,7 @@ TEST_F(Menus, ThereIsNoCertificateBeforeEveryWorksheetIsPlayed) {
     subtopicWorksheets = {1, 2};
     record(1, {5});
     enter(navigation::toCertificate);
-    EXPECT_EQ(shownMessage(), (Message{"Please play all worksheet at least onces of selected subtopic", ""}));
+    EXPECT_EQ(shownMessage(), (Message{"Please play every worksheet of this subtopic at least once.", ""}));
     EXPECT_TRUE(waitForScene("MainLevelScreen", 1.1));
     EXPECT_TRUE(input::enabled());
 }

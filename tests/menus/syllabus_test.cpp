@@ -69,7 +69,7 @@ TEST_F(Syllabuses, OneThatTheMapCannotShowLeadsToTheLogin) {
     };
     for (const auto& [text, told] : repliesAndWhetherTold) {
         enter(navigation::toSubjectMap, text);
-        EXPECT_EQ(shownMessage() == (Message{"Syllabus Not Open", "Note"}), told) << text;
+        EXPECT_EQ(shownMessage() == (Message{"The syllabus is not open yet.", "Note"}), told) << text;
         EXPECT_EQ(preferences::getText(pref::mydata), told ? "" : text);
         EXPECT_TRUE(waitForScene("Login_Page", told ? 2.1 : 0.3)) << text;
         dismissMessage();

@@ -82,5 +82,5 @@ def describe(content):
         entry["Target"]["Pos_X"] = 105  # its default, 50, would put half the board beyond the frame
         entries[key] = entry
     content.add("swimmingPool.plist", plist(entries))
-    content.instruct("SwimingPoolView", "Tap every toy that matches the board", at=(620, 704), size=30)
+    content.instruct("SwimingPoolView", "Tap every one that matches the board", at=(620, 704), size=30)
     content.serve(ACTIVITY, keys=entries)

@@ -63,5 +63,5 @@ def describe(content):
     entries = {key: search_entry(content, key, ACTIVITY, 12, 4, 10, TOY_FIT, BOARD_FIT)
                for key in table.keys(ACTIVITY)}
     content.add("subMarine_view.plist", plist(entries))
-    content.instruct("SubMarine_View", "Tap every toy that matches the board", at=(440, 692), size=30)
+    content.instruct("SubMarine_View", "Tap every one that matches the board", at=(440, 692), size=30)
     content.serve(ACTIVITY, keys=entries)

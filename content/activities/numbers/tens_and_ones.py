@@ -70,5 +70,5 @@ def describe(content):
         "Let\u2019s learn the concept of tens and ones.ogg": voice("Let's learn about tens and ones."),
     })
     content.add_all({f"Bird_Ani_{frame}.png": _bird(frame) for frame in range(1, 10)})
-    content.instruct("Tens_Ones_Units", "Make the number, then press Ok", at=(560, 700))
+    content.instruct("Tens_Ones_Units", "Make the number, then press OK", at=(560, 700))
     content.serve(ACTIVITY, numbers=[row.number for row in table.rows(ACTIVITY)])

@@ -106,5 +106,5 @@ def describe(content):
     content.add("complete the pattern.ogg", voice("Complete the pattern."))
     entries = {key: _entry(content, key, number) for number, key in enumerate(table.keys(ACTIVITY))}
     content.add("pattern_completes.plist", plist(entries))
-    content.instruct("jigso_pattern_1", "Put each plate where the pattern needs it")
+    content.instruct("jigso_pattern_1", "Put each picture where the pattern needs it")
     content.serve(ACTIVITY, keys=entries)

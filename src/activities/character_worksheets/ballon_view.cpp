@@ -84,7 +84,8 @@ void ballon_view::showTarget() {
     } else if (variant_.bySize) {
         const bool small = variant_.wantedSize == KeyPrefixVariant::Wanted::small;
         look.wordAt = {247, 480};
-        addTarget(*this, ItemKind::word, {small ? "Select small ballon" : "Select big ballon", 40}, look)
+        addTarget(*this, ItemKind::word, {small ? "Select the small balloon" : "Select the big balloon", 40},
+                  look)
             .z(14);
     } else {
         Node& target = addTarget(*this, entry_.kind(), entry_.target, look).z(14);

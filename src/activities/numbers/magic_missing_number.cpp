@@ -67,12 +67,12 @@ void Magic_MissingNumber::addStage(Layer& screen, StarCount& hud, const MissingN
                         .z(2);
 
     const bool letters = run.key.starts_with("ABCD_1");
-    Label& title = screen
-                       .add<Label>(letters ? "Select the missing alphabet" : "Select the right answer.",
-                                   "debussy.ttf", 60)
-                       .colour({244, 187, 60})
-                       .at({512, 1000})
-                       .z(10);
+    Label& title =
+        screen
+            .add<Label>(letters ? "Select the missing letter" : "Select the right answer.", "debussy.ttf", 60)
+            .colour({244, 187, 60})
+            .at({512, 1000})
+            .z(10);
     hud.instructionLabel.hide();
     if (!opening) {
         left.scale(0, 1);

@@ -7,7 +7,7 @@ namespace zuvo {
 void dropTitle(Layer& screen, const MissingNumberRun& run, float stopY) {
     const bool letters = run.key.starts_with("ABCD_1");
     Label& title = screen
-                       .add<Label>(letters ? "Select the missing alphabet" : "Select the missing number",
+                       .add<Label>(letters ? "Select the missing letter" : "Select the missing number",
                                    "Marker Felt.ttf", 60)
                        .glow({255, 0, 255})
                        .shadow(colours::black, {2, -2})

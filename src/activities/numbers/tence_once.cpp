@@ -102,7 +102,7 @@ void Tence_Once::addButtons() {
     letter(*ones_.button, "O", 40, {onesSize.width / 2.1f, onesSize.height / 4}).glow(colours::black);
 
     check_ = &Node::add<Sprite>("Tens_and_Onec_buton_4.png").at(checkAt).scale(0.75).opacity(inactive);
-    letter(*check_, "Ok", 60, {onesSize.width / 2.1f, onesSize.height / 2}).glow(colours::black);
+    letter(*check_, "OK", 60, {onesSize.width / 2.1f, onesSize.height / 2}).glow(colours::black);
 }
 
 void Tence_Once::addMarker(Column& column, const char* picture, Vec2 at, const char* letter) {

@@ -21,13 +21,12 @@ TextField& addPasswordField(Node& form, Vec2 position) {
 }
 
 void showNetworkError() {
-    showMessage("Please Check Your Internet Connection", "Network Error");
+    showMessage("Please check your internet connection.", "Network error");
 }
 
-void explainRejection(const server::Verdict& verdict) {
+void explainRejection(const server::Verdict& verdict, const std::string& whatIsWrong) {
     if (verdict.outcome == server::Verdict::unreachable) return showNetworkError();
-    if (verdict.outcome == server::Verdict::refused)
-        return showMessage("Invalid username and password", "Failed");
+    if (verdict.outcome == server::Verdict::refused) return showMessage(whatIsWrong, "Failed");
     log::debug("Failed");
 }
 

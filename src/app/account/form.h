@@ -12,7 +12,7 @@ TextField& addPasswordField(Node& form, Vec2 position);
 
 void showNetworkError();
 
-// A fault of the server's own has no message.
-void explainRejection(const server::Verdict& verdict);
+// A refusal says `whatIsWrong`; a fault of the server's own has no message.
+void explainRejection(const server::Verdict& verdict, const std::string& whatIsWrong);
 
 }  // namespace zuvo

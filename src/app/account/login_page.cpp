@@ -76,7 +76,7 @@ void Login_Page::loginAction() {
 
 void Login_Page::checkIsLogin() {
     if (!userName_.empty() && !password_.empty()) return sendLogin();
-    showMessage("Plaese Enter Username and password", "Invalid Username and password!");
+    showMessage("Please enter your user name and password.", "User name or password missing");
     input::setEnabled(true);
 }
 
@@ -88,7 +88,7 @@ void Login_Page::sendLogin() {
 void Login_Page::onHttpRequestCompleted(const net::Reply& reply) {
     const server::Verdict verdict = server::readVerdict(reply);
     if (verdict.outcome != server::Verdict::accepted) {
-        explainRejection(verdict);
+        explainRejection(verdict, "The user name or the password is wrong.");
         return input::setEnabled(true);
     }
     serverVersion_ = verdict.serverVersion;
@@ -101,7 +101,7 @@ void Login_Page::onHttpRequestCompleted(const net::Reply& reply) {
 
 void Login_Page::onFileTaskSuccess(const net::Reply& reply) {
     if (reply.status == net::noReply) {
-        showMessage("Something Going wrong please try again", "Error!");
+        showMessage("Something went wrong. Please try again.", "Error");
         return navigation::toLogin();
     }
     server::storeSyllabus(reply);

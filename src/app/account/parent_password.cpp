@@ -31,8 +31,7 @@ void Parent_Password::passwordFieldEvent() {
 
 void Parent_Password::okAction() {
     audio::play("Tool_Sound.ogg");
-    if (password_.empty())
-        return showMessage("Please Enter Username and password", "Invalid Username and password!");
+    if (password_.empty()) return showMessage("Please enter the parent password.", "No password");
     if (okButton_.runsAction()) return;
     okButton_.enabled(false).run(scaleTo(0.2, 0.9), scaleTo(0.6, 1), delay(0.2));
     sendPassword();
@@ -52,13 +51,13 @@ void Parent_Password::sendPassword() {
 void Parent_Password::onHttpRequestCompleted(const net::Reply& reply) {
     const server::Verdict verdict = server::readVerdict(reply);
     if (verdict.outcome != server::Verdict::accepted) {
-        explainRejection(verdict);
+        explainRejection(verdict, "The parent password is wrong.");
         okButton_.enabled(true);
         if (verdict.outcome != server::Verdict::refused) endPressAnimation();
         return;
     }
     server::refillBudget();
-    showMessage("Login successfully.", "Success");
+    showMessage("Logged in successfully.", "Success");
     if (installedVersion_ < verdict.serverVersion) return navigation::toOutOfDate();
     at({10'000, 10'000});
 }

@@ -6,9 +6,15 @@ from rig.gestures import FISTS, breathing
 from rig.person import Person
 
 
+# The shopper is smaller than the children who stand alone, so that his head stays below the market's lowest shelf
+# at its left end; his arms reach forward to the trolley.
+SHOPPER_SIZE = 0.76
+
+
 def shopper():
-    pushing = travel.SIDEWAYS.but(left_arm=(56, 36), right_arm=(46, 44), hands=FISTS)
+    pushing = travel.SIDEWAYS.but(left_arm=(78, 14), right_arm=(70, 20), hands=FISTS)
     boy = Person("Boy_Tolli", BOY, rest=pushing)
+    boy.resize(SHOPPER_SIZE)
     boy.learn("Side_Idle_EB_Tolli", breathing(pushing), blinks=(1.9,))
     boy.learn("Side_Walk_2_EB_Tolli", travel.cycle(lambda phase: travel.stride(phase, pushing, swing=0), 0.7))
     return boy

@@ -51,6 +51,10 @@ class Skeleton:
         numbers = dict(zip(("x", "y", "rotation", "scaleX", "scaleY"), map(tidy, (*at, rotation, *scale))))
         self._bones[name] = _without_defaults({"name": name, "parent": parent, **numbers})
 
+    def resize(self, factor):
+        """Draws the whole figure at `factor` of its size, about its root."""
+        self._bones["root"] = {"name": "root", "scaleX": tidy(factor), "scaleY": tidy(factor)}
+
     def slot(self, name, bone, parts, shown=..., opacity=1, under=None, tint=None):
         """Draws one part, or one of a dictionary of them (at first, the first), over the earlier slots.
 

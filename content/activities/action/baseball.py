@@ -2,7 +2,8 @@
 that carries its answer, with its question on the board."""
 
 import table
-from activities.action.bat_and_ball import BALL_FONT_SIZE, bat_and_ball_entry, finish_backdrop, font_size, shared_files
+from activities.action.bat_and_ball import (QUESTION_FONT_SIZE, bat_and_ball_entry, finish_backdrop, font_size,
+                                           shared_files)
 from kit.files import picture, plist
 from kit.palette import GRASS, SAND, WHITE, darker, lighter
 from kit.sound import voice
@@ -26,7 +27,7 @@ def _ground():
 
 def _entry(key):
     entry = bat_and_ball_entry(key, ACTIVITY)
-    entry["Target_Font_Size"] = font_size((entry["Question"],), QUESTION_ROOM, BALL_FONT_SIZE * 0.8)
+    entry["Target_Font_Size"] = font_size((entry["Question"],), QUESTION_ROOM, QUESTION_FONT_SIZE)
     entry["Target_Pos_X"], entry["Target_Pos_Y"] = 903, 510
     del entry["Sound"]
     return entry

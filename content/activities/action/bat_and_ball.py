@@ -15,16 +15,19 @@ from vocabulary import Kind
 
 BALL = "Word_Building_2_ball_1.png"
 SHADOW = "cricket_ball_shadow.png"
-BALL_TEXT_WIDTH = 290  # in the ball's own 400 x 400
-BALL_FONT_SIZE = 170
+# The ball comes down onto the batsman and grows as it passes him: at this size it leaves him in view.
+BALL_SIZE = 240
+BALL_TEXT_WIDTH = 174  # in the ball's own picture
+BALL_FONT_SIZE = 102
+QUESTION_FONT_SIZE = 136
 # Where a colour is asked for, the two wrong balls are tinted red and yellow: their texts say so.
 WRONG_COLOURS = ("Red", "Yellow")
 
 
 def _ball():
     """White, to be tinted: its shading is grey."""
-    return picture(400, 400, circle(200, 200, 192, radial("#ffffff", "#f4f4f4", "#cfcfcf")),
-                   ellipse(200, 200, 192, 60, None, stroke="#e05050", stroke_width=7, opacity=0.0))
+    middle = BALL_SIZE / 2
+    return picture(BALL_SIZE, BALL_SIZE, circle(middle, middle, middle - 5, radial("#ffffff", "#f4f4f4", "#cfcfcf")))
 
 
 def shared_files(content):

@@ -52,9 +52,10 @@ def _pitch():
 
 
 def _board():
+    """A pale screen, on which the dark questions of the cricket and baseball grounds read."""
     bulbs = [circle(x, y, 3.5, CREAM) for y in (-107, 117) for x in range(-87, 80, 20)]
     return cut_out((0, 0), 236, 400, [rect(x, 100, 14, 90, NIGHT) for x in (-74, 46)],
-                   rect(-115, -116, 216, 242, NIGHT, 22), rect(-106, -98, 198, 206, darker(TEAL, 0.22), 14),
+                   rect(-115, -116, 216, 242, NIGHT, 22), rect(-106, -98, 198, 206, lighter(TEAL, 0.82), 14),
                    bulbs, [star(x, -78, size, GOLD) for x, size in ((-47, 12), (-7, 17), (33, 12))])
 
 

@@ -7,7 +7,9 @@ from kit.sound import voice
 from kit.svg import circle, ellipse, path, rect
 from kit.things import silhouette, thing
 
-SIZE = 110
+# The last picture waits at x 985 in the row, at 0.6: at this size it stays clear of the frame's edge and of its
+# neighbour at 900.
+SIZE = 96
 # Picture number: who, and its frame on the tree, in the app's coordinates.
 FAMILY = {1: ("man-medium", (228, 362)), 2: ("old-woman-medium", (293, 510)), 3: ("old-man-medium", (739, 514)),
           4: ("old-man-medium", (166, 510)), 5: ("old-woman-medium", (859, 517)), 6: ("baby-medium", (518, 191)),

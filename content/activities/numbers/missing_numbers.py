@@ -154,16 +154,23 @@ def _classroom():
     return backdrop(wall, [rect(x, 0, 4, 600, lighter(TEAL, 0.6)) for x in range(64, 1024, 128)], dado, rail)
 
 
+# The screens hang a board's chain at 307 above the board's bottom, by the chain's middle; the board is drawn low
+# enough that a character standing under its corner stays in view, and the chain long enough to reach it.
+BOARD_WIDTH, BOARD_HEIGHT = 216, 180
+CHAIN_HEIGHT = 270
+
+
 def _hanging_board():
-    """216 x 307, its face below the middle, where the number stands."""
-    return picture(216, 307, rect(4, 4, 208, 299, WOOD, 20), rect(18, 60, 180, 226, CREAM, 14),
-                   circle(60, 30, 9, STONE), circle(156, 30, 9, STONE))
+    """Its face a little below the middle, where the number or the picture stands."""
+    return picture(BOARD_WIDTH, BOARD_HEIGHT, rect(4, 4, 208, BOARD_HEIGHT - 8, WOOD, 20),
+                   rect(16, 32, 184, BOARD_HEIGHT - 44, CREAM, 14), circle(60, 18, 7, STONE), circle(156, 18, 7, STONE))
 
 
 def _chain():
-    links = [ellipse(108 + (10 if n % 2 else -10) * 0, 12 + 22 * n, 8 if n % 2 else 11, 14, "none",
-                     stroke=darker(STONE, 0.3), stroke_width=5) for n in range(10)]
-    return picture(216, 230, links, stroke("M60 220L108 0L156 220", darker(STONE, 0.3), 5))
+    links = [ellipse(108, 12 + 22 * n, 8 if n % 2 else 11, 14, "none", stroke=darker(STONE, 0.3), stroke_width=5)
+             for n in range(CHAIN_HEIGHT // 22 - 1)]
+    return picture(216, CHAIN_HEIGHT, links, stroke(f"M60 {CHAIN_HEIGHT - 10}L108 40L156 {CHAIN_HEIGHT - 10}",
+                                                    darker(STONE, 0.3), 5))
 
 
 def describe(content):

@@ -12,6 +12,9 @@ from kit.widgets import panel
 
 ACTIVITY = "Seashow_Balance"
 NUMBERS = range(1, 21)
+# The board's ends stay in the frame at its steepest tilt, with the crate on its left end.
+BOARD_WIDTH = 880
+CRATE_WIDTH, CRATE_HEIGHT = 600, 700
 
 
 def _thing():
@@ -20,15 +23,25 @@ def _thing():
     return picture(120, 196, f'<g transform="scale(1 1.633)">{apple}</g>')
 
 
+def _crate():
+    """The crate, also the right plate. The objects stand at their own places in its picture, between about x 58
+    and 492 and y 116 and 604 from its bottom left; the picture is wider than the crate on its right, so that those
+    places lie further left, clear of the character who stands beside it."""
+    left, right, bottom, top = 36, 514, 86, 634
+    return picture(CRATE_WIDTH, CRATE_HEIGHT,
+                   panel(left, CRATE_HEIGHT - top, right - left, top - bottom, CREAM, ORANGE, 56, 24))
+
+
 def describe(content):
     keys = [key for key in table.keys(ACTIVITY) if key.startswith("Count_")]
     numbers = [vocabulary.picture_file(content, str(number)) for number in NUMBERS]
     entries = {key: ["Count_05"] for key in keys} | {"Count_05": ["seaShow_object.png"], "Numbers": numbers}
     content.add_all({
-        "seaShow_board.png": picture(950, 40, rect(0, 6, 950, 30, WOOD, 15), rect(0, 6, 950, 8, lighter(WOOD, 0.3), 4)),
+        "seaShow_board.png": picture(BOARD_WIDTH, 40, rect(0, 6, BOARD_WIDTH, 30, WOOD, 15),
+                                      rect(0, 6, BOARD_WIDTH, 8, lighter(WOOD, 0.3), 4)),
         "seaShow_Behind_Arm.png": picture(170, 180, polygon([(85, 0), (170, 180), (0, 180)], darker(WOOD, 0.25)),
                                           circle(85, 20, 14, GOLD)),
-        "seashow_counting.png": picture(550, 700, panel(0, 0, 550, 700, CREAM, ORANGE, 60, 26)),
+        "seashow_counting.png": _crate(),
         "seashow_Button.png": picture(180, 170, rect(5, 5, 170, 160, lighter(BLUE, 0.55), 40, stroke=BLUE,
                                                      stroke_width=8)),
         "seaShow_object.png": _thing(),

@@ -8,7 +8,7 @@ from kit import scenery
 from kit.files import backdrop, picture, plist
 from kit.palette import (BROWN, CORAL, CREAM, GOLD, GRASS, LIME, MIST, ORANGE, PURPLE, RED, SKY, STONE, WHITE,
                          WOOD, YELLOW, darker, lighter)
-from kit.svg import circle, path, rect
+from kit.svg import circle, group, path, rect
 from kit.things import thing
 from kit.text import text
 from kit.widgets import panel
@@ -99,6 +99,12 @@ def _cloud(width, height):
     return picture(width, height, scenery.cloud(width / 2, height / 2 - 10, width * 0.9))
 
 
+def _far_cloud():
+    """A thin haze far off, which drifts across the middle of the staircase: the steps and the figures on them show
+    through it."""
+    return picture(240, 70, group(scenery.cloud(120, 30, 220), opacity=0.45))
+
+
 def _question():
     return picture(80, 96, circle(40, 52, 38, lighter(PURPLE, 0.2)), text("?", 40, 54, 66, fill=WHITE))
 
@@ -112,7 +118,7 @@ def describe(content):
     content.add_all({
         "Ascending_Descending_background.jpg": _background(),
         "Ascending_cloud.png": _cloud(300, 160),
-        "Ascendingextra_cloud1.png": _cloud(260, 120),
+        "Ascendingextra_cloud1.png": _far_cloud(),
         "Ascending_House.png": _house(),
         "Ascending_PillorBack.png": _pillar(),
         "Ascending_BottomPanel.png": picture(1024, 184, panel(4, 4, 1016, 200, lighter(GRASS, 0.5), GRASS, 40, 8)),

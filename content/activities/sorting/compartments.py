@@ -28,9 +28,13 @@ def _art_y(centre_y, height, y):
     return centre_y + height / 2 - y
 
 
+FRONT_HEIGHT = 440
+
+
 def _train_front():
-    """1000 x 300, at (499, 389) of the train: the engine and the wagons' fronts, with the frame under them."""
-    y = lambda app_y: _art_y(389, 300, app_y)  # noqa: E731
+    """1000 x 440, at (499, 389) of the train: the engine and the wagons' fronts, with the frame under them. The
+    engine stands where the guide character stands in front of it, so its cab and chimney rise above his head."""
+    y = lambda app_y: _art_y(389, FRONT_HEIGHT, app_y)  # noqa: E731
     x = lambda app_x: app_x + 1  # noqa: E731
     frame = rect(x(240), y(292), 730, 17, darker(BROWN, 0.2), 6)
     wagons = []
@@ -39,11 +43,12 @@ def _train_front():
         wagons += [rect(left, y(400), 170, 110, colour, 14), rect(left, y(400), 170, 16, lighter(colour, 0.35), 8),
                    rect(left + 10, y(318), 150, 8, darker(colour, 0.2), 4)]
     couplers = [rect(x(middle + 85), y(300), 20, 8, INK) for middle in WAGONS[:3]]
-    engine = [rect(x(20), y(420), 210, 150, RED, 18), rect(x(120), y(470), 110, 60, darker(RED, 0.15), 12),
-              rect(x(138), y(455), 74, 40, lighter(SKY, 0.3), 8), rect(x(40), y(470), 36, 60, INK, 6),
-              rect(x(30), y(478), 56, 14, darker(INK, 0.2), 6), circle(x(26), y(345), 16, YELLOW),
+    boiler = [rect(x(20), y(440), 210, 170, RED, 18), circle(x(26), y(345), 16, YELLOW),
               rect(x(40), y(330), 170, 12, GOLD, 6), rect(x(230), y(300), 12, 8, INK)]
-    return picture(1000, 300, frame, couplers, engine, wagons)
+    cab = [rect(x(118), y(548), 116, 118, darker(RED, 0.15), 12), rect(x(106), y(560), 140, 18, INK, 8),
+           rect(x(138), y(530), 76, 52, lighter(SKY, 0.3), 8)]
+    chimney = [rect(x(40), y(560), 40, 130, INK, 6), rect(x(28), y(574), 64, 18, darker(INK, 0.2), 8)]
+    return picture(1000, FRONT_HEIGHT, frame, couplers, chimney, boiler, cab, wagons)
 
 
 def _train_behind():

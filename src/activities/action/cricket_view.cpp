@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t longQuestion = 7;  // characters; a longer one is shown at a fixed size
 constexpr float longQuestionSize = 40;
+constexpr Colour boardEdge{40, 52, 96};
 
 std::size_t characters(const std::string& text) {
     return static_cast<std::size_t>(
@@ -99,7 +100,9 @@ void Cricket_View::addQuestion(const BatAndBallEntry& entry) {
     const float size = characters(entry.question) >= longQuestion ? longQuestionSize : entry.questionSize;
     Label& question =
         add<Label>(entry.question, "BD_Cartoon_Shout.ttf", size).colour(colours::black).at({903, 510});
-    if (colourKey_) question.colour(colourKey_->board);
+    // A colour's own name is shown in that colour; the pale ones (pink, the grey of white) need an edge to
+    // read on the pale board.
+    if (colourKey_) question.colour(colourKey_->board).outline(boardEdge, 3);
     question.run(forever(scaleTo(0.2, 0.9), scaleTo(0.2, 0.8)));
 }
 

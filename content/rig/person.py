@@ -32,11 +32,14 @@ class Look:
 
 
 class Person(Skeleton):
-    """A skeleton on the shared joints, set up in the pose `rest`."""
+    """A skeleton on the shared joints, set up in the pose `rest`. `size` scales the whole figure, for a person
+    whose screen shows it at the scale of the others but who is smaller."""
 
-    def __init__(self, name, look, rest=gestures.REST, sharpness=0.8):
+    def __init__(self, name, look, rest=gestures.REST, sharpness=0.8, size=1):
         super().__init__(name, sharpness)
         self._rest = rest
+        if size != 1:
+            self._bones["root"] |= {"scaleX": size, "scaleY": size}
         for bone, joint in joints(rest).items():
             if look.plait or not bone.endswith("plait"):
                 self.bone(bone, joint.parent, joint.at, joint.rotation, joint.scale)

@@ -370,9 +370,9 @@ def _popup():
 
 
 def _plank_button():
-    """210 x 100: a wooden plank that the brown words stand on."""
-    return picture(210, 100, rect(4, 10, 202, 86, darker(SAND, 0.25), 24), rect(4, 4, 202, 86, lighter(SAND, 0.3), 24),
-                   rect(14, 14, 182, 66, lighter(SAND, 0.55), 18))
+    """210 x 124: a wooden plank that the brown words stand on, with room above and below the tallest of them."""
+    return picture(210, 124, rect(4, 10, 202, 110, darker(SAND, 0.25), 24),
+                   rect(4, 4, 202, 110, lighter(SAND, 0.3), 24), rect(14, 14, 182, 90, lighter(SAND, 0.55), 18))
 
 
 def describe(content):

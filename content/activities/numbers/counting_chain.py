@@ -77,7 +77,8 @@ def describe(content):
         "Counting_3_background.jpg": _background(),
         "Counting_4_Chain.png": _chain(),
         "counting_Panal.png": picture(540, 540, panel(0, 0, 540, 540, CREAM, WOOD, 40, 12)),
-        "chain_Button.png": picture(96, 96, panel(0, 0, 96, 96, lighter(GOLD, 0.7), ORANGE, 24, 7)),
+        # 80 high, so that the OK button above the small T and O tiles leaves them clear.
+        "chain_Button.png": picture(80, 80, panel(0, 0, 80, 80, lighter(GOLD, 0.7), ORANGE, 20, 6)),
         "Counting_4_Level_Buttons.png": _light(),
         "Counting_4_Level.png": _banner(),
         "Count the number of object and complete the answer.ogg":

@@ -4,16 +4,20 @@ Every key makes three levels of counting sequences (or letters) by the rule that
 import random
 import re
 import string
+from dataclasses import replace
 
 import table
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, GOLD, GRASS, INK, LILAC, MIST, NIGHT, ORANGE, PEACH, PINK,
+from kit.palette import (BLUE, CORAL, CREAM, GOLD, GRASS, INK, LILAC, MIST, NIGHT, ORANGE, PEACH, PINK,
                          PURPLE, SAND, STONE, TEAL, WOOD, darker, lighter)
 from kit.sound import voice
-from kit.svg import circle, ellipse, path, polygon, rect, stroke
-from rig.animation import Animation
-from rig.skeleton import Skeleton, part
+from kit.svg import circle, ellipse, polygon, rect, stroke
+from rig.children import GIRL
+from rig.gestures import REST
+from rig.person import Person
+from rig.pose import BACK
+from rig.skeleton import part
 
 ACTIVITIES = {"Magic_MissingNumber": "magic_missingNumber.plist", "TV_MissingNumber": "tv_missingNumber.plist",
               "Board_MissingNumber": "board_missingNumber.plist"}
@@ -133,17 +137,16 @@ def _television():
 
 
 def _watcher():
-    """A child seen from behind, holding a remote control up to the sets."""
-    child = Skeleton("Back_Remote_Charcter", sharpness=1)
-    body = part(-90, -150, 90, 40, path("M-80 30Q-84-120 0-130Q84-120 80 30Z", BLUE))
-    head = part(-64, -70, 64, 60, circle(0, 0, 60, darker(BROWN, 0.2)), ellipse(0, 30, 52, 30, darker(BROWN, 0.35)))
-    arm = part(-20, -110, 20, 10, path("M-14 0L-10-100H10L14 0Z", BLUE), circle(0, -104, 14, PEACH),
-               rect(-9, -150, 18, 44, INK, 6), circle(0, -140, 4, CORAL))
-    child.limb("body", "root", (0, 150), body)
-    child.limb("head", "body", (0, 170), head)
-    child.limb("arm", "body", (60, 110), arm, rotation=20)
-    child.animations["Idle"] = Animation(2.4).bob("body", 0, 4).sway("head", 4).sway("arm", 6)
-    child.animations["Tap"] = Animation(0.8).sway("arm", -30, times=2).bob("body", 0, 10)  # a click at the screens
+    """A girl seen from behind, at the right of the row of options, pointing a remote control up at the sets."""
+    aiming = REST.but(view=BACK, at=(40, 0), left_arm=(-122, -18), hands=("fist", "open"))
+    child = Person("Back_Remote_Charcter", replace(GIRL, shirt=TEAL), rest=aiming, sharpness=0.6, size=0.5)
+    child.bone("remote", "left_hand", (0, -40))
+    child.slot("remote", "remote", part(-14, -40, 14, 40, rect(-12, -38, 24, 76, INK, 8), circle(0, -22, 6, CORAL),
+                                        circle(-5, 0, 4, STONE), circle(5, 0, 4, STONE)), under="left_hand")
+    breathing = aiming.but(tilt=2, hips=(0, -2), left_arm=(-118, -22))
+    child.learn("Idle", [(0, aiming), (1.2, breathing), (2.4, aiming)])
+    clicking = aiming.but(left_arm=(-110, -8), lean=-3)  # a click at the screens
+    child.learn("Tap", [(0, aiming), (0.2, clicking), (0.4, aiming), (0.6, clicking), (0.8, aiming)])
     return child
 
 
@@ -190,5 +193,8 @@ def describe(content):
         content.add(file, plist(entries))
         content.serve(activity, keys=entries)
     content.instruct("Magic_MissingNumber", "Drag the right answer to each ?", at=(560, 700))
-    content.instruct("TV_MissingNumber", "Drag the right answer to each ?", at=(560, 700))
-    content.instruct("Board_MissingNumber", "Drag the right answer to each ?", at=(560, 700))
+    # Dark on the light walls. The boards hang from the top of the frame, so their line stands on the wall below
+    # them, under the title that drops in at the same time.
+    content.instruct("TV_MissingNumber", "Drag the right answer to each ?", at=(560, 700), colour=darker(PURPLE, 0.45))
+    content.instruct("Board_MissingNumber", "Drag the right answer to each ?", at=(512, 232),
+                     colour=darker(TEAL, 0.6))

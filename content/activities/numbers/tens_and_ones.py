@@ -15,9 +15,9 @@ from kit.widgets import panel
 
 ACTIVITY = "Tence_Once"
 
-# The ten block is narrow enough to leave its marker in sight beside the column: see the screen's places.
-TEN = (70, 56)
-ONE = (56, 56)
+# The blocks are as wide as leaves their markers in sight beside the columns: see the screen's places.
+TEN = (84, 56)
+ONE = (62, 56)
 MARKER = 36
 
 

@@ -5,7 +5,7 @@ import vocabulary
 from activities.sorting.sorts import Side, sides_of
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import BLUE, ORANGE, PURPLE, RED, SAND, WATER, WHITE, WOOD, YELLOW, darker, lighter
+from kit.palette import BLUE, INK, ORANGE, PURPLE, RED, SAND, WATER, WHITE, WOOD, YELLOW, darker, lighter
 from kit.svg import circle, clip, path, place, rect, star, stroke
 from kit.text import text_width
 from vocabulary import Thing
@@ -133,5 +133,6 @@ def describe(content):
     })
     entries = {key: entry for key in table.keys(ACTIVITY) if (entry := _entry(content, key))}
     content.add("sorting_girlboy.plist", plist(entries))
-    content.instruct(ACTIVITY, "Give each thing to the boy or to the girl")
+    # On the sand between the two groups of things, clear of the bubbles and the sun.
+    content.instruct(ACTIVITY, "Give each thing to the boy or to the girl", at=(512, 62), size=30, colour=INK)
     content.serve(ACTIVITY, keys=entries)

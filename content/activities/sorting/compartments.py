@@ -161,9 +161,11 @@ def describe(content):
     content.add("sort the items and put it in correct compartment.ogg",
                 voice("Sort the things, and put each in its wagon."))
     content.add("Help Kids to sort the items.ogg", voice("Help the children to sort the things."))
+    # The clouds' sky is full of things to drag, so their instruction stands on the road, beside the boy.
+    styles = {"FillTheTrain": {}, "Cloud_Train": {"at": (600, 24), "size": 30}}
     for activity, file, size, instruction in ((TRAIN, "TrainView.plist", _PICTURE, "FillTheTrain"),
                                               (CLOUDS, "Cloud_Sorting.plist", _ON_A_CLOUD, "Cloud_Train")):
         entries = {key: _entry(content, key, activity, size) for key in table.keys(activity)}
         content.add(file, plist(entries))
-        content.instruct(instruction, "Put each thing in its wagon")
+        content.instruct(instruction, "Put each thing in its wagon", **styles[instruction])
         content.serve(activity, keys=entries)

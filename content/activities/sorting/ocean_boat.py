@@ -11,6 +11,7 @@ from kit.palette import (BLUE, CORAL, CREAM, GOLD, INK, ORANGE, PINK, SAND, TEAL
                          darker, lighter, mix)
 from kit.sound import Note, effect, voice
 from kit.svg import circle, ellipse, gradient, path, place, rect, star, stroke
+from kit.text import text
 from rig.animation import Animation
 from rig.skeleton import Skeleton, part
 from vocabulary import Kind, Lesson
@@ -27,7 +28,7 @@ _THEMES = ("fish", "crab", "turtle", "octopus", "dolphin", "whale", "duck", "boa
 # The right and wrong things are the same size. A picture of a word is larger than that of a thing, so
 # that its letters can be read; a number or a letter that the app writes fills a smaller box.
 _PICTURE_SIZE, _WORD_SIZE, _WRITTEN_SIZE = 100, 150, 40
-_HINT_SCALE = 0.35
+_HINT_SCALE = 0.37  # a picture then fills the board's face
 
 
 def _sea():
@@ -138,13 +139,21 @@ def _shown(content, option):
     return vocabulary.picture_file(content, option), _PICTURE_SIZE if isinstance(option, vocabulary.Thing) else _WORD_SIZE
 
 
+def _hint_of_five(content, key, shown):
+    """Five on a line would be too small to read on the board: three above and two below."""
+    name = f"Ocean_hint_{key}.png"
+    lines = [text(" ".join(shown[:3]), 200, 130, 130, fill=INK), text(" ".join(shown[3:]), 200, 280, 130, fill=INK)]
+    content.add(name, picture(400, 400, lines))
+    return name
+
+
 def _entry(content, key):
     lesson = vocabulary.lesson_of(key, ACTIVITY) or _game_lesson(key)
     right = vocabulary.right_options(lesson)
     wrong = vocabulary.wrong_options(lesson, 4)
     if key in ("Even_Number", "Vowel"):  # four different right ones, each seated as itself
         rights = right[:4]
-        hint = vocabulary.picture_file(content, " ".join(right[:5]))  # all five vowels, or the first even numbers
+        hint = _hint_of_five(content, key, right[:5])  # five vowels or even numbers
         hint_voice = shared.spoken(content, "even numbers" if key == "Even_Number" else "vowels")
     else:  # the four right ones are alike, since a seat always shows the first
         rights = right[:1] * 4
@@ -177,5 +186,6 @@ def describe(content):
     # "clapping-beginning-and-e.ogg" comes from the seesaw (activities.numbers).
     entries = {key: _entry(content, key) for key in table.keys(ACTIVITY)}
     content.add("Ocean_Boat.plist", plist(entries))
-    content.instruct(ACTIVITY, "Put the ones that match the board on the fish")
+    # Two fish swim in the sea: the things go on the big one's stars. The line stands in the sea, clear of the boat.
+    content.instruct(ACTIVITY, "Put the ones that match the board on the big fish's stars", at=(512, 420), size=32)
     content.serve(ACTIVITY, keys=entries)

@@ -15,6 +15,7 @@ constexpr int mostOptions = 10;
 constexpr Seconds scrollTime = 3.5;  // the scenery, the bricks and the coins pass 1024 units in it
 constexpr float slowMotion = 0.6F;
 constexpr Vec2 targetPlace{934, 75};
+constexpr Colour deepBlue{30, 60, 140};  // outlines the white texts over the sky
 
 constexpr std::array<Colour, 7> labelColours{
     {{255, 0, 0}, {52, 93, 23}, {126, 6, 6}, {255, 127, 0}, {0, 0, 255}, {210, 82, 225}, {0, 0, 255}}};
@@ -98,7 +99,8 @@ void Run_And_Jump::goCount() {
     hud_.allInput(false);
     const std::array<const char*, 4> counts{"1", "2", "3", "Go"};
     for (std::size_t index = 0; index < counts.size(); ++index) {
-        add<Label>(counts[index], "cars.ttf", 250)
+        add<Label>(counts[index], "cars.ttf", 330)
+            .outline(deepBlue, 10)  // white alone fades into the pale sky
             .shadow(colours::black, {2, -2})
             .scale(0)
             .at(frame::centre)
@@ -164,11 +166,17 @@ Node& Run_And_Jump::addAnswer(Node& brick, const std::string& option) const {
 
 void Run_And_Jump::addCounters() {
     const auto counter = [this](const std::string& text, float size, Vec2 at) -> Label& {
-        return add<Label>(text, "GROBOLD.ttf", size).shadow(colours::black, {2, -2}).at(at).z(50);
+        return add<Label>(text, "GROBOLD.ttf", size)
+            .outline(deepBlue, 3)
+            .shadow(colours::black, {2, -2})
+            .at(at)
+            .z(50);
     };
-    counter("Score :", 23, {917, 735});
-    scoreLabel_ = &counter(std::to_string(score_), 23, {973, 735});
-    counter("/" + std::to_string(goal_), 23, {995, 735});
+    // The largest size at which "Score :", the score and the goal stand clear of one another at their places.
+    constexpr float scoreSize = 26;
+    counter("Score :", scoreSize, {917, 735});
+    scoreLabel_ = &counter(std::to_string(score_), scoreSize, {973, 735});
+    counter("/" + std::to_string(goal_), scoreSize, {995, 735});
     coinPanel_ = &add<Sprite>("Run_And_Jump_Panel.png").at({795, 735}).scale(0.8F).z(50);
     coinLabel_ = &counter(std::to_string(coinsCollected_), 25, {807, 735});
 }

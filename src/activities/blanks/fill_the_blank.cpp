@@ -5,9 +5,9 @@
 #include <map>
 #include <utility>
 
+#include "activities/common/item.h"
 #include "app/hud/activity_feedback.h"
 #include "engine/audio/audio.h"
-#include "engine/base/random.h"
 
 namespace zuvo {
 namespace {
@@ -21,14 +21,6 @@ constexpr float rowStep = 150;
 constexpr float sentenceX = 250;
 constexpr Seconds afterARightDrop = 1.0;
 const std::string sentenceFont = "KGBrokenVesselsSketch.ttf";
-
-Colour randomColour() {
-    const int red = randomInt(0, 255);
-    const int green = randomInt(0, 255);
-    const int blue = randomInt(0, 255);
-    return {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
-            static_cast<std::uint8_t>(blue)};
-}
 
 float rowY(std::size_t row) {
     return firstRow - rowStep * static_cast<float>(row);
@@ -97,7 +89,7 @@ Fill_The_Blank::Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry)
       worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "FillBlanks").z(100).hideCharacter()),
       measure_(add<Label>("", sentenceFont, 50).at(offScreen)),
-      underscore_(add<Label>("_", sentenceFont, 80).colour(randomColour()).outline(colours::white, 5)) {
+      underscore_(add<Label>("_", sentenceFont, 80).colour(colourOnDark()).outline(colours::white, 5)) {
     add<Sprite>("Fill_in_the_Blanck_bg_4.png").at(frame::centre);
     add<Label>("Fill The Blank", "EraserDust.ttf", 80)
         .colour({255, 255, 0})
@@ -122,7 +114,7 @@ Fill_The_Blank::Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry)
     nextWord();
     for (const WordBlanksEntry::Option& option : entry_.options) {
         Label& label = add<Label>(option.word, "cars.png", static_cast<float>(option.fontSize))
-                           .colour(randomColour())
+                           .colour(colourOnDark())
                            .outline(colours::black, 5)
                            .at(option.home);
         options_.push_back({label, option.word, option.home});

@@ -13,6 +13,7 @@ constexpr Colour brown{185, 132, 34};
 constexpr Vec2 parked{5555, 5555};
 constexpr std::size_t buttonCount = 6;
 constexpr const char* abcd = "abcdefghijklmnopqrstuvwxyz";
+constexpr float boardFaceReach = 46;  // how far right of its slot a board's face ends, less a margin
 
 std::vector<float> slotXs(std::size_t words) {
     return words == 3 ? std::vector<float>{400, 625, 850} : std::vector<float>{175, 375, 695, 895};
@@ -102,32 +103,51 @@ Magic_FillBlanks::Magic_FillBlanks(Worksheet worksheet, const MagicFillBlanksEnt
 // The letters of each word pop up together, word after word; the answers wait on the blank, out of sight.
 void Magic_FillBlanks::addWords(const MagicFillBlanksEntry& entry) {
     const std::vector<float> xs = slotXs(entry.words.size());
+    const auto size = static_cast<float>(entry.letterSize);
     for (std::size_t i = 0; i < entry.words.size(); ++i) {
         Word& word = words_.emplace_back();
-        const auto& letters = entry.words[i];
-        auto x = static_cast<int>(xs[i]) - indent(letters.size());
-        for (const std::string& letter : letters) {
-            Label& label = add<Label>(letter, "arial", static_cast<float>(entry.letterSize))
-                               .at({static_cast<float>(x), 325})
-                               .anchor({0, 0.5f})
-                               .scale(0)
-                               .z(2);
+        for (const std::string& letter : entry.words[i]) {
+            Label& label = add<Label>(letter, "arial", size).anchor({0, 0.5f}).scale(0).z(2);
             label.colour(brown).run(delay(0.2 * static_cast<double>(i)),
                                     scaleTo(0.5, 1).eased(ease::backOut));
-            x = static_cast<int>(static_cast<float>(x) + label.size().width + 2);
             word.letters.push_back(&label);
             if (letter == "_") word.blank = &label;
         }
         for (std::size_t j = 0; j < entry.answers.size(); ++j) {
-            Label& answer = add<Label>(entry.answers[j], "arial", static_cast<float>(entry.letterSize))
-                                .at(word.blank->position())
-                                .anchor({0, 0.5f})
-                                .z(-1);
+            Label& answer = add<Label>(entry.answers[j], "arial", size).anchor({0, 0.5f}).z(-1);
             answer.colour(brown);
             word.answers.push_back({&answer, j == i || entry.anyOrder});
         }
         const std::string& own = entry.answers[i];
         if (own.size() == 1 && own[0] >= 'a' && own[0] <= 'z') used_[own[0] - 'a'] = true;
+    }
+    fitWordsOnBoards();
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        Word& word = words_[i];
+        auto x = static_cast<int>(xs[i]) - indent(word.letters.size());
+        for (Label* letter : word.letters) {
+            letter->at({static_cast<float>(x), 325});
+            x = static_cast<int>(static_cast<float>(x) + letter->size().width + 2);
+        }
+        for (Word::Answer& answer : word.answers) answer.label->at(word.blank->position());
+    }
+}
+
+// A long word in a wide font would run past its board's face: then every word takes the size at which the
+// longest one ends on its face, so that they all stay alike.
+void Magic_FillBlanks::fitWordsOnBoards() {
+    float fits = 1;
+    for (const Word& word : words_) {
+        const std::vector<Label*>& letters = word.letters;
+        float width = 2 * static_cast<float>(letters.size() - 1);
+        for (const Label* letter : letters) width += letter->size().width;
+        const auto room = static_cast<float>(indent(letters.size())) + boardFaceReach;
+        fits = std::min(fits, room / width);
+    }
+    if (fits == 1) return;
+    for (Word& word : words_) {
+        for (Label* letter : word.letters) letter->fontSize(letter->fontSize() * fits);
+        for (Word::Answer& answer : word.answers) answer.label->fontSize(answer.label->fontSize() * fits);
     }
 }
 
@@ -214,6 +234,7 @@ void Magic_FillBlanks::fill(Word& word, Label& answer) {
     buttons_[picked_].placed = true;
     picked_ = -1;
     answer.z(10);
+    closeUp(word, answer);
     dragged_->at(parked);
     for (Word::Answer& each : word.answers) each.takes = false;
     word.whole = true;
@@ -234,6 +255,16 @@ void Magic_FillBlanks::fill(Word& word, Label& answer) {
     stage_.stopPosing();
     stage_.walkingMagician().clearTracks().play("Tap").then("Tap_4");
     stage_.keepPosing(5);
+}
+
+// The letter takes the blank's place, and the letters after it close up to it.
+void Magic_FillBlanks::closeUp(Word& word, const Label& answer) {
+    word.blank->hide();
+    const float shift = answer.size().width - word.blank->size().width;
+    const auto after = std::ranges::find(word.letters, word.blank) + 1;
+    for (auto letter = after; letter != word.letters.end(); ++letter) {
+        (*letter)->at((*letter)->position() + Vec2{shift, 0});
+    }
 }
 
 void Magic_FillBlanks::wrongAnswer() {

@@ -51,6 +51,8 @@ public:
 private:
     MagicShowLook look(std::size_t words);
     void addWords(const MagicFillBlanksEntry& entry);
+    void fitWordsOnBoards();
+    void closeUp(Word& word, const Label& answer);
     std::vector<std::string> shuffledLetters(std::vector<std::string> letters);
     void addButtons(const std::vector<std::string>& letters);
     void popButtons();

@@ -25,6 +25,30 @@ Colour anyColour() {
     return {randomInt(0, 255), randomInt(0, 255), randomInt(0, 255)};
 }
 
+// Bright colours for a dark board, and deep ones for a light board or bubble: one drawn at random still
+// reads.
+Colour colourOnDark() {
+    return oneOf<Colour>({{255, 221, 0},
+                          {255, 150, 40},
+                          {255, 125, 190},
+                          {110, 205, 255},
+                          {170, 240, 80},
+                          {255, 255, 255},
+                          {255, 190, 120},
+                          {210, 170, 255}});
+}
+
+Colour colourOnLight() {
+    return oneOf<Colour>({{200, 30, 60},
+                          {30, 60, 170},
+                          {110, 40, 170},
+                          {20, 120, 50},
+                          {140, 70, 20},
+                          {0, 115, 125},
+                          {180, 20, 140},
+                          {205, 85, 0}});
+}
+
 Colour anyOutlineColour() {
     const Colour colour = anyColour();
     return colour.withAlpha(randomInt(0, 255));

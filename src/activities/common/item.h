@@ -39,6 +39,10 @@ Node& addTarget(Node& parent, ItemKind kind, const Item& item, const ItemLook& l
 Colour anyColour();
 Colour anyOutlineColour();
 
+// A colour drawn at random from a few that read on a dark board, or on a light one.
+Colour colourOnDark();
+Colour colourOnLight();
+
 // Gives a word one such colour, and an outline in another.
 void paintAtRandom(Label& word);
 

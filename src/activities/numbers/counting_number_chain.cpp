@@ -23,6 +23,10 @@ constexpr std::array<float, 10> rowX{54.75f,  156.59f, 257.42f, 359.25f, 463.08f
                                      563.92f, 666.75f, 767.58f, 868.41f, 969.25f};
 constexpr Colour brown{118, 53, 11};
 constexpr const char* font = "cars.ttf";
+// Each text stays inside its tile, and the row's digits above the frame's bottom edge.
+constexpr float digitSize = 54;
+constexpr float slotLetterSize = 38;
+constexpr float okSize = 44;
 
 int keyNumber(const ActivityKey& key) {
     const std::string_view text = key;
@@ -116,13 +120,13 @@ void counting_number_chain::addAnswerPanel() {
     panel.add<Sprite>("chain_Button.png").at({895.37f, 326.1f}).scale(0.65f).z(3);
     panel.add<Sprite>("chain_Button.png").at({792.54f, 253.22f}).z(3);
     panel.add<Sprite>("chain_Button.png").at({896.37f, 253.22f}).z(3);
-    panel.add<Label>("T", font, 50).colour(brown).at({793.54f, 325.1f}).z(4);
-    panel.add<Label>("O", font, 50).colour(brown).at({895.37f, 324.1f}).z(4);
-    tens_.label = &panel.add<Label>("", font, 85).colour(brown).at({790.54f, 248}).z(4).hide();
-    ones_.label = &panel.add<Label>("", font, 85).colour(brown).at({897.37f, 248}).z(4).hide();
+    panel.add<Label>("T", font, slotLetterSize).colour(brown).at({793.54f, 325.1f}).z(4);
+    panel.add<Label>("O", font, slotLetterSize).colour(brown).at({895.37f, 324.1f}).z(4);
+    tens_.label = &panel.add<Label>("", font, digitSize).colour(brown).at({790.54f, 248}).z(4).hide();
+    ones_.label = &panel.add<Label>("", font, digitSize).colour(brown).at({897.37f, 248}).z(4).hide();
     ok_ = &panel.add<Sprite>("chain_Button.png").at({839, 392}).z(5);
     const Size button = ok_->size();
-    ok_->add<Label>("OK", font, 80).colour(brown).at({button.width / 2, button.height / 2.2f});
+    ok_->add<Label>("OK", font, okSize).colour(brown).at({button.width / 2, button.height / 2.2f});
 }
 
 void counting_number_chain::addDigitRow() {
@@ -132,7 +136,7 @@ void counting_number_chain::addDigitRow() {
             .at({rowX[i], rowY - 250})
             .z(1)
             .run(moveTo(arrival, {rowX[i], rowY}).eased(ease::sineInOut));
-        digits_[i] = &add<Label>(std::to_string(i), font, 90)
+        digits_[i] = &add<Label>(std::to_string(i), font, digitSize)
                           .colour(brown)
                           .at({rowX[i], digitY})
                           .z(2)

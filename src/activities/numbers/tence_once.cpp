@@ -19,6 +19,7 @@ constexpr float fallDepth = 1100;
 constexpr Vec2 buttonScale{1, 0.95f};
 constexpr Vec2 checkAt{420, 75};
 constexpr int demonstrated = 23;
+constexpr float buttonLetterSize = 52;  // the T and O under the buttons' numbers
 
 Action press() {
     return sequence(scaleTo(0.2, 1.1), scaleTo(0.2, 1));
@@ -50,8 +51,26 @@ Tence_Once::Tence_Once(Worksheet worksheet, int target)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Tens_Ones_Units").z(500).slideGuideIn(660)),
       targetNumber_(target),
-      tens_{"Tens_and_Onec_buton_1.png", "10", {595, 124}, 10, {530, 139}, 1, 55, {50, 120}, 300},
-      ones_{"Tens_and_Onec_button_2.png", "1", {800, 124}, 9, {860, 139}, -1, -60, {-120, -50}, -360} {
+      tens_{"Tens_and_Onec_buton_1.png",
+            "10",
+            {595, 124},
+            10,
+            {530, 139},
+            1,
+            55,
+            {50, 120},
+            300,
+            {25, 85, 190}},
+      ones_{"Tens_and_Onec_button_2.png",
+            "1",
+            {800, 124},
+            9,
+            {860, 139},
+            -1,
+            -60,
+            {-120, -50},
+            -360,
+            {215, 95, 10}} {
     hud_.character.scale(0.5).at({135, -20});
     addScenery();
     target_ = &Node::add<Label>(std::to_string(target), font, 60).colour({187, 127, 43}).at({103, 419}).z(2);
@@ -94,12 +113,14 @@ void Tence_Once::addButtons() {
     tens_.button = &labelled("Tens_and_Onec_buton_3.png", {595, 88});
     const Size tensSize = tens_.button->size();
     letter(*tens_.button, "10", 60, {tensSize.width / 2.1f, tensSize.height / 1.7f});
-    letter(*tens_.button, "T", 40, {tensSize.width / 2.1f, tensSize.height / 4}).glow(colours::black);
+    letter(*tens_.button, "T", buttonLetterSize, {tensSize.width / 2.1f, tensSize.height / 4})
+        .glow(colours::black);
 
     ones_.button = &labelled("Tens_and_Onec_buton_4.png", {800, 88});
     const Size onesSize = ones_.button->size();
     letter(*ones_.button, "1", 70, {onesSize.width / 2.15f, onesSize.height / 1.7f});
-    letter(*ones_.button, "O", 40, {onesSize.width / 2.1f, onesSize.height / 4}).glow(colours::black);
+    letter(*ones_.button, "O", buttonLetterSize, {onesSize.width / 2.1f, onesSize.height / 4})
+        .glow(colours::black);
 
     check_ = &Node::add<Sprite>("Tens_and_Onec_buton_4.png").at(checkAt).scale(0.75).opacity(inactive);
     letter(*check_, "OK", 60, {onesSize.width / 2.1f, onesSize.height / 2}).glow(colours::black);
@@ -107,7 +128,11 @@ void Tence_Once::addButtons() {
 
 void Tence_Once::addMarker(Column& column, const char* picture, Vec2 at, const char* letter) {
     column.marker = &Node::add<Sprite>(picture).at(at).scale(0);
-    column.letter = &Node::add<Label>(letter, font, 50).shadow(colours::black, {2, -2}).scale(0);
+    column.letter = &Node::add<Label>(letter, font, 56)
+                         .colour(column.letterColour)  // white would fade into the pale column
+                         .outline(colours::white, 3)
+                         .shadow(colours::black, {2, -2})
+                         .scale(0);
     placeMarker(column, at);
 }
 
@@ -121,7 +146,7 @@ void Tence_Once::placeMarker(Column& column, Vec2 at) {
 Sprite& Tence_Once::addItem(Node& parent, const char* picture, const char* text) {
     Sprite& item = parent.add<Sprite>(picture);
     const Size size = item.size();
-    item.add<Label>(text, font, 35).at({size.width / 2, size.height / 2.5f});
+    item.add<Label>(text, font, 44).at({size.width / 2, size.height / 2.5f});
     return item;
 }
 

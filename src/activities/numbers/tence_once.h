@@ -21,11 +21,12 @@ public:
         const char* itemText;
         Vec2 base;
         int most;
-        Vec2 markerHome;  // where the marker stands beside the first item's start
-        float labelSide;  // the marker's letter stands on this side of it: +1 right, -1 left
-        float slide;      // of a removed item, before it falls
-        Vec2 fling;       // its sideways drift while falling: a draw between these
-        float turn;       // while falling
+        Vec2 markerHome;      // where the marker stands beside the first item's start
+        float labelSide;      // the marker's letter stands on this side of it: +1 right, -1 left
+        float slide;          // of a removed item, before it falls
+        Vec2 fling;           // its sideways drift while falling: a draw between these
+        float turn;           // while falling
+        Colour letterColour;  // of the marker's letter, the column's own
 
         Sprite* button = nullptr;
         Sprite* marker = nullptr;

@@ -127,10 +127,13 @@ void Ocean_Boat_View::addBoat() {
                     .run(forever(animate({"Counting_2_Boat_up_2.png", "Counting_2_Boat_up_1.png"}, 0.3)));
 }
 
+// The board is small at its place, so a written hint takes the largest size that its face holds.
+constexpr float hintWordSize = 200;
+
 void Ocean_Boat_View::addHint() {
     Sprite& board = add<Sprite>("bg_Number_Panal.png").at({364, 609}).scale(0.7).z(2);
     boat_[1] = &board;
-    hint_ = &board.add<PictureOrWord>(entry_.hints.front(), "GROBOLD.ttf", 140, 20)
+    hint_ = &board.add<PictureOrWord>(entry_.hints.front(), "GROBOLD.ttf", hintWordSize, 20)
                  .at({88, 90})
                  .scale(entry_.hintScale)
                  .z(2)

@@ -160,7 +160,7 @@ Sprite& sorting_pattern_2::addBubble(int owner, Vec2 at) {
     const Vec2 middle = bubble.size().centre();
     Sprite& picture = bubble.add<Sprite>("Apple.png").at(middle).z(3);
     Label& word = bubble.add<Label>(entry_.hints[owner], "cars.ttf", entry_.hintSizes[owner]).at(middle).z(3);
-    word.colour(anyColour()).outline(anyOutlineColour(), 3);
+    word.colour(colourOnLight()).outline(anyOutlineColour(), 3);  // on the white bubble
     if (entry_.wordHints) {
         picture.hide();
     } else {

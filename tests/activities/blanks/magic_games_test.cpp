@@ -119,6 +119,17 @@ TEST_F(MagicFillBlanks, WordsThatAllMissOneLetterTakeItInAnyOrder) {
     EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 0.3 + 1.6 + 2 + 0.5));
 }
 
+TEST_F(MagicFillBlanks, APlacedLetterTakesTheBlanksPlaceAndTheWordClosesUp) {
+    openShow(threeWords);
+    carry("a", 1);  // tr_in
+    const Magic_FillBlanks::Word& word = show().words()[1];
+    const auto placed =
+        std::ranges::find_if(word.answers, [](const auto& answer) { return answer.label->z() == 10; });
+    ASSERT_NE(placed, word.answers.end());
+    EXPECT_FALSE(word.blank->shown());
+    EXPECT_NEAR(word.letters[3]->frameBox().left() - placed->label->frameBox().right(), 2, 1);
+}
+
 TEST_F(MagicFillBlanks, NoLetterCanBeCarriedWhileTheShowOpens) {
     open(threeWords);
     wait(0.5);

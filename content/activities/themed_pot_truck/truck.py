@@ -107,7 +107,9 @@ def _follow_up(content, lesson, row_number, first):
     if other is not None and differs(asked := questions.servable(content, other)):
         return asked
     for candidate in _nearest_lessons(row_number):
-        if candidate.kind is lesson.kind and candidate != lesson and differs(asked := questions.servable(content, candidate)):
+        if candidate.kind is not lesson.kind or candidate == lesson:
+            continue
+        if differs(asked := questions.servable(content, candidate)):
             return asked
     return None
 

@@ -65,7 +65,8 @@ def _animations():
 
 def describe(content):
     owl = Skeleton("Zodez", sharpness=0.6)
-    owl.bone("owl", at=(0, 90))  # on the cloud that the box shows
+    owl.bone("owl", at=(0, 20), scale=(0.65, 0.65))  # in the low cloud that the box shows, and small enough
+    # to leave the first cards at the top left of an activity in view
     owl.bone("body", "owl", (0, 12))
     wing = part(-34, -22, 44, 142,
                 path("M0-20Q46 10 40 80Q34 124 10 140Q-36 90-30 20Q-24-16 0-20Z", DARK_FEATHERS))

@@ -31,14 +31,16 @@ def _tab(pointing):
 
 
 def _guide_cloud():
-    """The guide stands on the bottom edge, and some screens draw this again over it: so it is low."""
-    puffs = [(x, 17 + 3 * (index % 2)) for index, x in enumerate(range(46, 320, 29))]
+    """A low, short cloud that the guide stands in. It is drawn where the guide stands in every screen (at 206 to
+    252 across), and no further: at the top left of an activity it shows from 0 to 125 across and from 654 up, above
+    the first card, piece, cell or plaque that the screens place there. Some screens draw it again over the guide."""
+    puffs = [(x, 9 + 2 * (index % 2)) for index, x in enumerate(range(172, 284, 16))]
 
     def bank(colour, grown):
-        return group(rect(8 - grown, 120 - grown, 324 + 2 * grown, 26 + 2 * grown, colour, 13 + grown),
-                     [circle(x, 146 - radius, radius + grown, colour) for x, radius in puffs])
+        return group(rect(158 - grown, 13 - grown, 136 + 2 * grown, 17 + 2 * grown, colour, 8 + grown),
+                     [circle(x, 25 - radius, radius + grown, colour) for x, radius in puffs])
 
-    return picture(340, 150, place([bank(SKY, 3), bank(WHITE, 0)], 0, 1))
+    return picture(340, 32, place([bank(SKY, 2), bank(WHITE, 0)], 0, 0))
 
 
 def describe(content):

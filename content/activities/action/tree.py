@@ -18,9 +18,16 @@ UPPER_HEIGHT = 1616  # the upper part reaches down over the lower one's top, and
 SLOT_X = (75, 245, 410, 565, 775, 945)
 ODD_Y = (625, 920, 1215, 1515, 1810, 2105, 2405, 2700)
 EVEN_Y = (550, 850, 1145, 1440, 1740, 2035, 2330, 2625)
+# The first row's last slot, under the target's board at the top right, stands lower: there the board, which
+# reaches down to 622, leaves its thing in view. (Row and slot from 0.)
+LOWERED = {(0, 5): 490}
 PICTURE_SCALE = 0.3  # 400 x 400 things come to 120, under the 150 between two slots
 WORD_SCALE = 0.6
 TRUNK = 90
+
+
+def slot_height(row, slot):
+    return LOWERED.get((row, slot)) or (ODD_Y if slot % 2 == 0 else EVEN_Y)[row]
 
 
 def _sky(bottom, top, height=HEIGHT):
@@ -43,8 +50,7 @@ def _branches(rows, base, height):
     """The branches of these rows, in a picture whose bottom stands at `base` in the tree."""
     art = []
     for row in rows:
-        points = [(x, height - ((ODD_Y if index % 2 == 0 else EVEN_Y)[row] - base) + 10)
-                  for index, x in enumerate(SLOT_X)]
+        points = [(x, height - (slot_height(row, index) - base) + 10) for index, x in enumerate(SLOT_X)]
         for side in (points[:3], points[3:]):
             ends = [(512 - TRUNK / 2 if side[0][0] < 512 else 512 + TRUNK / 2, (side[0][1] + side[-1][1]) / 2 + 40)]
             line = sorted(side + ends)
@@ -98,6 +104,9 @@ def _rows(items, right_tag, rng):
             f"Object_{slot + 1}": pick_object(items, name, right_tag if name in items.right else 2 + wrong.index(name),
                                           PICTURE_SCALE, WORD_SCALE)
             for slot, name in enumerate(names)}
+        for (lowered_row, slot), height in LOWERED.items():
+            if lowered_row == row:
+                rows[f"Row_{row + 1}"][f"Object_{slot + 1}"]["Pos_Y"] = height  # the height of that slot
     return rows
 
 

@@ -14,7 +14,7 @@ from kit.text import text, text_width
 _POT = ("Tijori_Matching_Pair", "tijori_MatchPair.plist")
 _TRUCK = ("Car_Reparing_MatchPair", "carReparing_Puzzle.plist")
 _TRUCK_WORD_ROOM = 96  # a word stands between the panel's edge and its circle
-_POT_WORD_ROOM = 110
+_POT_WORD_ROOM = 90  # clear of the circle and of the panel's rim
 _LARGEST_WORDS = 44
 
 
@@ -156,10 +156,10 @@ def describe(content):
     entries = {key: _pot_record(record) for key, record in _entries(content, activity).items()}
     content.add(file, plist(entries))
     content.serve(activity, keys=entries)
-    content.instruct("Tijori_Worksheet_MatchPair", "Open the pot, then draw a line from each one to its partner")
+    content.instruct("Tijori_Worksheet_MatchPair", "Open the pot, then join each pair with a line", size=32)
 
     activity, file = _TRUCK
     entries = {key: _truck_record(record) for key, record in _entries(content, activity).items()}
     content.add(file, plist(entries))
     content.serve(activity, keys=entries)
-    content.instruct("Car_Reparing_MatchPair", "Draw a line from each one to its partner to mend the truck")
+    content.instruct("Car_Reparing_MatchPair", "Join each pair with a line to mend the truck", size=32)

@@ -1,8 +1,6 @@
 """The truck: the road it drives along with the stone it hits, the truck and its wheels, the workshop, the
 wire panel beside the board, and the questions that it asks one after another."""
 
-import copy
-
 import table
 import vocabulary
 from activities.themed_pot_truck.pot import swap_green_and_blue
@@ -12,9 +10,11 @@ from kit.files import backdrop, picture, plist
 from kit.palette import BLUE, GOLD, GRASS, INK, LIME, MIST, RED, SKY, STONE, WHITE, darker, lighter
 from kit.sound import Note, effect
 from kit.svg import circle, ellipse, rect, stroke
+from vocabulary import Kind, Lesson
 
 _ACTIVITY = "Car_Reparing_QueAns"
 _MIDDLE = 286  # of the board's panel
+_CARDS = questions.Cards(apart=100, heights=(345, 168), scale=0.9)  # inside the rim of this smaller panel
 _WHEEL = 80
 
 # An article before words that take it and not the wrong one offered.
@@ -82,34 +82,57 @@ def _wire_panel():
                     for y, colour in ((200, RED), (260, BLUE), (320, GOLD))])
 
 
-def _repeat(entry):
-    """The same question once more, its answers in another order."""
-    again = copy.deepcopy(entry)
-    options = list(again["Answer"].values())
-    options.reverse()
-    again["Answer"] = {f"Option{number}": option for number, option in enumerate(options, 1)}
-    again["RightAns"] = len(options)
-    return again
+def _other_form(lesson):
+    """The same number asked the other way: by its name, or by what comes before it."""
+    if lesson.kind is Kind.NUMBER:
+        return Lesson(Kind.NUMBER_NAME, lesson.subject)
+    if lesson.kind is Kind.NUMBER_NAME:
+        return Lesson(Kind.NUMBER, lesson.subject)
+    return None
+
+
+def _nearest_lessons(number):
+    """What the worksheets around this one teach, nearest first."""
+    rows = sorted(table.rows(), key=lambda row: (abs(row.number - number), row.number))
+    return filter(None, (vocabulary.lesson_of(key, row.activity) for row in rows for key in row.keys))
+
+
+def _follow_up(content, lesson, row_number, first):
+    """A second question, never the first again: the same number asked the other way, else the question of the
+    nearest lesson of the same kind."""
+    def differs(asked):
+        return asked and (asked[0], asked[1], str(asked[2])) != (first[0], first[1], str(first[2]))
+
+    other = _other_form(lesson)
+    if other is not None and differs(asked := questions.servable(content, other)):
+        return asked
+    for candidate in _nearest_lessons(row_number):
+        if candidate.kind is not lesson.kind or candidate == lesson:
+            continue
+        if differs(asked := questions.servable(content, candidate)):
+            return asked
+    return None
 
 
 def _series(content):
-    entries = questions._entries(content, _ACTIVITY, middle=_MIDDLE)
-    series = {key: [entry, _repeat(entry)] for key, entry in entries.items()}
+    series = {}
+    for key, lesson, row_number, asked in questions.questions_asked(content, _ACTIVITY):
+        second = _follow_up(content, lesson, row_number, asked)
+        series[key] = [asked, second] if second else [asked]
     for key in table.keys(_ACTIVITY):
-        asked = []
         if key.startswith("ARTICLE_"):
-            asked = _ARTICLES[key.split("_")[1]]
+            series[key] = _ARTICLES[key.split("_")[1]]
         elif key == "OPPOSITE_COLD":
-            asked = _opposites("cold", "cold")
+            series[key] = _opposites("cold", "cold")
         elif key == "OPPOSITE_HUGE":
-            asked = _opposites("big", "huge")
-        if asked:
-            series[key] = [questions._entry(content, _ACTIVITY, one, _MIDDLE) for one in asked]
-    for questions_of_key in series.values():
-        for entry in questions_of_key:
+            series[key] = _opposites("big", "huge")
+    entries = {}
+    for key, asked in series.items():
+        entries[key] = [questions.entry(content, _ACTIVITY, one, _MIDDLE, _CARDS) for one in asked]
+        for entry in entries[key]:
             swap_green_and_blue(entry)
     return {key: {f"Question{number}": entry for number, entry in enumerate(asked, 1)}
-            for key, asked in series.items()}
+            for key, asked in entries.items()}
 
 
 def describe(content):

@@ -10,7 +10,7 @@ from kit.palette import CREAM, INK, ORANGE, PURPLE, TEAL, WHITE, channels, light
 from kit.text import text
 from kit.things import thing
 from kit.widgets import panel
-from vocabulary import Kind, Thing
+from vocabulary import Kind, Lesson, Thing
 
 _CARD = (190, 180)
 _LAYOUT = {  # the middle of the board's panel, where the road and the house put it
@@ -72,32 +72,41 @@ def _servable(content, lesson):
     asked = _question(content, lesson)
     if asked is None:
         return None
-    wrong = _distinct(vocabulary.wrong_options(lesson, 5), asked[2])
+    # A number's name is answered by its digits, among other digits: a name among them would give it away.
+    offered = Lesson(Kind.NUMBER, lesson.subject) if lesson.kind is Kind.NUMBER_NAME else lesson
+    wrong = _distinct(vocabulary.wrong_options(offered, 5), asked[2])
     return (*asked, wrong) if wrong else None
 
 
-def _option(content, option, place):
+def _option(content, option, place, scale):
     is_text = not isinstance(option, Thing)
     words = str(option) if is_text else option.word
     size = 64 if is_text else min(28, int(28 * 170 / max(1, len(words) * 15)))
     return {"imageName": _card(content, option), "SoundName": vocabulary.voice_file(content, option),
-            "ScaleX": 1, "ScaleY": 1, "PosX": place[0], "PosY": place[1],
+            "ScaleX": scale, "ScaleY": scale, "PosX": place[0], "PosY": place[1],
             "Label": {"LabelName": words, "LabelSize": size, "PosX": _CARD[0] / 2,
                       "PosY": _CARD[1] / 2 + 3 if is_text else 36, "ScaleX": 1, "ScaleY": 1,
                       **(_INK if is_text else dict(zip(("Red", "Green", "Blue"), channels(lighter(INK, 0.1)))))}}
 
 
-def _entry(content, activity, asked, middle=None):
+class Cards:
+    """Where the four answer cards stand on the board's panel: the middle's offset, two heights, and a scale."""
+
+    def __init__(self, apart=110, heights=(335, 145), scale=1):
+        self.apart, self.heights, self.scale = apart, heights, scale
+
+
+def _entry(content, activity, asked, middle=None, cards=Cards()):
     caption, pictures, right, wrong = asked
     middle = middle or _LAYOUT[activity]
-    places = [(middle - 110, 335), (middle + 110, 335), (middle - 110, 145), (middle + 110, 145)]
+    places = [(middle + side * cards.apart, height) for height in cards.heights for side in (-1, 1)]
     return {
         "RightAns": 1,
         "Question": {"Que": caption, "QueSize": 36, "PosX": middle, "PosY": 578 if pictures else 530, **_INK},
         "NormalObject": {f"Image{number}": {"imageName": name, "ScaleX": 1, "ScaleY": 1, "PosX": middle,
                                             "PosY": 484}
                          for number, name in enumerate(pictures, 1)},
-        "Answer": {f"Option{number}": _option(content, option, place)
+        "Answer": {f"Option{number}": _option(content, option, place, cards.scale)
                    for number, (option, place) in enumerate(zip([right, *wrong], places), 1)},
     }
 
@@ -108,26 +117,40 @@ def _says_nothing(key, lesson):
     return key.startswith("Game_") or bool(stem and str(lesson.subject) == stem[1])
 
 
-def _entries(content, activity, middle=None):
-    entries = {}
+def questions_asked(content, activity):
+    """Each key of the activity's rows that can be asked, once: the key, the lesson that it asks about, the
+    number of its row, and what it asks."""
+    done = set()
     for row in table.rows(activity):
         unnamed = [key for key in row.keys if vocabulary.lesson_of(key, activity) is None]
         for key in row.keys:
-            if key in entries:
+            if key in done:
                 continue
             lesson = vocabulary.lesson_of(key, activity)
-            if lesson is not None:
-                asked = _servable(content, lesson)
-            else:
+            if lesson is None:
                 # A key that says nothing asks about one of the lessons just before it.
                 earlier = []
                 for candidate in islice(vocabulary.lessons_before(row.number), 40):
                     if candidate not in earlier and _says_nothing(key, candidate) and _servable(content, candidate):
                         earlier.append(candidate)
-                asked = _servable(content, earlier[unnamed.index(key) % len(earlier)]) if earlier else None
+                lesson = earlier[unnamed.index(key) % len(earlier)] if earlier else None
+            asked = _servable(content, lesson) if lesson is not None else None
             if asked:
-                entries[key] = _entry(content, activity, asked, middle)
-    return entries
+                done.add(key)
+                yield key, lesson, row.number, asked
+
+
+def servable(content, lesson):
+    """What a question about the lesson asks, or None: the caption, the pictures, the right and wrong options."""
+    return _servable(content, lesson)
+
+
+def entry(content, activity, asked, middle=None, cards=Cards()):
+    return _entry(content, activity, asked, middle, cards)
+
+
+def _entries(content, activity, middle=None):
+    return {key: _entry(content, activity, asked, middle) for key, _, _, asked in questions_asked(content, activity)}
 
 
 def describe(content):

@@ -59,4 +59,4 @@ def describe(content):
                     entries[key] = _record(_pairs(content, row))
         content.add(file, plist(entries))
         content.serve(activity, keys=entries)
-    content.instruct("Car_Repair_Flip_Cards", "Turn two cards that belong together to mend the truck")
+    content.instruct("Car_Repair_Flip_Cards", "Find the pairs to mend the truck", size=32)

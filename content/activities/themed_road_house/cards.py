@@ -80,4 +80,4 @@ def describe(content):
         content.add(file, plist(entries))
         content.serve(activity, keys=entries)
     content.instruct("road_match_card", "Turn two cards that belong together")
-    content.instruct("lock_open_1", "Tap the door, then turn two cards that belong together")
+    content.instruct("lock_open_1", "Tap the door, then find the pairs", size=32)

@@ -6,7 +6,7 @@ import math
 import table
 from activities.action.search_toys import ToyFit, search_entry
 from kit.files import backdrop, picture, plist
-from kit.palette import BLUE, CORAL, CREAM, RED, SAND, WATER, WHITE, WOOD, darker, lighter
+from kit.palette import BLUE, CORAL, CREAM, INK, RED, SAND, WATER, WHITE, WOOD, darker, lighter
 from kit.sound import voice
 from kit.svg import circle, ellipse, gradient, path, radial, rect, stroke
 
@@ -82,5 +82,5 @@ def describe(content):
         entry["Target"]["Pos_X"] = 105  # its default, 50, would put half the board beyond the frame
         entries[key] = entry
     content.add("swimmingPool.plist", plist(entries))
-    content.instruct("SwimingPoolView", "Tap every one that matches the board", at=(620, 704), size=30)
+    content.instruct("SwimingPoolView", "Tap every one that matches the board", at=(620, 700), size=32, colour=INK)
     content.serve(ACTIVITY, keys=entries)

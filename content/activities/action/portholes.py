@@ -6,7 +6,7 @@ import math
 import table
 from activities.action.search_toys import ToyFit, search_entry
 from kit.files import picture, plist
-from kit.palette import GOLD, NIGHT, ORANGE, WHITE, YELLOW, darker
+from kit.palette import GOLD, INK, NIGHT, ORANGE, WHITE, YELLOW, darker
 from kit.sound import voice
 from kit.svg import circle, ellipse, path, rect, stroke
 
@@ -63,5 +63,5 @@ def describe(content):
     entries = {key: search_entry(content, key, ACTIVITY, 12, 4, 10, TOY_FIT, BOARD_FIT)
                for key in table.keys(ACTIVITY)}
     content.add("subMarine_view.plist", plist(entries))
-    content.instruct("SubMarine_View", "Tap every one that matches the board", at=(440, 692), size=30)
+    content.instruct("SubMarine_View", "Tap every one that matches the board", at=(440, 692), size=32, colour=INK)
     content.serve(ACTIVITY, keys=entries)

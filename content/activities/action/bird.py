@@ -13,8 +13,10 @@ from kit.svg import circle, ellipse, path, place, rect, star, stroke
 from vocabulary import Kind
 
 ACTIVITY = "Bird_View"
-BUBBLE = 200  # bubble and bird's box together stay under the 312 between the lanes' edges
-PICTURE_ROOM = 110
+# Bubble and bird's box together stay under the 312 between the lanes' edges, and a bubble of the upper
+# lane stays under the catch counter at the top right.
+BUBBLE = 160
+PICTURE_ROOM = 88
 
 
 def _sky(number):
@@ -31,7 +33,7 @@ def _sky(number):
 
 def _bubble(shape, colour):
     shine = [ellipse(64, 58, 26, 14, WHITE, opacity=0.7, transform="rotate(-30 64 58)")]
-    return picture(BUBBLE, BUBBLE, shape(colour), shine)
+    return picture(BUBBLE, BUBBLE, place([shape(colour), shine], scale=BUBBLE / 200))  # drawn on 200 x 200
 
 
 def _balloon(colour):

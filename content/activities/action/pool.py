@@ -6,7 +6,7 @@ import math
 import table
 from activities.action.search_toys import ToyFit, search_entry
 from kit.files import backdrop, picture, plist
-from kit.palette import BLUE, CORAL, CREAM, RED, SAND, WATER, WHITE, WOOD, darker, lighter
+from kit.palette import BLUE, CORAL, CREAM, INK, RED, SAND, WATER, WHITE, WOOD, darker, lighter
 from kit.sound import voice
 from kit.svg import circle, ellipse, gradient, path, radial, rect, stroke
 
@@ -15,7 +15,7 @@ PEARL = "Swimming_Pool_pearl.png"
 POOL_TOP = 100  # from the frame's top: the deck shows above the water
 
 # A toy stands in its tube, its foot at (138, 50): pictures about 112 high, words at 0.5 at most.
-TOY_FIT = ToyFit(picture_scale=0.24, font_size=100, wrap_width=400, width=170, height=100, most=0.5)
+TOY_FIT = ToyFit(picture_scale=0.2, font_size=100, wrap_width=400, width=130, height=84, most=0.42)
 BOARD_FIT = ToyFit(picture_scale=0.28, font_size=80, wrap_width=400, width=170, height=100, most=0.6)
 BOARD_TAG = 5  # any tag works, so long as its matches carry it too
 
@@ -37,8 +37,9 @@ def _water():
 
 
 def _tube():
-    """276 x 160, its hole around (138, 104) from the top, where the toy's foot stands."""
-    x, y, rx, ry, hx, hy = 138, 104, 84, 36, 40, 15
+    """276 x 160, its hole around (138, 104) from the top, where the toy's foot stands. Small enough that the
+    tubes, which ride as close as 195 apart side by side and 88 one above the other, keep apart."""
+    x, y, rx, ry, hx, hy = 138, 104, 66, 28, 32, 12
     ring = [ellipse(x, y + 5, rx, ry, darker(CORAL, 0.2)), ellipse(x, y, rx, ry, CORAL)]
 
     def at(a, radius_x, radius_y):
@@ -47,7 +48,7 @@ def _tube():
     stripes = [path(f"M{at(a, rx, ry)}A{rx} {ry} 0 0 1 {at(a + 0.5, rx, ry)}L{at(a + 0.5, hx, hy)}"
                     f"A{hx} {hy} 0 0 0 {at(a, hx, hy)}Z", WHITE) for a in (math.pi * k / 2 + 0.3 for k in range(4))]
     hole = [ellipse(x, y, hx, hy, darker(WATER, 0.25)), ellipse(x, y + 3, hx - 5, hy - 4, WATER)]
-    shine = stroke(f"M{x - 60} {y - 14}Q{x - 38} {y - 32} {x - 6} {y - 35}", WHITE, 5, opacity=0.7,
+    shine = stroke(f"M{x - 47} {y - 11}Q{x - 30} {y - 25} {x - 5} {y - 27}", WHITE, 5, opacity=0.7,
                    stroke_linecap="round")
     return picture(276, 160, ellipse(x, y + 16, rx + 6, ry - 6, darker(BLUE, 0.2), opacity=0.3), ring, stripes,
                    hole, shine)
@@ -82,5 +83,5 @@ def describe(content):
         entry["Target"]["Pos_X"] = 105  # its default, 50, would put half the board beyond the frame
         entries[key] = entry
     content.add("swimmingPool.plist", plist(entries))
-    content.instruct("SwimingPoolView", "Tap every one that matches the board", at=(620, 704), size=30)
+    content.instruct("SwimingPoolView", "Tap every one that matches the board", at=(620, 700), size=32, colour=INK)
     content.serve(ACTIVITY, keys=entries)

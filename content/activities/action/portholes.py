@@ -6,7 +6,7 @@ import math
 import table
 from activities.action.search_toys import ToyFit, search_entry
 from kit.files import picture, plist
-from kit.palette import GOLD, NIGHT, ORANGE, WHITE, YELLOW, darker
+from kit.palette import GOLD, INK, NIGHT, ORANGE, WHITE, YELLOW, darker
 from kit.sound import voice
 from kit.svg import circle, ellipse, path, rect, stroke
 
@@ -14,11 +14,12 @@ ACTIVITY = "SubMarine_View"
 GLASS = "#8fd3e6"  # the toys' words come in eight colours, yellow and dark green among them
 PORTHOLE = (230, 240)
 WINDOW_CENTRE = (115, 100)  # from the picture's top: the toy's middle stands 140 above the foot
-WINDOW_RADIUS = 92
+WINDOW_RADIUS = 72  # the rows stand 158 apart: a gap between them, and the top right one under the board
+GLASS_RADIUS = WINDOW_RADIUS - 18
 
-# In the porthole, a picture is about 130 across, a word fits the glass, and no larger than 0.75.
-TOY_FIT = ToyFit(picture_scale=0.32, font_size=85, wrap_width=330, width=150, height=120, most=0.75)
-BOARD_FIT = ToyFit(picture_scale=0.32, font_size=85, wrap_width=300, width=200, height=110, most=1.0)
+# In the porthole, a picture is about 100 across, a word fits the glass, and no larger than 0.6.
+TOY_FIT = ToyFit(picture_scale=0.25, font_size=85, wrap_width=330, width=110, height=90, most=0.6)
+BOARD_FIT = ToyFit(picture_scale=0.3, font_size=85, wrap_width=300, width=200, height=96, most=1.0)
 
 
 def _hull():
@@ -31,24 +32,26 @@ def _hull():
 
 
 def _board():
-    """Hangs from the hull at (831, 592); the target's middle is at (835, 625), high on the board."""
+    """Hangs from the hull at (831, 592); the target's middle is at (835, 625), in the board's middle, whose
+    bottom stays above the top right porthole."""
     chains = [stroke(f"M{x} 0V20", darker(GOLD, 0.3), 6) for x in (50, 230)]
-    return picture(280, 190, chains, rect(8, 10, 264, 134, darker(NIGHT, 0.2), 26),
-                   rect(18, 20, 244, 114, NIGHT, 20), rect(18, 20, 244, 114, None, 20, stroke=WHITE, stroke_width=3))
+    return picture(280, 190, chains, rect(8, 10, 264, 112, darker(NIGHT, 0.2), 24),
+                   rect(18, 20, 244, 92, NIGHT, 18), rect(18, 20, 244, 92, None, 18, stroke=WHITE, stroke_width=3))
 
 
 def _porthole(closed=False):
     x, y = WINDOW_CENTRE
     rim = [circle(x, y, WINDOW_RADIUS, darker(GOLD, 0.25)), circle(x, y, WINDOW_RADIUS - 6, GOLD)]
-    bolts = [circle(x + 82 * math.cos(a), y + 82 * math.sin(a), 4.5, darker(GOLD, 0.35))
-             for a in (math.pi * k / 4 for k in range(8))]
+    bolts = [circle(x + (WINDOW_RADIUS - 9) * math.cos(a), y + (WINDOW_RADIUS - 9) * math.sin(a), 4,
+                    darker(GOLD, 0.35)) for a in (math.pi * k / 4 for k in range(8))]
+    glass = GLASS_RADIUS
     if closed:
-        inside = [circle(x, y, 70, "#8fa3b8"), circle(x, y, 70, None, stroke="#6b7f94", stroke_width=6),
-                  rect(x - 40, y - 8, 80, 16, "#6b7f94", 8)]
+        inside = [circle(x, y, glass, "#8fa3b8"), circle(x, y, glass, None, stroke="#6b7f94", stroke_width=6),
+                  rect(x - 32, y - 7, 64, 14, "#6b7f94", 7)]
     else:
-        inside = [circle(x, y, 70, GLASS), path(f"M{x - 50} {y - 30}Q{x - 30} {y - 55} {x} {y - 60}", None,
-                                               stroke=WHITE, stroke_width=8, stroke_linecap="round")]
-    trail = [circle(x + dx, y + dy, r, WHITE, opacity=0.5) for dx, dy, r in ((-10, 104, 6), (6, 122, 4))]
+        shine = f"M{x - 0.7 * glass} {y - 0.43 * glass}Q{x - 0.43 * glass} {y - 0.79 * glass} {x} {y - 0.86 * glass}"
+        inside = [circle(x, y, glass, GLASS), path(shine, None, stroke=WHITE, stroke_width=7, stroke_linecap="round")]
+    trail = [circle(x + dx, y + dy, r, WHITE, opacity=0.5) for dx, dy, r in ((-10, 86, 6), (6, 104, 4))]
     return picture(*PORTHOLE, trail, rim, bolts, inside)
 
 
@@ -63,5 +66,5 @@ def describe(content):
     entries = {key: search_entry(content, key, ACTIVITY, 12, 4, 10, TOY_FIT, BOARD_FIT)
                for key in table.keys(ACTIVITY)}
     content.add("subMarine_view.plist", plist(entries))
-    content.instruct("SubMarine_View", "Tap every one that matches the board", at=(440, 692), size=30)
+    content.instruct("SubMarine_View", "Tap every one that matches the board", at=(470, 692), size=32, colour=INK)
     content.serve(ACTIVITY, keys=entries)

@@ -5,7 +5,7 @@ import table
 import vocabulary
 from activities.blanks.odd_sets import odd_set
 from kit.files import backdrop, picture, plist
-from kit.palette import CREAM, GOLD, LILAC, MIST, NIGHT, PEACH, PURPLE, WOOD, darker, lighter
+from kit.palette import CREAM, GOLD, INK, LILAC, MIST, NIGHT, PEACH, PURPLE, WOOD, darker, lighter
 from kit.sound import voice
 from kit.svg import circle, ellipse, gradient, rect, star
 
@@ -65,4 +65,4 @@ def describe(content):
         entries = _entries(content, activity, scale)
         content.add(file, plist(entries))
         content.serve(activity, keys=entries)
-    content.instruct("odd_one_out_tv", "Tap the one that does not belong", at=(560, 700))
+    content.instruct("odd_one_out_tv", "Tap the one that does not belong", at=(560, 700), colour=INK)

@@ -15,7 +15,7 @@ from kit.widgets import panel
 
 # The stages, as the three screens lay them out: where the sentence's box stands, and its font.
 _FIRST = {"activity": "fill_blanks_1", "file": "fill_blanks_type1.plist", "centre": (560, 470),
-          "box": (760, 300), "size": 46, "placed": 1.0}
+          "box": (760, 300), "size": 46, "placed": 1.0, "widest": 132}  # inside the disc, clear of its rim
 _SECOND = {"activity": "fill_blanks_type_2", "file": "fill_blanks_type2.plist", "centre": (600, 440),
            "box": (700, 300), "size": 46, "placed": 0.65}
 _THIRD = {"activity": "fill_blanks_type_3", "file": "fill_blanks_type3.plist", "centre": (507, 455),
@@ -320,7 +320,7 @@ def _entry(stage, key):
     size = round(stage["size"] * (1.25 if font is fonts.DEVANAGARI else 1))  # its letters are small for their size
     # Each word fits on its button.
     sizes = [min(size if stage["placed"] != 0.65 else round(size / 0.65),
-                 math.floor(size * _WIDEST_WORD / max(_advance(font, word, size), 1))) for word in answers]
+                 math.floor(size * stage.get("widest", _WIDEST_WORD) / max(_advance(font, word, size), 1))) for word in answers]
     gaps = []
     for word, word_size in zip(right, sizes):
         placed = word_size * stage["placed"] if stage["placed"] else size

@@ -83,11 +83,12 @@ def tree():
 
 
 def basket():
-    """Its box is where items are judged, so it must not reach those that lie on the ground."""
-    bowl = path("M2 34Q95 58 188 34L180 142Q177 168 150 168H40Q13 168 10 142Z", lighter(GOLD, 0.55))
+    """Its box is where items are judged, so it must not reach those that lie on the ground. It is deep, its
+    rim 91 above its middle, so that the items that sink into it, as high as 60 above its middle, go in."""
+    bowl = path("M2 34Q95 58 188 34L180 180Q177 206 150 206H40Q13 206 10 180Z", lighter(GOLD, 0.55))
     weave = [rect(column * 38 - 19 * (row % 2) + 3, 58 + row * 22, 32, 16, lighter(GOLD, 0.35), 7)
-             for row in range(5) for column in range(6)]
-    back = [ellipse(95, 162, 90, 8, FOREST, opacity=0.3),
+             for row in range(7) for column in range(6)]
+    back = [ellipse(95, 200, 90, 8, FOREST, opacity=0.3),
             ellipse(95, 30, 87, 22, darker(BROWN), stroke=darker(WOOD, 0.12), stroke_width=12)]
     front = [bowl, clip(weave, bowl), stroke("M8 32Q20 50 95 52T182 32", WOOD, 15)]
-    return {"Tree_Basket_Down.png": picture(190, 170, back), "Tree_Basket_Up.png": picture(190, 170, front)}
+    return {"Tree_Basket_Down.png": picture(190, 242, back), "Tree_Basket_Up.png": picture(190, 242, front)}

@@ -6,7 +6,7 @@ from kit.files import picture
 from kit.palette import (BLUE, CORAL, GRASS, INK, LILAC, LIME, MIST, ORANGE, PURPLE, SAND, SKY, STONE, TEAL,
                          WATER, WHITE, YELLOW, lighter)
 from kit.sound import voice
-from kit.svg import circle, clip, rect, stroke
+from kit.svg import circle, clip, place, rect, stroke
 from kit.text import text, text_width
 from kit.things import sticker
 from vocabulary import Kind
@@ -62,8 +62,8 @@ def _subject(lesson):
     return [_shown(lesson.subject, 180, 134, 216), _caption(lesson.word, 180)]
 
 
-def picture_file(content, lesson):
-    """Of a thing, a shape, a season or two opposites."""
+def picture_file(content, lesson, scale=1):
+    """Of a thing, a shape, a season or two opposites; smaller by `scale` where a panel has less room."""
     word = lesson.subject[0].word if lesson.kind is Kind.OPPOSITE else lesson.word
     setting = _SETTINGS.get(word) or _SETTINGS.get(getattr(lesson.subject, "category", ""), _MEADOW)
     sunny = setting in (_MEADOW, _SEA) and lesson.word not in ("sun", "sky")
@@ -72,18 +72,21 @@ def picture_file(content, lesson):
     art = [rect(0, 0, WIDTH, HEIGHT, setting[-1], 22),
            clip([_landscape(setting, sunny), trimmings, _subject(lesson)], inside)]
     name = getattr(lesson.subject, "name", lesson.word).replace(" ", "-")
+    if scale != 1:
+        return content.share(f"jigsaw_{name}_{round(scale * 100)}.png",
+                             picture(WIDTH * scale, HEIGHT * scale, place(art, scale=scale)))
     return content.share(f"jigsaw_{name}.png", picture(WIDTH, HEIGHT, art))
 
 
-def _places(middle, count):
+def _places(middle, count, scale):
     rows = 1 if count == 2 else 2
     columns = count // rows
-    return [(middle[0] + WIDTH * ((column + 0.5) / columns - 0.5),
-             middle[1] - HEIGHT * ((row + 0.5) / rows - 0.5))
+    return [(middle[0] + WIDTH * scale * ((column + 0.5) / columns - 0.5),
+             middle[1] - HEIGHT * scale * ((row + 0.5) / rows - 0.5))
             for row in range(rows) for column in range(columns)]
 
 
-def record(file, middle, slots):
+def record(file, middle, slots, scale=1):
     """A piece for each start slot, of a picture that lies about `middle`, in the app's coordinates."""
 
     def axes(prefix, points):
@@ -91,7 +94,7 @@ def record(file, middle, slots):
                                     for number, point in enumerate(points, 1)}
                 for index, axis in enumerate("xy")}
 
-    return {"image_name": file, "max_part": len(slots), **axes("Position", _places(middle, len(slots))),
+    return {"image_name": file, "max_part": len(slots), **axes("Position", _places(middle, len(slots), scale)),
             **axes("panel_Position", slots)}
 
 

@@ -84,7 +84,7 @@ def describe(content):
     content.add("fill_blank_Button_1.png", _button())
     content.add("Gray_Circle.png", picture(120, 120, circle(60, 60, 58, WHITE)))
     content.add("let\u2019s colour the picture.ogg", voice("Let's colour the picture!"))
-    content.instruct("ColorFill", "Pick a colour and paint", at=(500, 688), size=28)
+    content.instruct("ColorFill", "Pick a colour and paint", at=(500, 688), size=34, colour=INK)
 
     entries = {}
     for row in table.rows(ACTIVITY):

@@ -99,7 +99,7 @@ def describe(content):
     content.share("pencil_color.ogg", effect([Note(0.09 * step, 2400 + 300 * (step % 3), 0.08, "noise", 0.6)
                                               for step in range(14)], peak=0.3))
     content.add("can you help me to colour this picture.ogg", voice("Can you help me to colour this picture?"))
-    content.instruct("ColorFill", "Pick a colour and paint", at=(500, 688), size=28)
+    content.instruct("ColorFill", "Pick a colour and paint", at=(500, 688), size=34, colour=INK)
 
     entries = {}
     for key in dict.fromkeys(table.keys(ACTIVITY)):

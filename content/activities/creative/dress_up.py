@@ -3,7 +3,7 @@
 import table
 from activities.creative import wardrobe
 from kit.files import backdrop, picture
-from kit.palette import CREAM, GOLD, LILAC, PINK, WOOD, darker, lighter
+from kit.palette import CREAM, GOLD, INK, LILAC, PINK, WOOD, darker, lighter
 from kit.scenery import bunting
 from kit.svg import circle, ellipse, rect
 from kit.things import thing
@@ -38,7 +38,7 @@ def describe(content):
     for girl in (False, True):
         content.add_all(wardrobe.dress_up(girl))
         content.add_all(wardrobe.community_helper(girl))
-    content.instruct("DressUp", "Dress up!", at=(330, 735), size=30)
+    content.instruct("DressUp", "Dress up!", at=(330, 735), size=36, colour=INK)
     content.serve("DressUp", keys=table.keys("DressUp"))
     content.serve("Community_Helper_DressUp",
                   numbers=[row.number for row in table.rows("Community_Helper_DressUp")])

@@ -6,26 +6,19 @@ from itertools import islice
 import table
 import vocabulary
 from activities.common import jigsaws
-from activities.themed_road_house.jigsaws import _STARTS
+from activities.themed_road_house.jigsaws import _slots
 from kit.files import plist
 from kit.sound import voice
 from vocabulary import Kind
 
 _BOARDS = {
-    # activity: the data list, the picture's middle, and the rows of loose pieces, over 50 from their places
-    "Tijori_Jigsaw_Puzzle": ("tijori_JigsawPuzzel.plist", (581, 348), (115, 565)),
+    # activity: the data list, the picture's middle, the rows of loose pieces, over 50 from their places, and
+    # the picture's scale: the pot's panel (from 30 to 650) holds both rows and the picture only smaller
+    "Tijori_Jigsaw_Puzzle": ("tijori_JigsawPuzzel.plist", (581, 348), (144, 552), 0.85),
     # the truck's top row stays clear of the companion's box in the corner
-    "Car_Reparing_Jigshow": ("carReparing_Jigshow.plist", (280, 347), (118, 535)),
+    "Car_Reparing_Jigshow": ("carReparing_Jigshow.plist", (280, 347), (118, 535), 1),
 }
 _SIX_PIECES_FROM = 9  # the later worksheets of a class
-
-
-def _slots(middle, rows, count):
-    columns = count // 2
-    step = jigsaws.WIDTH / columns + (30 if columns == 2 else 24)
-    below, above = rows
-    return [(middle[0] + step * (column - (columns - 1) / 2), below if y < middle[1] else above)
-            for column, y in _STARTS[count]]
 
 
 def _lesson(key, activity, row):
@@ -39,15 +32,15 @@ def _lesson(key, activity, row):
 
 
 def describe(content):
-    for activity, (file, middle, rows) in _BOARDS.items():
+    for activity, (file, middle, rows, scale) in _BOARDS.items():
         entries = {}
         for index, key in enumerate(table.keys(activity)):
             row = next(row for row in table.rows(activity) if key in row.keys)
             lesson = _lesson(key, activity, row)
             if lesson is not None:
                 count = 6 if index >= _SIX_PIECES_FROM else 4
-                entries[key] = jigsaws.record(jigsaws.picture_file(content, lesson), middle,
-                                              _slots(middle, rows, count))
+                entries[key] = jigsaws.record(jigsaws.picture_file(content, lesson, scale), middle,
+                                              _slots(middle, count, rows, scale), scale)
         content.add(file, plist(entries))
         content.serve(activity, keys=entries)
     content.add("Solve_the_Jigsaw_Puzzle.ogg", voice("Solve the jigsaw puzzle."))

@@ -13,6 +13,9 @@ from vocabulary import Kind
 _MIDDLES = {"road_Jigsaw_Puzzle": (786, 333), "house_Jigsaw_Puzzle": (302, 336)}
 _FILES = {"road_Jigsaw_Puzzle": "road_jigso_data.plist", "house_Jigsaw_Puzzle": "house_jigso_data.plist"}
 _BELOW, _ABOVE = 105, 565  # the rows of loose pieces, clear of the picture by more than 50
+# The road's panel (from 30 to 650) holds two rows of loose pieces and the picture only at a smaller size.
+_SCALES = {"road_Jigsaw_Puzzle": 0.85, "house_Jigsaw_Puzzle": 1}
+_ROWS = {"road_Jigsaw_Puzzle": (130, 537), "house_Jigsaw_Puzzle": (_BELOW, _ABOVE)}
 
 # Which column of its row each piece starts in, so that no two start beside their neighbours in the picture.
 _STARTS = {4: ((1, _BELOW), (0, _BELOW), (1, _ABOVE), (0, _ABOVE)),
@@ -24,11 +27,13 @@ def _pieces(number):
     return 4 if number <= 12 else 6
 
 
-def _slots(middle, count):
+def _slots(middle, count, rows=(_BELOW, _ABOVE), scale=1):
     """Loose pieces stand a little apart, so that none looks joined to another."""
     columns = count // 2
-    step = jigsaws.WIDTH / columns + (30 if columns == 2 else 24)
-    return [(middle[0] + step * (column - (columns - 1) / 2), y) for column, y in _STARTS[count]]
+    step = jigsaws.WIDTH * scale / columns + (30 if columns == 2 else 24)
+    below, above = rows
+    return [(middle[0] + step * (column - (columns - 1) / 2), below if y == _BELOW else above)
+            for column, y in _STARTS[count]]
 
 
 def _lesson(row):
@@ -45,9 +50,10 @@ def describe(content):
             lesson = _lesson(row)
             for (number,) in row.outcomes:
                 if lesson is not None and str(number) not in entries:
-                    picture = jigsaws.picture_file(content, lesson)
-                    slots = _slots(_MIDDLES[activity], _pieces(number))
-                    entries[str(number)] = jigsaws.record(picture, _MIDDLES[activity], slots)
+                    scale = _SCALES[activity]
+                    picture = jigsaws.picture_file(content, lesson, scale)
+                    slots = _slots(_MIDDLES[activity], _pieces(number), _ROWS[activity], scale)
+                    entries[str(number)] = jigsaws.record(picture, _MIDDLES[activity], slots, scale)
             if all(str(number) in entries for (number,) in row.outcomes):
                 served.append(row.number)
         content.add(file, plist(entries))

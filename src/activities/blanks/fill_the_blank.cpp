@@ -91,7 +91,8 @@ Fill_The_Blank::Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry)
       measure_(add<Label>("", sentenceFont, 50).at(offScreen)),
       underscore_(add<Label>("_", sentenceFont, 80).colour(colourOnDark()).outline(colours::white, 5)) {
     add<Sprite>("Fill_in_the_Blanck_bg_4.png").at(frame::centre);
-    add<Label>("Fill The Blank", "EraserDust.ttf", 80)
+    // Any taller, and its capitals reach under the HUD's tab.
+    add<Label>("Fill The Blank", "EraserDust.ttf", 54)
         .colour({255, 255, 0})
         .outline(colours::black, 5)
         .at({512, 700});

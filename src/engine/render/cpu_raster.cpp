@@ -261,10 +261,23 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
                                       {fixed(map.yx * up), fixed(map.yy * up), fixed(map.offset.y * up)},
                                       {0, 0, pixman_fixed_1}}};
         source = picture.image();
-        pixman_image_set_transform(source, &transform);
-        pixman_image_set_filter(source,
-                                batch.sampling == Sampling::nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
-                                nullptr, 0);
+        // Pixel for pixel, a filter gives the picture's own pixels: a plain copy, on the fastest path.
+        const auto whole = [](float value) { return std::abs(value - std::round(value)) < 0.002F; };
+        const bool copies = level == 0 && std::abs(map.xx - 1) < 1e-4F && std::abs(map.yy - 1) < 1e-4F &&
+                            std::abs(map.xy) < 1e-4F && std::abs(map.yx) < 1e-4F && whole(map.offset.x) &&
+                            whole(map.offset.y);
+        if (copies) {
+            pixman_image_set_transform(source, nullptr);
+            pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+            sourceX = box.left + static_cast<int>(std::round(map.offset.x));
+            sourceY = box.top + static_cast<int>(std::round(map.offset.y));
+        } else {
+            pixman_image_set_transform(source, &transform);
+            pixman_image_set_filter(source,
+                                    batch.sampling == Sampling::nearest ? PIXMAN_FILTER_NEAREST
+                                                                        : PIXMAN_FILTER_BILINEAR,
+                                    nullptr, 0);
+        }
         pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
         if (batch.shading == Shading::tintedPicture && colour != Colour{255, 255, 255, 255}) {
             if (isGrey(colour)) {
@@ -272,6 +285,12 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
             } else {
                 tinted = true;
             }
+        }
+        // Compositing filters a turned picture a pixel at a time, at many times the cost of this.
+        if (!wholeBox && !tinted && masks_.written == 0 && colour.alpha != 0) {
+            const Texels texels{map.xx * across, map.xy * across, map.offset.x * across,
+                                map.yx * up,     map.yy * up,     map.offset.y * up};
+            return drawTurned(picture, texels, box, corners, opacity);
         }
     }
 
@@ -284,7 +303,7 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
         const pixman_color_t shade = pixmanColour(colour);
         const Held tint(pixman_image_create_solid_fill(&shade));
         pixman_image_set_component_alpha(tint.get(), 1);
-        pixman_image_composite32(PIXMAN_OP_SRC, source, tint.get(), tintedPixels->get(), box.left, box.top, 0, 0,
+        pixman_image_composite32(PIXMAN_OP_SRC, source, tint.get(), tintedPixels->get(), sourceX, sourceY, 0, 0,
                                  0, 0, box.width(), box.height());
         source = tintedPixels->get();
         sourceX = 0;
@@ -322,6 +341,72 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
                                                      : PIXMAN_OP_OVER;
     pixman_image_composite32(op, source, mask ? mask->get() : nullptr, target_.image(), sourceX, sourceY, 0, 0,
                              box.left, box.top, box.width(), box.height());
+    target_.changed();
+}
+
+namespace {
+
+// Two channels at once: each of the pairs of bytes 0 and 2, and 1 and 3, of a pixel.
+constexpr std::uint32_t evenBytes = 0x00ff00ff;
+
+// Between two pixels, `weight` of 256 towards the second.
+std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
+    const std::uint32_t rest = 256 - weight;
+    const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * weight) >> 8;
+    const std::uint32_t odd = (((first >> 8) & evenBytes) * rest + ((second >> 8) & evenBytes) * weight) >> 8;
+    return (even & evenBytes) | ((odd & evenBytes) << 8);
+}
+
+// Each channel times `factor` of 255, rounded.
+std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor) {
+    const auto times = [&](std::uint32_t pair) {
+        const std::uint32_t product = pair * factor + 0x00800080;
+        return ((product + ((product >> 8) & evenBytes)) >> 8) & evenBytes;
+    };
+    return times(pixel & evenBytes) | (times((pixel >> 8) & evenBytes) << 8);
+}
+
+}  // namespace
+
+// Bilinear, clamped to the picture's edges, and blended over what is there: as the GL samples it.
+void CpuRaster::drawTurned(CpuPicture& picture, const Texels& texels, const Box& box, const Corners& corners,
+                           std::uint8_t opacity) {
+    const auto* source = reinterpret_cast<const std::uint32_t*>(picture.pixels().data());
+    auto* into = reinterpret_cast<std::uint32_t*>(target_.pixels().data());
+    const int width = picture.width();
+    const int lastColumn = width - 1;
+    const int lastRow = picture.height() - 1;
+    const bool tests = masks_.tested != 0;
+    const float orientation = orientationOf(corners.position, corners.count);
+    const auto [xx, xy, xOffset, yx, yy, yOffset] = texels;
+    for (int y = box.top; y < box.bottom; ++y) {
+        const Span span = spanOf(corners.position, corners.count, orientation, y, box.left, box.right);
+        const std::size_t pixelRow = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
+        const float centreY = static_cast<float>(y) + 0.5F;
+        for (int x = span.from; x < span.to; ++x) {
+            const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
+            if (tests && !allowed(pixel)) continue;
+            const float centreX = static_cast<float>(x) + 0.5F;
+            const float u = xx * centreX + xy * centreY + xOffset - 0.5F;
+            const float v = yx * centreX + yy * centreY + yOffset - 0.5F;
+            const float left = std::floor(u);
+            const float top = std::floor(v);
+            const auto across = static_cast<std::uint32_t>((u - left) * 256);
+            const auto down = static_cast<std::uint32_t>((v - top) * 256);
+            const int column = static_cast<int>(left);
+            const int row = static_cast<int>(top);
+            const int column0 = std::clamp(column, 0, lastColumn);
+            const int column1 = std::clamp(column + 1, 0, lastColumn);
+            const std::size_t row0 = static_cast<std::size_t>(std::clamp(row, 0, lastRow) * width);
+            const std::size_t row1 = static_cast<std::size_t>(std::clamp(row + 1, 0, lastRow) * width);
+            std::uint32_t sample = between(between(source[row0 + column0], source[row0 + column1], across),
+                                           between(source[row1 + column0], source[row1 + column1], across), down);
+            if (opacity != 255) sample = scaled(sample, opacity);
+            const std::uint32_t alpha = sample >> 24;
+            if (alpha == 0 && (sample & 0x00ffffff) == 0) continue;
+            into[pixel] = alpha == 255 ? sample : sample + scaled(into[pixel], 255 - alpha);
+        }
+    }
     target_.changed();
 }
 

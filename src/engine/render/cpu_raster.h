@@ -67,7 +67,15 @@ private:
         int count = 4;
     };
 
+    // The affine map from the target's pixels to a picture's texels: x from x, x from y, x's offset, and
+    // the same for y.
+    struct Texels {
+        float xx, xy, xOffset, yx, yy, yOffset;
+    };
+
     void drawPolygon(const Batch& batch, const Corners& corners, Colour colour, bool wholeBox);
+    void drawTurned(CpuPicture& picture, const Texels& texels, const Box& box, const Corners& corners,
+                    std::uint8_t opacity);
     Box clipped(Box box) const;
     bool allowed(std::size_t pixel) const;
     std::uint8_t* coverageMask(const Box& box, const Corners& corners, bool wholeBox, std::uint8_t opacity);

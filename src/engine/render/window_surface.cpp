@@ -26,6 +26,21 @@ std::optional<pixman_format_code_t> pixmanFormatOf(Uint32 format) {
 
 }  // namespace
 
+// Red and blue change places, and the alpha that the frame never sets is opaque.
+void WindowSurface::showSwapped(const SDL_Rect& part, SDL_Surface& shown) const {
+    const std::span<const Colour> pixels = frame_->pixels();
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const Colour* from = &pixels[static_cast<std::size_t>(y * frame_->width() + part.x)];
+        auto* into = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shown.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * shown.pitch) +
+                     part.x;
+        for (int x = 0; x < part.w; ++x) {
+            into[x] = 0xff000000U | static_cast<std::uint32_t>(from[x].red) << 16 |
+                      static_cast<std::uint32_t>(from[x].green) << 8 | from[x].blue;
+        }
+    }
+}
+
 std::unique_ptr<WindowSurface> WindowSurface::open(const std::string& title) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Left to itself, SDL ends up with a driver that shows nothing. SDL_VIDEODRIVER still wins over this
@@ -80,7 +95,12 @@ void WindowSurface::show(const std::vector<Rect>& pixels) {
     }
     if (parts.empty()) return;
 
-    if (const auto format = pixmanFormatOf(shown->format->format)) {
+    if (shown->format->format == SDL_PIXELFORMAT_XRGB8888 || shown->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // The commonest layout by far, which compositing would convert a pixel at a time.
+        if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
+        for (const SDL_Rect& part : parts) showSwapped(part, *shown);
+        if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+    } else if (const auto format = pixmanFormatOf(shown->format->format)) {
         if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
         pixman_image_t* into = pixman_image_create_bits_no_clear(
             *format, shown->w, shown->h, static_cast<std::uint32_t*>(shown->pixels), shown->pitch);

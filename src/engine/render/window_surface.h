@@ -8,6 +8,8 @@
 
 #include "engine/base/geometry.h"
 
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace zuvo {
@@ -33,6 +35,7 @@ public:
 
 private:
     WindowSurface() = default;
+    void showSwapped(const SDL_Rect& part, SDL_Surface& shown) const;
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<CpuPicture> frame_;

@@ -300,11 +300,13 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
         colour_.resize(static_cast<std::size_t>(box.width() * box.height()));
         tintedPixels.emplace(pixman_image_create_bits_no_clear(PIXMAN_a8b8g8r8, box.width(), box.height(),
                                                                colour_.data(), box.width() * 4));
-        const pixman_color_t shade = pixmanColour(colour);
-        const Held tint(pixman_image_create_solid_fill(&shade));
-        pixman_image_set_component_alpha(tint.get(), 1);
-        pixman_image_composite32(PIXMAN_OP_SRC, source, tint.get(), tintedPixels->get(), sourceX, sourceY, 0, 0,
-                                 0, 0, box.width(), box.height());
+        pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, tintedPixels->get(), sourceX, sourceY, 0, 0, 0,
+                                 0, box.width(), box.height());
+        // Compositing multiplies by a colour a pixel at a time, at many times the cost of this.
+        const std::uint8_t shade[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+        auto* channels = reinterpret_cast<std::uint8_t*>(colour_.data());
+        for (std::size_t at = 0; at < colour_.size() * 4; ++at)
+            channels[at] = static_cast<std::uint8_t>((channels[at] * shade[at & 3] + 127) / 255);
         source = tintedPixels->get();
         sourceX = 0;
         sourceY = 0;
@@ -379,22 +381,26 @@ void CpuRaster::drawTurned(CpuPicture& picture, const Texels& texels, const Box&
     const bool tests = masks_.tested != 0;
     const float orientation = orientationOf(corners.position, corners.count);
     const auto [xx, xy, xOffset, yx, yy, yOffset] = texels;
+    // In texels of 1 / 65536, stepped along each row.
+    constexpr float one = 65536;
+    const auto fixed = [](float value) { return static_cast<std::int64_t>(std::lround(value * one)); };
+    const std::int64_t uStep = fixed(xx);
+    const std::int64_t vStep = fixed(yx);
     for (int y = box.top; y < box.bottom; ++y) {
         const Span span = spanOf(corners.position, corners.count, orientation, y, box.left, box.right);
+        if (span.from >= span.to) continue;
         const std::size_t pixelRow = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
+        const float centreX = static_cast<float>(span.from) + 0.5F;
         const float centreY = static_cast<float>(y) + 0.5F;
-        for (int x = span.from; x < span.to; ++x) {
+        std::int64_t u = fixed(xx * centreX + xy * centreY + xOffset - 0.5F);
+        std::int64_t v = fixed(yx * centreX + yy * centreY + yOffset - 0.5F);
+        for (int x = span.from; x < span.to; ++x, u += uStep, v += vStep) {
             const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
             if (tests && !allowed(pixel)) continue;
-            const float centreX = static_cast<float>(x) + 0.5F;
-            const float u = xx * centreX + xy * centreY + xOffset - 0.5F;
-            const float v = yx * centreX + yy * centreY + yOffset - 0.5F;
-            const float left = std::floor(u);
-            const float top = std::floor(v);
-            const auto across = static_cast<std::uint32_t>((u - left) * 256);
-            const auto down = static_cast<std::uint32_t>((v - top) * 256);
-            const int column = static_cast<int>(left);
-            const int row = static_cast<int>(top);
+            const auto column = static_cast<int>(u >> 16);  // the floor, below 0 too
+            const auto row = static_cast<int>(v >> 16);
+            const auto across = static_cast<std::uint32_t>((u >> 8) & 0xff);
+            const auto down = static_cast<std::uint32_t>((v >> 8) & 0xff);
             const int column0 = std::clamp(column, 0, lastColumn);
             const int column1 = std::clamp(column + 1, 0, lastColumn);
             const std::size_t row0 = static_cast<std::size_t>(std::clamp(row, 0, lastRow) * width);
@@ -403,7 +409,7 @@ void CpuRaster::drawTurned(CpuPicture& picture, const Texels& texels, const Box&
                                            between(source[row1 + column0], source[row1 + column1], across), down);
             if (opacity != 255) sample = scaled(sample, opacity);
             const std::uint32_t alpha = sample >> 24;
-            if (alpha == 0 && (sample & 0x00ffffff) == 0) continue;
+            if (sample == 0) continue;
             into[pixel] = alpha == 255 ? sample : sample + scaled(into[pixel], 255 - alpha);
         }
     }

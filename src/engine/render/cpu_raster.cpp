@@ -405,8 +405,13 @@ void CpuRaster::drawTurned(CpuPicture& picture, const Texels& texels, const Box&
             const int column1 = std::clamp(column + 1, 0, lastColumn);
             const std::size_t row0 = static_cast<std::size_t>(std::clamp(row, 0, lastRow) * width);
             const std::size_t row1 = static_cast<std::size_t>(std::clamp(row + 1, 0, lastRow) * width);
-            std::uint32_t sample = between(between(source[row0 + column0], source[row0 + column1], across),
-                                           between(source[row1 + column0], source[row1 + column1], across), down);
+            const std::uint32_t upperLeft = source[row0 + column0];
+            const std::uint32_t upperRight = source[row0 + column1];
+            const std::uint32_t lowerLeft = source[row1 + column0];
+            const std::uint32_t lowerRight = source[row1 + column1];
+            if ((upperLeft | upperRight | lowerLeft | lowerRight) == 0) continue;  // in a clear margin
+            std::uint32_t sample = between(between(upperLeft, upperRight, across),
+                                           between(lowerLeft, lowerRight, across), down);
             if (opacity != 255) sample = scaled(sample, opacity);
             const std::uint32_t alpha = sample >> 24;
             if (sample == 0) continue;

@@ -1,5 +1,6 @@
 #include "engine/render/cpu_raster.h"
 
+#include <emmintrin.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -348,24 +349,39 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
 
 namespace {
 
-// Two channels at once: each of the pairs of bytes 0 and 2, and 1 and 3, of a pixel.
-constexpr std::uint32_t evenBytes = 0x00ff00ff;
-
-// Between two pixels, `weight` of 256 towards the second.
-std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
-    const std::uint32_t rest = 256 - weight;
-    const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * weight) >> 8;
-    const std::uint32_t odd = (((first >> 8) & evenBytes) * rest + ((second >> 8) & evenBytes) * weight) >> 8;
-    return (even & evenBytes) | ((odd & evenBytes) << 8);
+// Each of eight 16-bit lanes times `factor` of 255, rounded.
+__m128i scaledLanes(__m128i lanes, __m128i factor) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(lanes, factor), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
 
-// Each channel times `factor` of 255, rounded.
-std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor) {
-    const auto times = [&](std::uint32_t pair) {
-        const std::uint32_t product = pair * factor + 0x00800080;
-        return ((product + ((product >> 8) & evenBytes)) >> 8) & evenBytes;
+// The four texels around a point, weighed by its place among them in 256ths, faded, and blended over
+// `behind`; all premultiplied.
+std::uint32_t filteredOver(std::uint32_t upperLeft, std::uint32_t upperRight, std::uint32_t lowerLeft,
+                           std::uint32_t lowerRight, std::uint32_t across, std::uint32_t down,
+                           std::uint8_t opacity, std::uint32_t behind) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto lanes = [&](std::uint32_t left, std::uint32_t right) {
+        return _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(right), static_cast<int>(left)), zero);
     };
-    return times(pixel & evenBytes) | (times((pixel >> 8) & evenBytes) << 8);
+    const auto weight = [](std::uint32_t value) { return _mm_set1_epi16(static_cast<short>(value)); };
+    // Up and down first, the left texel's channels in the low lanes and the right one's in the high.
+    const __m128i upper = _mm_mullo_epi16(lanes(upperLeft, upperRight), weight(256 - down));
+    const __m128i lower = _mm_mullo_epi16(lanes(lowerLeft, lowerRight), weight(down));
+    const __m128i column = _mm_srli_epi16(_mm_add_epi16(upper, lower), 8);
+    const auto sideways = static_cast<short>(across);
+    const auto rest = static_cast<short>(256 - across);
+    const __m128i weighed =
+        _mm_mullo_epi16(column, _mm_set_epi16(sideways, sideways, sideways, sideways, rest, rest, rest, rest));
+    __m128i sample = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+    if (opacity != 255) sample = scaledLanes(sample, _mm_set1_epi16(opacity));
+    const auto alpha = static_cast<std::uint32_t>(_mm_extract_epi16(sample, 3));
+    if (alpha < 255) {
+        const __m128i back = scaledLanes(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(behind)), zero),
+                                         _mm_set1_epi16(static_cast<short>(255 - alpha)));
+        sample = _mm_add_epi16(sample, back);
+    }
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
 }
 
 }  // namespace
@@ -410,12 +426,8 @@ void CpuRaster::drawTurned(CpuPicture& picture, const Texels& texels, const Box&
             const std::uint32_t lowerLeft = source[row1 + column0];
             const std::uint32_t lowerRight = source[row1 + column1];
             if ((upperLeft | upperRight | lowerLeft | lowerRight) == 0) continue;  // in a clear margin
-            std::uint32_t sample = between(between(upperLeft, upperRight, across),
-                                           between(lowerLeft, lowerRight, across), down);
-            if (opacity != 255) sample = scaled(sample, opacity);
-            const std::uint32_t alpha = sample >> 24;
-            if (sample == 0) continue;
-            into[pixel] = alpha == 255 ? sample : sample + scaled(into[pixel], 255 - alpha);
+            into[pixel] = filteredOver(upperLeft, upperRight, lowerLeft, lowerRight, across, down, opacity,
+                                       into[pixel]);
         }
     }
     target_.changed();

@@ -171,7 +171,8 @@ std::map<std::string, RestingFigures> restingFiguresOf(const std::string& render
                               .framesShown = std::stod(fields[3]),
                               .drawnShare = std::stod(fields[4])};
     }
-    if (screens.empty()) throw std::runtime_error("The app drawing through " + renderer + " gave no figures.");
+    if (screens.empty())
+        throw std::runtime_error("The app drawing through " + renderer + " gave no figures.");
     return screens;
 }
 
@@ -185,8 +186,9 @@ int restingBothWays(const std::vector<std::string>& only) {
     for (const auto& [name, it] : onCpu) {
         const auto gl = throughGl.find(name);
         const bool moving = !it.still && it.drawnShare > 0;
-        fmt::print("{:<32}{:>10.1f}{:>10.1f}{:>10.1f}", name, gl == throughGl.end() ? 0 : 100 * gl->second.cpuShare,
-                   100 * it.cpuShare, 100 * it.drawnShare);
+        fmt::print("{:<32}{:>10.1f}{:>10.1f}{:>10.1f}", name,
+                   gl == throughGl.end() ? 0 : 100 * gl->second.cpuShare, 100 * it.cpuShare,
+                   100 * it.drawnShare);
         if (moving) {
             fmt::print("{:>14.1f}{:>14.1f}", 100 * bareWindowDrawing(it.drawnShare),
                        100 * bareWindowDrawing(it.drawnShare, true));
@@ -252,7 +254,8 @@ int weighOnly(Window& window, const std::vector<std::string>& only, bool peak) {
 
 int compare(Window& window, bool wholeFrames) {
     const double bareLaunch = launchTime("exec ./bench_bare_window");
-    const std::string launch = "exec ./bench --first-frame" + rendererOption + (wholeFrames ? " --whole" : "");
+    const std::string launch =
+        "exec ./bench --first-frame" + rendererOption + (wholeFrames ? " --whole" : "");
     const double appLaunch = launchTime(launch.c_str());
     double bareFrame = 0;
     const double bareMemory = bareWindowMemory(bareFrame);
@@ -282,7 +285,9 @@ int main(int argc, char** argv) try {
     const std::string_view drawnBy = renderer + 1 < options.end() ? renderer[1] : "";
     if (!drawnBy.empty() && drawnBy != "gl" && drawnBy != "cpu")
         throw std::invalid_argument("--renderer is gl or cpu");
-    const Drawing drawing = drawnBy == "gl" ? Drawing::gl : drawnBy == "cpu" ? Drawing::cpu : Drawing::automatic;
+    const Drawing drawing = drawnBy == "gl"    ? Drawing::gl
+                            : drawnBy == "cpu" ? Drawing::cpu
+                                               : Drawing::automatic;
     if (!drawnBy.empty()) bench::rendererOption = " --renderer " + std::string(drawnBy);
     const auto namesAfter = [&](std::string_view option) {  // with commas between
         std::vector<std::string> names;

@@ -17,8 +17,7 @@ int main(int argc, char** argv) try {
     options.add_option("--data", data, "The writable directory (default: a new temporary one)");
     options.add_option("--server", settings.server, "The server's base URL (default: nothing answers)");
     options.add_option("--seed", settings.seed, "Seeds every random source")->capture_default_str();
-    options
-        .add_option("--renderer", renderer, "Draws each shot through the GL (gl) or on the CPU (cpu)")
+    options.add_option("--renderer", renderer, "Draws each shot through the GL (gl) or on the CPU (cpu)")
         ->check(CLI::IsMember({"cpu", "gl"}))
         ->capture_default_str();
     CLI11_PARSE(options, argc, argv);

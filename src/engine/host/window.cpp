@@ -146,9 +146,10 @@ void Window::openForDrawing(const std::string& title, Drawing drawing) {
     if (glRenderer.empty()) {
         log::debug("Drawing on the CPU, as asked");
     } else {
-        log::debug("Drawing on the CPU, since the GL renderer, {}, is a software rasteriser; --renderer gl "
-                   "draws through it",
-                   glRenderer);
+        log::debug(
+            "Drawing on the CPU, since the GL renderer, {}, is a software rasteriser; --renderer gl "
+            "draws through it",
+            glRenderer);
     }
 }
 

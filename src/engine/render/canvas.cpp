@@ -69,7 +69,8 @@ void Canvas::paintPart(Renderer::Target target, const std::function<void(Rendere
 void Canvas::paintInMemory(Renderer::Target target, const std::function<void(Renderer&)>& draw) {
     const Size size = texture_.size();
     if (!texture_.cpu_)
-        texture_.cpu_ = std::make_shared<CpuPicture>(static_cast<int>(size.width), static_cast<int>(size.height));
+        texture_.cpu_ =
+            std::make_shared<CpuPicture>(static_cast<int>(size.width), static_cast<int>(size.height));
     texture_.object_ = {};  // a picture of it through the GL takes these pixels afresh
     target.pixels = size;
     target.pixelsInMemory = texture_.cpu_.get();
@@ -130,7 +131,8 @@ Image Canvas::read() {
         image.pixels.resize(static_cast<std::size_t>(image.width * image.height), colours::clear);
         if (texture_.cpu_ && texture_.cpu_->width() == image.width) {
             const std::span<const Colour> pixels = texture_.cpu_->pixels();
-            for (std::size_t at = 0; at < image.pixels.size(); ++at) image.pixels[at] = unpremultiplied(pixels[at]);
+            for (std::size_t at = 0; at < image.pixels.size(); ++at)
+                image.pixels[at] = unpremultiplied(pixels[at]);
         }
         return image;
     }

@@ -46,7 +46,8 @@ private:
     GpuObject framebuffer_;
     GpuObject stencil_;
     std::optional<DrawnItems> kept_;
-    bool keptInMemory_ = false;  // whether `kept_` was painted on the CPU  // what `paintChanges` last drew, while nothing else was painted since
+    bool keptInMemory_ = false;  // whether `kept_` was painted on the CPU  // what `paintChanges` last drew,
+                                 // while nothing else was painted since
 };
 
 }  // namespace zuvo

@@ -71,7 +71,8 @@ CpuPicture& CpuPicture::level(int number) {
 }
 
 std::span<std::uint8_t> CpuPicture::stencil() {
-    if (stencil_.empty()) stencil_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    if (stencil_.empty())
+        stencil_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
     return stencil_;
 }
 

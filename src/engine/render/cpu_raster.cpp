@@ -82,7 +82,7 @@ private:
     pixman_image_t* image_;
 };
 
-// Whether the pixels of a row whose centres lie within the convex corners start and end where they do.
+// The pixels of a row whose centres lie within the convex corners: from the first to past the last.
 struct Span {
     int from;
     int to;  // past the last
@@ -212,9 +212,9 @@ std::uint8_t* CpuRaster::coverageMask(const Box& box, const Corners& corners, bo
     mask_.assign(static_cast<std::size_t>(stride * box.height()), 0);
     const float orientation = orientationOf(corners.position, corners.count);
     for (int y = box.top; y < box.bottom; ++y) {
-        const Span span = wholeBox ? Span{box.left, box.right}
-                                   : spanOf(corners.position, corners.count, orientation, y, box.left,
-                                            box.right);
+        const Span span = wholeBox
+                              ? Span{box.left, box.right}
+                              : spanOf(corners.position, corners.count, orientation, y, box.left, box.right);
         std::uint8_t* row = &mask_[static_cast<std::size_t>((y - box.top) * stride - box.left)];
         const std::size_t pixelRow = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
         for (int x = span.from; x < span.to; ++x) {
@@ -252,15 +252,15 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
     } else {
         const Affine map = affineOf(corners.position, corners.texel, corners.count);
         if (!map.valid) return;
-        const int level =
-            batch.sampling == Sampling::mipmapped ? levelFor(map, batch.picture->levels()) : 0;
+        const int level = batch.sampling == Sampling::mipmapped ? levelFor(map, batch.picture->levels()) : 0;
         CpuPicture& picture = batch.picture->level(level);
         const float across = static_cast<float>(picture.width()) / static_cast<float>(batch.picture->width());
         const float up = static_cast<float>(picture.height()) / static_cast<float>(batch.picture->height());
         const auto fixed = [](float value) { return pixman_double_to_fixed(value); };
-        pixman_transform_t transform{{{fixed(map.xx * across), fixed(map.xy * across), fixed(map.offset.x * across)},
-                                      {fixed(map.yx * up), fixed(map.yy * up), fixed(map.offset.y * up)},
-                                      {0, 0, pixman_fixed_1}}};
+        pixman_transform_t transform{
+            {{fixed(map.xx * across), fixed(map.xy * across), fixed(map.offset.x * across)},
+             {fixed(map.yx * up), fixed(map.yy * up), fixed(map.offset.y * up)},
+             {0, 0, pixman_fixed_1}}};
         source = picture.image();
         // Pixel for pixel, a filter gives the picture's own pixels: a plain copy, on the fastest path.
         const auto whole = [](float value) { return std::abs(value - std::round(value)) < 0.002F; };
@@ -274,10 +274,9 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
             sourceY = box.top + static_cast<int>(std::round(map.offset.y));
         } else {
             pixman_image_set_transform(source, &transform);
-            pixman_image_set_filter(source,
-                                    batch.sampling == Sampling::nearest ? PIXMAN_FILTER_NEAREST
-                                                                        : PIXMAN_FILTER_BILINEAR,
-                                    nullptr, 0);
+            pixman_image_set_filter(
+                source, batch.sampling == Sampling::nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                nullptr, 0);
         }
         pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
         if (batch.shading == Shading::tintedPicture && colour != Colour{255, 255, 255, 255}) {
@@ -301,8 +300,8 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
         colour_.resize(static_cast<std::size_t>(box.width() * box.height()));
         tintedPixels.emplace(pixman_image_create_bits_no_clear(PIXMAN_a8b8g8r8, box.width(), box.height(),
                                                                colour_.data(), box.width() * 4));
-        pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, tintedPixels->get(), sourceX, sourceY, 0, 0, 0,
-                                 0, box.width(), box.height());
+        pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, tintedPixels->get(), sourceX, sourceY, 0, 0,
+                                 0, 0, box.width(), box.height());
         // Compositing multiplies by a colour a pixel at a time, at many times the cost of this.
         const std::uint8_t shade[4] = {colour.red, colour.green, colour.blue, colour.alpha};
         auto* channels = reinterpret_cast<std::uint8_t*>(colour_.data());
@@ -327,23 +326,21 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
     if (masks_.written != 0) {
         // What passes is what the picture's alpha, tinted, leaves above the threshold.
         std::vector<std::uint8_t> alpha(static_cast<std::size_t>(stride * box.height()), 0);
-        const Held into(pixman_image_create_bits_no_clear(PIXMAN_a8, box.width(), box.height(),
-                                                           reinterpret_cast<std::uint32_t*>(alpha.data()),
-                                                           stride));
+        const Held into(pixman_image_create_bits_no_clear(
+            PIXMAN_a8, box.width(), box.height(), reinterpret_cast<std::uint32_t*>(alpha.data()), stride));
         pixman_image_composite32(PIXMAN_OP_SRC, source, mask ? mask->get() : nullptr, into.get(), sourceX,
                                  sourceY, 0, 0, 0, 0, box.width(), box.height());
         if (opacity != 255) {
-            for (std::uint8_t& value : alpha) value = static_cast<std::uint8_t>((value * opacity + 127) / 255);
+            for (std::uint8_t& value : alpha)
+                value = static_cast<std::uint8_t>((value * opacity + 127) / 255);
         }
-        return markStencil(box, alpha.data(), stride, 1);
+        return markStencil(box, alpha.data(), stride);
     }
     // Light that hides nothing comes with no alpha, and adds.
     const bool adds = colour.alpha == 0 && (!textured || batch.shading == Shading::tintedPicture);
-    const pixman_op_t op = adds                       ? PIXMAN_OP_ADD
-                           : !batch.blended && !mask ? PIXMAN_OP_SRC
-                                                     : PIXMAN_OP_OVER;
-    pixman_image_composite32(op, source, mask ? mask->get() : nullptr, target_.image(), sourceX, sourceY, 0, 0,
-                             box.left, box.top, box.width(), box.height());
+    const pixman_op_t op = adds ? PIXMAN_OP_ADD : !batch.blended && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+    pixman_image_composite32(op, source, mask ? mask->get() : nullptr, target_.image(), sourceX, sourceY, 0,
+                             0, box.left, box.top, box.width(), box.height());
     target_.changed();
 }
 
@@ -371,8 +368,8 @@ std::uint32_t filteredOver(std::uint32_t upperLeft, std::uint32_t upperRight, st
     const __m128i column = _mm_srli_epi16(_mm_add_epi16(upper, lower), 8);
     const auto sideways = static_cast<short>(across);
     const auto rest = static_cast<short>(256 - across);
-    const __m128i weighed =
-        _mm_mullo_epi16(column, _mm_set_epi16(sideways, sideways, sideways, sideways, rest, rest, rest, rest));
+    const __m128i weighed = _mm_mullo_epi16(
+        column, _mm_set_epi16(sideways, sideways, sideways, sideways, rest, rest, rest, rest));
     __m128i sample = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
     if (opacity != 255) sample = scaledLanes(sample, _mm_set1_epi16(opacity));
     const auto alpha = static_cast<std::uint32_t>(_mm_extract_epi16(sample, 3));
@@ -433,7 +430,7 @@ void CpuRaster::drawTurned(CpuPicture& picture, const Texels& texels, const Box&
     target_.changed();
 }
 
-void CpuRaster::markStencil(const Box& box, const std::uint8_t* alpha, int stride, int alphaStep) {
+void CpuRaster::markStencil(const Box& box, const std::uint8_t* alpha, int stride) {
     const float threshold = masks_.threshold.value_or(0) * 255;
     const std::span<std::uint8_t> stencil = target_.stencil();
     const auto bit = static_cast<std::uint8_t>(masks_.written);
@@ -441,7 +438,7 @@ void CpuRaster::markStencil(const Box& box, const std::uint8_t* alpha, int strid
         const std::uint8_t* from = alpha + static_cast<std::ptrdiff_t>((y - box.top) * stride);
         std::uint8_t* row = &stencil[static_cast<std::size_t>(y * target_.width())];
         for (int x = box.left; x < box.right; ++x) {
-            if (static_cast<float>(from[(x - box.left) * alphaStep]) > threshold) row[x] |= bit;
+            if (static_cast<float>(from[x - box.left]) > threshold) row[x] |= bit;
         }
     }
 }
@@ -466,10 +463,11 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
             std::swap(corner[1], corner[2]);
             area = -area;
         }
-        const Box box = clipped({static_cast<int>(std::floor(std::min({point[0].x, point[1].x, point[2].x}))),
-                                 static_cast<int>(std::floor(std::min({point[0].y, point[1].y, point[2].y}))),
-                                 static_cast<int>(std::ceil(std::max({point[0].x, point[1].x, point[2].x}))) + 1,
-                                 static_cast<int>(std::ceil(std::max({point[0].y, point[1].y, point[2].y}))) + 1});
+        const Box box =
+            clipped({static_cast<int>(std::floor(std::min({point[0].x, point[1].x, point[2].x}))),
+                     static_cast<int>(std::floor(std::min({point[0].y, point[1].y, point[2].y}))),
+                     static_cast<int>(std::ceil(std::max({point[0].x, point[1].x, point[2].x}))) + 1,
+                     static_cast<int>(std::ceil(std::max({point[0].y, point[1].y, point[2].y}))) + 1});
         if (box.empty()) continue;
         // An edge that a pixel's centre lies on belongs to one triangle of two: to the one on its left or
         // above.
@@ -480,7 +478,8 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
             owns[edge] = (to.y < from.y) || (to.y == from.y && to.x > from.x);
         }
         for (int y = box.top; y < box.bottom; ++y) {
-            const std::size_t pixelRow = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
+            const std::size_t pixelRow =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
             for (int x = box.left; x < box.right; ++x) {
                 const Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
                 float weight[3];

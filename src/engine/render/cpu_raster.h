@@ -1,6 +1,7 @@
-// Draws the renderer's batches into pixels in memory: quads of pictures and fills composited with SIMD
-// paths, with affine transforms and bilinear filters, and the smooth shapes of meshes pixel by pixel. It
-// keeps the scissor and the stencil's rules as the GL does, so that both ways give the same pixels.
+// Draws the renderer's batches into pixels in memory: upright quads of pictures and fills composited with
+// pixman's SIMD paths and bilinear filters, turned pictures filtered here, and the smooth shapes of meshes
+// pixel by pixel. It keeps the scissor and the stencil's rules as the GL does, so that both ways give the
+// same pixels.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +50,8 @@ public:
     // right, and lower left, upper right, upper left.
     void drawQuads(const Batch& batch, std::span<const Vertex> vertices);
     // Where `threshold` is given, pixels whose alpha is not above it are left out.
-    void drawShapes(std::span<const Vertex> triangles, Colour tint, float sharpness, std::optional<float> threshold);
+    void drawShapes(std::span<const Vertex> triangles, Colour tint, float sharpness,
+                    std::optional<float> threshold);
 
 private:
     struct Box {
@@ -79,13 +81,13 @@ private:
     Box clipped(Box box) const;
     bool allowed(std::size_t pixel) const;
     std::uint8_t* coverageMask(const Box& box, const Corners& corners, bool wholeBox, std::uint8_t opacity);
-    void markStencil(const Box& box, const std::uint8_t* alpha, int stride, int alphaStep);
+    void markStencil(const Box& box, const std::uint8_t* alpha, int stride);
 
     CpuPicture& target_;
     Transform toPixels_;
     Box clip_;
     Masks masks_;
-    std::vector<std::uint8_t> mask_;      // scratch: what each pixel of a box lets through
+    std::vector<std::uint8_t> mask_;     // scratch: what each pixel of a box lets through
     std::vector<std::uint32_t> colour_;  // scratch: a tinted picture before it is composited
 };
 

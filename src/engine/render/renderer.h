@@ -117,7 +117,7 @@ private:
         Shading shading = Shading::solid;
         unsigned texture = 0;
         std::shared_ptr<CpuPicture> picture;  // on the CPU, in place of the texture
-        std::uint64_t revision = 0;  // of the texture's pixels
+        std::uint64_t revision = 0;           // of the texture's pixels
         Filter filter = Filter::linear;
         bool blended = true;
 
@@ -134,7 +134,8 @@ private:
     };
 
     bool onCpu() const { return gpu_ == nullptr; }
-    // Its pixels ready for this way of drawing: on the GPU, or in memory. False when there is nothing to draw.
+    // Its pixels ready for this way of drawing: on the GPU, or in memory. False when there is nothing to
+    // draw.
     bool ready(Texture& texture, bool drawnSmall = false);
     Filter filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const;
     // Each run of like rows as a fill, where the picture is drawn pixel for pixel.

@@ -40,7 +40,8 @@ void Renderer::setView(const Rect& view) {
         // As the scissor rounds it, from the top left.
         const Rect box = toPixels_.apply(view);
         if (cpu_) {
-            cpu_->setClip(rounded(box.left()), rounded(box.bottom()), rounded(box.right()), rounded(box.top()));
+            cpu_->setClip(rounded(box.left()), rounded(box.bottom()), rounded(box.right()),
+                          rounded(box.top()));
         }
         return;
     }

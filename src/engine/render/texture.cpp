@@ -73,10 +73,13 @@ void Texture::forgetPixels() {
 bool Texture::upload(Gpu& gpu, bool drawnSmall) {
     if (object_) return true;
     if (file_.empty()) {
-        // Where the frames are drawn on the CPU, a picture through the GL (a test's) leaves them their pixels.
+        // Where the frames are drawn on the CPU, a picture through the GL (a test's) leaves them their
+        // pixels.
         if (!waiting_.pixels.empty() && drawingWay() == DrawingWay::cpu) keepInMemory();
-        if (!waiting_.pixels.empty()) store(gpu, preparePicture(std::exchange(waiting_, {})), drawnSmall);
-        else if (cpu_) uploadFromMemory(gpu);
+        if (!waiting_.pixels.empty())
+            store(gpu, preparePicture(std::exchange(waiting_, {})), drawnSmall);
+        else if (cpu_)
+            uploadFromMemory(gpu);
     } else if (auto picture = prepare()) {
         store(gpu, std::move(*picture), drawnSmall);
     }

@@ -58,7 +58,8 @@ private:
     void expectMipmaps();
     void revise();
 
-    // Keeps its pixels in memory for drawing on the CPU, unless they are. False when there is nothing to draw.
+    // Keeps its pixels in memory for drawing on the CPU, unless they are. False when there is nothing to
+    // draw.
     bool keepInMemory();
     // The same pixels, when they are in memory and not on the GPU: for a test that draws both ways.
     void uploadFromMemory(Gpu& gpu);

@@ -95,7 +95,8 @@ void WindowSurface::show(const std::vector<Rect>& pixels) {
     }
     if (parts.empty()) return;
 
-    if (shown->format->format == SDL_PIXELFORMAT_XRGB8888 || shown->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (shown->format->format == SDL_PIXELFORMAT_XRGB8888 ||
+        shown->format->format == SDL_PIXELFORMAT_ARGB8888) {
         // The commonest layout by far, which compositing would convert a pixel at a time.
         if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
         for (const SDL_Rect& part : parts) showSwapped(part, *shown);
@@ -105,15 +106,15 @@ void WindowSurface::show(const std::vector<Rect>& pixels) {
         pixman_image_t* into = pixman_image_create_bits_no_clear(
             *format, shown->w, shown->h, static_cast<std::uint32_t*>(shown->pixels), shown->pitch);
         for (const SDL_Rect& part : parts) {
-            pixman_image_composite32(PIXMAN_OP_SRC, frame_->image(), nullptr, into, part.x, part.y, 0, 0, part.x,
-                                     part.y, part.w, part.h);
+            pixman_image_composite32(PIXMAN_OP_SRC, frame_->image(), nullptr, into, part.x, part.y, 0, 0,
+                                     part.x, part.y, part.w, part.h);
         }
         pixman_image_unref(into);
         if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
     } else {
-        SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormatFrom(
-            frame_->pixels().data(), frame_->width(), frame_->height(), 32, frame_->width() * 4,
-            SDL_PIXELFORMAT_XBGR8888);
+        SDL_Surface* drawn =
+            SDL_CreateRGBSurfaceWithFormatFrom(frame_->pixels().data(), frame_->width(), frame_->height(), 32,
+                                               frame_->width() * 4, SDL_PIXELFORMAT_XBGR8888);
         for (SDL_Rect& part : parts) {
             SDL_Rect into = part;
             SDL_BlitSurface(drawn, &part, shown, &into);

@@ -167,7 +167,8 @@ TEST_F(Sprites, AdditiveLightAddsUp) {
     struct PictureGlow : Node {
         void draw(Renderer& renderer, const Transform& toTarget) override {
             const auto texture = Texture::of({2, 1, {white, {0, 0, 0, 255}}});
-            renderer.draw(*texture, {{{300, 0}, {200, 200}}, {{}, {2, 1}}, {200, 200, 0, 128}, Blend::additive},
+            renderer.draw(*texture,
+                          {{{300, 0}, {200, 200}}, {{}, {2, 1}}, {200, 200, 0, 128}, Blend::additive},
                           toTarget);
         }
     };

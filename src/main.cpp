@@ -33,6 +33,7 @@ int main(int argc, char** argv) try {
     std::string assets = CONTENT_DIR;
     std::string data = defaultWritableDirectory();
     bool verbose = false;
+    std::string renderer;
     ServerBaseUrl = "http://127.0.0.1:8642/pelvoni_kids/";
 
     CLI::App options{"Pelvoni Zuvo, a learning app for children of three to six."};
@@ -43,6 +44,11 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     options.add_option("--data", data, "The folder for settings and progress")->capture_default_str();
     options.add_flag("--verbose", verbose, "Log what the app is doing");
+    options
+        .add_option("--renderer", renderer,
+                    "Draw through OpenGL ES (gl) or on the CPU (cpu); by default on the CPU where the GL is "
+                    "a software rasteriser")
+        ->check(CLI::IsMember({"cpu", "gl"}));
     options.set_version_flag("--version", projectVersion());
     options.footer("The server's request token is read from the environment variable PELVONI_REQUEST_TOKEN.");
     CLI11_PARSE(options, argc, argv);
@@ -65,7 +71,10 @@ int main(int argc, char** argv) try {
         [] { askQuestion("Do you want to quit?", "Pelvoni Zuvo", requestQuit); }));
     const Runtime runtime({{assets}, data});
     App_Launcher app(screenNavigator());
-    return runInWindow(app, App_Launcher::windowTitle);
+    const Drawing drawing = renderer == "cpu"  ? Drawing::cpu
+                            : renderer == "gl" ? Drawing::gl
+                                               : Drawing::automatic;
+    return runInWindow(app, App_Launcher::windowTitle, drawing);
 } catch (const std::exception& fault) {
     std::cerr << fault.what() << '\n';
     return EXIT_FAILURE;

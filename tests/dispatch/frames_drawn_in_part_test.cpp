@@ -43,14 +43,6 @@ std::string differences(const Image& drawnInPart, const Image& whole) {
                        box.bottom(), box.right(), box.top());
 }
 
-std::vector<std::string> builtClasses() {
-    std::vector<std::string> names;
-    for (const auto& [activity, numbers] : worksheetsWithContentByClass()) {
-        if (players().contains(activity)) names.push_back(activity);
-    }
-    return names;
-}
-
 class FramesDrawnInPart : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
@@ -95,7 +87,7 @@ TEST_P(FramesDrawnInPart, MatchTheFrameDrawnWholeThroughAWholePlay) {
     EXPECT_GE(compared_, 8);  // so that no play can pass by ending at once
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClass, FramesDrawnInPart, testing::ValuesIn(builtClasses()),
+INSTANTIATE_TEST_SUITE_P(EveryClass, FramesDrawnInPart, testing::ValuesIn(playedClasses()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

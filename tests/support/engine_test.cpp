@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/render/drawing_way.h"
 #include "engine/render/texture.h"
 
 namespace zuvo {
@@ -15,11 +16,15 @@ EngineTest::EngineTest() : runtime_({{assets.path(), CONTENT_DIR}, writable.path
         if (level >= log::Level::warning) complaints.emplace_back(line);
     });
     rng::seed(1);
+    // The drawing tests hold for both ways of drawing; they run through the GL unless told otherwise.
+    const char* way = std::getenv("PELVONI_TEST_DRAWING");
+    useDrawingWay(way && std::string_view(way) == "cpu" ? DrawingWay::cpu : DrawingWay::gl);
     director::replaceScene(makeScene<Layer>());
     director::step(0);
 }
 
 EngineTest::~EngineTest() {
+    useDrawingWay(DrawingWay::gl);
     log::redirect({});
 }
 

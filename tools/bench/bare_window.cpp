@@ -1,12 +1,17 @@
 // The yardstick: a window with the app's context and nothing else. It prints a line at its first frame and,
 // given an argument, another with the milliseconds of a frame of four blended full-frame pictures and its
 // megabytes; or, given `share` and a share of the frame, the CPU that it takes to draw only that much of each
-// frame, 60 frames a second, in as few layers as a picture moving over another can take.
+// frame, 60 frames a second, in as few layers as a picture moving over another can take. With `share-cpu`
+// the same is composited on the CPU, into a window without GL that shows the parts drawn.
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <pixman.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -152,12 +157,72 @@ double cpuOfDrawing(SDL_Window* window, double share) {
     return (cpuSeconds() - cpuBefore) / took;
 }
 
+// The same parts as `cpuOfDrawing` draws, composited into a frame in memory and shown by rectangle.
+double cpuOfCompositing(double share) {
+    using zuvo::bench::cpuSeconds;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own surface, as the app's
+    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, width, height, 0);
+    SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!shown) return -1;
+    // Straight into the window's own layout, which the pictures share: the least that it can cost.
+    pixman_image_t* frame = pixman_image_create_bits_no_clear(
+        PIXMAN_x8r8g8b8, shown->w, shown->h, static_cast<std::uint32_t*>(shown->pixels), shown->pitch);
+    std::vector<std::uint32_t> belowPixels(std::size_t(width) * height, 0xff808080);
+    constexpr int partWidth = 172;
+    constexpr int partHeight = 88;
+    std::vector<std::uint32_t> abovePixels(std::size_t(partWidth) * partHeight, 0xa0a0a0a0);
+    pixman_image_t* below =
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, belowPixels.data(), width * 4);
+    pixman_image_t* above =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, partWidth, partHeight, abovePixels.data(), partWidth * 4);
+    pixman_image_set_filter(above, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(above, PIXMAN_REPEAT_PAD);
+    const int parts =
+        std::max(1, static_cast<int>(std::lround(share * width * height / (partWidth * partHeight))));
+
+    constexpr int framesASecond = 60;
+    const auto interval = std::chrono::nanoseconds(1'000'000'000 / framesASecond);
+    auto due = std::chrono::steady_clock::now();
+    auto start = due;
+    double cpuBefore = 0;
+    for (int frameNumber = 0; frameNumber < 6 * framesASecond; ++frameNumber) {
+        if (frameNumber == framesASecond) {
+            cpuBefore = cpuSeconds();
+            start = std::chrono::steady_clock::now();
+        }
+        const float moved = std::fmod(1.3F * static_cast<float>(frameNumber), 40.F);
+        std::vector<SDL_Rect> drawn;
+        for (int part = 0; part < parts; ++part) {
+            const int left = 40 + (part % 4) * 240 + static_cast<int>(moved);
+            const int top = height - (20 + (part / 4) % 7 * 100) - partHeight;
+            drawn.push_back({left, top, partWidth + 2, partHeight});
+            pixman_image_composite32(PIXMAN_OP_SRC, below, nullptr, frame, left, top, 0, 0, left, top,
+                                     partWidth + 2, partHeight);
+            pixman_transform_t shift;
+            pixman_transform_init_translate(&shift, pixman_double_to_fixed(std::floor(moved) - moved), 0);
+            pixman_image_set_transform(above, &shift);
+            pixman_image_composite32(PIXMAN_OP_OVER, above, nullptr, frame, 0, 0, 0, 0, left, top,
+                                     partWidth + 2, partHeight);
+        }
+        SDL_UpdateWindowSurfaceRects(window, drawn.data(), static_cast<int>(drawn.size()));
+        due += interval;
+        std::this_thread::sleep_until(due);
+    }
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return (cpuSeconds() - cpuBefore) / took;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zuvo::bench;
 
     SDL_Init(SDL_INIT_VIDEO);
+    if (argc > 2 && std::string_view(argv[1]) == "share-cpu") {
+        std::puts("first frame");
+        std::printf("%f\n", cpuOfCompositing(std::atof(argv[2])));
+        return EXIT_SUCCESS;
+    }
     zuvo::requestContext();
     SDL_Window* window = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window)) return EXIT_FAILURE;

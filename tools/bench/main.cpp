@@ -1,5 +1,7 @@
 // Measures the app against a bare window with the same context, in one run, and sets each figure beside
-// its target. It needs a display (`xvfb-run build/bench` will do) and an otherwise idle machine.
+// its target. It needs a display (`xvfb-run build/bench` will do) and an otherwise idle machine. The app
+// draws as it would on this machine, or as `--renderer gl|cpu` says; `--resting` alone weighs both ways side
+// by side, with the bare window drawing each screen's share through the GL and on the CPU.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -79,10 +81,14 @@ void reportScreens(const std::map<std::string, ScreenFigures>& screens, double b
 // draw as the app does; empty where the user chose them, and every program here runs with that choice.
 std::string appThreads;
 
+// What the programs that the bench starts of itself are told of the way to draw, if anything.
+std::string rendererOption;
+
 // What the bare window takes to draw `share` of each frame in two layers, 60 frames a second: the least
-// that a screen which draws as much can take.
-double bareWindowDrawing(double share) {
-    const std::string command = fmt::format("exec ./bench_bare_window share {:.4f}", share);
+// that a screen which draws as much can take. Through the GL, or composited on the CPU.
+double bareWindowDrawing(double share, bool onCpu = false) {
+    const std::string command =
+        fmt::format("exec ./bench_bare_window {} {:.4f}", onCpu ? "share-cpu" : "share", share);
     if (!appThreads.empty()) setenv("LP_NUM_THREADS", appThreads.c_str(), 1);
     const Pipe drawing = startUntilFirstFrame(command.c_str());
     if (!appThreads.empty()) unsetenv("LP_NUM_THREADS");
@@ -129,15 +135,6 @@ void reportResting(const std::map<std::string, RestingFigures>& screens) {
     fmt::print("{:<38}{:>8.2f} %   with no target: {}\n", "something else moving: CPU", 100 * busy, busyName);
 }
 
-double bareWindowMemory(double& bareFrame) {
-    double bareMemory = 0;
-    if (std::fscanf(startUntilFirstFrame("./bench_bare_window all").get(), "%lf %lf", &bareFrame,
-                    &bareMemory) != 2) {
-        throw std::runtime_error("The bare window gave no figures.");
-    }
-    return bareMemory;
-}
-
 // A class's name holds only letters, digits and underscores: nothing else is to reach the shell.
 void checkClassNames(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
@@ -147,11 +144,76 @@ void checkClassNames(const std::vector<std::string>& names) {
     }
 }
 
+// The figures of one way, a line for each screen, for `restingBothWays` to read.
+void printRestingFigures(const std::map<std::string, RestingFigures>& screens) {
+    for (const auto& [name, it] : screens) {
+        fmt::print("resting\t{}\t{}\t{}\t{}\t{}\n", name, it.cpuShare, it.framesShown, it.drawnShare,
+                   it.still ? 1 : 0);
+    }
+}
+
+std::map<std::string, RestingFigures> restingFiguresOf(const std::string& renderer,
+                                                       const std::vector<std::string>& only) {
+    checkClassNames(only);
+    std::string command = "exec ./bench --figures --renderer " + renderer + " --resting";
+    for (std::size_t index = 0; index < only.size(); ++index)
+        command += (index == 0 ? " " : ",") + only[index];
+    const Pipe resting(popen(command.c_str(), "r"), pclose);
+    std::map<std::string, RestingFigures> screens;
+    char line[512];
+    while (resting && std::fgets(line, sizeof line, resting.get())) {
+        std::vector<std::string> fields;
+        for (const auto field : std::views::split(std::string_view(line), '\t'))
+            fields.emplace_back(std::string_view(field.begin(), field.end()));
+        if (fields.size() != 6 || fields[0] != "resting") continue;
+        screens[fields[1]] = {.still = fields[5].starts_with('1'),
+                              .cpuShare = std::stod(fields[2]),
+                              .framesShown = std::stod(fields[3]),
+                              .drawnShare = std::stod(fields[4])};
+    }
+    if (screens.empty())
+        throw std::runtime_error("The app drawing through " + renderer + " gave no figures.");
+    return screens;
+}
+
+// Each screen left alone, drawn through the GL and on the CPU, beside the bare window drawing the same share
+// of each frame both ways; then the targets, for the CPU, which a machine without a GPU takes.
+int restingBothWays(const std::vector<std::string>& only) {
+    const auto throughGl = restingFiguresOf("gl", only);
+    const auto onCpu = restingFiguresOf("cpu", only);
+    fmt::print("\n{:<32}{:>10}{:>10}{:>10}{:>14}{:>14}\n", "left alone, CPU %", "GL", "CPU", "drawn %",
+               "bare GL", "bare CPU");
+    for (const auto& [name, it] : onCpu) {
+        const auto gl = throughGl.find(name);
+        const bool moving = !it.still && it.drawnShare > 0;
+        fmt::print("{:<32}{:>10.1f}{:>10.1f}{:>10.1f}", name,
+                   gl == throughGl.end() ? 0 : 100 * gl->second.cpuShare, 100 * it.cpuShare,
+                   100 * it.drawnShare);
+        if (moving) {
+            fmt::print("{:>14.1f}{:>14.1f}", 100 * bareWindowDrawing(it.drawnShare),
+                       100 * bareWindowDrawing(it.drawnShare, true));
+        }
+        fmt::print("\n");
+    }
+    fmt::print("\non the CPU:\n");
+    reportResting(onCpu);
+    return EXIT_SUCCESS;
+}
+
+double bareWindowMemory(double& bareFrame) {
+    double bareMemory = 0;
+    if (std::fscanf(startUntilFirstFrame("./bench_bare_window all").get(), "%lf %lf", &bareFrame,
+                    &bareMemory) != 2) {
+        throw std::runtime_error("The bare window gave no figures.");
+    }
+    return bareMemory;
+}
+
 // The memory of the same 500 worksheets drawn whole, every frame, as before the app drew only what changed:
 // the peak above the bare window's, and the screen where it was reached.
 std::pair<double, std::string> wholeFramesMemory(const std::vector<std::string>& only) {
     checkClassNames(only);
-    std::string command = "exec ./bench --whole --peak --memory";
+    std::string command = "exec ./bench --whole --peak --memory" + rendererOption;
     for (std::size_t index = 0; index < only.size(); ++index)
         command += (index == 0 ? " " : ",") + only[index];
     const Pipe weighing(popen(command.c_str(), "r"), pclose);
@@ -192,8 +254,9 @@ int weighOnly(Window& window, const std::vector<std::string>& only, bool peak) {
 
 int compare(Window& window, bool wholeFrames) {
     const double bareLaunch = launchTime("exec ./bench_bare_window");
-    const double appLaunch =
-        launchTime(wholeFrames ? "exec ./bench --first-frame --whole" : "exec ./bench --first-frame");
+    const std::string launch =
+        "exec ./bench --first-frame" + rendererOption + (wholeFrames ? " --whole" : "");
+    const double appLaunch = launchTime(launch.c_str());
     double bareFrame = 0;
     const double bareMemory = bareWindowMemory(bareFrame);
 
@@ -218,7 +281,27 @@ int main(int argc, char** argv) try {
     const bool wholeFrames =
         std::ranges::count(options, "--whole") > 0;  // every frame whole, as plain windows do
     const bool ownThreads = std::getenv("LP_NUM_THREADS") != nullptr;
-    Window window(App_Launcher::windowTitle);
+    const auto renderer = std::ranges::find(options, "--renderer");
+    const std::string_view drawnBy = renderer + 1 < options.end() ? renderer[1] : "";
+    if (!drawnBy.empty() && drawnBy != "gl" && drawnBy != "cpu")
+        throw std::invalid_argument("--renderer is gl or cpu");
+    const Drawing drawing = drawnBy == "gl"    ? Drawing::gl
+                            : drawnBy == "cpu" ? Drawing::cpu
+                                               : Drawing::automatic;
+    if (!drawnBy.empty()) bench::rendererOption = " --renderer " + std::string(drawnBy);
+    const auto namesAfter = [&](std::string_view option) {  // with commas between
+        std::vector<std::string> names;
+        const auto found = std::ranges::find(options, option);
+        if (found + 1 >= options.end() || found[1].starts_with("--")) return names;
+        for (const auto name : std::views::split(found[1], ','))
+            names.emplace_back(std::string_view(name.begin(), name.end()));
+        return names;
+    };
+    if (std::ranges::count(options, "--resting") > 0 && drawnBy.empty()) {
+        std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+        return bench::restingBothWays(namesAfter("--resting"));
+    }
+    Window window(App_Launcher::windowTitle, drawing);
     if (!window.isOpen()) return EXIT_FAILURE;
     if (!ownThreads) {  // the bare window runs as the driver chooses, but where it is to draw as the app does
         if (const char* threads = std::getenv("LP_NUM_THREADS")) bench::appThreads = threads;
@@ -237,17 +320,11 @@ int main(int argc, char** argv) try {
         return std::fflush(stdout);
     }
     std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path());
-    const auto namesAfter = [&](std::string_view option) {  // with commas between
-        std::vector<std::string> names;
-        const auto found = std::ranges::find(options, option);
-        if (found + 1 >= options.end() || found[1].starts_with("--")) return names;
-        for (const auto name : std::views::split(found[1], ','))
-            names.emplace_back(std::string_view(name.begin(), name.end()));
-        return names;
-    };
     if (std::ranges::count(options, "--resting") > 0) {  // the screens left alone, or those named: quick
         bench::AppUnderTest app(window);
-        bench::reportResting(app.restOnScreens(5, namesAfter("--resting")));
+        const auto screens = app.restOnScreens(5, namesAfter("--resting"));
+        std::ranges::count(options, "--figures") > 0 ? bench::printRestingFigures(screens)
+                                                     : bench::reportResting(screens);
         return EXIT_SUCCESS;
     }
     if (std::ranges::count(options, "--screens") > 0) {  // only the frames of the classes named

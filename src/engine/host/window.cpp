@@ -20,9 +20,11 @@
 #include "engine/host/runtime.h"
 #include "engine/host/window_input.h"
 #include "engine/input/input.h"
+#include "engine/render/drawing_way.h"
 #include "engine/render/gpu.h"
 #include "engine/render/pictures_ahead.h"
 #include "engine/render/renderer.h"
+#include "engine/render/window_surface.h"
 #include "engine/scene/director.h"
 
 namespace zuvo {
@@ -125,7 +127,48 @@ constexpr int largestBlockInTheHeap = 256 << 10;
 
 }  // namespace
 
-Window::Window(const std::string& title) : gpu_(openWindow(title)) {
+// The GL's renderer names itself once it is open: where it is a software rasteriser, the window opens again
+// without it.
+void Window::openForDrawing(const std::string& title, Drawing drawing) {
+    useDrawingWay(DrawingWay::gl);
+    std::string glRenderer;
+    if (drawing != Drawing::cpu) {
+        gpu_ = openWindow(title);
+        if (!gpu_) return;
+        glRenderer = gpu_->renderer();
+        if (drawing == Drawing::gl || !isSoftwareRasteriser(glRenderer)) return;
+        Gpu::close();
+        gpu_ = nullptr;
+    }
+    surface_ = WindowSurface::open(title);
+    if (!surface_) return;
+    useDrawingWay(DrawingWay::cpu);
+    if (glRenderer.empty()) {
+        log::debug("Drawing on the CPU, as asked");
+    } else {
+        log::debug(
+            "Drawing on the CPU, since the GL renderer, {}, is a software rasteriser; --renderer gl "
+            "draws through it",
+            glRenderer);
+    }
+}
+
+SDL_Window* Window::sdlWindow() const {
+    return gpu_ ? gpu_->window() : surface_->window();
+}
+
+Window::Window(const std::string& title, Drawing drawing) {
+    openForDrawing(title, drawing);
+    if (!isOpen()) return;
+    // Pictures, decoded or on the GPU, get pages of their own, which go back to the system when they are
+    // freed. Left to itself, the C library raises that bound to the size of each such block that is freed,
+    // and the pictures that come later, decoded in play by another thread, then stay in its heaps.
+    mallopt(M_MMAP_THRESHOLD, largestBlockInTheHeap);
+    picturesAhead::setEnabled(true);  // a window draws every frame, and every picture that a scene asks for
+    painter_.explainDamage(std::getenv("PELVONI_EXPLAIN_DAMAGE") != nullptr);
+    // The click that brings the window forward counts too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    setTyping(false);
     if (!gpu_) return;
     // Showing parts of a buffer that stays as drawn costs least; a buffer of our own, copied whole to the
     // window each frame, costs a full frame of texture reads.
@@ -134,36 +177,30 @@ Window::Window(const std::string& title) : gpu_(openWindow(title)) {
                          : aged             ? FramePainter::Keeping::age
                                             : FramePainter::Keeping::ownBuffer;
     painter_ = FramePainter(keeping);
-    // Pictures, decoded or on the GPU, get pages of their own, which go back to the system when they are
-    // freed. Left to itself, the C library raises that bound to the size of each such block that is freed,
-    // and the pictures that come later, decoded in play by another thread, then stay in its heaps.
-    mallopt(M_MMAP_THRESHOLD, largestBlockInTheHeap);
-    picturesAhead::setEnabled(true);  // a window draws every frame, and every picture that a scene asks for
     painter_.explainDamage(std::getenv("PELVONI_EXPLAIN_DAMAGE") != nullptr);
-    log::debug("Drawing with {}; the window {}", gpu_->renderer(),
+    log::debug("Drawing through the GL renderer {}; the window {}", gpu_->renderer(),
                gpu_->showsParts() ? "shows the parts that changed"
                : aged             ? "tells its buffer's age"
                                   : "is drawn from a buffer of our own");
-    // The click that brings the window forward counts too.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     setVerticalSync(true);
-    setTyping(false);
 }
 
 Window::~Window() {
-    if (!gpu_) return;
+    if (!isOpen()) return;
     picturesAhead::setEnabled(false);
     // SDL starts and stops its parts without a lock, and the sound's thread may be opening its device just
     // now.
     audio::close();
-    Gpu::close();
+    if (gpu_) Gpu::close();
+    surface_.reset();
+    useDrawingWay(DrawingWay::gl);
 }
 
 void Window::handleEvents(Application& application) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) requestQuit();
         if (const auto background = meansBackground(event)) setInBackground(application, *background);
-        if (!inBackground_) passToInput(event, sizeOf(gpu_->window(), SDL_GetWindowSize));
+        if (!inBackground_) passToInput(event, sizeOf(sdlWindow(), SDL_GetWindowSize));
         // What the display kept of the window may be gone.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             painter_.forget();
@@ -208,6 +245,13 @@ bool Window::drawFrame() {
         renderer.clear(colours::black);
         director::draw(renderer);
     };
+    if (surface_) {
+        if (!painter_.paint(surface_->frame(), drawScene)) return false;
+        surface_->show(painter_.lastDrawnPixels());
+        ++framesShown_;
+        sharesDrawn_ += painter_.lastDrawnShare();
+        return true;
+    }
     const bool drawn = painter_.paint(*gpu_, sizeOf(gpu_->window(), SDL_GL_GetDrawableSize),
                                       gpu_->bufferAge().value_or(0), drawScene);
     if (!drawn) return false;
@@ -241,17 +285,17 @@ void Window::run(Application& application, const std::function<bool()>& keepGoin
 }
 
 void Window::setVerticalSync(bool on) {
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+    if (gpu_) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
 void Window::finishDrawing() {
-    glFinish();
+    if (gpu_) glFinish();
 }
 
-int runInWindow(Application& application, const std::string& title) {
+int runInWindow(Application& application, const std::string& title, Drawing drawing) {
     quitRequested = false;
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { requestQuit(); });
-    Window window(title);
+    Window window(title, drawing);
     if (!window.isOpen()) return EXIT_FAILURE;
 
     application.launch();

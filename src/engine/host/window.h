@@ -7,26 +7,36 @@
 
 #include "engine/render/frame_painter.h"
 
+struct SDL_Window;
+
 namespace zuvo {
 
 class Application;
 class Gpu;
+class WindowSurface;
+
+// How the window's frames are drawn: through OpenGL ES, or composited on the CPU, which costs much less
+// where the GL is itself a software rasteriser. Automatic takes the CPU where the GL's renderer is one.
+enum class Drawing { automatic, gl, cpu };
 
 // Launches the application and runs it until the window is closed, `requestQuit` is called, or SIGINT or
 // SIGTERM arrives. A `Runtime` must exist. The result is the exit status: not 0 when no window can be opened.
-int runInWindow(Application& application, const std::string& title);
+int runInWindow(Application& application, const std::string& title, Drawing drawing = Drawing::automatic);
 void requestQuit();
 
 // The window without the loop, so that a benchmark can time single frames. There is one at a time.
 class Window {
 public:
-    explicit Window(const std::string& title);
+    explicit Window(const std::string& title, Drawing drawing = Drawing::automatic);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();  // the sound ends with it
 
     // When it is not, a log line has said why, and nothing else may be called.
-    bool isOpen() const { return gpu_ != nullptr; }
+    bool isOpen() const { return gpu_ != nullptr || surface_ != nullptr; }
+
+    // Whether it draws on the CPU.
+    bool drawsOnCpu() const { return surface_ != nullptr; }
 
     // Passes on all that has happened since the last call.
     void handleEvents(Application& application);
@@ -62,8 +72,11 @@ private:
     void setInBackground(Application& application, bool inBackground);
     void setTyping(bool typing);
     void tidyUpForNewScene();
+    void openForDrawing(const std::string& title, Drawing drawing);
+    SDL_Window* sdlWindow() const;
 
-    Gpu* gpu_;
+    Gpu* gpu_ = nullptr;
+    std::unique_ptr<WindowSurface> surface_;
     FramePainter painter_{FramePainter::Keeping::nothing};
     std::weak_ptr<const void> drawnScene_;
     bool inBackground_ = false;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/cpu_picture.h"
 #include "engine/render/damage.h"
+#include "engine/render/drawing_way.h"
 #include "engine/render/gpu.h"
 #include "engine/render/premultiply.h"
 #include "engine/render/renderer.h"
@@ -28,16 +30,20 @@ void Canvas::paint(Renderer::Target target, const std::function<void(Renderer&)>
 }
 
 void Canvas::paintChanges(const std::function<void(Renderer&)>& draw) {
-    Gpu* gpu = Gpu::current();
-    if (!gpu) return;
+    const bool inMemory = drawingWay() == DrawingWay::cpu;
+    Gpu* gpu = inMemory ? nullptr : Gpu::current();
+    if (!gpu && !inMemory) return;
     const Size size = texture_.size();
     DrawnItems items;
     {
-        Renderer recorder(*gpu, {.pixels = size, .units = size, .record = &items});
-        draw(recorder);
+        const Renderer::Target target{.pixels = size, .units = size, .record = &items};
+        auto recorder = gpu ? std::make_unique<Renderer>(*gpu, target) : std::make_unique<Renderer>(target);
+        draw(*recorder);
     }
     // Each region is a pass over all that `draw` draws; beyond these, regions are merged.
     constexpr std::size_t mostRegions = 4;
+    if (kept_ && keptInMemory_ != inMemory) kept_.reset();  // the other way's pixels are not these
+    keptInMemory_ = inMemory;
     const std::vector<Rect> regions =
         kept_ ? damage::merged(damage::between(*kept_, items), mostRegions, size, size)
               : std::vector{Rect{{}, size}};
@@ -46,6 +52,7 @@ void Canvas::paintChanges(const std::function<void(Renderer&)>& draw) {
 }
 
 void Canvas::paintPart(Renderer::Target target, const std::function<void(Renderer&)>& draw) {
+    if (drawingWay() == DrawingWay::cpu) return paintInMemory(target, draw);
     Gpu* gpu = bind();
     if (!gpu) return;
     target.framebuffer = framebuffer_.id();
@@ -59,19 +66,50 @@ void Canvas::paintPart(Renderer::Target target, const std::function<void(Rendere
     texture_.revise();
 }
 
+void Canvas::paintInMemory(Renderer::Target target, const std::function<void(Renderer&)>& draw) {
+    const Size size = texture_.size();
+    if (!texture_.cpu_)
+        texture_.cpu_ =
+            std::make_shared<CpuPicture>(static_cast<int>(size.width), static_cast<int>(size.height));
+    texture_.object_ = {};  // a picture of it through the GL takes these pixels afresh
+    target.pixels = size;
+    target.pixelsInMemory = texture_.cpu_.get();
+    if (!target.upright) {
+        DrawnItems items;
+        Renderer::Target recording = target;
+        recording.record = &items;
+        recording.pixelsInMemory = nullptr;
+        {
+            Renderer recorder(recording);
+            draw(recorder);
+        }
+        widenInk(target, items);
+    }
+    {
+        Renderer renderer(target);
+        draw(renderer);
+    }
+    texture_.revise();
+}
+
 // A canvas that is drawn as a picture is trimmed to the part that has been painted, as a picture is to its
 // inked part, so that a few strokes on a frame-sized canvas do not cost a frame of blending. All that it
 // holds lies within the boxes of the items that painted it.
 void Canvas::widenInk(Gpu& gpu, Renderer::Target target, const std::function<void(Renderer&)>& draw) {
-    const Size size = texture_.size();
-    Rect& inked = texture_.inked_;
-    if (inked == Rect{{}, size}) return;
+    if (texture_.inked_ == Rect{{}, texture_.size()}) return;
     DrawnItems items;
     target.record = &items;
     {
         Renderer recorder(gpu, target);
         draw(recorder);
     }
+    widenInk(target, items);
+}
+
+void Canvas::widenInk(const Renderer::Target& target, const DrawnItems& items) {
+    const Size size = texture_.size();
+    Rect& inked = texture_.inked_;
+    if (inked == Rect{{}, size}) return;
     const float across = size.width / target.units.width;
     const float up = size.height / target.units.height;
     for (const DrawnItem& item : items) {
@@ -88,8 +126,17 @@ void Canvas::widenInk(Gpu& gpu, Renderer::Target target, const std::function<voi
 }
 
 Image Canvas::read() {
-    if (!bind()) return {};
     Image image{static_cast<int>(texture_.size().width), static_cast<int>(texture_.size().height)};
+    if (drawingWay() == DrawingWay::cpu) {
+        image.pixels.resize(static_cast<std::size_t>(image.width * image.height), colours::clear);
+        if (texture_.cpu_ && texture_.cpu_->width() == image.width) {
+            const std::span<const Colour> pixels = texture_.cpu_->pixels();
+            for (std::size_t at = 0; at < image.pixels.size(); ++at)
+                image.pixels[at] = unpremultiplied(pixels[at]);
+        }
+        return image;
+    }
+    if (!bind()) return {};
     image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (Colour& pixel : image.pixels) pixel = unpremultiplied(pixel);

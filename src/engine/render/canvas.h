@@ -37,13 +37,17 @@ public:
 private:
     void paintPart(Renderer::Target target, const std::function<void(Renderer&)>& draw);
     void widenInk(Gpu& gpu, Renderer::Target target, const std::function<void(Renderer&)>& draw);
+    void widenInk(const Renderer::Target& target, const DrawnItems& items);
     Gpu* bind();
+    void paintInMemory(Renderer::Target target, const std::function<void(Renderer&)>& draw);
     void allocate(Gpu& gpu);
 
     Texture texture_;
     GpuObject framebuffer_;
     GpuObject stencil_;
-    std::optional<DrawnItems> kept_;  // what `paintChanges` last drew, while nothing else was painted since
+    std::optional<DrawnItems> kept_;
+    bool keptInMemory_ = false;  // whether `kept_` was painted on the CPU  // what `paintChanges` last drew,
+                                 // while nothing else was painted since
 };
 
 }  // namespace zuvo

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
+#include "engine/render/cpu_picture.h"
 #include "engine/render/damage.h"
 #include "engine/scene/node.h"
 
@@ -34,7 +35,7 @@ bool FramePainter::paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawF
         buffer_.reset();
         forget();
     }
-    std::vector<Rect> regions = changedRegions(gpu, windowPixels, changed, draw);
+    std::vector<Rect> regions = changedRegions(&gpu, windowPixels, changed, draw);
     if (regions.empty()) return false;
     if (damage::areaOf(regions) > wholeFrameShare * frame::width * frame::height) regions = wholeFrame;
 
@@ -76,6 +77,29 @@ bool FramePainter::paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawF
     return true;
 }
 
+bool FramePainter::paint(CpuPicture& frame, const DrawFrame& draw) {
+    const bool changed = Node::takeChanges();
+    const Size pixels{static_cast<float>(frame.width()), static_cast<float>(frame.height())};
+    if (pixels != drawnPixels_) {
+        drawnPixels_ = pixels;
+        forget();
+    }
+    std::vector<Rect> regions = changedRegions(nullptr, pixels, changed, draw);
+    if (regions.empty()) return false;
+    if (damage::areaOf(regions) > wholeFrameShare * frame::width * frame::height) regions = wholeFrame;
+    for (const Rect& region : regions) {
+        Renderer renderer({.pixels = pixels,
+                           .units = frame::size,
+                           .region = region,
+                           .hidden = &hidden_,
+                           .pixelsInMemory = &frame});
+        draw(renderer);
+    }
+    lastDrawnShare_ = damage::areaOf(regions) / (frame::width * frame::height);
+    noteDrawn(regions, pixels);
+    return true;
+}
+
 void FramePainter::noteDrawn(const std::vector<Rect>& regions, Size pixels) {
     const float across = pixels.width / frame::width;
     const float up = pixels.height / frame::height;
@@ -86,16 +110,18 @@ void FramePainter::noteDrawn(const std::vector<Rect>& regions, Size pixels) {
     }
 }
 
-std::vector<Rect> FramePainter::changedRegions(Gpu& gpu, Size pixels, bool changed, const DrawFrame& draw) {
+std::vector<Rect> FramePainter::changedRegions(Gpu* gpu, Size pixels, bool changed, const DrawFrame& draw) {
     if (!changed && !whole_) return {};
     DrawnItems items;
     std::vector<std::string> drawers;
     {
-        Renderer recorder(gpu, {.pixels = pixels,
-                                .units = frame::size,
-                                .record = &items,
-                                .drawers = explaining_ ? &drawers : nullptr});
-        draw(recorder);
+        const Renderer::Target target{.pixels = pixels,
+                                      .units = frame::size,
+                                      .record = &items,
+                                      .drawers = explaining_ ? &drawers : nullptr};
+        std::optional<Renderer> recorder;
+        gpu ? recorder.emplace(*gpu, target) : recorder.emplace(target);
+        draw(*recorder);
     }
     std::vector<Rect> regions =
         whole_ ? wholeFrame

@@ -13,6 +13,8 @@
 
 namespace zuvo {
 
+class CpuPicture;
+
 class FramePainter {
 public:
     // What the target holds after a swap, which decides what must be drawn again.
@@ -31,6 +33,10 @@ public:
     // nothing known. False when nothing changed, so that there is nothing to show.
     bool paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawFrame& draw);
 
+    // The same on the CPU, into pixels that keep every frame: only the parts that changed are drawn, and
+    // those are what the window is to show.
+    bool paint(CpuPicture& frame, const DrawFrame& draw);
+
     // The whole frame again at the next `paint`, as after the window was resized.
     void forget();
 
@@ -48,7 +54,8 @@ public:
     Image read();
 
 private:
-    std::vector<Rect> changedRegions(Gpu& gpu, Size pixels, bool changed, const DrawFrame& draw);
+    // Without a GPU, it records for drawing on the CPU.
+    std::vector<Rect> changedRegions(Gpu* gpu, Size pixels, bool changed, const DrawFrame& draw);
     void drawRegions(Gpu& gpu, Size pixels, const std::vector<Rect>& regions, const DrawFrame& draw);
     void copyBufferToWindow(Gpu& gpu, Size pixels);
     void noteDrawn(const std::vector<Rect>& regions, Size pixels);

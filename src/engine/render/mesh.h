@@ -27,6 +27,7 @@ public:
     void clear();
 
     std::size_t vertexCount() const { return vertices_.size(); }
+    const std::vector<Vertex>& vertices() const { return vertices_; }
     const Rect& bounds() const { return bounds_; }
     const std::vector<Part>& parts() const { return parts_; }
     std::uint64_t revision() const { return revision_; }  // new whenever it changes

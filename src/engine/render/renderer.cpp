@@ -8,6 +8,8 @@
 #include <span>
 #include <tuple>
 
+#include "engine/render/cpu_picture.h"
+#include "engine/render/cpu_raster.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
 #include "engine/render/premultiply.h"
@@ -94,8 +96,8 @@ Rect coverWithin(const Rect& box, const Rect& view) {
 
 // A texture's first row is its top, a window's is its bottom; so everything but the window is drawn upside
 // down.
-Renderer::Renderer(Gpu& gpu, const Target& target) : gpu_(gpu), target_(target) {
-    gpu_.emptyBin();  // first, so that the last scene's pictures are gone before the next one's come
+Renderer::Renderer(Gpu& gpu, const Target& target) : gpu_(&gpu), target_(target) {
+    gpu_->emptyBin();  // first, so that the last scene's pictures are gone before the next one's come
     const auto [width, height] = target.pixels;
     toPixels_ = Transform::of({}, 0, {width / target.units.width, height / target.units.height});
     if (target.framebuffer != 0 && !target.upright)
@@ -111,6 +113,18 @@ Renderer::Renderer(Gpu& gpu, const Target& target) : gpu_(gpu), target_(target) 
     setMasks({});
 }
 
+// Pixels in memory hold their top row first, whatever they are drawn for.
+Renderer::Renderer(const Target& target) : gpu_(nullptr), target_(target) {
+    const auto [width, height] = target.pixels;
+    toPixels_ = Transform::of({0, height}, 0, {width / target.units.width, -height / target.units.height});
+    toClipSpace_ = Transform::of({-1, -1}, 0, {2 / width, 2 / height}) * toPixels_;
+    wholeView_ = target.region.value_or(Rect{{}, target.units});
+    if (!target.record && target.pixelsInMemory)
+        cpu_ = std::make_unique<CpuRaster>(*target.pixelsInMemory, toPixels_);
+    setView(wholeView_);
+    setMasks({});
+}
+
 Renderer::~Renderer() {
     flush();
 }
@@ -121,6 +135,10 @@ void Renderer::clear(Colour colour) {
     if (hides(key)) return;
     flush();
     const Colour value = premultiplied(colour);
+    if (onCpu()) {
+        if (cpu_) cpu_->clear(value);
+        return;
+    }
     glClearColor(value.red / 255.F, value.green / 255.F, value.blue / 255.F, value.alpha / 255.F);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -130,7 +148,7 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
     if (quad.source.size.width == 0 || quad.source.size.height == 0) return;
     // What a new scene awaits includes what is faded out or out of view: it comes in in the first frames.
     if (lists(texture) || quad.colour.alpha == 0 || !inView(quad.place, toTarget)) return;
-    if (!texture.upload(gpu_, drawnSmall(texture, quad, toTarget))) return;
+    if (!ready(texture, drawnSmall(texture, quad, toTarget))) return;
 
     const bool normal = quad.blend == Blend::normal;
     // A fill costs a fraction of a picture's pixels without a GPU, and gives the same ones.
@@ -150,6 +168,7 @@ void Renderer::draw(Texture& texture, const Quad& quad, const Transform& toTarge
     const Material material{
         .shading = normal && quad.colour == colours::white ? Shading::picture : Shading::tintedPicture,
         .texture = texture.object_.id(),
+        .picture = onCpu() ? texture.cpu_ : nullptr,
         .revision = texture.revision(),
         .filter = filter,
         .blended = !(normal && texture.opaque_ && quad.colour.alpha == 255),
@@ -189,17 +208,34 @@ void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {
     flush();
     const Transform toPixels = toPixels_ * toTarget;
     const float pixelsToAUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+    if (onCpu()) return drawOnCpu(mesh, tint, std::max(pixelsToAUnit, 1.F), toTarget);
     const Shaders::Settings settings{
         .toClipSpace = toClipSpace_ * toTarget,
         .threshold = stencilsByBox() ? 0 : masks_.threshold,
         .tint = premultiplied(tint),
         .sharpness = std::max(pixelsToAUnit, 1.F),
     };
-    mesh.bind(gpu_);
-    gpu_.shaders().use(Shading::shape, settings, nullptr);
+    mesh.bind(*gpu_);
+    gpu_->shaders().use(Shading::shape, settings, nullptr);
     glEnable(GL_BLEND);
     drawPartsInView(mesh, toTarget);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void Renderer::drawOnCpu(const Mesh& mesh, Colour tint, float sharpness, const Transform& toTarget) {
+    if (!cpu_) return;
+    // The raster takes positions in the target's units.
+    std::vector<Vertex> placed;
+    const std::vector<Vertex>& vertices = mesh.vertices();
+    for (const Mesh::Part& part : mesh.parts()) {
+        if (!inView(part.bounds, toTarget)) continue;
+        for (std::size_t at = part.first; at < part.first + part.count; ++at) {
+            Vertex vertex = vertices[at];
+            vertex.position = toTarget.apply(vertex.position);
+            placed.push_back(vertex);
+        }
+    }
+    cpu_->drawShapes(placed, premultiplied(tint), sharpness, stencilsByBox() ? 0 : masks_.threshold);
 }
 
 // The parts that lie in view, in order, a few together. Without a GPU, the driver takes room for each call's
@@ -228,7 +264,7 @@ void Renderer::drawWarped(Texture& texture, int columns, int rows, const std::ve
                           Colour colour, const Transform& toTarget) {
     const auto points = static_cast<std::size_t>((columns + 1) * (rows + 1));
     if (columns < 1 || rows < 1 || corners.size() != points || colour.alpha == 0) return;
-    if (stencilsByBox() || lists(texture) || !texture.upload(gpu_)) return;
+    if (stencilsByBox() || lists(texture) || !ready(texture)) return;
     texture.forgetPixels();
     Digest digest;
     digest.add(texture.revision()).add(colour).add(toTarget).add(columns).add(rows).add(masksInForce());
@@ -240,7 +276,8 @@ void Renderer::drawWarped(Texture& texture, int columns, int rows, const std::ve
     if (target_.record) return note(widened(box, itemMargin), digest.value());
     if (hides(digest.value())) return;
     const Material material{.shading = colour == colours::white ? Shading::picture : Shading::tintedPicture,
-                            .texture = texture.object_.id()};
+                            .texture = texture.object_.id(),
+                            .picture = onCpu() ? texture.cpu_ : nullptr};
     if (material != material_) flush();
     material_ = material;
 
@@ -266,6 +303,7 @@ void Renderer::drawWarped(Texture& texture, int columns, int rows, const std::ve
 void Renderer::paintAside(const std::function<void()>& paint) {
     flush();
     paint();
+    if (onCpu()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
     glViewport(0, 0, static_cast<GLsizei>(target_.pixels.width), static_cast<GLsizei>(target_.pixels.height));
     const Rect view = view_;
@@ -311,10 +349,17 @@ Renderer::Filter Renderer::filterFor(Texture& texture, const Quad& quad, const T
     if (sameSize && onTheGrid) return Filter::nearest;
 
     if (source != texture.size()) return Filter::linear;
-    if (drawnSmall(texture, quad, toTarget))
+    if (drawnSmall(texture, quad, toTarget)) {
+        if (onCpu()) return texture.stored_.size == texture.size_ ? Filter::mipmapped : Filter::linear;
         return texture.makeMipmaps() ? Filter::mipmapped : Filter::linear;
-    if (drawn.width < source.width * 0.9F && drawn.height < source.height * 0.9F) texture.expectMipmaps();
+    }
+    if (drawn.width < source.width * 0.9F && drawn.height < source.height * 0.9F && !onCpu())
+        texture.expectMipmaps();
     return Filter::linear;
+}
+
+bool Renderer::ready(Texture& texture, bool drawnSmall) {
+    return onCpu() ? texture.keepInMemory() : texture.upload(*gpu_, drawnSmall);
 }
 
 void Renderer::batch(const Material& material, const Quad& quad, Size textureSize,
@@ -422,6 +467,20 @@ std::uint64_t Renderer::masksInForce() const {
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
+    if (onCpu()) {
+        if (cpu_) {
+            const auto sampling = material_.filter == Filter::nearest  ? CpuRaster::Sampling::nearest
+                                  : material_.filter == Filter::linear ? CpuRaster::Sampling::linear
+                                                                       : CpuRaster::Sampling::mipmapped;
+            cpu_->drawQuads({.shading = material_.shading,
+                             .picture = material_.picture.get(),
+                             .sampling = sampling,
+                             .blended = material_.blended},
+                            vertices_);
+        }
+        vertices_.clear();
+        return;
+    }
     if (material_.texture != 0) {
         const GLint plain = material_.filter == Filter::nearest ? GL_NEAREST : GL_LINEAR;
         glBindTexture(GL_TEXTURE_2D, material_.texture);
@@ -430,7 +489,7 @@ void Renderer::flush() {
                         material_.filter == Filter::mipmapped ? GL_LINEAR_MIPMAP_NEAREST : plain);
     }
     setEnabled(GL_BLEND, material_.blended);
-    gpu_.shaders().use(material_.shading, {toClipSpace_, masks_.threshold}, vertices_.data());
+    gpu_->shaders().use(material_.shading, {toClipSpace_, masks_.threshold}, vertices_.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
 }

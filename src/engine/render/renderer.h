@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -14,6 +15,8 @@
 
 namespace zuvo {
 
+class CpuPicture;
+class CpuRaster;
 class Mesh;
 namespace picturesAhead {
 struct Request;
@@ -61,9 +64,13 @@ public:
         // When given, with `record`, no picture is uploaded either: those that wait to be prepared ahead are
         // listed there instead, in the order drawn.
         std::vector<picturesAhead::Request*>* awaited = nullptr;
+        // Pixels in memory, drawn into on the CPU in place of the framebuffer.
+        CpuPicture* pixelsInMemory = nullptr;
     };
 
     Renderer(Gpu& gpu, const Target& target);
+    // Draws on the CPU into the target's pixels in memory, or records as the GL's would for such a target.
+    explicit Renderer(const Target& target);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();  // draws what is still in the batch
@@ -109,7 +116,8 @@ private:
     struct Material {
         Shading shading = Shading::solid;
         unsigned texture = 0;
-        std::uint64_t revision = 0;  // of the texture's pixels
+        std::shared_ptr<CpuPicture> picture;  // on the CPU, in place of the texture
+        std::uint64_t revision = 0;           // of the texture's pixels
         Filter filter = Filter::linear;
         bool blended = true;
 
@@ -125,6 +133,10 @@ private:
         std::optional<float> threshold;
     };
 
+    bool onCpu() const { return gpu_ == nullptr; }
+    // Its pixels ready for this way of drawing: on the GPU, or in memory. False when there is nothing to
+    // draw.
+    bool ready(Texture& texture, bool drawnSmall = false);
     Filter filterFor(Texture& texture, const Quad& quad, const Transform& toTarget) const;
     // Each run of like rows as a fill, where the picture is drawn pixel for pixel.
     void drawBands(const std::vector<Band>& bands, const Rect& place, Size pictureSize,
@@ -142,10 +154,12 @@ private:
     void setView(const Rect& view);
     void setMasks(const Masks& masks);
     void clearStencilBit(unsigned bit);
+    void drawOnCpu(const Mesh& mesh, Colour tint, float sharpness, const Transform& toTarget);
     bool stencilsByBox() const { return masks_.written != 0 && !masks_.threshold; }
 
-    Gpu& gpu_;
+    Gpu* gpu_;
     Target target_;
+    std::unique_ptr<CpuRaster> cpu_;  // when it draws into pixels in memory
     Transform toPixels_;
     Transform toClipSpace_;
     Rect view_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/cpu_raster.h"
 #include "engine/render/renderer.h"
 
 namespace zuvo {
@@ -35,6 +36,15 @@ void Renderer::setView(const Rect& view) {
     flush();
     view_ = view;
     if (target_.record) return;
+    if (onCpu()) {
+        // As the scissor rounds it, from the top left.
+        const Rect box = toPixels_.apply(view);
+        if (cpu_) {
+            cpu_->setClip(rounded(box.left()), rounded(box.bottom()), rounded(box.right()),
+                          rounded(box.top()));
+        }
+        return;
+    }
     if (view == Rect{{}, target_.units}) return glDisable(GL_SCISSOR_TEST);
     const Rect box = toPixels_.apply(view);
     const GLint left = rounded(box.left());
@@ -70,7 +80,8 @@ void Renderer::clearStencilBit(unsigned bit) {
         const Rect view = view_;
         const unsigned unused = allStencilBits & ~masks_.taken;
         setView(wholeView_);
-        if (!target_.record) {
+        if (cpu_) cpu_->clearStencil(unused);
+        if (!target_.record && !onCpu()) {
             glStencilMask(unused);
             glClear(GL_STENCIL_BUFFER_BIT |
                     GL_DEPTH_BUFFER_BIT);  // they share memory: both at once is quicker
@@ -85,6 +96,10 @@ void Renderer::setMasks(const Masks& masks) {
     flush();
     masks_ = masks;
     if (target_.record) return;
+    if (onCpu()) {
+        if (cpu_) cpu_->setMasks({masks.tested, masks.wanted, masks.written, masks.threshold});
+        return;
+    }
     const GLboolean seen = masks.written == 0;
     glColorMask(seen, seen, seen, seen);
     if (masks.taken == 0) return glDisable(GL_STENCIL_TEST);

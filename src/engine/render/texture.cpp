@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/render/cpu_picture.h"
+#include "engine/render/drawing_way.h"
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
 #include "engine/render/pictures_ahead.h"
@@ -57,6 +59,9 @@ std::shared_ptr<Texture> Texture::of(Image image) {
     return texture;
 }
 
+Texture::Texture() = default;
+Texture::~Texture() = default;
+
 void Texture::purgeCache() {
     cache.clear();
 }
@@ -68,7 +73,13 @@ void Texture::forgetPixels() {
 bool Texture::upload(Gpu& gpu, bool drawnSmall) {
     if (object_) return true;
     if (file_.empty()) {
-        if (!waiting_.pixels.empty()) store(gpu, preparePicture(std::exchange(waiting_, {})), drawnSmall);
+        // Where the frames are drawn on the CPU, a picture through the GL (a test's) leaves them their
+        // pixels.
+        if (!waiting_.pixels.empty() && drawingWay() == DrawingWay::cpu) keepInMemory();
+        if (!waiting_.pixels.empty())
+            store(gpu, preparePicture(std::exchange(waiting_, {})), drawnSmall);
+        else if (cpu_)
+            uploadFromMemory(gpu);
     } else if (auto picture = prepare()) {
         store(gpu, std::move(*picture), drawnSmall);
     }
@@ -113,6 +124,42 @@ void Texture::store(Gpu& gpu, PreparedPicture picture, bool drawnSmall) {
     }
     // A picture that is drawn small from the first takes its mipmaps from these, and not from the driver.
     if (mipmaps_ == Mipmaps::notYet) uploaded_ = std::move(picture);
+}
+
+bool Texture::keepInMemory() {
+    if (cpu_) return true;
+    std::optional<PreparedPicture> picture;
+    if (file_.empty()) {
+        if (!waiting_.pixels.empty()) picture = preparePicture(std::exchange(waiting_, {}));
+    } else {
+        picture = prepare();
+    }
+    if (!picture) {
+        file_.clear();
+        return false;
+    }
+    size_ = picture->size;
+    inked_ = picture->inked;
+    stored_ = picture->stored;
+    opaque_ = picture->opaque;
+    plain_ = picture->plain;
+    bands_ = std::move(picture->bands);
+    cpu_ = std::make_shared<CpuPicture>(std::move(*picture));
+    revise();
+    return true;
+}
+
+// As pixels from no file go to the GPU, with their mipmaps made as they go.
+void Texture::uploadFromMemory(Gpu& gpu) {
+    const bool withMipmaps = gpu.mipmapsAnySize() && stored_.size == size_;
+    allocate(gpu, cpu_->pixels().data(), withMipmaps);
+    mipmaps_ = Mipmaps::never;
+    if (!withMipmaps) return;
+    PreparedPicture picture;
+    picture.stored = stored_;
+    picture.pixels = cpu_->pixels();
+    storeMipmaps(picture);
+    mipmaps_ = Mipmaps::made;
 }
 
 void Texture::revise() {

@@ -12,6 +12,7 @@
 
 namespace zuvo {
 
+class CpuPicture;
 class Gpu;
 namespace picturesAhead {
 struct Request;
@@ -22,6 +23,11 @@ public:
     // From the cache, or from the file. One that cannot be loaded has size 0 and draws nothing.
     static std::shared_ptr<Texture> load(const std::string& file);
     static std::shared_ptr<Texture> of(Image image);
+
+    Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
 
     // Empties the cache. A node keeps the texture that it uses.
     static void purgeCache();
@@ -52,12 +58,20 @@ private:
     void expectMipmaps();
     void revise();
 
+    // Keeps its pixels in memory for drawing on the CPU, unless they are. False when there is nothing to
+    // draw.
+    bool keepInMemory();
+    // The same pixels, when they are in memory and not on the GPU: for a test that draws both ways.
+    void uploadFromMemory(Gpu& gpu);
+
     std::string file_;                               // empty once it has proved damaged
     Image waiting_;                                  // pixels that came from no file, until they are uploaded
     std::shared_ptr<picturesAhead::Request> ahead_;  // its pixels, being prepared before it is drawn
     std::optional<PreparedPicture> uploaded_;        // until `forgetPixels`
     Size size_;
     GpuObject object_;
+    // Its pixels, where the CPU draws; shared with the batch that draws them, which it may not outlive.
+    std::shared_ptr<CpuPicture> cpu_;
     Rect inked_;   // from the top left; all outside it is transparent
     Rect stored_;  // the part that is on the GPU
     bool opaque_ = false;

@@ -164,9 +164,19 @@ TEST_F(Sprites, AdditiveLightAddsUp) {
                           toTarget);
         }
     };
+    struct PictureGlow : Node {
+        void draw(Renderer& renderer, const Transform& toTarget) override {
+            const auto texture = Texture::of({2, 1, {white, {0, 0, 0, 255}}});
+            renderer.draw(*texture,
+                          {{{300, 0}, {200, 200}}, {{}, {2, 1}}, {200, 200, 0, 128}, Blend::additive},
+                          toTarget);
+        }
+    };
     addSquare(layer(), {100, 100}, {100, 0, 255});
+    addSquare(layer(), {350, 100}, {100, 0, 255});
     layer().add<Glow>();
-    expectFrame({{100, 100, {200, 100, 255}}});
+    layer().add<PictureGlow>();
+    expectFrame({{100, 100, {200, 100, 255}}, {310, 100, {255, 200, 255}}, {490, 100, {100, 100, 0}}});
 }
 
 TEST_F(Sprites, AProgressBarUncoversItsPictureFromTheMidpoint) {

@@ -30,25 +30,38 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(RealWindow, HearsEachTouchOnceInTheFramesCoordinates) {
-    std::vector<Vec2> touches;
-    layer().listen({.began = [&](const Touch& touch) { touches.push_back(touch.point); }});
-    layer().onBackKey([this] { heard.emplace_back("back"); });
-    atLaunch = [] {
-        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 512, 192);
-        for (const Uint32 mouse : {0U, SDL_TOUCH_MOUSEID}) {
-            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                send(
-                    {.button = {.type = type, .which = mouse, .button = SDL_BUTTON_LEFT, .x = 100, .y = 48}});
+// The window that the app opened, drawn through the GL or on the CPU.
+SDL_Window* openedWindow() {
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) return window;
+    for (Uint32 id = 1; id < 64; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    }
+    return nullptr;
+}
+
+TEST_F(RealWindow, HearsEachTouchOnceInTheFramesCoordinatesDrawnEitherWay) {
+    for (const Drawing drawing : {Drawing::gl, Drawing::cpu}) {
+        std::vector<Vec2> touches;
+        heard.clear();
+        layer().listen({.began = [&](const Touch& touch) { touches.push_back(touch.point); }});
+        layer().onBackKey([this] { heard.emplace_back("back"); });
+        atLaunch = [] {
+            SDL_SetWindowSize(openedWindow(), 512, 192);
+            for (const Uint32 mouse : {0U, SDL_TOUCH_MOUSEID}) {
+                for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                    send({.button = {
+                              .type = type, .which = mouse, .button = SDL_BUTTON_LEFT, .x = 100, .y = 48}});
+                }
             }
-        }
-        send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .x = 0.25, .y = 0.75}});
-        send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
-    };
-    layer().after(0.05, requestQuit);
-    EXPECT_EQ(runInWindow(*this, "Test"), 0);
-    EXPECT_THAT(touches, ElementsAre(Vec2(200, 576), Vec2(256, 192)));
-    EXPECT_THAT(heard, ElementsAre("back"));
+            send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .x = 0.25, .y = 0.75}});
+            send({.tfinger = {.type = SDL_FINGERUP, .touchId = 1, .x = 0.25, .y = 0.75}});
+            send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+        };
+        layer().after(0.05, requestQuit);
+        EXPECT_EQ(runInWindow(*this, "Test", drawing), 0);
+        EXPECT_THAT(touches, ElementsAre(Vec2(200, 576), Vec2(256, 192)));
+        EXPECT_THAT(heard, ElementsAre("back"));
+    }
 }
 
 TEST_F(RealWindow, MinimisedItStandsStillUntilASignalEndsIt) {

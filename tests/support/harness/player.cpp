@@ -5,6 +5,7 @@
 #include "app/shared_state/shared_state.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "support/harness/demo_pupil.h"
 
 namespace zuvo {
 namespace {
@@ -22,6 +23,14 @@ bool addPlayer(const std::string& activity, Player player) {
 
 const std::map<std::string, Player>& players() {
     return registry();
+}
+
+std::vector<std::string> playedClasses() {
+    std::vector<std::string> names;
+    for (const auto& [activity, numbers] : worksheetsWithContentByClass()) {
+        if (players().contains(activity)) names.push_back(activity);
+    }
+    return names;
 }
 
 bool playToStars(Harness& app, int mistakes) {

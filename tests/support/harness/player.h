@@ -25,6 +25,9 @@ struct Player {
 bool addPlayer(const std::string& activity, Player player);
 const std::map<std::string, Player>& players();
 
+// The classes that have both content to play and a player, by name.
+std::vector<std::string> playedClasses();
+
 // Plays the running activity to its star screen, after giving `mistakes` wrong answers. False when it does
 // not end within ten minutes of game time.
 bool playToStars(Harness& app, int mistakes = 0);

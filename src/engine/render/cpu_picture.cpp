@@ -1,0 +1,79 @@
+#include "engine/render/cpu_picture.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace zuvo {
+
+CpuPicture::CpuPicture(int width, int height, bool opaque)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), opaque_(opaque) {
+    own_ = PixelBuffer(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    pixels_ = own_.pixels();  // fresh pages are zero: transparent
+    wrap();
+}
+
+CpuPicture::CpuPicture(PreparedPicture picture)
+    : width_(static_cast<int>(picture.stored.size.width)),
+      height_(static_cast<int>(picture.stored.size.height)),
+      opaque_(picture.opaque),
+      prepared_(std::move(picture)) {
+    pixels_ = prepared_.pixels;
+    if (width_ <= 0 || height_ <= 0 || pixels_.empty()) {  // nothing inked: one clear pixel
+        width_ = 1;
+        height_ = 1;
+        own_ = PixelBuffer(1);
+        pixels_ = own_.pixels();
+    }
+    wrap();
+}
+
+void CpuPicture::wrap() {
+    image_ = pixman_image_create_bits_no_clear(opaque_ ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, width_, height_,
+                                               reinterpret_cast<std::uint32_t*>(pixels_.data()),
+                                               width_ * static_cast<int>(sizeof(Colour)));
+}
+
+CpuPicture::~CpuPicture() {
+    if (image_) pixman_image_unref(image_);
+}
+
+int CpuPicture::levels() const {
+    return std::bit_width(static_cast<unsigned>(std::max(width_, height_)));
+}
+
+// A level of one column or row takes the pixels of the one above twice.
+CpuPicture& CpuPicture::level(int number) {
+    if (number <= 0 || (width_ == 1 && height_ == 1)) return *this;
+    if (!smaller_) {
+        const int width = std::max(width_ / 2, 1);
+        const int height = std::max(height_ / 2, 1);
+        smaller_ = std::make_unique<CpuPicture>(width, height, opaque_);
+        const std::size_t right = width_ > 1 ? 4 : 0;
+        const std::size_t below = height_ > 1 ? 4 * static_cast<std::size_t>(width_) : 0;
+        const auto* rows = reinterpret_cast<const std::uint8_t*>(pixels_.data());
+        auto* into = reinterpret_cast<std::uint8_t*>(smaller_->pixels_.data());
+        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+            const std::uint8_t* upper = rows + 8 * y * static_cast<std::size_t>(width_);
+            const std::uint8_t* lower = upper + below;
+            std::uint8_t* row = into + 4 * y * static_cast<std::size_t>(width);
+            for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+                for (std::size_t channel = 0; channel < 4; ++channel) {
+                    const std::size_t left = 8 * x + channel;
+                    row[4 * x + channel] = static_cast<std::uint8_t>(
+                        (upper[left] + upper[left + right] + lower[left] + lower[left + right] + 2) / 4);
+                }
+            }
+        }
+    }
+    return smaller_->level(number - 1);
+}
+
+std::span<std::uint8_t> CpuPicture::stencil() {
+    if (stencil_.empty())
+        stencil_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    return stencil_;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,56 @@
+// Pixels that the CPU draws from and into: premultiplied, each pixel's bytes red, green, blue and alpha, rows
+// from the top. A picture drawn much smaller than it is draws from a copy made at about that size.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/prepared_picture.h"
+
+union pixman_image;
+
+namespace zuvo {
+
+class CpuPicture {
+public:
+    // Transparent pixels of its own; `opaque` for a frame, whose alpha is never read.
+    CpuPicture(int width, int height, bool opaque = false);
+    // The part of a picture that its pixels hold.
+    explicit CpuPicture(PreparedPicture picture);
+    CpuPicture(const CpuPicture&) = delete;
+    CpuPicture& operator=(const CpuPicture&) = delete;
+    ~CpuPicture();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::span<Colour> pixels() const { return pixels_; }
+    pixman_image* image() const { return image_; }
+    bool opaque() const { return opaque_; }
+
+    // Halved `number` times, each pixel the average of four; 0 is the picture itself.
+    CpuPicture& level(int number);
+    int levels() const;  // down to one pixel
+
+    // The pixels were drawn into: the smaller copies are made afresh.
+    void changed() { smaller_.reset(); }
+
+    // One byte for each pixel, for the masks that cut what is drawn. Cleared when first asked for.
+    std::span<std::uint8_t> stencil();
+
+private:
+    void wrap();
+
+    int width_ = 0;
+    int height_ = 0;
+    bool opaque_ = false;
+    PreparedPicture prepared_;
+    PixelBuffer own_;
+    std::span<Colour> pixels_;
+    pixman_image* image_ = nullptr;
+    std::unique_ptr<CpuPicture> smaller_;
+    std::vector<std::uint8_t> stencil_;
+};
+
+}  // namespace zuvo

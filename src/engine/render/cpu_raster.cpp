@@ -1,0 +1,532 @@
+#include "engine/render/cpu_raster.h"
+
+#include <emmintrin.h>
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/cpu_picture.h"
+
+namespace zuvo {
+namespace {
+
+pixman_color_t pixmanColour(Colour colour) {
+    const auto wide = [](std::uint8_t channel) { return static_cast<std::uint16_t>(channel * 257); };
+    return {wide(colour.red), wide(colour.green), wide(colour.blue), wide(colour.alpha)};
+}
+
+// A tint of white at some opacity only fades what it tints.
+bool isGrey(Colour colour) {
+    return colour.red == colour.alpha && colour.green == colour.alpha && colour.blue == colour.alpha;
+}
+
+float cross(Vec2 from, Vec2 to, Vec2 point) {
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+}
+
+Vec2 minus(Vec2 one, Vec2 other) {
+    return {one.x - other.x, one.y - other.y};
+}
+
+// The affine map from the target's pixels to the picture's texels that takes corner 0 and its two
+// neighbours where they belong.
+struct Affine {
+    float xx, xy, yx, yy;
+    Vec2 offset;
+    bool valid = true;
+};
+
+Affine affineOf(const Vec2 (&position)[4], const Vec2 (&texel)[4], int count) {
+    const int last = count - 1;
+    const Vec2 along = minus(position[1], position[0]);
+    const Vec2 up = minus(position[last], position[0]);
+    const float determinant = along.x * up.y - up.x * along.y;
+    if (std::abs(determinant) < 1e-6F) return {.xx = 0, .xy = 0, .yx = 0, .yy = 0, .valid = false};
+    // The inverse of the columns `along` and `up`, then the texels' own.
+    const float ia = up.y / determinant;
+    const float ib = -up.x / determinant;
+    const float ic = -along.y / determinant;
+    const float id = along.x / determinant;
+    const Vec2 texAlong = minus(texel[1], texel[0]);
+    const Vec2 texUp = minus(texel[last], texel[0]);
+    Affine map{.xx = texAlong.x * ia + texUp.x * ic,
+               .xy = texAlong.x * ib + texUp.x * id,
+               .yx = texAlong.y * ia + texUp.y * ic,
+               .yy = texAlong.y * ib + texUp.y * id};
+    map.offset = {texel[0].x - (map.xx * position[0].x + map.xy * position[0].y),
+                  texel[0].y - (map.yx * position[0].x + map.yy * position[0].y)};
+    return map;
+}
+
+// As the GL picks a mipmap that is nearest, after the bias that keeps small pictures crisp.
+int levelFor(const Affine& map, int levels) {
+    const float across = std::hypot(map.xx, map.yx);
+    const float up = std::hypot(map.xy, map.yy);
+    const float detail = std::log2(std::max(across, up)) - 0.5F;
+    if (detail <= 0.5F) return 0;
+    return std::clamp(static_cast<int>(std::ceil(detail + 0.5F)) - 1, 0, levels - 1);
+}
+
+class Held {
+public:
+    explicit Held(pixman_image_t* image) : image_(image) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        if (image_) pixman_image_unref(image_);
+    }
+    pixman_image_t* get() const { return image_; }
+
+private:
+    pixman_image_t* image_;
+};
+
+// The pixels of a row whose centres lie within the convex corners: from the first to past the last.
+struct Span {
+    int from;
+    int to;  // past the last
+};
+
+Span spanOf(const Vec2* corners, int count, float orientation, int row, int left, int right) {
+    const float centre = static_cast<float>(row) + 0.5F;
+    float low = static_cast<float>(left) + 0.5F;
+    float high = static_cast<float>(right) + 0.5F;
+    for (int at = 0; at < count; ++at) {
+        const Vec2 from = corners[at];
+        const Vec2 to = corners[(at + 1) % count];
+        // Inside where slope * x + base > 0.
+        const float slope = -(to.y - from.y) * orientation;
+        const float base = ((to.x - from.x) * (centre - from.y) + (to.y - from.y) * from.x) * orientation;
+        if (slope > 0) {
+            low = std::max(low, -base / slope);
+        } else if (slope < 0) {
+            high = std::min(high, -base / slope);
+        } else if (base < 0) {
+            return {0, 0};
+        }
+    }
+    const int from = std::max(left, static_cast<int>(std::ceil(low - 0.5F)));
+    const int to = std::min(right, static_cast<int>(std::ceil(high - 0.5F)));
+    return {from, std::max(from, to)};
+}
+
+float orientationOf(const Vec2* corners, int count) {
+    float twiceTheArea = 0;
+    for (int at = 0; at < count; ++at) {
+        const Vec2 from = corners[at];
+        const Vec2 to = corners[(at + 1) % count];
+        twiceTheArea += from.x * to.y - to.x * from.y;
+    }
+    return twiceTheArea >= 0 ? 1.F : -1.F;
+}
+
+}  // namespace
+
+CpuRaster::CpuRaster(CpuPicture& target, const Transform& toPixels)
+    : target_(target), toPixels_(toPixels), clip_{0, 0, target.width(), target.height()} {}
+
+void CpuRaster::setClip(int left, int top, int right, int bottom) {
+    clip_ = {std::clamp(left, 0, target_.width()), std::clamp(top, 0, target_.height()),
+             std::clamp(right, 0, target_.width()), std::clamp(bottom, 0, target_.height())};
+}
+
+CpuRaster::Box CpuRaster::clipped(Box box) const {
+    return {std::max(box.left, clip_.left), std::max(box.top, clip_.top), std::min(box.right, clip_.right),
+            std::min(box.bottom, clip_.bottom)};
+}
+
+void CpuRaster::clearStencil(unsigned bits) {
+    if (clip_.empty()) return;
+    const std::span<std::uint8_t> stencil = target_.stencil();
+    const auto kept = static_cast<std::uint8_t>(~bits);
+    for (int y = clip_.top; y < clip_.bottom; ++y) {
+        std::uint8_t* row = &stencil[static_cast<std::size_t>(y * target_.width())];
+        for (int x = clip_.left; x < clip_.right; ++x) row[x] &= kept;
+    }
+}
+
+bool CpuRaster::allowed(std::size_t pixel) const {
+    const unsigned wanted = (masks_.wanted | masks_.written) & masks_.tested;
+    return (target_.stencil()[pixel] & masks_.tested) == wanted;
+}
+
+void CpuRaster::clear(Colour premultiplied) {
+    if (masks_.written != 0 || clip_.empty()) return;
+    const pixman_color_t colour = pixmanColour(premultiplied);
+    const pixman_box32_t box{clip_.left, clip_.top, clip_.right, clip_.bottom};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, target_.image(), &colour, 1, &box);
+    target_.changed();
+}
+
+void CpuRaster::drawQuads(const Batch& batch, std::span<const Vertex> vertices) {
+    const bool textured = batch.picture != nullptr && batch.shading != Shading::solid;
+    const float width = textured ? static_cast<float>(batch.picture->width()) : 1;
+    const float height = textured ? static_cast<float>(batch.picture->height()) : 1;
+    const auto texelOf = [&](const Vertex& vertex) {
+        return Vec2{vertex.lookup.x * width, vertex.lookup.y * height};
+    };
+    for (std::size_t at = 0; at + 6 <= vertices.size(); at += 6) {
+        const Vertex* quad = &vertices[at];
+        const Colour colour = quad[0].colour;
+        Corners corners;
+        const Vertex* around[4] = {&quad[0], &quad[1], &quad[2], &quad[5]};
+        for (int corner = 0; corner < 4; ++corner) {
+            corners.position[corner] = toPixels_.apply(around[corner]->position);
+            corners.texel[corner] = texelOf(*around[corner]);
+        }
+        const auto near = [](Vec2 one, Vec2 other) {
+            return std::abs(one.x - other.x) < 0.01F && std::abs(one.y - other.y) < 0.01F;
+        };
+        const auto fourth = [](Vec2 one, Vec2 two, Vec2 four) {
+            return Vec2{two.x + four.x - one.x, two.y + four.y - one.y};
+        };
+        const Vec2(&p)[4] = corners.position;
+        const Vec2(&t)[4] = corners.texel;
+        const bool parallelogram =
+            near(p[2], fourth(p[0], p[1], p[3])) && (!textured || near(t[2], fourth(t[0], t[1], t[3])));
+        if (parallelogram) {
+            const bool upright = (std::abs(p[0].y - p[1].y) < 0.001F && std::abs(p[0].x - p[3].x) < 0.001F) ||
+                                 (std::abs(p[0].x - p[1].x) < 0.001F && std::abs(p[0].y - p[3].y) < 0.001F);
+            drawPolygon(batch, corners, colour, upright);
+            continue;
+        }
+        // A cell of a warped grid: each of its triangles is mapped on its own.
+        for (const int first : {0, 3}) {
+            Corners triangle;
+            triangle.count = 3;
+            for (int corner = 0; corner < 3; ++corner) {
+                triangle.position[corner] = toPixels_.apply(quad[first + corner].position);
+                triangle.texel[corner] = texelOf(quad[first + corner]);
+            }
+            drawPolygon(batch, triangle, colour, false);
+        }
+    }
+}
+
+std::uint8_t* CpuRaster::coverageMask(const Box& box, const Corners& corners, bool wholeBox,
+                                      std::uint8_t opacity) {
+    const bool tests = masks_.tested != 0;
+    if (wholeBox && !tests && opacity == 255) return nullptr;
+    const int stride = (box.width() + 3) & ~3;
+    mask_.assign(static_cast<std::size_t>(stride * box.height()), 0);
+    const float orientation = orientationOf(corners.position, corners.count);
+    for (int y = box.top; y < box.bottom; ++y) {
+        const Span span = wholeBox
+                              ? Span{box.left, box.right}
+                              : spanOf(corners.position, corners.count, orientation, y, box.left, box.right);
+        std::uint8_t* row = &mask_[static_cast<std::size_t>((y - box.top) * stride - box.left)];
+        const std::size_t pixelRow = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
+        for (int x = span.from; x < span.to; ++x) {
+            if (!tests || allowed(pixelRow + static_cast<std::size_t>(x))) row[x] = opacity;
+        }
+    }
+    return mask_.data();
+}
+
+void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour colour, bool wholeBox) {
+    float low[2] = {INFINITY, INFINITY};
+    float high[2] = {-INFINITY, -INFINITY};
+    for (int corner = 0; corner < corners.count; ++corner) {
+        const Vec2 point = corners.position[corner];
+        low[0] = std::min(low[0], point.x);
+        low[1] = std::min(low[1], point.y);
+        high[0] = std::max(high[0], point.x);
+        high[1] = std::max(high[1], point.y);
+    }
+    const auto centred = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F)); };
+    const Box box = clipped({centred(low[0]), centred(low[1]), centred(high[0]), centred(high[1])});
+    if (box.empty()) return;
+
+    const bool textured = batch.picture != nullptr && batch.shading != Shading::solid;
+    std::uint8_t opacity = 255;
+    bool tinted = false;
+    std::optional<Held> solid;
+    pixman_image_t* source = nullptr;
+    int sourceX = box.left;
+    int sourceY = box.top;
+    if (!textured) {
+        const pixman_color_t fill = pixmanColour(colour);
+        solid.emplace(pixman_image_create_solid_fill(&fill));
+        source = solid->get();
+    } else {
+        const Affine map = affineOf(corners.position, corners.texel, corners.count);
+        if (!map.valid) return;
+        const int level = batch.sampling == Sampling::mipmapped ? levelFor(map, batch.picture->levels()) : 0;
+        CpuPicture& picture = batch.picture->level(level);
+        const float across = static_cast<float>(picture.width()) / static_cast<float>(batch.picture->width());
+        const float up = static_cast<float>(picture.height()) / static_cast<float>(batch.picture->height());
+        const auto fixed = [](float value) { return pixman_double_to_fixed(value); };
+        pixman_transform_t transform{
+            {{fixed(map.xx * across), fixed(map.xy * across), fixed(map.offset.x * across)},
+             {fixed(map.yx * up), fixed(map.yy * up), fixed(map.offset.y * up)},
+             {0, 0, pixman_fixed_1}}};
+        source = picture.image();
+        // Pixel for pixel, a filter gives the picture's own pixels: a plain copy, on the fastest path.
+        const auto whole = [](float value) { return std::abs(value - std::round(value)) < 0.002F; };
+        const bool copies = level == 0 && std::abs(map.xx - 1) < 1e-4F && std::abs(map.yy - 1) < 1e-4F &&
+                            std::abs(map.xy) < 1e-4F && std::abs(map.yx) < 1e-4F && whole(map.offset.x) &&
+                            whole(map.offset.y);
+        if (copies) {
+            pixman_image_set_transform(source, nullptr);
+            pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+            sourceX = box.left + static_cast<int>(std::round(map.offset.x));
+            sourceY = box.top + static_cast<int>(std::round(map.offset.y));
+        } else {
+            pixman_image_set_transform(source, &transform);
+            pixman_image_set_filter(
+                source, batch.sampling == Sampling::nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                nullptr, 0);
+        }
+        pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
+        if (batch.shading == Shading::tintedPicture && colour != Colour{255, 255, 255, 255}) {
+            if (isGrey(colour)) {
+                opacity = colour.alpha;
+            } else {
+                tinted = true;
+            }
+        }
+        // Compositing filters a turned picture a pixel at a time, at many times the cost of this.
+        if (!wholeBox && !tinted && masks_.written == 0 && colour.alpha != 0) {
+            const Texels texels{map.xx * across, map.xy * across, map.offset.x * across,
+                                map.yx * up,     map.yy * up,     map.offset.y * up};
+            return drawTurned(picture, texels, box, corners, opacity);
+        }
+    }
+
+    // A tint multiplies each channel, alpha too, before the result is blended as one.
+    std::optional<Held> tintedPixels;
+    if (tinted) {
+        colour_.resize(static_cast<std::size_t>(box.width() * box.height()));
+        tintedPixels.emplace(pixman_image_create_bits_no_clear(PIXMAN_a8b8g8r8, box.width(), box.height(),
+                                                               colour_.data(), box.width() * 4));
+        pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, tintedPixels->get(), sourceX, sourceY, 0, 0,
+                                 0, 0, box.width(), box.height());
+        // Compositing multiplies by a colour a pixel at a time, at many times the cost of this.
+        const std::uint8_t shade[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+        auto* channels = reinterpret_cast<std::uint8_t*>(colour_.data());
+        for (std::size_t at = 0; at < colour_.size() * 4; ++at)
+            channels[at] = static_cast<std::uint8_t>((channels[at] * shade[at & 3] + 127) / 255);
+        source = tintedPixels->get();
+        sourceX = 0;
+        sourceY = 0;
+    }
+
+    const int stride = (box.width() + 3) & ~3;
+    std::uint8_t* cover = coverageMask(box, corners, wholeBox, masks_.written != 0 ? 255 : opacity);
+    std::optional<Held> mask;
+    if (cover) {
+        mask.emplace(pixman_image_create_bits_no_clear(PIXMAN_a8, box.width(), box.height(),
+                                                       reinterpret_cast<std::uint32_t*>(cover), stride));
+    } else if (opacity != 255 && masks_.written == 0) {
+        const pixman_color_t fade{0, 0, 0, static_cast<std::uint16_t>(opacity * 257)};
+        mask.emplace(pixman_image_create_solid_fill(&fade));
+    }
+
+    if (masks_.written != 0) {
+        // What passes is what the picture's alpha, tinted, leaves above the threshold.
+        std::vector<std::uint8_t> alpha(static_cast<std::size_t>(stride * box.height()), 0);
+        const Held into(pixman_image_create_bits_no_clear(
+            PIXMAN_a8, box.width(), box.height(), reinterpret_cast<std::uint32_t*>(alpha.data()), stride));
+        pixman_image_composite32(PIXMAN_OP_SRC, source, mask ? mask->get() : nullptr, into.get(), sourceX,
+                                 sourceY, 0, 0, 0, 0, box.width(), box.height());
+        if (opacity != 255) {
+            for (std::uint8_t& value : alpha)
+                value = static_cast<std::uint8_t>((value * opacity + 127) / 255);
+        }
+        return markStencil(box, alpha.data(), stride);
+    }
+    // Light that hides nothing comes with no alpha, and adds.
+    const bool adds = colour.alpha == 0 && (!textured || batch.shading == Shading::tintedPicture);
+    const pixman_op_t op = adds ? PIXMAN_OP_ADD : !batch.blended && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+    pixman_image_composite32(op, source, mask ? mask->get() : nullptr, target_.image(), sourceX, sourceY, 0,
+                             0, box.left, box.top, box.width(), box.height());
+    target_.changed();
+}
+
+namespace {
+
+// Each of eight 16-bit lanes times `factor` of 255, rounded.
+__m128i scaledLanes(__m128i lanes, __m128i factor) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(lanes, factor), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+// The four texels around a point, weighed by its place among them in 256ths, faded, and blended over
+// `behind`; all premultiplied.
+std::uint32_t filteredOver(std::uint32_t upperLeft, std::uint32_t upperRight, std::uint32_t lowerLeft,
+                           std::uint32_t lowerRight, std::uint32_t across, std::uint32_t down,
+                           std::uint8_t opacity, std::uint32_t behind) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto lanes = [&](std::uint32_t left, std::uint32_t right) {
+        return _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(right), static_cast<int>(left)), zero);
+    };
+    const auto weight = [](std::uint32_t value) { return _mm_set1_epi16(static_cast<short>(value)); };
+    // Up and down first, the left texel's channels in the low lanes and the right one's in the high.
+    const __m128i upper = _mm_mullo_epi16(lanes(upperLeft, upperRight), weight(256 - down));
+    const __m128i lower = _mm_mullo_epi16(lanes(lowerLeft, lowerRight), weight(down));
+    const __m128i column = _mm_srli_epi16(_mm_add_epi16(upper, lower), 8);
+    const auto sideways = static_cast<short>(across);
+    const auto rest = static_cast<short>(256 - across);
+    const __m128i weighed = _mm_mullo_epi16(
+        column, _mm_set_epi16(sideways, sideways, sideways, sideways, rest, rest, rest, rest));
+    __m128i sample = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+    if (opacity != 255) sample = scaledLanes(sample, _mm_set1_epi16(opacity));
+    const auto alpha = static_cast<std::uint32_t>(_mm_extract_epi16(sample, 3));
+    if (alpha < 255) {
+        const __m128i back = scaledLanes(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(behind)), zero),
+                                         _mm_set1_epi16(static_cast<short>(255 - alpha)));
+        sample = _mm_add_epi16(sample, back);
+    }
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
+}
+
+}  // namespace
+
+// Bilinear, clamped to the picture's edges, and blended over what is there: as the GL samples it.
+void CpuRaster::drawTurned(CpuPicture& picture, const Texels& texels, const Box& box, const Corners& corners,
+                           std::uint8_t opacity) {
+    const auto* source = reinterpret_cast<const std::uint32_t*>(picture.pixels().data());
+    auto* into = reinterpret_cast<std::uint32_t*>(target_.pixels().data());
+    const int width = picture.width();
+    const int lastColumn = width - 1;
+    const int lastRow = picture.height() - 1;
+    const bool tests = masks_.tested != 0;
+    const float orientation = orientationOf(corners.position, corners.count);
+    const auto [xx, xy, xOffset, yx, yy, yOffset] = texels;
+    // In texels of 1 / 65536, stepped along each row.
+    constexpr float one = 65536;
+    const auto fixed = [](float value) { return static_cast<std::int64_t>(std::lround(value * one)); };
+    const std::int64_t uStep = fixed(xx);
+    const std::int64_t vStep = fixed(yx);
+    for (int y = box.top; y < box.bottom; ++y) {
+        const Span span = spanOf(corners.position, corners.count, orientation, y, box.left, box.right);
+        if (span.from >= span.to) continue;
+        const std::size_t pixelRow = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
+        const float centreX = static_cast<float>(span.from) + 0.5F;
+        const float centreY = static_cast<float>(y) + 0.5F;
+        std::int64_t u = fixed(xx * centreX + xy * centreY + xOffset - 0.5F);
+        std::int64_t v = fixed(yx * centreX + yy * centreY + yOffset - 0.5F);
+        for (int x = span.from; x < span.to; ++x, u += uStep, v += vStep) {
+            const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
+            if (tests && !allowed(pixel)) continue;
+            const auto column = static_cast<int>(u >> 16);  // the floor, below 0 too
+            const auto row = static_cast<int>(v >> 16);
+            const auto across = static_cast<std::uint32_t>((u >> 8) & 0xff);
+            const auto down = static_cast<std::uint32_t>((v >> 8) & 0xff);
+            const int column0 = std::clamp(column, 0, lastColumn);
+            const int column1 = std::clamp(column + 1, 0, lastColumn);
+            const std::size_t row0 = static_cast<std::size_t>(std::clamp(row, 0, lastRow) * width);
+            const std::size_t row1 = static_cast<std::size_t>(std::clamp(row + 1, 0, lastRow) * width);
+            const std::uint32_t upperLeft = source[row0 + column0];
+            const std::uint32_t upperRight = source[row0 + column1];
+            const std::uint32_t lowerLeft = source[row1 + column0];
+            const std::uint32_t lowerRight = source[row1 + column1];
+            if ((upperLeft | upperRight | lowerLeft | lowerRight) == 0) continue;  // in a clear margin
+            into[pixel] = filteredOver(upperLeft, upperRight, lowerLeft, lowerRight, across, down, opacity,
+                                       into[pixel]);
+        }
+    }
+    target_.changed();
+}
+
+void CpuRaster::markStencil(const Box& box, const std::uint8_t* alpha, int stride) {
+    const float threshold = masks_.threshold.value_or(0) * 255;
+    const std::span<std::uint8_t> stencil = target_.stencil();
+    const auto bit = static_cast<std::uint8_t>(masks_.written);
+    for (int y = box.top; y < box.bottom; ++y) {
+        const std::uint8_t* from = alpha + static_cast<std::ptrdiff_t>((y - box.top) * stride);
+        std::uint8_t* row = &stencil[static_cast<std::size_t>(y * target_.width())];
+        for (int x = box.left; x < box.right; ++x) {
+            if (static_cast<float>(from[x - box.left]) > threshold) row[x] |= bit;
+        }
+    }
+}
+
+// Each pixel whose centre lies inside a triangle takes the shape's colour, faded over the last unit of its
+// reach, as the GL's program for shapes does.
+void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float sharpness,
+                           std::optional<float> leftOutBelow) {
+    const float tints[4] = {tint.red / 255.F, tint.green / 255.F, tint.blue / 255.F, tint.alpha / 255.F};
+    const std::span<Colour> pixels = target_.pixels();
+    const bool writes = masks_.written != 0;
+    const bool tests = masks_.tested != 0;
+    const float threshold = leftOutBelow.value_or(-1) * 255;
+    for (std::size_t at = 0; at + 3 <= triangles.size(); at += 3) {
+        const Vertex* corner[3] = {&triangles[at], &triangles[at + 1], &triangles[at + 2]};
+        Vec2 point[3];
+        for (int index = 0; index < 3; ++index) point[index] = toPixels_.apply(corner[index]->position);
+        float area = cross(point[0], point[1], point[2]);
+        if (std::abs(area) < 1e-6F) continue;
+        if (area < 0) {
+            std::swap(point[1], point[2]);
+            std::swap(corner[1], corner[2]);
+            area = -area;
+        }
+        const Box box =
+            clipped({static_cast<int>(std::floor(std::min({point[0].x, point[1].x, point[2].x}))),
+                     static_cast<int>(std::floor(std::min({point[0].y, point[1].y, point[2].y}))),
+                     static_cast<int>(std::ceil(std::max({point[0].x, point[1].x, point[2].x}))) + 1,
+                     static_cast<int>(std::ceil(std::max({point[0].y, point[1].y, point[2].y}))) + 1});
+        if (box.empty()) continue;
+        // An edge that a pixel's centre lies on belongs to one triangle of two: to the one on its left or
+        // above.
+        bool owns[3];
+        for (int edge = 0; edge < 3; ++edge) {
+            const Vec2 from = point[(edge + 1) % 3];
+            const Vec2 to = point[(edge + 2) % 3];
+            owns[edge] = (to.y < from.y) || (to.y == from.y && to.x > from.x);
+        }
+        for (int y = box.top; y < box.bottom; ++y) {
+            const std::size_t pixelRow =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
+            for (int x = box.left; x < box.right; ++x) {
+                const Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+                float weight[3];
+                bool inside = true;
+                for (int edge = 0; edge < 3 && inside; ++edge) {
+                    weight[edge] = cross(point[(edge + 1) % 3], point[(edge + 2) % 3], centre);
+                    inside = weight[edge] > 0 || (weight[edge] == 0 && owns[edge]);
+                }
+                if (!inside) continue;
+                const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
+                if (tests && !allowed(pixel)) continue;
+                float lookupX = 0;
+                float lookupY = 0;
+                float radius = 0;
+                float channel[4] = {0, 0, 0, 0};
+                for (int index = 0; index < 3; ++index) {
+                    const float share = weight[index] / area;
+                    lookupX += share * corner[index]->lookup.x;
+                    lookupY += share * corner[index]->lookup.y;
+                    radius += share * corner[index]->radius;
+                    const Colour& ink = corner[index]->colour;
+                    channel[0] += share * ink.red;
+                    channel[1] += share * ink.green;
+                    channel[2] += share * ink.blue;
+                    channel[3] += share * ink.alpha;
+                }
+                const float reach =
+                    std::clamp((radius - std::hypot(lookupX, lookupY)) * sharpness + 0.5F, 0.F, 1.F);
+                for (int index = 0; index < 4; ++index) channel[index] *= tints[index] * reach;
+                if (channel[3] <= threshold) continue;
+                if (writes) {
+                    target_.stencil()[pixel] |= static_cast<std::uint8_t>(masks_.written);
+                    continue;
+                }
+                Colour& drawn = pixels[pixel];
+                const float behind = 1 - channel[3] / 255;
+                const auto blend = [&](std::uint8_t& into, float value) {
+                    into = static_cast<std::uint8_t>(std::min(255.F, value + into * behind + 0.5F));
+                };
+                blend(drawn.red, channel[0]);
+                blend(drawn.green, channel[1]);
+                blend(drawn.blue, channel[2]);
+                blend(drawn.alpha, channel[3]);
+            }
+        }
+    }
+    if (!writes) target_.changed();
+}
+
+}  // namespace zuvo

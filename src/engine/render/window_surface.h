@@ -1,0 +1,44 @@
+// A window without OpenGL, whose picture is drawn on the CPU: a frame in memory that keeps what was drawn,
+// of which the parts drawn again are put on the display by rectangle.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+struct SDL_Rect;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace zuvo {
+
+class CpuPicture;
+
+class WindowSurface {
+public:
+    // Null, with one log line, when no window can be opened.
+    static std::unique_ptr<WindowSurface> open(const std::string& title);
+
+    WindowSurface(const WindowSurface&) = delete;
+    WindowSurface& operator=(const WindowSurface&) = delete;
+    ~WindowSurface();
+
+    SDL_Window* window() const { return window_; }
+
+    // The pixels to draw into, of the window's size now: new, and to be drawn whole, when that changed.
+    CpuPicture& frame();
+
+    // These parts of the frame, in pixels from the bottom left, on the display.
+    void show(const std::vector<Rect>& pixels);
+
+private:
+    WindowSurface() = default;
+    void showSwapped(const SDL_Rect& part, SDL_Surface& shown) const;
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<CpuPicture> frame_;
+};
+
+}  // namespace zuvo

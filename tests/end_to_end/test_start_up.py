@@ -1,5 +1,6 @@
 """What ./run and the app say when they are started wrongly: they stop at once, and say what was wrong."""
 
+import re
 import shutil
 import subprocess
 import tempfile
@@ -38,6 +39,17 @@ class StartedWrongly(unittest.TestCase):
 
         accepted = run("--verbose", "--assets=there", "--data", "here", "--server", "http://school.example/")
         self.assertTrue((self.folder / "set_up").exists(), accepted.stderr)
+
+        # ./run keeps its own list of the app's options: each that the app lists must pass it.
+        listed = subprocess.run([ROOT / "build" / "pelvoni_zuvo", "--help"], capture_output=True, text=True,
+                                timeout=PATIENCE).stdout
+        options = re.findall(r"^\s+(?:-\w,)?(--[\w-]+)( TEXT)?", listed, re.MULTILINE)
+        self.assertIn(("--renderer", " TEXT"), options)
+        for option, takes_a_value in options:
+            with self.subTest(option=option):
+                (self.folder / "set_up").unlink(missing_ok=True)
+                accepted = run(option, "cpu") if takes_a_value else run(option)
+                self.assertTrue((self.folder / "set_up").exists(), accepted.stderr)
 
     def test_the_app_refuses_an_assets_folder_without_its_files(self):
         empty = self.folder / "empty"

@@ -215,10 +215,10 @@ std::uint8_t* CpuRaster::coverageMask(const Box& box, const Corners& corners, bo
         const Span span = wholeBox
                               ? Span{box.left, box.right}
                               : spanOf(corners.position, corners.count, orientation, y, box.left, box.right);
-        std::uint8_t* row = &mask_[static_cast<std::size_t>((y - box.top) * stride - box.left)];
+        std::uint8_t* row = mask_.data() + static_cast<std::ptrdiff_t>(y - box.top) * stride;
         const std::size_t pixelRow = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
         for (int x = span.from; x < span.to; ++x) {
-            if (!tests || allowed(pixelRow + static_cast<std::size_t>(x))) row[x] = opacity;
+            if (!tests || allowed(pixelRow + static_cast<std::size_t>(x))) row[x - box.left] = opacity;
         }
     }
     return mask_.data();
@@ -257,6 +257,13 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
         const float across = static_cast<float>(picture.width()) / static_cast<float>(batch.picture->width());
         const float up = static_cast<float>(picture.height()) / static_cast<float>(batch.picture->height());
         const auto fixed = [](float value) { return pixman_double_to_fixed(value); };
+        // A picture squeezed to almost nothing maps a pixel to more texels than fixed point holds: it is too
+        // small to be seen.
+        constexpr float largestFixed = 32767;
+        for (const float value : {map.xx * across, map.xy * across, map.offset.x * across, map.yx * up,
+                                  map.yy * up, map.offset.y * up}) {
+            if (!(std::abs(value) < largestFixed)) return;
+        }
         pixman_transform_t transform{
             {{fixed(map.xx * across), fixed(map.xy * across), fixed(map.offset.x * across)},
              {fixed(map.yx * up), fixed(map.yy * up), fixed(map.offset.y * up)},

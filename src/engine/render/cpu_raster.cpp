@@ -469,33 +469,25 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
                      static_cast<int>(std::ceil(std::max({point[0].x, point[1].x, point[2].x}))) + 1,
                      static_cast<int>(std::ceil(std::max({point[0].y, point[1].y, point[2].y}))) + 1});
         if (box.empty()) continue;
-        // An edge that a pixel's centre lies on belongs to one triangle of two: to the one on its left or
-        // above.
-        bool owns[3];
-        for (int edge = 0; edge < 3; ++edge) {
-            const Vec2 from = point[(edge + 1) % 3];
-            const Vec2 to = point[(edge + 2) % 3];
-            owns[edge] = (to.y < from.y) || (to.y == from.y && to.x > from.x);
-        }
         // The weights of the corners change by as much from one pixel to the next.
         float stepAcross[3];
         for (int edge = 0; edge < 3; ++edge)
             stepAcross[edge] = -(point[(edge + 2) % 3].y - point[(edge + 1) % 3].y);
         const bool oneColour =
             corner[0]->colour == corner[1]->colour && corner[0]->colour == corner[2]->colour;
+        const float orientation = orientationOf(point, 3);
         for (int y = box.top; y < box.bottom; ++y) {
+            // Only the pixels whose centres lie inside: a thin shape's box is mostly empty.
+            const Span span = spanOf(point, 3, orientation, y, box.left, box.right);
+            if (span.from >= span.to) continue;
             const std::size_t pixelRow =
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
-            const Vec2 first{static_cast<float>(box.left) + 0.5F, static_cast<float>(y) + 0.5F};
+            const Vec2 first{static_cast<float>(span.from) + 0.5F, static_cast<float>(y) + 0.5F};
             float weight[3];
             for (int edge = 0; edge < 3; ++edge)
                 weight[edge] = cross(point[(edge + 1) % 3], point[(edge + 2) % 3], first);
-            for (int x = box.left; x < box.right;
+            for (int x = span.from; x < span.to;
                  ++x, weight[0] += stepAcross[0], weight[1] += stepAcross[1], weight[2] += stepAcross[2]) {
-                bool inside = true;
-                for (int edge = 0; edge < 3 && inside; ++edge)
-                    inside = weight[edge] > 0 || (weight[edge] == 0 && owns[edge]);
-                if (!inside) continue;
                 const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
                 if (tests && !allowed(pixel)) continue;
                 float lookupX = 0;

@@ -476,26 +476,25 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
                      static_cast<int>(std::ceil(std::max({point[0].x, point[1].x, point[2].x}))) + 1,
                      static_cast<int>(std::ceil(std::max({point[0].y, point[1].y, point[2].y}))) + 1});
         if (box.empty()) continue;
-        // An edge that a pixel's centre lies on belongs to one triangle of two: to the one on its left or
-        // above.
-        bool owns[3];
-        for (int edge = 0; edge < 3; ++edge) {
-            const Vec2 from = point[(edge + 1) % 3];
-            const Vec2 to = point[(edge + 2) % 3];
-            owns[edge] = (to.y < from.y) || (to.y == from.y && to.x > from.x);
-        }
+        // The weights of the corners change by as much from one pixel to the next.
+        float stepAcross[3];
+        for (int edge = 0; edge < 3; ++edge)
+            stepAcross[edge] = -(point[(edge + 2) % 3].y - point[(edge + 1) % 3].y);
+        const bool oneColour =
+            corner[0]->colour == corner[1]->colour && corner[0]->colour == corner[2]->colour;
+        const float orientation = orientationOf(point, 3);
         for (int y = box.top; y < box.bottom; ++y) {
+            // Only the pixels whose centres lie inside: a thin shape's box is mostly empty.
+            const Span span = spanOf(point, 3, orientation, y, box.left, box.right);
+            if (span.from >= span.to) continue;
             const std::size_t pixelRow =
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
-            for (int x = box.left; x < box.right; ++x) {
-                const Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
-                float weight[3];
-                bool inside = true;
-                for (int edge = 0; edge < 3 && inside; ++edge) {
-                    weight[edge] = cross(point[(edge + 1) % 3], point[(edge + 2) % 3], centre);
-                    inside = weight[edge] > 0 || (weight[edge] == 0 && owns[edge]);
-                }
-                if (!inside) continue;
+            const Vec2 first{static_cast<float>(span.from) + 0.5F, static_cast<float>(y) + 0.5F};
+            float weight[3];
+            for (int edge = 0; edge < 3; ++edge)
+                weight[edge] = cross(point[(edge + 1) % 3], point[(edge + 2) % 3], first);
+            for (int x = span.from; x < span.to;
+                 ++x, weight[0] += stepAcross[0], weight[1] += stepAcross[1], weight[2] += stepAcross[2]) {
                 const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
                 if (tests && !allowed(pixel)) continue;
                 float lookupX = 0;
@@ -507,14 +506,26 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
                     lookupX += share * corner[index]->lookup.x;
                     lookupY += share * corner[index]->lookup.y;
                     radius += share * corner[index]->radius;
-                    const Colour& ink = corner[index]->colour;
-                    channel[0] += share * ink.red;
-                    channel[1] += share * ink.green;
-                    channel[2] += share * ink.blue;
-                    channel[3] += share * ink.alpha;
                 }
-                const float reach =
-                    std::clamp((radius - std::hypot(lookupX, lookupY)) * sharpness + 0.5F, 0.F, 1.F);
+                if (oneColour) {
+                    const Colour& ink = corner[0]->colour;
+                    channel[0] = ink.red;
+                    channel[1] = ink.green;
+                    channel[2] = ink.blue;
+                    channel[3] = ink.alpha;
+                } else {
+                    for (int index = 0; index < 3; ++index) {
+                        const float share = weight[index] / area;
+                        const Colour& ink = corner[index]->colour;
+                        channel[0] += share * ink.red;
+                        channel[1] += share * ink.green;
+                        channel[2] += share * ink.blue;
+                        channel[3] += share * ink.alpha;
+                    }
+                }
+                const float away = std::sqrt(lookupX * lookupX + lookupY * lookupY);
+                const float reach = std::clamp((radius - away) * sharpness + 0.5F, 0.F, 1.F);
+                if (reach == 0) continue;
                 for (int index = 0; index < 4; ++index) channel[index] *= tints[index] * reach;
                 if (channel[3] <= threshold) continue;
                 if (writes) {

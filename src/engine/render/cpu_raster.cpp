@@ -1,9 +1,12 @@
 #include "engine/render/cpu_raster.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/cpu_picture.h"
@@ -353,6 +356,8 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
 
 namespace {
 
+#if defined(__SSE2__)
+
 // Each of eight 16-bit lanes times `factor` of 255, rounded.
 __m128i scaledLanes(__m128i lanes, __m128i factor) {
     const __m128i product = _mm_add_epi16(_mm_mullo_epi16(lanes, factor), _mm_set1_epi16(128));
@@ -387,6 +392,38 @@ std::uint32_t filteredOver(std::uint32_t upperLeft, std::uint32_t upperRight, st
     }
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
 }
+
+#else
+
+// The same, a channel at a time, where the processor has no SSE2.
+std::uint32_t scaled(std::uint32_t value, std::uint32_t factor) {
+    const std::uint32_t product = value * factor + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+std::uint32_t filteredOver(std::uint32_t upperLeft, std::uint32_t upperRight, std::uint32_t lowerLeft,
+                           std::uint32_t lowerRight, std::uint32_t across, std::uint32_t down,
+                           std::uint8_t opacity, std::uint32_t behind) {
+    const auto channel = [](std::uint32_t pixel, int index) { return (pixel >> (8 * index)) & 0xFFU; };
+    std::array<std::uint32_t, 4> sample{};
+    for (int index = 0; index < 4; ++index) {
+        const std::uint32_t left =
+            (channel(upperLeft, index) * (256 - down) + channel(lowerLeft, index) * down) >> 8;
+        const std::uint32_t right =
+            (channel(upperRight, index) * (256 - down) + channel(lowerRight, index) * down) >> 8;
+        sample[index] = (left * (256 - across) + right * across) >> 8;
+        if (opacity != 255) sample[index] = scaled(sample[index], opacity);
+    }
+    const std::uint32_t alpha = sample[3];
+    std::uint32_t result = 0;
+    for (int index = 0; index < 4; ++index) {
+        if (alpha < 255) sample[index] += scaled(channel(behind, index), 255 - alpha);
+        result |= std::min<std::uint32_t>(sample[index], 255) << (8 * index);
+    }
+    return result;
+}
+
+#endif
 
 }  // namespace
 

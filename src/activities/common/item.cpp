@@ -1,5 +1,7 @@
 #include "activities/common/item.h"
 
+#include <array>
+
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
 
@@ -25,28 +27,39 @@ Colour anyColour() {
     return {randomInt(0, 255), randomInt(0, 255), randomInt(0, 255)};
 }
 
+namespace {
+
 // Bright colours for a dark board, and deep ones for a light board or bubble: one drawn at random still
 // reads.
+constexpr std::array<Colour, 8> brightColours{{{255, 221, 0},
+                                               {255, 150, 40},
+                                               {255, 125, 190},
+                                               {110, 205, 255},
+                                               {170, 240, 80},
+                                               {255, 255, 255},
+                                               {255, 190, 120},
+                                               {210, 170, 255}}};
+constexpr std::array<Colour, 8> deepColours{{{200, 30, 60},
+                                             {30, 60, 170},
+                                             {110, 40, 170},
+                                             {20, 120, 50},
+                                             {140, 70, 20},
+                                             {0, 115, 125},
+                                             {180, 20, 140},
+                                             {205, 85, 0}}};
+
+Colour oneColourOf(const std::array<Colour, 8>& palette) {
+    return palette[static_cast<std::size_t>(randomInt(0, static_cast<int>(palette.size()) - 1))];
+}
+
+}  // namespace
+
 Colour colourOnDark() {
-    return oneOf<Colour>({{255, 221, 0},
-                          {255, 150, 40},
-                          {255, 125, 190},
-                          {110, 205, 255},
-                          {170, 240, 80},
-                          {255, 255, 255},
-                          {255, 190, 120},
-                          {210, 170, 255}});
+    return oneColourOf(brightColours);
 }
 
 Colour colourOnLight() {
-    return oneOf<Colour>({{200, 30, 60},
-                          {30, 60, 170},
-                          {110, 40, 170},
-                          {20, 120, 50},
-                          {140, 70, 20},
-                          {0, 115, 125},
-                          {180, 20, 140},
-                          {205, 85, 0}});
+    return oneColourOf(deepColours);
 }
 
 Colour anyOutlineColour() {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -93,12 +94,45 @@ void drawPicture(GLuint picture, float left, float bottom, float across, float u
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
+// The moving parts of the frame: each as large as a drifting cloud, stepped on by 1.3 pixels a frame.
+constexpr int partWidth = 172;
+constexpr int partHeight = 88;
+
+int partsFor(double share) {
+    return std::max(1, static_cast<int>(std::lround(share * width * height / (partWidth * partHeight))));
+}
+
+// Where a part stands in a frame that has moved on by `moved`: its left and bottom, in pixels.
+std::array<int, 2> partPlace(int part, float moved) {
+    return {40 + (part % 4) * 240 + static_cast<int>(moved), 20 + (part / 4) % 7 * 100};
+}
+
+// The share of a core that `drawFrame(moved)` costs at 60 frames a second, after a second to settle.
+double cpuOfFrames(const std::function<void(float moved)>& drawFrame) {
+    using zuvo::bench::cpuSeconds;
+    constexpr int framesASecond = 60;
+    const auto interval = std::chrono::nanoseconds(1'000'000'000 / framesASecond);
+    auto due = std::chrono::steady_clock::now();
+    auto start = due;
+    double cpuBefore = 0;
+    for (int frame = 0; frame < 6 * framesASecond; ++frame) {
+        if (frame == framesASecond) {
+            cpuBefore = cpuSeconds();
+            start = std::chrono::steady_clock::now();
+        }
+        drawFrame(std::fmod(1.3F * static_cast<float>(frame), 40.F));
+        due += interval;
+        std::this_thread::sleep_until(due);
+    }
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return (cpuSeconds() - cpuBefore) / took;
+}
+
 // Each frame, parts of a cloud's size that together make `share` of the frame are drawn again, with the
 // scissor: a full-frame opaque picture pixel for pixel, and over it a blended one, filtered, that moves by
 // 1.3 pixels a frame. Where the platform can show parts of the back buffer, only those parts go to the
 // display, as in the app; else the frame is swapped. The CPU of five seconds, after one, as a share of them.
 double cpuOfDrawing(SDL_Window* window, double share) {
-    using zuvo::bench::cpuSeconds;
     using ShowPart = void (*)(void*, unsigned long, int, int, int, int);
     const auto named = [](const char* name) { return SDL_GL_GetProcAddress(name); };
     const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(named("glXQueryExtensionsString"));
@@ -112,28 +146,13 @@ double cpuOfDrawing(SDL_Window* window, double share) {
 
     usePictureProgram();
     const GLuint below = preparePicture(width, height, 255, GL_NEAREST);
-    constexpr int partWidth = 172;
-    constexpr int partHeight = 88;
     const GLuint above = preparePicture(partWidth, partHeight, 160, GL_LINEAR);
-    const int parts =
-        std::max(1, static_cast<int>(std::lround(share * width * height / (partWidth * partHeight))));
-
-    constexpr int framesASecond = 60;
-    const auto interval = std::chrono::nanoseconds(1'000'000'000 / framesASecond);
-    auto due = std::chrono::steady_clock::now();
-    auto start = due;
-    double cpuBefore = 0;
-    for (int frame = 0; frame < 6 * framesASecond; ++frame) {
-        if (frame == framesASecond) {
-            cpuBefore = cpuSeconds();
-            start = std::chrono::steady_clock::now();
-        }
-        const float moved = std::fmod(1.3F * static_cast<float>(frame), 40.F);
+    const int parts = partsFor(share);
+    return cpuOfFrames([&](float moved) {
         std::vector<std::array<int, 4>> drawn;  // left, bottom, width and height, in pixels
         glEnable(GL_SCISSOR_TEST);
         for (int part = 0; part < parts; ++part) {
-            const int left = 40 + (part % 4) * 240 + static_cast<int>(moved);
-            const int bottom = 20 + (part / 4) % 7 * 100;
+            const auto [left, bottom] = partPlace(part, moved);
             drawn.push_back({left, bottom, partWidth + 2, partHeight});
             glScissor(left, bottom, partWidth + 2, partHeight);
             glDisable(GL_BLEND);
@@ -150,16 +169,11 @@ double cpuOfDrawing(SDL_Window* window, double share) {
         } else {
             SDL_GL_SwapWindow(window);
         }
-        due += interval;
-        std::this_thread::sleep_until(due);
-    }
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return (cpuSeconds() - cpuBefore) / took;
+    });
 }
 
 // The same parts as `cpuOfDrawing` draws, composited into a frame in memory and shown by rectangle.
 double cpuOfCompositing(double share) {
-    using zuvo::bench::cpuSeconds;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own surface, as the app's
     SDL_Window* window = SDL_CreateWindow("bare", 0, 0, width, height, 0);
     SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
@@ -168,8 +182,6 @@ double cpuOfCompositing(double share) {
     pixman_image_t* frame = pixman_image_create_bits_no_clear(
         PIXMAN_x8r8g8b8, shown->w, shown->h, static_cast<std::uint32_t*>(shown->pixels), shown->pitch);
     std::vector<std::uint32_t> belowPixels(std::size_t(width) * height, 0xff808080);
-    constexpr int partWidth = 172;
-    constexpr int partHeight = 88;
     std::vector<std::uint32_t> abovePixels(std::size_t(partWidth) * partHeight, 0xa0a0a0a0);
     pixman_image_t* below =
         pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, belowPixels.data(), width * 4);
@@ -177,24 +189,12 @@ double cpuOfCompositing(double share) {
         pixman_image_create_bits(PIXMAN_a8r8g8b8, partWidth, partHeight, abovePixels.data(), partWidth * 4);
     pixman_image_set_filter(above, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(above, PIXMAN_REPEAT_PAD);
-    const int parts =
-        std::max(1, static_cast<int>(std::lround(share * width * height / (partWidth * partHeight))));
-
-    constexpr int framesASecond = 60;
-    const auto interval = std::chrono::nanoseconds(1'000'000'000 / framesASecond);
-    auto due = std::chrono::steady_clock::now();
-    auto start = due;
-    double cpuBefore = 0;
-    for (int frameNumber = 0; frameNumber < 6 * framesASecond; ++frameNumber) {
-        if (frameNumber == framesASecond) {
-            cpuBefore = cpuSeconds();
-            start = std::chrono::steady_clock::now();
-        }
-        const float moved = std::fmod(1.3F * static_cast<float>(frameNumber), 40.F);
+    const int parts = partsFor(share);
+    return cpuOfFrames([&](float moved) {
         std::vector<SDL_Rect> drawn;
         for (int part = 0; part < parts; ++part) {
-            const int left = 40 + (part % 4) * 240 + static_cast<int>(moved);
-            const int top = height - (20 + (part / 4) % 7 * 100) - partHeight;
+            const auto [left, bottom] = partPlace(part, moved);
+            const int top = height - bottom - partHeight;
             drawn.push_back({left, top, partWidth + 2, partHeight});
             pixman_image_composite32(PIXMAN_OP_SRC, below, nullptr, frame, left, top, 0, 0, left, top,
                                      partWidth + 2, partHeight);
@@ -205,11 +205,7 @@ double cpuOfCompositing(double share) {
                                      partWidth + 2, partHeight);
         }
         SDL_UpdateWindowSurfaceRects(window, drawn.data(), static_cast<int>(drawn.size()));
-        due += interval;
-        std::this_thread::sleep_until(due);
-    }
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return (cpuSeconds() - cpuBefore) / took;
+    });
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ MagicShowLook Magic_OddOneOut::look() {
             .titleStays = 1.5,
             .hint = [this] { hint(); },
             .hintAt = 10.5,
-            .listener = [this](bool on) { hud_.ownListener(on); },
+            .listener = hud_.member(&StarCount::ownListener),
             .poses = {{{"Down", "Down", nullptr},
                        {"Happy", "Happy_EB", nullptr},
                        {"Left", "Left", nullptr},
@@ -99,7 +99,7 @@ void Magic_OddOneOut::hint() {
         items_[i].picture->run(delay(itemDelay_),
                                together(scaleTo(spin, 0).eased(ease::backIn), rotateBy(spin, 360)));
         stage_.slots()[i].hat->run(delay(itemDelay_ + spin), scaleTo(0.2, 0.7f), delay(3), scaleTo(0.2, 0),
-                                   [this] { hud_.ownListener(true); });
+                                   hud_.member(&StarCount::openOwnListener));
     }
     after(itemDelay_ + spin + 3.2, &Magic_OddOneOut::generateNewItems);
 }

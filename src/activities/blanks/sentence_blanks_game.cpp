@@ -136,7 +136,7 @@ void SentenceBlanksGame::hint() {
     } else {
         hand_->z(-1000);
     }
-    layer_.after(gateAfterHint, [this] { hud_.allInput(true); });
+    layer_.after(gateAfterHint, hud_.member(&StarCount::openAllInput));
 }
 
 void SentenceBlanksGame::pick(const Touch& touch) {

@@ -335,7 +335,7 @@ void Bhel_Maker::addCharacter() {
     character_ = &add<Skeleton>(chosenCharacter());
     character_->setupPose().at({-285, 50}).clearTracks().loop("Side_Walk_2").scale(0.8F).z(0).timeScale(0.7F);
     character_->run(
-        moveTo(8.0, {485, 50}), [this] { idleRaisedBrows(); }, [this] { hud_.allInput(true); });
+        moveTo(8.0, {485, 50}), [this] { idleRaisedBrows(); }, hud_.member(&StarCount::openAllInput));
 }
 
 void Bhel_Maker::addItems() {
@@ -477,9 +477,8 @@ void Bhel_Maker::pouredFrom(int number) {
 void Bhel_Maker::endStep(int number, bool praised) {
     const Ingredient& it = ingredient(number);
     Sprite& container = item(number);
-    container.run(
-        together(moveTo(0.5, it.home), rotateTo(0.5, 0)), [this] { hud_.allInput(true); },
-        [this] { clapThenIdle(); });
+    container.run(together(moveTo(0.5, it.home), rotateTo(0.5, 0)), hud_.member(&StarCount::openAllInput),
+                  [this] { clapThenIdle(); });
     if (it.openBox) container.picture(it.picture);
     if (!praised) praiseAnswer();
     container.z(it.zAfter);

@@ -61,7 +61,8 @@ animal_jigso::animal_jigso(Worksheet worksheet, const ActivityKey& key, const En
       landscape_(add<Layer>()),
       burst_(landscape_.add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
       stillToFind_(entry.goal) {
-    landscape_.run(moveTo(4, {farEnd, 0}), delay(1), moveTo(4, {0, 0}), [this] { hud_.allInput(true); });
+    landscape_.run(moveTo(4, {farEnd, 0}), delay(1), moveTo(4, {0, 0}),
+                   hud_.member(&StarCount::openAllInput));
     riverside::addBack(landscape_);
     for (const Animal& animal : entry.animals) {
         animals_.push_back(&animal.picture.addTo(landscape_).tag(animal.tag).z(animal.z));

@@ -82,7 +82,7 @@ FlipCards_Pattern_1::FlipCards_Pattern_1(Worksheet worksheet, MemoryCardRecord r
 }
 
 MemoryCardGame::Reactions FlipCards_Pattern_1::reactions() {
-    return {.gate = [this](bool open) { hud_.ownListener(open); },
+    return {.gate = hud_.member(&StarCount::ownListener),
             .success = member(&FlipCards_Pattern_1::advanceBar),
             .lastSuccess = [this] { hud_.finish(2.0); },
             .sparkle = praiseAnswer,

@@ -121,7 +121,7 @@ void Match_The_Shadow::demonstrate(const ShadowItem& item) {
         .z(50)
         .opacity(0)
         .run(fadeIn(0.5), delay(2.0), moveTo(1.5, item.shadow.position()), delay(0.5), fadeOut(0.5),
-             [this] { hud_.allInput(true); });
+             hud_.member(&StarCount::openAllInput));
 }
 
 void Match_The_Shadow::search(const Touch& touch) {

@@ -228,7 +228,7 @@ void counting_number_boat::sailBoat(int value) {
         audio::play(fmt::format("{}.ogg", rule_.count));
         return;
     }
-    boat_->run(rotateTo(1, static_cast<float>(rule_.tiltFor(value))), [this] { hud_.allInput(true); });
+    boat_->run(rotateTo(1, static_cast<float>(rule_.tiltFor(value))), hud_.member(&StarCount::openAllInput));
 }
 
 void counting_number_boat::sailAway() {

@@ -91,7 +91,7 @@ void Counting_Waight::addBalance() {
     const Size pan = rightPan_->size();
     weight_ = &rightPan_->add<Label>("", font, 200).colour(numberColour).at({pan.width / 2, pan.height / 2});
 
-    beam_->run(delay(2.5), rotateBy(1.0, BalanceCount::openingTilt), [this] { hud_.allInput(true); });
+    beam_->run(delay(2.5), rotateBy(1.0, BalanceCount::openingTilt), hud_.member(&StarCount::openAllInput));
     for (Sprite* pan : {leftPan_, rightPan_}) pan->run(delay(2.5), rotateBy(1.0, -BalanceCount::openingTilt));
 }
 
@@ -180,7 +180,7 @@ void Counting_Waight::goHome(std::size_t tile) {
 // The pans turn the other way, and so hang upright.
 void Counting_Waight::tiltTo(float angle, Seconds wait) {
     beam_->stopActions();
-    beam_->run(delay(wait), rotateTo(1.0, angle), [this] { hud_.allInput(true); });
+    beam_->run(delay(wait), rotateTo(1.0, angle), hud_.member(&StarCount::openAllInput));
     for (Sprite* pan : {leftPan_, rightPan_}) {
         pan->stopActions();
         pan->run(delay(wait), rotateTo(1.0, -angle));

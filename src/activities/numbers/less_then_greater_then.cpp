@@ -196,7 +196,7 @@ void Less_then_Greater_then::offerSigns() {
     }
     for (Tile& tile : signs_) {
         tile.picture->run(delay(0.5), moveBy(0.2, -belowSlot).eased(ease::bounceOut),
-                          [this] { hud_.allInput(true); });
+                          hud_.member(&StarCount::openAllInput));
     }
 }
 

@@ -106,7 +106,8 @@ Seashow_Balance::Seashow_Balance(Worksheet worksheet, const SeesawEntry& entry)
 void Seashow_Balance::addSeesaw() {
     Node& container = add<Node>().z(1);
     board_ = &container.add<Sprite>("seaShow_board.png").at({512, 370}).z(1);
-    board_->run(delay(2.5), rotateBy(1.0, BalanceCount::openingTilt), [this] { hud_.ownListener(true); });
+    board_->run(delay(2.5), rotateBy(1.0, BalanceCount::openingTilt),
+                hud_.member(&StarCount::openOwnListener));
     container.add<Sprite>("seaShow_Behind_Arm.png").at({512, 290}).z(0);
     numberPlate_ = &board_->add<Sprite>("seashow_counting.png").at({770, 127}).scale(0.42f, 0.3f).z(1);
     character_ = &board_->add<Skeleton>(chosenCharacter()).at({455, 7}).scale(0.5).z(5);
@@ -193,7 +194,7 @@ void Seashow_Balance::drop(const Touch&) {
         tile.number->z(2);
         board_->stopActions();
         board_->run(rotateTo(1.0, static_cast<float>(rule_.tiltFor(number))),
-                    [this] { hud_.ownListener(true); });
+                    hud_.member(&StarCount::openOwnListener));
         slipLeft();
         hud_.wrongAnswer();
     }

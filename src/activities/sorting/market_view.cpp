@@ -228,7 +228,7 @@ void Market_View::nextShop() {
     hud_.allInput(false);
     rightDrops_ = 0;
     strip_.run(moveTo(3.0, {-shopWidth * static_cast<float>(shop_ + 1), 0}),
-               member(&Market_View::idleWithTrolley), [this] { hud_.allInput(true); });
+               member(&Market_View::idleWithTrolley), hud_.member(&StarCount::openAllInput));
     character_->loop("Side_Walk_2_EB_Tolli");
     ++shop_;
     showHints();

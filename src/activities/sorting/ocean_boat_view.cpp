@@ -150,8 +150,8 @@ void Ocean_Boat_View::addCarrier() {
     }
     carrier_ = &itemLayer_.add<Skeleton>("fishani.json", "fishani.atlas").at({295, -10}).z(1).loop("Swim");
     sparkle_ = &itemLayer_.add<Particles>("sparkles (1).plist").at({265, 420}).z(10).stop();
-    itemLayer_.run(
-        moveTo(10, {-100, 0}), [this] { hud_.allInput(true); }, member(&Ocean_Boat_View::snailIdle));
+    itemLayer_.run(moveTo(10, {-100, 0}), hud_.member(&StarCount::openAllInput),
+                   member(&Ocean_Boat_View::snailIdle));
 }
 
 void Ocean_Boat_View::sayInstruction() {
@@ -311,9 +311,9 @@ void Ocean_Boat_View::rejectThing(ThrownThing& thing) {
 void Ocean_Boat_View::nextHintEffect() {
     if (!entry_.hintAction) return nextHint();
     hint_->stopActions();
-    hint_->rotation(0).run(
-        together(rotateBy(0.5, 720), scaleTo(0.5, 0)), member(&Ocean_Boat_View::nextHint),
-        [this] { hud_.allInput(true); }, together(rotateBy(0.5, 720), scaleTo(0.5, entry_.hintScale)));
+    hint_->rotation(0).run(together(rotateBy(0.5, 720), scaleTo(0.5, 0)), member(&Ocean_Boat_View::nextHint),
+                           hud_.member(&StarCount::openAllInput),
+                           together(rotateBy(0.5, 720), scaleTo(0.5, entry_.hintScale)));
 }
 
 void Ocean_Boat_View::nextHint() {

@@ -63,7 +63,7 @@ Car_Repair_Flip_Cards::Car_Repair_Flip_Cards(Worksheet worksheet, MemoryCardReco
 }
 
 MemoryCardGame::Reactions Car_Repair_Flip_Cards::reactions() {
-    return {.gate = [this](bool open) { hud_.allInput(open); },
+    return {.gate = hud_.member(&StarCount::allInput),
             .success = member(&Car_Repair_Flip_Cards::found),
             .lastSuccess = [this] { frame_.showFinale(3.7); },  // however many pairs the board holds
             .sparkle = [] { praiseAnswer(); },

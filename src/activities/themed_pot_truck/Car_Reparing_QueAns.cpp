@@ -39,7 +39,7 @@ Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAns
                                                .workshopLeaves = 8.5,
                                                .startCar = 11},
                              ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); },
-                                               .closed = [this] { hud_.allInput(true); }})),
+                                               .closed = hud_.member(&StarCount::openAllInput)})),
       series_(std::move(series)) {
     view_ = &frame_.board().add<Node>();
     createView();

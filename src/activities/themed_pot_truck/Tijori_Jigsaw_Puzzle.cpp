@@ -49,7 +49,7 @@ void Tijori_Jigsaw_Puzzle::capTapped() {
     after(0.5, [] { audio::play("Solve_the_Jigsaw_Puzzle.ogg"); });
     const Vec2 from = record_.slots.at(static_cast<std::size_t>(std::min(3, record_.pieceCount()) - 1));
     frame_.hand().run(delay(1.5), appear(), place(from), delay(0.5), moveTo(1.5, pictureAt), delay(0.5),
-                      disappear(), [this] { hud_.allInput(true); });
+                      disappear(), hud_.member(&StarCount::openAllInput));
 }
 
 void Tijori_Jigsaw_Puzzle::placed(Vec2 place) {

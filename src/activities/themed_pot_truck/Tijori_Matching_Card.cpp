@@ -48,7 +48,7 @@ Tijori_Matching_Card::Tijori_Matching_Card(Worksheet worksheet, MemoryCardRecord
 }
 
 MemoryCardGame::Reactions Tijori_Matching_Card::reactions() {
-    return {.gate = [this](bool open) { hud_.allInput(open); },
+    return {.gate = hud_.member(&StarCount::allInput),
             .success =
                 [this] {
                     hud_.clapAfter(0);

@@ -58,7 +58,7 @@ Tijori_Matching_Pair::Tijori_Matching_Pair(Worksheet worksheet, const PairRecord
 
 void Tijori_Matching_Pair::capTapped() {
     hud_.allInput(false);
-    game_->demonstrate(potDemonstration, [this] { hud_.allInput(true); });
+    game_->demonstrate(potDemonstration, hud_.member(&StarCount::openAllInput));
     after(0.5, [] { audio::play("make a pair of correct answers.ogg"); });
 }
 

@@ -40,7 +40,7 @@ Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAns
                   },
               .boardOpened = [this] { after(0.5, [] { audio::play("can you find right answer.ogg"); }); },
               .finish = [this](Seconds wait) { hud_.finish(wait); },
-              .closed = [this] { hud_.allInput(true); }})) {
+              .closed = hud_.member(&StarCount::openAllInput)})) {
     putInFrame(*this, frame_, [this] { return &*game_; });
     game_.emplace(frame_.board(), question,
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }},

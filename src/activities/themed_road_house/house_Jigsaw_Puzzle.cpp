@@ -13,7 +13,7 @@ house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "house_lock_jigso").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 5,
-                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                             ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
                                                .won = [this] { return game_.solved(); },
                                                .finish = [this](Seconds wait) { hud_.finish(wait); }},
                              HouseFrame::Panel::dimmed,

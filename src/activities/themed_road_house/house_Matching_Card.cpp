@@ -19,7 +19,7 @@ house_Matching_Card::house_Matching_Card(Worksheet worksheet, MemoryCardRecord r
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "lock_open_1").z(100).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
-                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                             ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
                                                .won = [this] { return allFound(); },
                                                .finish = [this](Seconds wait) { hud_.finish(wait); }},
                              HouseFrame::Panel::cardFrame)),
@@ -31,7 +31,7 @@ house_Matching_Card::house_Matching_Card(Worksheet worksheet, MemoryCardRecord r
 }
 
 MemoryCardGame::Reactions house_Matching_Card::reactions() {
-    return {.gate = [this](bool open) { hud_.allInput(open); },
+    return {.gate = hud_.member(&StarCount::allInput),
             .success = member(&house_Matching_Card::pairFound),
             .lastSuccess = member(&house_Matching_Card::lastPairFound),
             .sparkle = [] {},
@@ -61,7 +61,7 @@ void house_Matching_Card::jumpAway(MemoryCard& first, MemoryCard& second) {
                         spinAway);
         card->label->run(together(moveTo(0.7, {60, 0}), scaleTo(0.7, card->faceScale)), spinAway);
     }
-    second.face->run(delay(1.1), [this] { hud_.allInput(true); });
+    second.face->run(delay(1.1), hud_.member(&StarCount::openAllInput));
 }
 
 }  // namespace zuvo

@@ -26,11 +26,12 @@ house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& 
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "house_connect_lock").z(100).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 10,
-                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                             ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
                                                .opened =
                                                    [this] {
-                                                       game_.demonstrate({.markerWait = 3.5, .ends = 5},
-                                                                         [this] { hud_.allInput(true); });
+                                                       game_.demonstrate(
+                                                           {.markerWait = 3.5, .ends = 5},
+                                                           hud_.member(&StarCount::openAllInput));
                                                    },
                                                .won = [this] { return game_.won(); },
                                                .finish = [this](Seconds wait) { hud_.finish(wait); }})),

@@ -13,7 +13,7 @@ house_select_ans::house_select_ans(Worksheet worksheet, const QueAnsQuestion& qu
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "New_House_QusAns").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<HouseFrame>(*this, 5,
-                             ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                             ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
                                                .opened = [this] { doorOpened(); },
                                                .finish = [this](Seconds wait) { hud_.finish(wait); }})) {
     putInFrame(*this, frame_, [this] { return &*game_; });

@@ -26,7 +26,7 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& 
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "road_jigso").z(100).slideGuideIn(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds,
-                            ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                            ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
                                               .finish = [this](Seconds wait) { hud_.finish(wait); }})),
       board_(addBoard(*this)),
       game_(board_, record,

@@ -40,7 +40,7 @@ road_Matching_Card::road_Matching_Card(Worksheet worksheet, MemoryCardRecord rec
 }
 
 MemoryCardGame::Reactions road_Matching_Card::reactions() {
-    return {.gate = [this](bool open) { hud_.allInput(open); },
+    return {.gate = hud_.member(&StarCount::allInput),
             .success = [this] { frame_.showSuccess(step, successShare(game_.record().pairCount())); },
             .lastSuccess = member(&road_Matching_Card::allFound),
             .sparkle = [this] { after(2.0, praiseAnswer); },

@@ -36,7 +36,7 @@ road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& re
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "road_making").z(1000).slideGuideIn(670).hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds,
-                            ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInput(true); },
+                            ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
                                               .finish = [this](Seconds wait) { hud_.finish(wait); }})),
       board_(addBoard(*this)),
       game_(board_.add<PairMatchGame>(
@@ -46,7 +46,7 @@ road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& re
                           .lastSuccess = [this] { allJoined(); }})),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
     board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::sineIn)));
-    game_.demonstrate({.markerWait = 2, .ends = 4}, [this] { hud_.allInput(true); });
+    game_.demonstrate({.markerWait = 2, .ends = 4}, hud_.member(&StarCount::openAllInput));
 
     putInFrame(*this, frame_, game_);
     frame_.flyIn();

@@ -17,7 +17,7 @@ road_select_answer::road_select_answer(Worksheet worksheet, const QueAnsQuestion
                .slideGuideIn(670)
                .hideCharacter()),
       frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds,
-                            ThemeFrame::Hooks{.touchesOpen = [this] { hud_.ownListener(true); },
+                            ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openOwnListener),
                                               .finish = [this](Seconds wait) { hud_.finish(wait); }})),
       board_(add<Layer>().scale(0).z(5)),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {

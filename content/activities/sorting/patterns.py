@@ -72,7 +72,7 @@ def _question_mark():
 
 
 # The screen mirrors him beside the board's edge: drawn a little towards his left, his face stays in view.
-SITTING = REST.but(at=(-40, 0), hips=(0, -200), left_foot=(-56, 0, 0), right_foot=(56, 0, 0)).arms(6, 10)
+SITTING = REST.but(at=(-32, 0), hips=(0, -200), left_foot=(-46, 0, 0), right_foot=(46, 0, 0)).arms(6, 10)
 
 
 def _seated(pose):

@@ -48,7 +48,7 @@ def _plait():
     twists = [ellipse(4 * (-1) ** at, 40 + 34 * at, 29 - 2 * at, 27, HAIR) for at in range(4)]
     loop = path("M0 0Q-14-26-38-20Q-46 0-38 20Q-14 26 0 0Z", YELLOW)
     bow = place([loop, place(loop, flip=True), circle(0, 0, 11, ORANGE)], y=164)
-    return part(-46, 10, 46, 224, twists, path("M0 160Q-34 196 0 222Q34 196 0 160Z", HAIR), bow)
+    return part(-44, 10, 44, 224, twists, path("M0 160Q-34 196 0 222Q34 196 0 160Z", HAIR), bow)
 
 
 def _skirt():

@@ -38,7 +38,7 @@ def held(pose, seconds):
 
 
 def breathing(rest=REST):
-    out = rest.but(tilt=2, hips=(0, -2), left_arm=(rest.left_arm[0] - 3, rest.left_arm[1]),
+    out = rest.but(tilt=2, hips=(rest.hips[0], rest.hips[1] - 2), left_arm=(rest.left_arm[0] - 3, rest.left_arm[1]),
                    right_arm=(rest.right_arm[0] + 3, rest.right_arm[1]))
     return [(0, rest), (1.4, out), (2.8, rest)]
 
@@ -56,7 +56,7 @@ def _glances():
     for suffix, pose in (("", aside), ("_Cross_Up", up), ("_Cross_Down", down)):
         frames[f"Right{suffix}"] = held(pose, 1.1)
         frames[f"Left{suffix}"] = held(pose.mirrored(), 1.1)
-    peering = REST.but(look=(1, 0.2), lean=6, tilt=4, brows="raised").arms(30, 10)
+    peering = REST.but(look=(1, 0.2), tilt=1, brows="raised")
     # With a landing before it, this fills the 2.5 s after which the screens move on.
     frames["All_Around"] = in_turn([peering.mirrored(), peering.mirrored(), peering, peering], 0.25)
     return frames

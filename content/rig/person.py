@@ -137,20 +137,20 @@ def _shirts(look):
 
 
 def _ear(skin, x):
-    return circle(x, 26, 25, skin) + circle(x, 26, 12, darker(skin, 0.14))
+    return circle(x, 26, 22, skin) + circle(x, 26, 10, darker(skin, 0.14))
 
 
 def _heads(look):
     skull = place(path(_HEAD, look.skin), y=-FACE)
-    ears = place([_ear(look.skin, -152), _ear(look.skin, 152)], y=-FACE)
-    from_ahead = part(-180, -264, 180, 6, ears, skull)
+    ears = place([_ear(look.skin, -146), _ear(look.skin, 146)], y=-FACE)
+    from_ahead = part(-170, -264, 170, 6, ears, skull)
     return {FRONT: from_ahead, BACK: from_ahead, SIDE: part(-152, -264, 152, 6, skull)}
 
 
 def _hair(look):
     def styled(view, bottom):
         ear = _ear(look.skin, -72) if view == SIDE else ""
-        return part(-172, -FACE - 196, 172, bottom - FACE, place(group(look.hair[view], ear), y=-FACE))
+        return part(-166, -FACE - 196, 166, bottom - FACE, place(group(look.hair[view], ear), y=-FACE))
 
     return {FRONT: styled(FRONT, 50), SIDE: styled(SIDE, 112), BACK: styled(BACK, 124)}
 

@@ -18,6 +18,7 @@ SHOULDERS = 150
 NECK = 178
 UPPER_ARM, FOREARM = 84, 76
 FACE = 128
+HEAD = 0.78  # the head and all on it are drawn at this share of their size
 
 SIDES = ("left", "right")
 FRONT, SIDE, BACK = "front", "side", "back"
@@ -33,8 +34,8 @@ class Pose:
     lean: float = 0
     tilt: float = 0
     look: tuple = (0, 0)  # each from -1 to 1
-    left_arm: tuple = (-18, 8)  # shoulder, elbow
-    right_arm: tuple = (18, -8)
+    left_arm: tuple = (-10, 5)  # shoulder, elbow
+    right_arm: tuple = (10, -5)
     left_foot: tuple = (0, 0, 0)  # x and y from its own place, and how far the toe dips
     right_foot: tuple = (0, 0, 0)
     hands: tuple = ("open", "open")
@@ -82,7 +83,7 @@ def joints(pose):
         "torso": Joint("hips", rotation=pose.lean),
         "chest": Joint("torso", scale=(0.84 if sideways else 1, 1)),
         "cape": Joint("torso", (-20 if sideways else 0, SHOULDERS + 14), -(pose.cape or 0)),
-        "head": Joint("torso", (look_x * 8, NECK + min(look_y, 0) * 12), pose.tilt),
+        "head": Joint("torso", (look_x * 8, NECK + min(look_y, 0) * 12), pose.tilt, (HEAD, HEAD)),
         "face": Joint("head", (look_x * 26 + (44 if sideways else 0), FACE + look_y * 16),
                       scale=(0.86 if sideways else 1, 1)),
         "pupils": Joint("face", (look_x * 8 + (5 if sideways else 0), look_y * 8)),
@@ -143,13 +144,13 @@ def _key_bone(animation, bone, home, keys):
 
 def _plait(pose, outwards):
     """Hair hangs, whichever way the head tips."""
-    x, splay = (-96 + outwards * 26, 14) if pose.view == SIDE else (outwards * 128, -outwards * 16)
+    x, splay = (-84 + outwards * 20, 8) if pose.view == SIDE else (outwards * 112, -outwards * 6)
     return Joint("head", (x, FACE - 20), splay - 0.7 * (pose.tilt + pose.lean))
 
 
 def _arm(pose, side, outwards):
     shoulder, elbow = getattr(pose, f"{side}_arm")
-    reach = 20 if pose.view == SIDE else 68
+    reach = 20 if pose.view == SIDE else 64
     return {
         f"{side}_arm": Joint("torso", (outwards * reach, SHOULDERS), -shoulder),
         f"{side}_forearm": Joint(f"{side}_arm", (0, -UPPER_ARM), -elbow),

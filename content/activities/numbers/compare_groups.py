@@ -6,7 +6,7 @@ import re
 import table
 import vocabulary
 from kit.files import picture, plist
-from kit.palette import CREAM, GOLD, ORANGE, WHITE, WOOD, darker
+from kit.palette import CREAM, GOLD, INK, ORANGE, WHITE, WOOD, darker
 from kit.sound import voice
 from kit.svg import rect
 from kit.widgets import panel
@@ -50,5 +50,5 @@ def describe(content):
         "Less_Then_Greater_Then.plist": plist(entries),
     })
     content.share("select the right answer.ogg", voice("Select the right answer."))
-    content.instruct("Less_Greater", "Count each group, then choose the sign", at=(540, 700))
+    content.instruct("Less_Greater", "Count each group, then choose the sign", at=(540, 700), colour=INK)  # on cream
     content.serve(ACTIVITY, keys=entries)

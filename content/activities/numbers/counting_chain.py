@@ -8,7 +8,7 @@ import table
 import vocabulary
 from kit import scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import BROWN, CREAM, GOLD, GRASS, LIME, MIST, ORANGE, PINK, SKY, STONE, WOOD, darker, lighter
+from kit.palette import BROWN, CREAM, GOLD, GRASS, INK, LIME, MIST, ORANGE, PINK, SKY, STONE, WOOD, darker, lighter
 from kit.sound import voice
 from kit.svg import circle, ellipse, group, place, rect, star
 from kit.widgets import panel
@@ -85,5 +85,6 @@ def describe(content):
             voice("Count the pictures. Put the tens and the ones in the answer."),
         "counting_chain.plist": plist(entries),
     })
-    content.instruct(ACTIVITY, "Count them: drag the tens to T and the ones to O", at=(581, 690))
+    # on the board, over its pictures: the banner above holds the level's buttons
+    content.instruct(ACTIVITY, "Count them: drag tens to T, ones to O", at=(320, 616), size=27, colour=INK)
     content.serve(ACTIVITY, keys=entries)

@@ -138,7 +138,8 @@ def _television():
 
 def _watcher():
     """A girl seen from behind, at the right of the row of options, pointing a remote control up at the sets."""
-    aiming = REST.but(view=BACK, at=(40, 0), left_arm=(-122, -18), hands=("fist", "open"))
+    # The screens put her origin below the frame's bottom edge: she is drawn higher, so that her shoes show.
+    aiming = REST.but(view=BACK, at=(40, 90), left_arm=(-122, -18), hands=("fist", "open"))
     child = Person("Back_Remote_Charcter", replace(GIRL, shirt=TEAL), rest=aiming, sharpness=0.6, size=0.5)
     child.bone("remote", "left_hand", (0, -40))
     child.slot("remote", "remote", part(-14, -40, 14, 40, rect(-12, -38, 24, 76, INK, 8), circle(0, -22, 6, CORAL),

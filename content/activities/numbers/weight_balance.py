@@ -31,5 +31,6 @@ def describe(content):
         "04_Shadow_Matching_Object_1.png": picture(110, 110, thing("red-apple", 55, 55, 106)),
         "Count the objects.ogg": voice("Count the objects."),
     })
-    content.instruct(ACTIVITY, "Put their number on the empty pan", at=(560, 700))
+    # between the guide's box and the raised right pan
+    content.instruct(ACTIVITY, "Put their number on the empty pan", at=(428, 700), size=30)
     content.serve(ACTIVITY, numbers=[row.number for row in table.rows(ACTIVITY)])

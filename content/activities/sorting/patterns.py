@@ -71,12 +71,13 @@ def _question_mark():
                    circle(46, 76, 7, WHITE))
 
 
-SITTING = REST.but(hips=(0, -200), left_foot=(-70, 0, 0), right_foot=(70, 0, 0)).arms(30, 40)
+# The screen mirrors him beside the board's edge: drawn a little towards his left, his face stays in view.
+SITTING = REST.but(at=(-32, 0), hips=(0, -200), left_foot=(-46, 0, 0), right_foot=(46, 0, 0)).arms(6, 10)
 
 
 def _seated(pose):
     """A pose of the upper body, with the legs left crossed where they are."""
-    return pose.but(hips=SITTING.hips, left_foot=SITTING.left_foot, right_foot=SITTING.right_foot)
+    return pose.but(at=SITTING.at, hips=SITTING.hips, left_foot=SITTING.left_foot, right_foot=SITTING.right_foot)
 
 
 def _seated_turns(poses, beat, times=1):

@@ -15,8 +15,8 @@ _BOARDS = {
     # activity: the data list, the picture's middle, the rows of loose pieces, over 50 from their places, and
     # the picture's scale: the pot's panel (from 30 to 650) holds both rows and the picture only smaller
     "Tijori_Jigsaw_Puzzle": ("tijori_JigsawPuzzel.plist", (581, 348), (144, 552), 0.85),
-    # the truck's top row stays clear of the companion's box in the corner
-    "Car_Reparing_Jigshow": ("carReparing_Jigshow.plist", (280, 347), (118, 535), 1),
+    # and so does the truck's, whose top row stays clear of the companion's box in the corner
+    "Car_Reparing_Jigshow": ("carReparing_Jigshow.plist", (280, 347), (144, 552), 0.85),
 }
 _SIX_PIECES_FROM = 9  # the later worksheets of a class
 

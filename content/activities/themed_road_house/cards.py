@@ -14,7 +14,7 @@ from kit.widgets import panel, symbol
 from vocabulary import Kind
 
 _FILES = {"road_Matching_Card": "road_Maching_Card.plist", "house_Matching_Card": "house_match_card.plist"}
-_CARD = 108  # the grid's cells are 117 apart
+_CARD = 100  # the grid's cells are 117 apart, and the truck's five rows stand clear of its panel's rims
 _PICTURE_SCALE = 0.25  # of a 400 x 400 picture
 _THINGS_PAIRS = 8
 _NUMBER_PAIRS = 5

@@ -13,13 +13,15 @@ from vocabulary import Kind
 _MIDDLES = {"road_Jigsaw_Puzzle": (786, 333), "house_Jigsaw_Puzzle": (302, 336)}
 _FILES = {"road_Jigsaw_Puzzle": "road_jigso_data.plist", "house_Jigsaw_Puzzle": "house_jigso_data.plist"}
 _BELOW, _ABOVE = 105, 565  # the rows of loose pieces, clear of the picture by more than 50
-# The road's panel (from 30 to 650) holds two rows of loose pieces and the picture only at a smaller size.
-_SCALES = {"road_Jigsaw_Puzzle": 0.85, "house_Jigsaw_Puzzle": 1}
-_ROWS = {"road_Jigsaw_Puzzle": (130, 537), "house_Jigsaw_Puzzle": (_BELOW, _ABOVE)}
+# Both panels (from 30 to 650) hold two rows of loose pieces and the picture only at a smaller size.
+_SCALES = {"road_Jigsaw_Puzzle": 0.85, "house_Jigsaw_Puzzle": 0.85}
+_ROWS = {"road_Jigsaw_Puzzle": (130, 537), "house_Jigsaw_Puzzle": (133, 540)}
 
-# Which column of its row each piece starts in, so that no two start beside their neighbours in the picture.
-_STARTS = {4: ((1, _BELOW), (0, _BELOW), (1, _ABOVE), (0, _ABOVE)),
-           6: ((2, _BELOW), (0, _ABOVE), (1, _BELOW), (2, _ABOVE), (0, _BELOW), (1, _ABOVE))}
+# Where each piece starts, in the order of its place in the picture (the top row first): the column of its own
+# side of the picture, so that its cut edges face the middle of the panel, not its rim, and the row of the other
+# half in every other column, so that no two start beside their neighbours in the picture.
+_STARTS = {4: ((0, _ABOVE), (1, _BELOW), (0, _BELOW), (1, _ABOVE)),
+           6: ((0, _ABOVE), (1, _BELOW), (2, _ABOVE), (0, _BELOW), (1, _ABOVE), (2, _BELOW))}
 
 
 def _pieces(number):

@@ -70,6 +70,7 @@ Run_And_Jump::Run_And_Jump(Worksheet worksheet, ActivityKey key, RunnerEntry ent
     runner_.setupPose().clearTracks().timeScale(0.8F).loop("Side_Idle");
     addScenery();
     add<Label>("Tap on the screen to JUMP", "GROBOLD.ttf", 38)
+        .outline(deepBlue, 4)
         .shadow(colours::black, {2, -2})
         .at({512, 550})
         .z(50)

@@ -70,6 +70,38 @@ CpuPicture& CpuPicture::level(int number) {
     return smaller_->level(number - 1);
 }
 
+CpuPicture* CpuPicture::tinted(Colour colour) {
+    // Enough for the few colours of the pictures that one screen tints; a colour that changes from frame to
+    // frame is never asked for twice, and costs no copy.
+    constexpr std::size_t coloursKept = 8;
+    constexpr std::size_t copiesKept = 4;
+    auto found = std::ranges::find(tints_, colour, &Tint::colour);
+    if (found == tints_.end()) {
+        tints_.insert(tints_.begin(), {colour, nullptr});
+        if (tints_.size() > coloursKept) tints_.pop_back();
+        return nullptr;
+    }
+    std::rotate(tints_.begin(), found, found + 1);
+    Tint& tint = tints_.front();
+    if (!tint.pixels) {
+        tint.pixels = std::make_unique<CpuPicture>(width_, height_);
+        const std::uint8_t shade[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+        const auto* from = reinterpret_cast<const std::uint8_t*>(pixels_.data());
+        auto* into = reinterpret_cast<std::uint8_t*>(tint.pixels->pixels_.data());
+        const std::size_t bytes = 4 * static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+        for (std::size_t at = 0; at < bytes; ++at) {
+            // An opaque picture's alpha is never read: it counts as whole.
+            const unsigned channel = opaque_ && (at & 3) == 3 ? 255 : from[at];
+            into[at] = static_cast<std::uint8_t>((channel * shade[at & 3] + 127) / 255);
+        }
+        std::size_t copies = 0;
+        for (Tint& other : tints_) {
+            if (other.pixels && ++copies > copiesKept) other.pixels.reset();
+        }
+    }
+    return tint.pixels.get();
+}
+
 std::span<std::uint8_t> CpuPicture::stencil() {
     if (stencil_.empty())
         stencil_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);

@@ -79,7 +79,7 @@ private:
     void drawTurned(CpuPicture& picture, const Texels& texels, const Box& box, const Corners& corners,
                     std::uint8_t opacity);
     Box clipped(Box box) const;
-    bool allowed(std::size_t pixel) const;
+    bool passes(std::uint8_t stencil) const;  // whether a pixel with this stencil is drawn
     std::uint8_t* coverageMask(const Box& box, const Corners& corners, bool wholeBox, std::uint8_t opacity);
     void markStencil(const Box& box, const std::uint8_t* alpha, int stride);
 

@@ -72,9 +72,9 @@ CpuPicture& CpuPicture::level(int number) {
 
 CpuPicture* CpuPicture::tinted(Colour colour) {
     // Enough for the few colours of the pictures that one screen tints; a colour that changes from frame to
-    // frame is never asked for twice, and costs no copy.
+    // frame is never asked for twice, and costs no copy. Each colour kept keeps its copy, so that colours
+    // taken in turn are never multiplied again.
     constexpr std::size_t coloursKept = 8;
-    constexpr std::size_t copiesKept = 4;
     auto found = std::ranges::find(tints_, colour, &Tint::colour);
     if (found == tints_.end()) {
         tints_.insert(tints_.begin(), {colour, nullptr});
@@ -93,10 +93,6 @@ CpuPicture* CpuPicture::tinted(Colour colour) {
             // An opaque picture's alpha is never read: it counts as whole.
             const unsigned channel = opaque_ && (at & 3) == 3 ? 255 : from[at];
             into[at] = static_cast<std::uint8_t>((channel * shade[at & 3] + 127) / 255);
-        }
-        std::size_t copies = 0;
-        for (Tint& other : tints_) {
-            if (other.pixels && ++copies > copiesKept) other.pixels.reset();
         }
     }
     return tint.pixels.get();

@@ -593,8 +593,35 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
         float stepAcross[3];
         for (int edge = 0; edge < 3; ++edge)
             stepAcross[edge] = -(point[(edge + 2) % 3].y - point[(edge + 1) % 3].y);
+        // What the pixels take from the corners, each weighed by its share: the place in the shape's own
+        // units, the reach and the colour, tinted. Each changes by as much from one pixel to the next.
         const bool oneColour =
             corner[0]->colour == corner[1]->colour && corner[0]->colour == corner[2]->colour;
+        constexpr int lookupX = 0;
+        constexpr int lookupY = 1;
+        constexpr int radius = 2;
+        constexpr int ink = 3;  // red, green, blue and alpha
+        std::array<std::array<float, 7>, 3> atCorner{};
+        for (int index = 0; index < 3; ++index) {
+            const Vertex& vertex = *corner[index];
+            const Colour& colour = vertex.colour;
+            atCorner[index] = {vertex.lookup.x,        vertex.lookup.y,         vertex.radius,
+                               colour.red * tints[0],  colour.green * tints[1], colour.blue * tints[2],
+                               colour.alpha * tints[3]};
+        }
+        std::array<float, 7> step{};
+        for (int attribute = 0; attribute < 7; ++attribute) {
+            for (int index = 0; index < 3; ++index)
+                step[attribute] += stepAcross[index] / area * atCorner[index][attribute];
+        }
+        // Where an ink that hides what is behind reaches whole, the pixel takes it.
+        const bool opaqueInk = atCorner[0][ink + 3] >= 254.5F;
+        const auto rounded = [&](int channel) {
+            return static_cast<std::uint8_t>(std::min(255.F, atCorner[0][channel] + 0.5F));
+        };
+        const Colour inked{rounded(ink), rounded(ink + 1), rounded(ink + 2), rounded(ink + 3)};
+        // The reach fades over one pixel, half of it each side of the edge.
+        const float halfPixel = 0.5F / sharpness;
         const float orientation = orientationOf(point, 3);
         for (int y = box.top; y < box.bottom; ++y) {
             // Only the pixels whose centres lie inside: a thin shape's box is mostly empty.
@@ -603,57 +630,46 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
             const std::size_t pixelRow =
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
             const Vec2 first{static_cast<float>(span.from) + 0.5F, static_cast<float>(y) + 0.5F};
-            float weight[3];
-            for (int edge = 0; edge < 3; ++edge)
-                weight[edge] = cross(point[(edge + 1) % 3], point[(edge + 2) % 3], first);
-            for (int x = span.from; x < span.to;
-                 ++x, weight[0] += stepAcross[0], weight[1] += stepAcross[1], weight[2] += stepAcross[2]) {
+            std::array<float, 7> value{};
+            for (int index = 0; index < 3; ++index) {
+                const float share = cross(point[(index + 1) % 3], point[(index + 2) % 3], first) / area;
+                for (int attribute = 0; attribute < 7; ++attribute)
+                    value[attribute] += share * atCorner[index][attribute];
+            }
+            for (int x = span.from; x < span.to; ++x) {
                 const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
+                const std::array<float, 7> here = value;
+                for (int attribute = 0; attribute < 7; ++attribute) value[attribute] += step[attribute];
                 if (tests && !passes(stencil[pixel])) continue;
-                float lookupX = 0;
-                float lookupY = 0;
-                float radius = 0;
-                float channel[4] = {0, 0, 0, 0};
-                for (int index = 0; index < 3; ++index) {
-                    const float share = weight[index] / area;
-                    lookupX += share * corner[index]->lookup.x;
-                    lookupY += share * corner[index]->lookup.y;
-                    radius += share * corner[index]->radius;
+                // Whole inside the reach less half a pixel, nothing beyond it and half a pixel more.
+                const float away = here[lookupX] * here[lookupX] + here[lookupY] * here[lookupY];
+                const float outer = here[radius] + halfPixel;
+                if (outer <= 0 || away >= outer * outer) continue;
+                const float inner = here[radius] - halfPixel;
+                float reach = 1;
+                if (inner < 0 || away > inner * inner) {
+                    reach = std::clamp((here[radius] - std::sqrt(away)) * sharpness + 0.5F, 0.F, 1.F);
+                    if (reach == 0) continue;
                 }
-                if (oneColour) {
-                    const Colour& ink = corner[0]->colour;
-                    channel[0] = ink.red;
-                    channel[1] = ink.green;
-                    channel[2] = ink.blue;
-                    channel[3] = ink.alpha;
-                } else {
-                    for (int index = 0; index < 3; ++index) {
-                        const float share = weight[index] / area;
-                        const Colour& ink = corner[index]->colour;
-                        channel[0] += share * ink.red;
-                        channel[1] += share * ink.green;
-                        channel[2] += share * ink.blue;
-                        channel[3] += share * ink.alpha;
-                    }
-                }
-                const float away = std::sqrt(lookupX * lookupX + lookupY * lookupY);
-                const float reach = std::clamp((radius - away) * sharpness + 0.5F, 0.F, 1.F);
-                if (reach == 0) continue;
-                for (int index = 0; index < 4; ++index) channel[index] *= tints[index] * reach;
-                if (channel[3] <= threshold) continue;
+                const float alpha = here[ink + 3] * reach;
+                if (alpha <= threshold) continue;
                 if (writes) {
                     stencil[pixel] |= static_cast<std::uint8_t>(masks_.written);
                     continue;
                 }
                 Colour& drawn = pixels[pixel];
-                const float behind = 1 - channel[3] / 255;
+                if (reach == 1 && oneColour && opaqueInk) {
+                    drawn = inked;
+                    continue;
+                }
+                const float behind = 1 - alpha / 255;
                 const auto blend = [&](std::uint8_t& into, float value) {
                     into = static_cast<std::uint8_t>(std::min(255.F, value + into * behind + 0.5F));
                 };
-                blend(drawn.red, channel[0]);
-                blend(drawn.green, channel[1]);
-                blend(drawn.blue, channel[2]);
-                blend(drawn.alpha, channel[3]);
+                blend(drawn.red, here[ink] * reach);
+                blend(drawn.green, here[ink + 1] * reach);
+                blend(drawn.blue, here[ink + 2] * reach);
+                blend(drawn.alpha, alpha);
             }
         }
     }

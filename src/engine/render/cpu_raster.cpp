@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/parallel.h"
 #include "engine/render/cpu_picture.h"
 
 namespace zuvo {
@@ -564,17 +565,37 @@ void CpuRaster::markStencil(const Box& box, const std::uint8_t* alpha, int strid
 
 // Each pixel whose centre lies inside a triangle takes the shape's colour, faded over the last unit of its
 // reach, as the GL's program for shapes does.
+// What a triangle of a shape gives the pixels whose centres lie inside it: its place in the shape's own
+// units, its reach and its colour, tinted, each weighed by the corners' shares. Each changes by as much from
+// one pixel to the next.
+struct CpuRaster::ShapeTriangle {
+    static constexpr int lookupX = 0;
+    static constexpr int lookupY = 1;
+    static constexpr int radius = 2;
+    static constexpr int ink = 3;  // red, green, blue and alpha
+    using Values = std::array<float, 7>;
+
+    Vec2 point[3];
+    float area;
+    float orientation;
+    Box box;
+    Values atCorner[3];
+    Values step;
+    bool oneColour;
+    bool opaqueInk;  // where such an ink reaches whole, the pixel takes it
+    Colour inked;
+};
+
+CpuRaster::~CpuRaster() = default;
+
 void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float sharpness,
                            std::optional<float> leftOutBelow) {
     const float tints[4] = {tint.red / 255.F, tint.green / 255.F, tint.blue / 255.F, tint.alpha / 255.F};
-    const std::span<Colour> pixels = target_.pixels();
-    const bool writes = masks_.written != 0;
-    const bool tests = masks_.tested != 0;
-    std::uint8_t* stencil = writes || tests ? target_.stencil().data() : nullptr;
-    const float threshold = leftOutBelow.value_or(-1) * 255;
+    shapes_.clear();
     for (std::size_t at = 0; at + 3 <= triangles.size(); at += 3) {
         const Vertex* corner[3] = {&triangles[at], &triangles[at + 1], &triangles[at + 2]};
-        Vec2 point[3];
+        ShapeTriangle shape{};
+        Vec2(&point)[3] = shape.point;
         for (int index = 0; index < 3; ++index) point[index] = toPixels_.apply(corner[index]->position);
         float area = cross(point[0], point[1], point[2]);
         if (std::abs(area) < 1e-6F) continue;
@@ -583,97 +604,117 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
             std::swap(corner[1], corner[2]);
             area = -area;
         }
-        const Box box =
+        shape.area = area;
+        shape.box =
             clipped({static_cast<int>(std::floor(std::min({point[0].x, point[1].x, point[2].x}))),
                      static_cast<int>(std::floor(std::min({point[0].y, point[1].y, point[2].y}))),
                      static_cast<int>(std::ceil(std::max({point[0].x, point[1].x, point[2].x}))) + 1,
                      static_cast<int>(std::ceil(std::max({point[0].y, point[1].y, point[2].y}))) + 1});
-        if (box.empty()) continue;
-        // The weights of the corners change by as much from one pixel to the next.
-        float stepAcross[3];
-        for (int edge = 0; edge < 3; ++edge)
-            stepAcross[edge] = -(point[(edge + 2) % 3].y - point[(edge + 1) % 3].y);
-        // What the pixels take from the corners, each weighed by its share: the place in the shape's own
-        // units, the reach and the colour, tinted. Each changes by as much from one pixel to the next.
-        const bool oneColour =
-            corner[0]->colour == corner[1]->colour && corner[0]->colour == corner[2]->colour;
-        constexpr int lookupX = 0;
-        constexpr int lookupY = 1;
-        constexpr int radius = 2;
-        constexpr int ink = 3;  // red, green, blue and alpha
-        std::array<std::array<float, 7>, 3> atCorner{};
+        if (shape.box.empty()) continue;
+        shape.orientation = orientationOf(point, 3);
         for (int index = 0; index < 3; ++index) {
             const Vertex& vertex = *corner[index];
             const Colour& colour = vertex.colour;
-            atCorner[index] = {vertex.lookup.x,        vertex.lookup.y,         vertex.radius,
-                               colour.red * tints[0],  colour.green * tints[1], colour.blue * tints[2],
-                               colour.alpha * tints[3]};
+            shape.atCorner[index] = {vertex.lookup.x,        vertex.lookup.y,         vertex.radius,
+                                     colour.red * tints[0],  colour.green * tints[1], colour.blue * tints[2],
+                                     colour.alpha * tints[3]};
         }
-        std::array<float, 7> step{};
-        for (int attribute = 0; attribute < 7; ++attribute) {
-            for (int index = 0; index < 3; ++index)
-                step[attribute] += stepAcross[index] / area * atCorner[index][attribute];
+        // The weights of the corners change by as much from one pixel to the next.
+        for (int index = 0; index < 3; ++index) {
+            const float stepAcross = -(point[(index + 2) % 3].y - point[(index + 1) % 3].y);
+            for (int value = 0; value < 7; ++value)
+                shape.step[value] += stepAcross / area * shape.atCorner[index][value];
         }
-        // Where an ink that hides what is behind reaches whole, the pixel takes it.
-        const bool opaqueInk = atCorner[0][ink + 3] >= 254.5F;
+        shape.oneColour = corner[0]->colour == corner[1]->colour && corner[0]->colour == corner[2]->colour;
+        const ShapeTriangle::Values& first = shape.atCorner[0];
+        shape.opaqueInk = first[ShapeTriangle::ink + 3] >= 254.5F;
         const auto rounded = [&](int channel) {
-            return static_cast<std::uint8_t>(std::min(255.F, atCorner[0][channel] + 0.5F));
+            return static_cast<std::uint8_t>(std::min(255.F, first[ShapeTriangle::ink + channel] + 0.5F));
         };
-        const Colour inked{rounded(ink), rounded(ink + 1), rounded(ink + 2), rounded(ink + 3)};
-        // The reach fades over one pixel, half of it each side of the edge.
-        const float halfPixel = 0.5F / sharpness;
-        const float orientation = orientationOf(point, 3);
-        for (int y = box.top; y < box.bottom; ++y) {
+        shape.inked = {rounded(0), rounded(1), rounded(2), rounded(3)};
+        shapes_.push_back(shape);
+    }
+
+    const bool writes = masks_.written != 0;
+    std::uint8_t* stencil = writes || masks_.tested != 0 ? target_.stencil().data() : nullptr;
+    const float threshold = leftOutBelow.value_or(-1) * 255;
+    // A long trail's thousands of triangles are drawn in bands of rows, side by side: each pixel by one band,
+    // in the triangles' order, as one pass would. Bands are many and narrow, since a trail may fill few rows.
+    constexpr std::size_t trianglesToShare = 256;
+    constexpr int rowsABand = 16;
+    const int rows = clip_.height();
+    const int bands =
+        shapes_.size() >= trianglesToShare && parallel::width() > 1 ? std::max(rows / rowsABand, 1) : 1;
+    parallel::forEach(bands, [&](int band) {
+        drawShapeRows(sharpness, threshold, stencil, clip_.top + rows * band / bands,
+                      clip_.top + rows * (band + 1) / bands);
+    });
+    if (!writes) target_.changed();
+}
+
+void CpuRaster::drawShapeRows(float sharpness, float threshold, std::uint8_t* stencil, int top,
+                              int bottom) const {
+    using Shape = ShapeTriangle;
+    const std::span<Colour> pixels = target_.pixels();
+    const bool writes = masks_.written != 0;
+    const bool tests = masks_.tested != 0;
+    // The reach fades over one pixel, half of it each side of the edge.
+    const float halfPixel = 0.5F / sharpness;
+    for (const ShapeTriangle& shape : shapes_) {
+        const int from = std::max(shape.box.top, top);
+        const int to = std::min(shape.box.bottom, bottom);
+        for (int y = from; y < to; ++y) {
             // Only the pixels whose centres lie inside: a thin shape's box is mostly empty.
-            const Span span = spanOf(point, 3, orientation, y, box.left, box.right);
+            const Span span = spanOf(shape.point, 3, shape.orientation, y, shape.box.left, shape.box.right);
             if (span.from >= span.to) continue;
             const std::size_t pixelRow =
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
             const Vec2 first{static_cast<float>(span.from) + 0.5F, static_cast<float>(y) + 0.5F};
-            std::array<float, 7> value{};
+            Shape::Values value{};
             for (int index = 0; index < 3; ++index) {
-                const float share = cross(point[(index + 1) % 3], point[(index + 2) % 3], first) / area;
+                const float share =
+                    cross(shape.point[(index + 1) % 3], shape.point[(index + 2) % 3], first) / shape.area;
                 for (int attribute = 0; attribute < 7; ++attribute)
-                    value[attribute] += share * atCorner[index][attribute];
+                    value[attribute] += share * shape.atCorner[index][attribute];
             }
             for (int x = span.from; x < span.to; ++x) {
                 const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
-                const std::array<float, 7> here = value;
-                for (int attribute = 0; attribute < 7; ++attribute) value[attribute] += step[attribute];
+                const Shape::Values here = value;
+                for (int attribute = 0; attribute < 7; ++attribute) value[attribute] += shape.step[attribute];
                 if (tests && !passes(stencil[pixel])) continue;
                 // Whole inside the reach less half a pixel, nothing beyond it and half a pixel more.
-                const float away = here[lookupX] * here[lookupX] + here[lookupY] * here[lookupY];
-                const float outer = here[radius] + halfPixel;
+                const float away =
+                    here[Shape::lookupX] * here[Shape::lookupX] + here[Shape::lookupY] * here[Shape::lookupY];
+                const float outer = here[Shape::radius] + halfPixel;
                 if (outer <= 0 || away >= outer * outer) continue;
-                const float inner = here[radius] - halfPixel;
+                const float inner = here[Shape::radius] - halfPixel;
                 float reach = 1;
                 if (inner < 0 || away > inner * inner) {
-                    reach = std::clamp((here[radius] - std::sqrt(away)) * sharpness + 0.5F, 0.F, 1.F);
+                    reach = std::clamp((here[Shape::radius] - std::sqrt(away)) * sharpness + 0.5F, 0.F, 1.F);
                     if (reach == 0) continue;
                 }
-                const float alpha = here[ink + 3] * reach;
+                const float alpha = here[Shape::ink + 3] * reach;
                 if (alpha <= threshold) continue;
                 if (writes) {
                     stencil[pixel] |= static_cast<std::uint8_t>(masks_.written);
                     continue;
                 }
                 Colour& drawn = pixels[pixel];
-                if (reach == 1 && oneColour && opaqueInk) {
-                    drawn = inked;
+                if (reach == 1 && shape.oneColour && shape.opaqueInk) {
+                    drawn = shape.inked;
                     continue;
                 }
                 const float behind = 1 - alpha / 255;
-                const auto blend = [&](std::uint8_t& into, float value) {
-                    into = static_cast<std::uint8_t>(std::min(255.F, value + into * behind + 0.5F));
+                const auto blend = [&](std::uint8_t& into, float ink) {
+                    into = static_cast<std::uint8_t>(std::min(255.F, ink + into * behind + 0.5F));
                 };
-                blend(drawn.red, here[ink] * reach);
-                blend(drawn.green, here[ink + 1] * reach);
-                blend(drawn.blue, here[ink + 2] * reach);
+                blend(drawn.red, here[Shape::ink] * reach);
+                blend(drawn.green, here[Shape::ink + 1] * reach);
+                blend(drawn.blue, here[Shape::ink + 2] * reach);
                 blend(drawn.alpha, alpha);
             }
         }
     }
-    if (!writes) target_.changed();
 }
 
 }  // namespace zuvo

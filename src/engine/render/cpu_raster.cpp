@@ -316,8 +316,12 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
                 nullptr, 0);
         }
         pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
-        // Compositing filters a turned picture a pixel at a time, at many times the cost of this.
-        if (!wholeBox && !tinted && masks_.written == 0 && colour.alpha != 0) {
+        // Compositing filters a turned picture a pixel at a time, at many times the cost of this; so too one
+        // turned by a quarter or a half, or flipped, whose pixels it reads other than along its rows.
+        const bool alongRows = map.xx > 0 && map.yy > 0 && map.xy == 0 && map.yx == 0;
+        const bool filtered = batch.sampling != Sampling::nearest;
+        if ((!wholeBox || (!alongRows && filtered)) && !copies && !tinted && masks_.written == 0 &&
+            colour.alpha != 0) {
             const Texels texels{map.xx * across, map.xy * across, map.offset.x * across,
                                 map.yx * up,     map.yy * up,     map.offset.y * up};
             return drawTurned(*drawnFrom, texels, box, corners, opacity);

@@ -128,11 +128,12 @@ constexpr int largestBlockInTheHeap = 256 << 10;
 }  // namespace
 
 // The GL's renderer names itself once it is open: where it is a software rasteriser, the window opens again
-// without it.
+// without it. Where the machine has no graphics device, it can be nothing else, and is not opened at all.
 void Window::openForDrawing(const std::string& title, Drawing drawing) {
     useDrawingWay(DrawingWay::gl);
     std::string glRenderer;
-    if (drawing != Drawing::cpu) {
+    const bool noDevice = drawing == Drawing::automatic && !hasGraphicsDevice();
+    if (drawing != Drawing::cpu && !noDevice) {
         gpu_ = openWindow(title);
         if (!gpu_) return;
         glRenderer = gpu_->renderer();
@@ -143,7 +144,12 @@ void Window::openForDrawing(const std::string& title, Drawing drawing) {
     surface_ = WindowSurface::open(title);
     if (!surface_) return;
     useDrawingWay(DrawingWay::cpu);
-    if (glRenderer.empty()) {
+    if (noDevice) {
+        log::debug(
+            "Drawing on the CPU, since the machine has no graphics device and its GL could only be a "
+            "software "
+            "rasteriser; --renderer gl draws through it");
+    } else if (glRenderer.empty()) {
         log::debug("Drawing on the CPU, as asked");
     } else {
         log::debug(

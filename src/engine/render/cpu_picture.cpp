@@ -1,6 +1,9 @@
 #include "engine/render/cpu_picture.h"
 
 #include <pixman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -58,7 +61,28 @@ CpuPicture& CpuPicture::level(int number) {
             const std::uint8_t* upper = rows + 8 * y * static_cast<std::size_t>(width_);
             const std::uint8_t* lower = upper + below;
             std::uint8_t* row = into + 4 * y * static_cast<std::size_t>(width);
-            for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+            std::size_t x = 0;
+#if defined(__SSE2__)
+            // Two pixels at a time, from four of each row above.
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i half = _mm_set1_epi16(2);
+            for (; right == 4 && x + 2 <= static_cast<std::size_t>(width); x += 2) {
+                const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + 8 * x));
+                const __m128i beneath = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + 8 * x));
+                const auto averaged = [&](__m128i one, __m128i other) {
+                    const __m128i pairs = _mm_add_epi16(one, other);  // the left texel's in the low lanes
+                    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(pairs, _mm_srli_si128(pairs, 8)), half),
+                                          2);
+                };
+                const __m128i first =
+                    averaged(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(beneath, zero));
+                const __m128i second =
+                    averaged(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(beneath, zero));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(row + 4 * x),
+                                 _mm_packus_epi16(_mm_unpacklo_epi64(first, second), zero));
+            }
+#endif
+            for (; x < static_cast<std::size_t>(width); ++x) {
                 for (std::size_t channel = 0; channel < 4; ++channel) {
                     const std::size_t left = 8 * x + channel;
                     row[4 * x + channel] = static_cast<std::uint8_t>(
@@ -68,6 +92,34 @@ CpuPicture& CpuPicture::level(int number) {
         }
     }
     return smaller_->level(number - 1);
+}
+
+CpuPicture* CpuPicture::tinted(Colour colour) {
+    // Enough for the few colours of the pictures that one screen tints; a colour that changes from frame to
+    // frame is never asked for twice, and costs no copy. Each colour kept keeps its copy, so that colours
+    // taken in turn are never multiplied again.
+    constexpr std::size_t coloursKept = 8;
+    auto found = std::ranges::find(tints_, colour, &Tint::colour);
+    if (found == tints_.end()) {
+        tints_.insert(tints_.begin(), {colour, nullptr});
+        if (tints_.size() > coloursKept) tints_.pop_back();
+        return nullptr;
+    }
+    std::rotate(tints_.begin(), found, found + 1);
+    Tint& tint = tints_.front();
+    if (!tint.pixels) {
+        tint.pixels = std::make_unique<CpuPicture>(width_, height_);
+        const std::uint8_t shade[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+        const auto* from = reinterpret_cast<const std::uint8_t*>(pixels_.data());
+        auto* into = reinterpret_cast<std::uint8_t*>(tint.pixels->pixels_.data());
+        const std::size_t bytes = 4 * static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+        for (std::size_t at = 0; at < bytes; ++at) {
+            // An opaque picture's alpha is never read: it counts as whole.
+            const unsigned channel = opaque_ && (at & 3) == 3 ? 255 : from[at];
+            into[at] = static_cast<std::uint8_t>((channel * shade[at & 3] + 127) / 255);
+        }
+    }
+    return tint.pixels.get();
 }
 
 std::span<std::uint8_t> CpuPicture::stencil() {

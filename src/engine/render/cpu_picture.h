@@ -33,8 +33,15 @@ public:
     CpuPicture& level(int number);
     int levels() const;  // down to one pixel
 
-    // The pixels were drawn into: the smaller copies are made afresh.
-    void changed() { smaller_.reset(); }
+    // A copy with each channel, alpha too, multiplied by the colour's: kept for a colour asked for again,
+    // so that a picture tinted alike from frame to frame is multiplied once. Null when it is first asked for.
+    CpuPicture* tinted(Colour colour);
+
+    // The pixels were drawn into: the smaller and tinted copies are made afresh.
+    void changed() {
+        smaller_.reset();
+        tints_.clear();
+    }
 
     // One byte for each pixel, for the masks that cut what is drawn. Cleared when first asked for.
     std::span<std::uint8_t> stencil();
@@ -50,6 +57,11 @@ private:
     std::span<Colour> pixels_;
     pixman_image* image_ = nullptr;
     std::unique_ptr<CpuPicture> smaller_;
+    struct Tint {
+        Colour colour;
+        std::unique_ptr<CpuPicture> pixels;  // null while the colour has been asked for only once
+    };
+    std::vector<Tint> tints_;  // the latest first
     std::vector<std::uint8_t> stencil_;
 };
 

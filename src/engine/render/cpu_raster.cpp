@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/parallel.h"
 #include "engine/render/cpu_picture.h"
 
 namespace zuvo {
@@ -145,13 +146,17 @@ void CpuRaster::clearStencil(unsigned bits) {
     const auto kept = static_cast<std::uint8_t>(~bits);
     for (int y = clip_.top; y < clip_.bottom; ++y) {
         std::uint8_t* row = &stencil[static_cast<std::size_t>(y * target_.width())];
+        if (kept == 0) {
+            std::fill(row + clip_.left, row + clip_.right, 0);
+            continue;
+        }
         for (int x = clip_.left; x < clip_.right; ++x) row[x] &= kept;
     }
 }
 
-bool CpuRaster::allowed(std::size_t pixel) const {
+bool CpuRaster::passes(std::uint8_t stencil) const {
     const unsigned wanted = (masks_.wanted | masks_.written) & masks_.tested;
-    return (target_.stencil()[pixel] & masks_.tested) == wanted;
+    return (stencil & masks_.tested) == wanted;
 }
 
 void CpuRaster::clear(Colour premultiplied) {
@@ -214,15 +219,25 @@ std::uint8_t* CpuRaster::coverageMask(const Box& box, const Corners& corners, bo
     const int stride = (box.width() + 3) & ~3;
     mask_.assign(static_cast<std::size_t>(stride * box.height()), 0);
     const float orientation = orientationOf(corners.position, corners.count);
+    const std::uint8_t* stencil = tests ? target_.stencil().data() : nullptr;
+    const auto tested = static_cast<std::uint8_t>(masks_.tested);
+    const auto wanted = static_cast<std::uint8_t>((masks_.wanted | masks_.written) & masks_.tested);
     for (int y = box.top; y < box.bottom; ++y) {
         const Span span = wholeBox
                               ? Span{box.left, box.right}
                               : spanOf(corners.position, corners.count, orientation, y, box.left, box.right);
-        std::uint8_t* row = mask_.data() + static_cast<std::ptrdiff_t>(y - box.top) * stride;
-        const std::size_t pixelRow = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
-        for (int x = span.from; x < span.to; ++x) {
-            if (!tests || allowed(pixelRow + static_cast<std::size_t>(x))) row[x - box.left] = opacity;
+        if (span.from >= span.to) continue;
+        // Both from the span's first pixel.
+        std::uint8_t* row =
+            mask_.data() + static_cast<std::ptrdiff_t>(y - box.top) * stride + (span.from - box.left);
+        const int count = span.to - span.from;
+        if (!tests) {
+            std::fill(row, row + count, opacity);
+            continue;
         }
+        const std::uint8_t* stencilRow =
+            stencil + static_cast<std::ptrdiff_t>(y) * target_.width() + span.from;
+        for (int x = 0; x < count; ++x) row[x] = (stencilRow[x] & tested) == wanted ? opacity : 0;
     }
     return mask_.data();
 }
@@ -271,7 +286,19 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
             {{fixed(map.xx * across), fixed(map.xy * across), fixed(map.offset.x * across)},
              {fixed(map.yx * up), fixed(map.yy * up), fixed(map.offset.y * up)},
              {0, 0, pixman_fixed_1}}};
-        source = picture.image();
+        // A tint multiplies each channel, alpha too, before the result is blended as one: of a picture tinted
+        // alike from frame to frame, a tinted copy is kept.
+        CpuPicture* drawnFrom = &picture;
+        if (batch.shading == Shading::tintedPicture && colour != Colour{255, 255, 255, 255}) {
+            if (isGrey(colour)) {
+                opacity = colour.alpha;
+            } else if (CpuPicture* copy = picture.tinted(colour)) {
+                drawnFrom = copy;
+            } else {
+                tinted = true;
+            }
+        }
+        source = drawnFrom->image();
         // Pixel for pixel, a filter gives the picture's own pixels: a plain copy, on the fastest path.
         const auto whole = [](float value) { return std::abs(value - std::round(value)) < 0.002F; };
         const bool copies = level == 0 && std::abs(map.xx - 1) < 1e-4F && std::abs(map.yy - 1) < 1e-4F &&
@@ -289,22 +316,19 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
                 nullptr, 0);
         }
         pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
-        if (batch.shading == Shading::tintedPicture && colour != Colour{255, 255, 255, 255}) {
-            if (isGrey(colour)) {
-                opacity = colour.alpha;
-            } else {
-                tinted = true;
-            }
-        }
-        // Compositing filters a turned picture a pixel at a time, at many times the cost of this.
-        if (!wholeBox && !tinted && masks_.written == 0 && colour.alpha != 0) {
+        // Compositing filters a turned picture a pixel at a time, at many times the cost of this; so too one
+        // turned by a quarter or a half, or flipped, whose pixels it reads other than along its rows.
+        const bool alongRows = map.xx > 0 && map.yy > 0 && map.xy == 0 && map.yx == 0;
+        const bool filtered = batch.sampling != Sampling::nearest;
+        if ((!wholeBox || (!alongRows && filtered)) && !copies && !tinted && masks_.written == 0 &&
+            colour.alpha != 0) {
             const Texels texels{map.xx * across, map.xy * across, map.offset.x * across,
                                 map.yx * up,     map.yy * up,     map.offset.y * up};
-            return drawTurned(picture, texels, box, corners, opacity);
+            return drawTurned(*drawnFrom, texels, box, corners, opacity);
         }
     }
 
-    // A tint multiplies each channel, alpha too, before the result is blended as one.
+    // A tint that no copy holds yet is multiplied here.
     std::optional<Held> tintedPixels;
     if (tinted) {
         colour_.resize(static_cast<std::size_t>(box.width() * box.height()));
@@ -356,6 +380,39 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
 
 namespace {
 
+// A picture's texels as a turned picture samples them: bilinear, clamped to its edges.
+struct TexelGrid {
+    const std::uint32_t* texels;
+    int width;
+    int lastColumn;
+    int lastRow;
+
+    // The texels left and right of (column, row), the left one in the low half.
+    std::uint64_t pairAt(int column, int row) const {
+        const std::size_t rowStart = static_cast<std::size_t>(std::clamp(row, 0, lastRow) * width);
+        return texels[rowStart + static_cast<std::size_t>(std::clamp(column, 0, lastColumn))] |
+               static_cast<std::uint64_t>(
+                   texels[rowStart + static_cast<std::size_t>(std::clamp(column + 1, 0, lastColumn))])
+                   << 32;
+    }
+};
+
+// Where a row's pixels find their texels: in 1 / 65536 of a texel, from the first pixel on.
+struct TexelWalk {
+    std::int64_t u;
+    std::int64_t v;
+    std::int64_t uStep;
+    std::int64_t vStep;
+};
+
+// Which pixels of a row the stencil lets through.
+struct StencilRow {
+    const std::uint8_t* values = nullptr;  // none: all of them
+    std::uint8_t tested = 0;
+    std::uint8_t wanted = 0;
+    bool passes(int x) const { return !values || (values[x] & tested) == wanted; }
+};
+
 #if defined(__SSE2__)
 
 // Each of eight 16-bit lanes times `factor` of 255, rounded.
@@ -364,33 +421,58 @@ __m128i scaledLanes(__m128i lanes, __m128i factor) {
     return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
 
-// The four texels around a point, weighed by its place among them in 256ths, faded, and blended over
-// `behind`; all premultiplied.
-std::uint32_t filteredOver(std::uint32_t upperLeft, std::uint32_t upperRight, std::uint32_t lowerLeft,
-                           std::uint32_t lowerRight, std::uint32_t across, std::uint32_t down,
-                           std::uint8_t opacity, std::uint32_t behind) {
+// For each pixel, the four texels around its centre, weighed by its place among them in 256ths, faded and
+// blended over the pixel; all premultiplied. The weights are the bits 8 to 15 of the walk's coordinates,
+// which 16-bit lanes keep exactly as they step. Inside the picture, the two texels of a row are read as one.
+void blendRow(const TexelGrid& grid, TexelWalk walk, std::uint32_t* into, int count, std::uint8_t opacity,
+              const StencilRow& stencil) {
     const __m128i zero = _mm_setzero_si128();
-    const auto lanes = [&](std::uint32_t left, std::uint32_t right) {
-        return _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(right), static_cast<int>(left)), zero);
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i fade = _mm_set1_epi16(opacity);
+    const auto lowBits = [](std::int64_t value) {
+        return _mm_set1_epi16(static_cast<short>(value & 0xffff));
     };
-    const auto weight = [](std::uint32_t value) { return _mm_set1_epi16(static_cast<short>(value)); };
-    // Up and down first, the left texel's channels in the low lanes and the right one's in the high.
-    const __m128i upper = _mm_mullo_epi16(lanes(upperLeft, upperRight), weight(256 - down));
-    const __m128i lower = _mm_mullo_epi16(lanes(lowerLeft, lowerRight), weight(down));
-    const __m128i column = _mm_srli_epi16(_mm_add_epi16(upper, lower), 8);
-    const auto sideways = static_cast<short>(across);
-    const auto rest = static_cast<short>(256 - across);
-    const __m128i weighed = _mm_mullo_epi16(
-        column, _mm_set_epi16(sideways, sideways, sideways, sideways, rest, rest, rest, rest));
-    __m128i sample = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
-    if (opacity != 255) sample = scaledLanes(sample, _mm_set1_epi16(opacity));
-    const auto alpha = static_cast<std::uint32_t>(_mm_extract_epi16(sample, 3));
-    if (alpha < 255) {
-        const __m128i back = scaledLanes(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(behind)), zero),
-                                         _mm_set1_epi16(static_cast<short>(255 - alpha)));
-        sample = _mm_add_epi16(sample, back);
+    __m128i uLanes = lowBits(walk.u);
+    __m128i vLanes = lowBits(walk.v);
+    const __m128i uStep = lowBits(walk.uStep);
+    const __m128i vStep = lowBits(walk.vStep);
+    for (int x = 0; x < count; ++x, walk.u += walk.uStep, walk.v += walk.vStep,
+             uLanes = _mm_add_epi16(uLanes, uStep), vLanes = _mm_add_epi16(vLanes, vStep)) {
+        if (!stencil.passes(x)) continue;
+        const auto column = static_cast<int>(walk.u >> 16);  // the floor, below 0 too
+        const auto row = static_cast<int>(walk.v >> 16);
+        __m128i upper;
+        __m128i lower;
+        if (static_cast<unsigned>(column) < static_cast<unsigned>(grid.lastColumn) &&
+            static_cast<unsigned>(row) < static_cast<unsigned>(grid.lastRow)) {
+            const std::uint32_t* at = grid.texels + static_cast<std::size_t>(row) * grid.width + column;
+            upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+            lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + grid.width));
+        } else {
+            const std::uint64_t above = grid.pairAt(column, row);
+            const std::uint64_t below = grid.pairAt(column, row + 1);
+            upper = _mm_set_epi32(0, 0, static_cast<int>(above >> 32), static_cast<int>(above));
+            lower = _mm_set_epi32(0, 0, static_cast<int>(below >> 32), static_cast<int>(below));
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(upper, lower), zero)) == 0xffff)
+            continue;  // in a clear margin
+        // Up and down first, the left texel's channels in the low lanes and the right one's in the high.
+        const __m128i down = _mm_srli_epi16(vLanes, 8);
+        const __m128i across = _mm_srli_epi16(uLanes, 8);
+        const __m128i columnMix = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(upper, zero), _mm_sub_epi16(whole, down)),
+                          _mm_mullo_epi16(_mm_unpacklo_epi8(lower, zero), down)),
+            8);
+        const __m128i weighed =
+            _mm_mullo_epi16(columnMix, _mm_unpacklo_epi64(_mm_sub_epi16(whole, across), across));
+        __m128i sample = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+        if (opacity != 255) sample = scaledLanes(sample, fade);
+        const __m128i alpha = _mm_shufflelo_epi16(sample, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i behind = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(into[x])), zero);
+        sample = _mm_add_epi16(sample, scaledLanes(behind, _mm_sub_epi16(full, alpha)));
+        into[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
     }
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
 }
 
 #else
@@ -401,26 +483,37 @@ std::uint32_t scaled(std::uint32_t value, std::uint32_t factor) {
     return (product + (product >> 8)) >> 8;
 }
 
-std::uint32_t filteredOver(std::uint32_t upperLeft, std::uint32_t upperRight, std::uint32_t lowerLeft,
-                           std::uint32_t lowerRight, std::uint32_t across, std::uint32_t down,
-                           std::uint8_t opacity, std::uint32_t behind) {
-    const auto channel = [](std::uint32_t pixel, int index) { return (pixel >> (8 * index)) & 0xFFU; };
-    std::array<std::uint32_t, 4> sample{};
-    for (int index = 0; index < 4; ++index) {
-        const std::uint32_t left =
-            (channel(upperLeft, index) * (256 - down) + channel(lowerLeft, index) * down) >> 8;
-        const std::uint32_t right =
-            (channel(upperRight, index) * (256 - down) + channel(lowerRight, index) * down) >> 8;
-        sample[index] = (left * (256 - across) + right * across) >> 8;
-        if (opacity != 255) sample[index] = scaled(sample[index], opacity);
+void blendRow(const TexelGrid& grid, TexelWalk walk, std::uint32_t* into, int count, std::uint8_t opacity,
+              const StencilRow& stencil) {
+    const auto channel = [](std::uint64_t pixel, int index) {
+        return static_cast<std::uint32_t>(pixel >> (8 * index)) & 0xFFU;
+    };
+    for (int x = 0; x < count; ++x, walk.u += walk.uStep, walk.v += walk.vStep) {
+        if (!stencil.passes(x)) continue;
+        const auto column = static_cast<int>(walk.u >> 16);
+        const auto row = static_cast<int>(walk.v >> 16);
+        const std::uint64_t upper = grid.pairAt(column, row);
+        const std::uint64_t lower = grid.pairAt(column, row + 1);
+        if ((upper | lower) == 0) continue;
+        const auto across = static_cast<std::uint32_t>((walk.u >> 8) & 0xff);
+        const auto down = static_cast<std::uint32_t>((walk.v >> 8) & 0xff);
+        std::array<std::uint32_t, 4> sample{};
+        for (int index = 0; index < 4; ++index) {
+            const std::uint32_t left =
+                (channel(upper, index) * (256 - down) + channel(lower, index) * down) >> 8;
+            const std::uint32_t right =
+                (channel(upper, index + 4) * (256 - down) + channel(lower, index + 4) * down) >> 8;
+            sample[index] = (left * (256 - across) + right * across) >> 8;
+            if (opacity != 255) sample[index] = scaled(sample[index], opacity);
+        }
+        const std::uint32_t alpha = sample[3];
+        std::uint32_t result = 0;
+        for (int index = 0; index < 4; ++index) {
+            if (alpha < 255) sample[index] += scaled(channel(into[x], index), 255 - alpha);
+            result |= std::min<std::uint32_t>(sample[index], 255) << (8 * index);
+        }
+        into[x] = result;
     }
-    const std::uint32_t alpha = sample[3];
-    std::uint32_t result = 0;
-    for (int index = 0; index < 4; ++index) {
-        if (alpha < 255) sample[index] += scaled(channel(behind, index), 255 - alpha);
-        result |= std::min<std::uint32_t>(sample[index], 255) << (8 * index);
-    }
-    return result;
 }
 
 #endif
@@ -430,75 +523,83 @@ std::uint32_t filteredOver(std::uint32_t upperLeft, std::uint32_t upperRight, st
 // Bilinear, clamped to the picture's edges, and blended over what is there: as the GL samples it.
 void CpuRaster::drawTurned(CpuPicture& picture, const Texels& texels, const Box& box, const Corners& corners,
                            std::uint8_t opacity) {
-    const auto* source = reinterpret_cast<const std::uint32_t*>(picture.pixels().data());
+    const TexelGrid grid{.texels = reinterpret_cast<const std::uint32_t*>(picture.pixels().data()),
+                         .width = picture.width(),
+                         .lastColumn = picture.width() - 1,
+                         .lastRow = picture.height() - 1};
     auto* into = reinterpret_cast<std::uint32_t*>(target_.pixels().data());
-    const int width = picture.width();
-    const int lastColumn = width - 1;
-    const int lastRow = picture.height() - 1;
-    const bool tests = masks_.tested != 0;
+    const std::uint8_t* stencil = masks_.tested != 0 ? target_.stencil().data() : nullptr;
     const float orientation = orientationOf(corners.position, corners.count);
     const auto [xx, xy, xOffset, yx, yy, yOffset] = texels;
-    // In texels of 1 / 65536, stepped along each row.
     constexpr float one = 65536;
     const auto fixed = [](float value) { return static_cast<std::int64_t>(std::lround(value * one)); };
-    const std::int64_t uStep = fixed(xx);
-    const std::int64_t vStep = fixed(yx);
     for (int y = box.top; y < box.bottom; ++y) {
         const Span span = spanOf(corners.position, corners.count, orientation, y, box.left, box.right);
         if (span.from >= span.to) continue;
-        const std::size_t pixelRow = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width()) +
+                                  static_cast<std::size_t>(span.from);
         const float centreX = static_cast<float>(span.from) + 0.5F;
         const float centreY = static_cast<float>(y) + 0.5F;
-        std::int64_t u = fixed(xx * centreX + xy * centreY + xOffset - 0.5F);
-        std::int64_t v = fixed(yx * centreX + yy * centreY + yOffset - 0.5F);
-        for (int x = span.from; x < span.to; ++x, u += uStep, v += vStep) {
-            const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
-            if (tests && !allowed(pixel)) continue;
-            const auto column = static_cast<int>(u >> 16);  // the floor, below 0 too
-            const auto row = static_cast<int>(v >> 16);
-            const auto across = static_cast<std::uint32_t>((u >> 8) & 0xff);
-            const auto down = static_cast<std::uint32_t>((v >> 8) & 0xff);
-            const int column0 = std::clamp(column, 0, lastColumn);
-            const int column1 = std::clamp(column + 1, 0, lastColumn);
-            const std::size_t row0 = static_cast<std::size_t>(std::clamp(row, 0, lastRow) * width);
-            const std::size_t row1 = static_cast<std::size_t>(std::clamp(row + 1, 0, lastRow) * width);
-            const std::uint32_t upperLeft = source[row0 + column0];
-            const std::uint32_t upperRight = source[row0 + column1];
-            const std::uint32_t lowerLeft = source[row1 + column0];
-            const std::uint32_t lowerRight = source[row1 + column1];
-            if ((upperLeft | upperRight | lowerLeft | lowerRight) == 0) continue;  // in a clear margin
-            into[pixel] = filteredOver(upperLeft, upperRight, lowerLeft, lowerRight, across, down, opacity,
-                                       into[pixel]);
-        }
+        const TexelWalk walk{.u = fixed(xx * centreX + xy * centreY + xOffset - 0.5F),
+                             .v = fixed(yx * centreX + yy * centreY + yOffset - 0.5F),
+                             .uStep = fixed(xx),
+                             .vStep = fixed(yx)};
+        const StencilRow stencilRow{
+            .values = stencil ? stencil + first : nullptr,
+            .tested = static_cast<std::uint8_t>(masks_.tested),
+            .wanted = static_cast<std::uint8_t>((masks_.wanted | masks_.written) & masks_.tested)};
+        blendRow(grid, walk, into + first, span.to - span.from, opacity, stencilRow);
     }
     target_.changed();
 }
 
 void CpuRaster::markStencil(const Box& box, const std::uint8_t* alpha, int stride) {
-    const float threshold = masks_.threshold.value_or(0) * 255;
+    // A byte is above the threshold where it is above the whole number below it.
+    const int threshold = static_cast<int>(std::floor(masks_.threshold.value_or(0) * 255));
     const std::span<std::uint8_t> stencil = target_.stencil();
     const auto bit = static_cast<std::uint8_t>(masks_.written);
     for (int y = box.top; y < box.bottom; ++y) {
         const std::uint8_t* from = alpha + static_cast<std::ptrdiff_t>((y - box.top) * stride);
-        std::uint8_t* row = &stencil[static_cast<std::size_t>(y * target_.width())];
-        for (int x = box.left; x < box.right; ++x) {
-            if (static_cast<float>(from[x - box.left]) > threshold) row[x] |= bit;
+        std::uint8_t* row = &stencil[static_cast<std::size_t>(y * target_.width() + box.left)];
+        for (int x = 0; x < box.width(); ++x) {
+            if (from[x] > threshold) row[x] |= bit;
         }
     }
 }
 
 // Each pixel whose centre lies inside a triangle takes the shape's colour, faded over the last unit of its
 // reach, as the GL's program for shapes does.
+// What a triangle of a shape gives the pixels whose centres lie inside it: its place in the shape's own
+// units, its reach and its colour, tinted, each weighed by the corners' shares. Each changes by as much from
+// one pixel to the next.
+struct CpuRaster::ShapeTriangle {
+    static constexpr int lookupX = 0;
+    static constexpr int lookupY = 1;
+    static constexpr int radius = 2;
+    static constexpr int ink = 3;  // red, green, blue and alpha
+    using Values = std::array<float, 7>;
+
+    Vec2 point[3];
+    float area;
+    float orientation;
+    Box box;
+    Values atCorner[3];
+    Values step;
+    bool oneColour;
+    bool opaqueInk;  // where such an ink reaches whole, the pixel takes it
+    Colour inked;
+};
+
+CpuRaster::~CpuRaster() = default;
+
 void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float sharpness,
                            std::optional<float> leftOutBelow) {
     const float tints[4] = {tint.red / 255.F, tint.green / 255.F, tint.blue / 255.F, tint.alpha / 255.F};
-    const std::span<Colour> pixels = target_.pixels();
-    const bool writes = masks_.written != 0;
-    const bool tests = masks_.tested != 0;
-    const float threshold = leftOutBelow.value_or(-1) * 255;
+    shapes_.clear();
     for (std::size_t at = 0; at + 3 <= triangles.size(); at += 3) {
         const Vertex* corner[3] = {&triangles[at], &triangles[at + 1], &triangles[at + 2]};
-        Vec2 point[3];
+        ShapeTriangle shape{};
+        Vec2(&point)[3] = shape.point;
         for (int index = 0; index < 3; ++index) point[index] = toPixels_.apply(corner[index]->position);
         float area = cross(point[0], point[1], point[2]);
         if (std::abs(area) < 1e-6F) continue;
@@ -507,81 +608,117 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
             std::swap(corner[1], corner[2]);
             area = -area;
         }
-        const Box box =
+        shape.area = area;
+        shape.box =
             clipped({static_cast<int>(std::floor(std::min({point[0].x, point[1].x, point[2].x}))),
                      static_cast<int>(std::floor(std::min({point[0].y, point[1].y, point[2].y}))),
                      static_cast<int>(std::ceil(std::max({point[0].x, point[1].x, point[2].x}))) + 1,
                      static_cast<int>(std::ceil(std::max({point[0].y, point[1].y, point[2].y}))) + 1});
-        if (box.empty()) continue;
+        if (shape.box.empty()) continue;
+        shape.orientation = orientationOf(point, 3);
+        for (int index = 0; index < 3; ++index) {
+            const Vertex& vertex = *corner[index];
+            const Colour& colour = vertex.colour;
+            shape.atCorner[index] = {vertex.lookup.x,        vertex.lookup.y,         vertex.radius,
+                                     colour.red * tints[0],  colour.green * tints[1], colour.blue * tints[2],
+                                     colour.alpha * tints[3]};
+        }
         // The weights of the corners change by as much from one pixel to the next.
-        float stepAcross[3];
-        for (int edge = 0; edge < 3; ++edge)
-            stepAcross[edge] = -(point[(edge + 2) % 3].y - point[(edge + 1) % 3].y);
-        const bool oneColour =
-            corner[0]->colour == corner[1]->colour && corner[0]->colour == corner[2]->colour;
-        const float orientation = orientationOf(point, 3);
-        for (int y = box.top; y < box.bottom; ++y) {
+        for (int index = 0; index < 3; ++index) {
+            const float stepAcross = -(point[(index + 2) % 3].y - point[(index + 1) % 3].y);
+            for (int value = 0; value < 7; ++value)
+                shape.step[value] += stepAcross / area * shape.atCorner[index][value];
+        }
+        shape.oneColour = corner[0]->colour == corner[1]->colour && corner[0]->colour == corner[2]->colour;
+        const ShapeTriangle::Values& first = shape.atCorner[0];
+        shape.opaqueInk = first[ShapeTriangle::ink + 3] >= 254.5F;
+        const auto rounded = [&](int channel) {
+            return static_cast<std::uint8_t>(std::min(255.F, first[ShapeTriangle::ink + channel] + 0.5F));
+        };
+        shape.inked = {rounded(0), rounded(1), rounded(2), rounded(3)};
+        shapes_.push_back(shape);
+    }
+
+    const bool writes = masks_.written != 0;
+    std::uint8_t* stencil = writes || masks_.tested != 0 ? target_.stencil().data() : nullptr;
+    const float threshold = leftOutBelow.value_or(-1) * 255;
+    // A long trail's thousands of triangles are drawn in bands of rows, side by side: each pixel by one band,
+    // in the triangles' order, as one pass would. Bands are many and narrow, since a trail may fill few rows.
+    constexpr std::size_t trianglesToShare = 256;
+    constexpr int rowsABand = 16;
+    const int rows = clip_.height();
+    const int bands =
+        shapes_.size() >= trianglesToShare && parallel::width() > 1 ? std::max(rows / rowsABand, 1) : 1;
+    parallel::forEach(bands, [&](int band) {
+        drawShapeRows(sharpness, threshold, stencil, clip_.top + rows * band / bands,
+                      clip_.top + rows * (band + 1) / bands);
+    });
+    if (!writes) target_.changed();
+}
+
+void CpuRaster::drawShapeRows(float sharpness, float threshold, std::uint8_t* stencil, int top,
+                              int bottom) const {
+    using Shape = ShapeTriangle;
+    const std::span<Colour> pixels = target_.pixels();
+    const bool writes = masks_.written != 0;
+    const bool tests = masks_.tested != 0;
+    // The reach fades over one pixel, half of it each side of the edge.
+    const float halfPixel = 0.5F / sharpness;
+    for (const ShapeTriangle& shape : shapes_) {
+        const int from = std::max(shape.box.top, top);
+        const int to = std::min(shape.box.bottom, bottom);
+        for (int y = from; y < to; ++y) {
             // Only the pixels whose centres lie inside: a thin shape's box is mostly empty.
-            const Span span = spanOf(point, 3, orientation, y, box.left, box.right);
+            const Span span = spanOf(shape.point, 3, shape.orientation, y, shape.box.left, shape.box.right);
             if (span.from >= span.to) continue;
             const std::size_t pixelRow =
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width());
             const Vec2 first{static_cast<float>(span.from) + 0.5F, static_cast<float>(y) + 0.5F};
-            float weight[3];
-            for (int edge = 0; edge < 3; ++edge)
-                weight[edge] = cross(point[(edge + 1) % 3], point[(edge + 2) % 3], first);
-            for (int x = span.from; x < span.to;
-                 ++x, weight[0] += stepAcross[0], weight[1] += stepAcross[1], weight[2] += stepAcross[2]) {
+            Shape::Values value{};
+            for (int index = 0; index < 3; ++index) {
+                const float share =
+                    cross(shape.point[(index + 1) % 3], shape.point[(index + 2) % 3], first) / shape.area;
+                for (int attribute = 0; attribute < 7; ++attribute)
+                    value[attribute] += share * shape.atCorner[index][attribute];
+            }
+            for (int x = span.from; x < span.to; ++x) {
                 const std::size_t pixel = pixelRow + static_cast<std::size_t>(x);
-                if (tests && !allowed(pixel)) continue;
-                float lookupX = 0;
-                float lookupY = 0;
-                float radius = 0;
-                float channel[4] = {0, 0, 0, 0};
-                for (int index = 0; index < 3; ++index) {
-                    const float share = weight[index] / area;
-                    lookupX += share * corner[index]->lookup.x;
-                    lookupY += share * corner[index]->lookup.y;
-                    radius += share * corner[index]->radius;
+                const Shape::Values here = value;
+                for (int attribute = 0; attribute < 7; ++attribute) value[attribute] += shape.step[attribute];
+                if (tests && !passes(stencil[pixel])) continue;
+                // Whole inside the reach less half a pixel, nothing beyond it and half a pixel more.
+                const float away =
+                    here[Shape::lookupX] * here[Shape::lookupX] + here[Shape::lookupY] * here[Shape::lookupY];
+                const float outer = here[Shape::radius] + halfPixel;
+                if (outer <= 0 || away >= outer * outer) continue;
+                const float inner = here[Shape::radius] - halfPixel;
+                float reach = 1;
+                if (inner < 0 || away > inner * inner) {
+                    reach = std::clamp((here[Shape::radius] - std::sqrt(away)) * sharpness + 0.5F, 0.F, 1.F);
+                    if (reach == 0) continue;
                 }
-                if (oneColour) {
-                    const Colour& ink = corner[0]->colour;
-                    channel[0] = ink.red;
-                    channel[1] = ink.green;
-                    channel[2] = ink.blue;
-                    channel[3] = ink.alpha;
-                } else {
-                    for (int index = 0; index < 3; ++index) {
-                        const float share = weight[index] / area;
-                        const Colour& ink = corner[index]->colour;
-                        channel[0] += share * ink.red;
-                        channel[1] += share * ink.green;
-                        channel[2] += share * ink.blue;
-                        channel[3] += share * ink.alpha;
-                    }
-                }
-                const float away = std::sqrt(lookupX * lookupX + lookupY * lookupY);
-                const float reach = std::clamp((radius - away) * sharpness + 0.5F, 0.F, 1.F);
-                if (reach == 0) continue;
-                for (int index = 0; index < 4; ++index) channel[index] *= tints[index] * reach;
-                if (channel[3] <= threshold) continue;
+                const float alpha = here[Shape::ink + 3] * reach;
+                if (alpha <= threshold) continue;
                 if (writes) {
-                    target_.stencil()[pixel] |= static_cast<std::uint8_t>(masks_.written);
+                    stencil[pixel] |= static_cast<std::uint8_t>(masks_.written);
                     continue;
                 }
                 Colour& drawn = pixels[pixel];
-                const float behind = 1 - channel[3] / 255;
-                const auto blend = [&](std::uint8_t& into, float value) {
-                    into = static_cast<std::uint8_t>(std::min(255.F, value + into * behind + 0.5F));
+                if (reach == 1 && shape.oneColour && shape.opaqueInk) {
+                    drawn = shape.inked;
+                    continue;
+                }
+                const float behind = 1 - alpha / 255;
+                const auto blend = [&](std::uint8_t& into, float ink) {
+                    into = static_cast<std::uint8_t>(std::min(255.F, ink + into * behind + 0.5F));
                 };
-                blend(drawn.red, channel[0]);
-                blend(drawn.green, channel[1]);
-                blend(drawn.blue, channel[2]);
-                blend(drawn.alpha, channel[3]);
+                blend(drawn.red, here[Shape::ink] * reach);
+                blend(drawn.green, here[Shape::ink + 1] * reach);
+                blend(drawn.blue, here[Shape::ink + 2] * reach);
+                blend(drawn.alpha, alpha);
             }
         }
     }
-    if (!writes) target_.changed();
 }
 
 }  // namespace zuvo

@@ -39,6 +39,9 @@ public:
 
     // `toPixels` takes the vertices' positions to the target's pixels, from its top left.
     CpuRaster(CpuPicture& target, const Transform& toPixels);
+    CpuRaster(const CpuRaster&) = delete;
+    CpuRaster& operator=(const CpuRaster&) = delete;
+    ~CpuRaster();
 
     // In pixels from the top left.
     void setClip(int left, int top, int right, int bottom);
@@ -79,9 +82,12 @@ private:
     void drawTurned(CpuPicture& picture, const Texels& texels, const Box& box, const Corners& corners,
                     std::uint8_t opacity);
     Box clipped(Box box) const;
-    bool allowed(std::size_t pixel) const;
+    bool passes(std::uint8_t stencil) const;  // whether a pixel with this stencil is drawn
     std::uint8_t* coverageMask(const Box& box, const Corners& corners, bool wholeBox, std::uint8_t opacity);
     void markStencil(const Box& box, const std::uint8_t* alpha, int stride);
+    struct ShapeTriangle;
+    // The prepared shapes' pixels in the rows from `top` to `bottom`; the stencil is the target's, if in use.
+    void drawShapeRows(float sharpness, float threshold, std::uint8_t* stencil, int top, int bottom) const;
 
     CpuPicture& target_;
     Transform toPixels_;
@@ -89,6 +95,7 @@ private:
     Masks masks_;
     std::vector<std::uint8_t> mask_;     // scratch: what each pixel of a box lets through
     std::vector<std::uint32_t> colour_;  // scratch: a tinted picture before it is composited
+    std::vector<ShapeTriangle> shapes_;  // scratch: the triangles of the shapes being drawn
 };
 
 }  // namespace zuvo

@@ -8,6 +8,7 @@ namespace zuvo {
 namespace {
 
 std::uint64_t nextRevision = 1;
+std::uint64_t nextIdentity = 1;
 
 GLsizeiptr bytesOf(std::size_t vertices) {
     return static_cast<GLsizeiptr>(vertices * sizeof(Vertex));
@@ -40,6 +41,11 @@ void Mesh::clear() {
     parts_.clear();
     uploaded_ = 0;
     revision_ = nextRevision++;
+    identity_ = newIdentity();
+}
+
+std::uint64_t Mesh::newIdentity() {
+    return nextIdentity++;
 }
 
 void Mesh::bind(Gpu& gpu) {

@@ -31,6 +31,9 @@ public:
     const Rect& bounds() const { return bounds_; }
     const std::vector<Part>& parts() const { return parts_; }
     std::uint64_t revision() const { return revision_; }  // new whenever it changes
+    // New when it is cleared, and the same while it only grows: a part of the same size holds the same
+    // triangles.
+    std::uint64_t identity() const { return identity_; }
 
     // Leaves its buffer bound, and up to date.
     void bind(Gpu& gpu);
@@ -43,6 +46,9 @@ private:
     std::size_t capacity_ = 0;  // of the buffer, in vertices
     std::size_t uploaded_ = 0;
     std::uint64_t revision_ = 0;
+    std::uint64_t identity_ = newIdentity();
+
+    static std::uint64_t newIdentity();
 };
 
 }  // namespace zuvo

@@ -194,21 +194,27 @@ void Renderer::drawBands(const std::vector<Band>& bands, const Rect& place, Size
     }
 }
 
+// Each part of a mesh is an item of its own, so that as a trace grows only its last part is drawn again.
 void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {
     if (mesh.vertexCount() == 0 || tint.alpha == 0 || !inView(mesh.bounds(), toTarget)) return;
-    const std::uint64_t key = Digest()
-                                  .add(mesh.revision())
-                                  .add(mesh.vertexCount())
-                                  .add(toTarget)
-                                  .add(tint)
-                                  .add(masksInForce())
-                                  .value();
-    if (target_.record) return note(widened(toTarget.apply(mesh.bounds()), itemMargin), key);
-    if (hides(key)) return;
+    const std::uint64_t drawnAs = Digest().add(toTarget).add(tint).add(masksInForce()).value();
+    const std::vector<Mesh::Part>& parts = mesh.parts();
+    std::vector<bool> shown(parts.size());
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (!inView(parts[index].bounds, toTarget)) continue;
+        const std::uint64_t key =
+            Digest().add(drawnAs).add(mesh.identity()).add(index).add(parts[index].count).value();
+        if (target_.record) {
+            note(widened(toTarget.apply(parts[index].bounds), itemMargin), key);
+            continue;
+        }
+        shown[index] = !hides(key);
+    }
+    if (target_.record || std::ranges::find(shown, true) == shown.end()) return;
     flush();
     const Transform toPixels = toPixels_ * toTarget;
     const float pixelsToAUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
-    if (onCpu()) return drawOnCpu(mesh, tint, std::max(pixelsToAUnit, 1.F), toTarget);
+    if (onCpu()) return drawOnCpu(mesh, shown, tint, std::max(pixelsToAUnit, 1.F), toTarget);
     const Shaders::Settings settings{
         .toClipSpace = toClipSpace_ * toTarget,
         .threshold = stencilsByBox() ? 0 : masks_.threshold,
@@ -218,17 +224,19 @@ void Renderer::draw(Mesh& mesh, Colour tint, const Transform& toTarget) {
     mesh.bind(*gpu_);
     gpu_->shaders().use(Shading::shape, settings, nullptr);
     glEnable(GL_BLEND);
-    drawPartsInView(mesh, toTarget);
+    drawParts(mesh, shown);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void Renderer::drawOnCpu(const Mesh& mesh, Colour tint, float sharpness, const Transform& toTarget) {
+void Renderer::drawOnCpu(const Mesh& mesh, const std::vector<bool>& shown, Colour tint, float sharpness,
+                         const Transform& toTarget) {
     if (!cpu_) return;
     // The raster takes positions in the target's units.
     std::vector<Vertex> placed;
     const std::vector<Vertex>& vertices = mesh.vertices();
-    for (const Mesh::Part& part : mesh.parts()) {
-        if (!inView(part.bounds, toTarget)) continue;
+    for (std::size_t index = 0; index < mesh.parts().size(); ++index) {
+        if (!shown[index]) continue;
+        const Mesh::Part& part = mesh.parts()[index];
         for (std::size_t at = part.first; at < part.first + part.count; ++at) {
             Vertex vertex = vertices[at];
             vertex.position = toTarget.apply(vertex.position);
@@ -238,9 +246,9 @@ void Renderer::drawOnCpu(const Mesh& mesh, Colour tint, float sharpness, const T
     cpu_->drawShapes(placed, premultiplied(tint), sharpness, stencilsByBox() ? 0 : masks_.threshold);
 }
 
-// The parts that lie in view, in order, a few together. Without a GPU, the driver takes room for each call's
-// vertices as it draws, and a call of thousands takes pages of its own, afresh in each frame.
-void Renderer::drawPartsInView(const Mesh& mesh, const Transform& toTarget) {
+// The parts shown, in order, a few together. Without a GPU, the driver takes room for each call's vertices as
+// it draws, and a call of thousands takes pages of its own, afresh in each frame.
+void Renderer::drawParts(const Mesh& mesh, const std::vector<bool>& shown) {
     constexpr std::size_t mostAtOnce = 4 * Mesh::verticesAPart;
     std::size_t first = 0;
     std::size_t count = 0;
@@ -248,8 +256,9 @@ void Renderer::drawPartsInView(const Mesh& mesh, const Transform& toTarget) {
         if (count > 0) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
         count = 0;
     };
-    for (const Mesh::Part& part : mesh.parts()) {
-        if (!inView(part.bounds, toTarget)) {
+    for (std::size_t index = 0; index < mesh.parts().size(); ++index) {
+        const Mesh::Part& part = mesh.parts()[index];
+        if (!shown[index]) {
             drawRun();
             continue;
         }

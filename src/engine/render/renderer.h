@@ -150,11 +150,12 @@ private:
     std::uint64_t masksInForce() const;  // their digest
     bool hides(std::uint64_t key) const { return target_.hidden && target_.hidden->contains(key); }
     void flush();
-    void drawPartsInView(const Mesh& mesh, const Transform& toTarget);
+    void drawParts(const Mesh& mesh, const std::vector<bool>& shown);
     void setView(const Rect& view);
     void setMasks(const Masks& masks);
     void clearStencilBit(unsigned bit);
-    void drawOnCpu(const Mesh& mesh, Colour tint, float sharpness, const Transform& toTarget);
+    void drawOnCpu(const Mesh& mesh, const std::vector<bool>& shown, Colour tint, float sharpness,
+                   const Transform& toTarget);
     bool stencilsByBox() const { return masks_.written != 0 && !masks_.threshold; }
 
     Gpu* gpu_;

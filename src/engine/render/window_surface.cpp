@@ -1,8 +1,12 @@
 #include "engine/render/window_surface.h"
 
 #include <SDL.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <pixman.h>
 
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -26,18 +30,34 @@ std::optional<pixman_format_code_t> pixmanFormatOf(Uint32 format) {
 
 }  // namespace
 
-// Red and blue change places, and the alpha that the frame never sets is opaque.
+// Red and blue change places, and the alpha that the frame never sets is opaque: four pixels at a time
+// where the processor can.
 void WindowSurface::showSwapped(const SDL_Rect& part, SDL_Surface& shown) const {
-    const std::span<const Colour> pixels = frame_->pixels();
+    static_assert(std::endian::native == std::endian::little, "a pixel's red is its lowest byte");
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(frame_->pixels().data());
+    const auto swapped = [](std::uint32_t pixel) {
+        return 0xff000000U | (pixel & 0x0000ff00U) | (pixel & 0xffU) << 16 | (pixel >> 16 & 0xffU);
+    };
     for (int y = part.y; y < part.y + part.h; ++y) {
-        const Colour* from = &pixels[static_cast<std::size_t>(y * frame_->width() + part.x)];
+        const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(y * frame_->width() + part.x);
         auto* into = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shown.pixels) +
                                                       static_cast<std::ptrdiff_t>(y) * shown.pitch) +
                      part.x;
-        for (int x = 0; x < part.w; ++x) {
-            into[x] = 0xff000000U | static_cast<std::uint32_t>(from[x].red) << 16 |
-                      static_cast<std::uint32_t>(from[x].green) << 8 | from[x].blue;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i lowest = _mm_set1_epi32(0xff);
+        const __m128i green = _mm_set1_epi32(0xff00);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
+        for (; x + 4 <= part.w; x += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            const __m128i red = _mm_slli_epi32(_mm_and_si128(four, lowest), 16);
+            const __m128i blue = _mm_and_si128(_mm_srli_epi32(four, 16), lowest);
+            const __m128i rest = _mm_or_si128(_mm_and_si128(four, green), opaque);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x),
+                             _mm_or_si128(rest, _mm_or_si128(red, blue)));
         }
+#endif
+        for (; x < part.w; ++x) into[x] = swapped(from[x]);
     }
 }
 

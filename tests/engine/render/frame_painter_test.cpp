@@ -86,6 +86,23 @@ TEST_F(BackBuffer, ALongTrailIsRightWhereAPieceOfItIsRedrawn) {
     expectPixels(kept, {{100, 300, blue}, {908, 599, blue}, {905, 400, black}});
 }
 
+// As a finger traces, its trail grows at its end: only the end is drawn again, not the whole trail.
+TEST_F(BackBuffer, AGrowingTrailIsDrawnAgainOnlyWhereItGrew) {
+    auto& trail = layer().add<DrawNode>();
+    const auto lay = [&](int from, int to) {
+        for (int step = from; step < to; ++step) trail.dot({100 + step * 0.27F, 300 + step * 0.1F}, 4, blue);
+    };
+    lay(0, 3000);
+    ASSERT_TRUE(paint());
+    lay(3000, 3010);
+    ASSERT_TRUE(paint());
+    EXPECT_LT(areaOf(painter_.lastDrawnPixels()), 0.05F * frame::width * frame::height);
+
+    const Image kept = shown();
+    EXPECT_EQ(kept.pixels, snapshot().pixels);
+    expectPixels(kept, {{100, 300, blue}, {911, 600, blue}, {905, 400, black}});
+}
+
 // The rays behind a badge turn for good: what they leave to draw must hug them, not the box around them.
 TEST_F(BackBuffer, ATurningPictureLeavesLessThanItsUprightBox) {
     auto& rays = addSquare(layer(), frame::centre, red).scale(3).rotation(45);

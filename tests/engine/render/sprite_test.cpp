@@ -81,6 +81,24 @@ TEST_F(Sprites, TintAndOpacityBlendAndReachOnlyTheItemsOfAMenu) {
                  {500, 100, {51, 0, 0}}});
 }
 
+// Frame after frame, upright and turned, whether the tint was multiplied as it was drawn or kept.
+TEST_F(Sprites, ATintLooksTheSameFrameAfterFrame) {
+    writePicture("veil.png", 100, 100, {255, 200, 0, 128});
+    addSquare(layer(), {500, 100}, white).scale(10, 2);
+    layer().add<Sprite>("veil.png").at({100, 100}).tint(green).opacity(128);
+    layer().add<Sprite>("veil.png").at({300, 100}).tint(red).opacity(128).rotation(30);
+    layer().add<Sprite>("veil.png").at({500, 100}).tint(green).rotation(30);
+    layer().add<Sprite>("veil.png").at({700, 100}).tint(red);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        expectFrame({{100, 100, {191, 241, 191}},
+                     {300, 100, {255, 191, 191}},
+                     {500, 100, {127, 227, 127}},
+                     {700, 100, {255, 127, 127}},
+                     {790, 100, white}});
+    }
+}
+
 TEST_F(Sprites, FlipTurnAndShowParts) {
     writeQuarters("quarters.png");
     layer().add<Sprite>("quarters.png").at({100, 100});

@@ -141,6 +141,7 @@ void Window::openForDrawing(const std::string& title, Drawing drawing) {
         Gpu::close();
         gpu_ = nullptr;
     }
+    Gpu::close();  // and the video with it, so that it starts again for this window
     surface_ = WindowSurface::open(title);
     if (!surface_) return;
     useDrawingWay(DrawingWay::cpu);

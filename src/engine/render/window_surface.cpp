@@ -70,7 +70,7 @@ std::unique_ptr<WindowSurface> WindowSurface::open(const std::string& title) {
     // The window's own surface, and no renderer's texture between it and the display.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::error("No window can be opened ({}).", SDL_GetError());
+        log::error("No window can be opened: this app needs a display ({}).", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<WindowSurface> surface(new WindowSurface);
@@ -78,7 +78,7 @@ std::unique_ptr<WindowSurface> WindowSurface::open(const std::string& title) {
                                         static_cast<int>(frame::width), static_cast<int>(frame::height),
                                         SDL_WINDOW_RESIZABLE);
     if (!surface->window_ || !SDL_GetWindowSurface(surface->window_)) {
-        log::error("No window can be opened ({}).", SDL_GetError());
+        log::error("No window can be opened: this app needs a display ({}).", SDL_GetError());
         return nullptr;
     }
     return surface;

@@ -154,9 +154,12 @@ void CpuRaster::clearStencil(unsigned bits) {
     }
 }
 
+std::uint8_t CpuRaster::wantedStencil() const {
+    return static_cast<std::uint8_t>((masks_.wanted | masks_.written) & masks_.tested);
+}
+
 bool CpuRaster::passes(std::uint8_t stencil) const {
-    const unsigned wanted = (masks_.wanted | masks_.written) & masks_.tested;
-    return (stencil & masks_.tested) == wanted;
+    return (stencil & masks_.tested) == wantedStencil();
 }
 
 void CpuRaster::clear(Colour premultiplied) {
@@ -221,7 +224,7 @@ std::uint8_t* CpuRaster::coverageMask(const Box& box, const Corners& corners, bo
     const float orientation = orientationOf(corners.position, corners.count);
     const std::uint8_t* stencil = tests ? target_.stencil().data() : nullptr;
     const auto tested = static_cast<std::uint8_t>(masks_.tested);
-    const auto wanted = static_cast<std::uint8_t>((masks_.wanted | masks_.written) & masks_.tested);
+    const std::uint8_t wanted = wantedStencil();
     for (int y = box.top; y < box.bottom; ++y) {
         const Span span = wholeBox
                               ? Span{box.left, box.right}
@@ -544,10 +547,9 @@ void CpuRaster::drawTurned(CpuPicture& picture, const Texels& texels, const Box&
                              .v = fixed(yx * centreX + yy * centreY + yOffset - 0.5F),
                              .uStep = fixed(xx),
                              .vStep = fixed(yx)};
-        const StencilRow stencilRow{
-            .values = stencil ? stencil + first : nullptr,
-            .tested = static_cast<std::uint8_t>(masks_.tested),
-            .wanted = static_cast<std::uint8_t>((masks_.wanted | masks_.written) & masks_.tested)};
+        const StencilRow stencilRow{.values = stencil ? stencil + first : nullptr,
+                                    .tested = static_cast<std::uint8_t>(masks_.tested),
+                                    .wanted = wantedStencil()};
         blendRow(grid, walk, into + first, span.to - span.from, opacity, stencilRow);
     }
     target_.changed();

@@ -83,6 +83,7 @@ private:
                     std::uint8_t opacity);
     Box clipped(Box box) const;
     bool passes(std::uint8_t stencil) const;  // whether a pixel with this stencil is drawn
+    std::uint8_t wantedStencil() const;       // what the tested bits of such a pixel hold
     std::uint8_t* coverageMask(const Box& box, const Corners& corners, bool wholeBox, std::uint8_t opacity);
     void markStencil(const Box& box, const std::uint8_t* alpha, int stride);
     struct ShapeTriangle;

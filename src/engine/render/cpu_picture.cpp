@@ -9,6 +9,12 @@
 #include <bit>
 
 namespace zuvo {
+namespace {
+
+// Frames drawn on the CPU, as they begin.
+std::uint64_t frameNumber = 0;
+
+}  // namespace
 
 CpuPicture::CpuPicture(int width, int height, bool opaque)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), opaque_(opaque) {
@@ -94,6 +100,41 @@ CpuPicture& CpuPicture::level(int number) {
     return smaller_->level(number - 1);
 }
 
+void multiplyChannels(const Colour* from, Colour* into, std::size_t count, Colour by, bool wholeAlpha) {
+    static_assert(sizeof(Colour) == 4);
+    const auto* source = reinterpret_cast<const std::uint8_t*>(from);
+    auto* target = reinterpret_cast<std::uint8_t*>(into);
+    const std::uint8_t shade[4] = {by.red, by.green, by.blue, by.alpha};
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time; (x * s + 128 + ((x * s + 128) >> 8)) >> 8 is x * s / 255 rounded, as below.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i shades =
+        _mm_set_epi16(by.alpha, by.blue, by.green, by.red, by.alpha, by.blue, by.green, by.red);
+    const __m128i alpha = _mm_set1_epi32(wholeAlpha ? static_cast<int>(0xff000000U) : 0);
+    const auto scaled = [&](__m128i lanes) {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(lanes, shades), half);
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; at + 4 <= count; at += 4) {
+        const __m128i four =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 4 * at)), alpha);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(target + 4 * at),
+            _mm_packus_epi16(scaled(_mm_unpacklo_epi8(four, zero)), scaled(_mm_unpackhi_epi8(four, zero))));
+    }
+#endif
+    for (std::size_t byte = 4 * at; byte < 4 * count; ++byte) {
+        const unsigned channel = wholeAlpha && (byte & 3) == 3 ? 255 : source[byte];
+        target[byte] = static_cast<std::uint8_t>((channel * shade[byte & 3] + 127) / 255);
+    }
+}
+
+void CpuPicture::beginFrame() {
+    ++frameNumber;
+}
+
 CpuPicture* CpuPicture::tinted(Colour colour) {
     // Enough for the few colours of the pictures that one screen tints; a colour that changes from frame to
     // frame is never asked for twice, and costs no copy. Each colour kept keeps its copy, so that colours
@@ -101,23 +142,16 @@ CpuPicture* CpuPicture::tinted(Colour colour) {
     constexpr std::size_t coloursKept = 8;
     auto found = std::ranges::find(tints_, colour, &Tint::colour);
     if (found == tints_.end()) {
-        tints_.insert(tints_.begin(), {colour, nullptr});
+        tints_.insert(tints_.begin(), {colour, frameNumber, nullptr});
         if (tints_.size() > coloursKept) tints_.pop_back();
         return nullptr;
     }
+    if (!found->pixels && found->firstAsked == frameNumber) return nullptr;
     std::rotate(tints_.begin(), found, found + 1);
     Tint& tint = tints_.front();
     if (!tint.pixels) {
         tint.pixels = std::make_unique<CpuPicture>(width_, height_);
-        const std::uint8_t shade[4] = {colour.red, colour.green, colour.blue, colour.alpha};
-        const auto* from = reinterpret_cast<const std::uint8_t*>(pixels_.data());
-        auto* into = reinterpret_cast<std::uint8_t*>(tint.pixels->pixels_.data());
-        const std::size_t bytes = 4 * static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-        for (std::size_t at = 0; at < bytes; ++at) {
-            // An opaque picture's alpha is never read: it counts as whole.
-            const unsigned channel = opaque_ && (at & 3) == 3 ? 255 : from[at];
-            into[at] = static_cast<std::uint8_t>((channel * shade[at & 3] + 127) / 255);
-        }
+        multiplyChannels(pixels_.data(), tint.pixels->pixels_.data(), pixels_.size(), colour, opaque_);
     }
     return tint.pixels.get();
 }

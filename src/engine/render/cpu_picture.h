@@ -13,6 +13,11 @@ union pixman_image;
 
 namespace zuvo {
 
+// Each channel of each pixel, alpha too, multiplied by the colour's, rounded: `into` may be `from`. Where
+// `wholeAlpha`, the pixels' alpha counts as 255, as an opaque picture's, whose alpha is never read.
+void multiplyChannels(const Colour* from, Colour* into, std::size_t count, Colour by,
+                      bool wholeAlpha = false);
+
 class CpuPicture {
 public:
     // Transparent pixels of its own; `opaque` for a frame, whose alpha is never read.
@@ -33,9 +38,11 @@ public:
     CpuPicture& level(int number);
     int levels() const;  // down to one pixel
 
-    // A copy with each channel, alpha too, multiplied by the colour's: kept for a colour asked for again,
-    // so that a picture tinted alike from frame to frame is multiplied once. Null when it is first asked for.
+    // A copy with each channel, alpha too, multiplied by the colour's: kept for a colour asked for again in
+    // a later frame, so that a picture tinted alike from frame to frame is multiplied once. Null until then.
     CpuPicture* tinted(Colour colour);
+    // A frame begins: what the regions of one frame ask for, each in its turn, counts as asked once.
+    static void beginFrame();
 
     // The pixels were drawn into: the smaller and tinted copies are made afresh.
     void changed() {
@@ -59,6 +66,7 @@ private:
     std::unique_ptr<CpuPicture> smaller_;
     struct Tint {
         Colour colour;
+        std::uint64_t firstAsked = 0;        // the frame
         std::unique_ptr<CpuPicture> pixels;  // null while the colour has been asked for only once
     };
     std::vector<Tint> tints_;  // the latest first

@@ -340,10 +340,8 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
         pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, tintedPixels->get(), sourceX, sourceY, 0, 0,
                                  0, 0, box.width(), box.height());
         // Compositing multiplies by a colour a pixel at a time, at many times the cost of this.
-        const std::uint8_t shade[4] = {colour.red, colour.green, colour.blue, colour.alpha};
-        auto* channels = reinterpret_cast<std::uint8_t*>(colour_.data());
-        for (std::size_t at = 0; at < colour_.size() * 4; ++at)
-            channels[at] = static_cast<std::uint8_t>((channels[at] * shade[at & 3] + 127) / 255);
+        auto* pixels = reinterpret_cast<Colour*>(colour_.data());
+        multiplyChannels(pixels, pixels, colour_.size(), colour);
         source = tintedPixels->get();
         sourceX = 0;
         sourceY = 0;
@@ -440,8 +438,22 @@ void blendRow(const TexelGrid& grid, TexelWalk walk, std::uint32_t* into, int co
     __m128i vLanes = lowBits(walk.v);
     const __m128i uStep = lowBits(walk.uStep);
     const __m128i vStep = lowBits(walk.vStep);
+    // A turned picture's rows cross the picture's, which the processor does not foresee: the texels of a
+    // pixel further on are asked for ahead, while this one's are weighed.
+    constexpr int ahead = 12;
+    const std::int64_t uAhead = walk.uStep * ahead;
+    const std::int64_t vAhead = walk.vStep * ahead;
     for (int x = 0; x < count; ++x, walk.u += walk.uStep, walk.v += walk.vStep,
              uLanes = _mm_add_epi16(uLanes, uStep), vLanes = _mm_add_epi16(vLanes, vStep)) {
+        const auto aheadColumn = static_cast<int>((walk.u + uAhead) >> 16);
+        const auto aheadRow = static_cast<int>((walk.v + vAhead) >> 16);
+        if (static_cast<unsigned>(aheadColumn) < static_cast<unsigned>(grid.lastColumn) &&
+            static_cast<unsigned>(aheadRow) < static_cast<unsigned>(grid.lastRow)) {
+            const std::uint32_t* at =
+                grid.texels + static_cast<std::size_t>(aheadRow) * grid.width + aheadColumn;
+            _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(at + grid.width), _MM_HINT_T0);
+        }
         if (!stencil.passes(x)) continue;
         const auto column = static_cast<int>(walk.u >> 16);  // the floor, below 0 too
         const auto row = static_cast<int>(walk.v >> 16);

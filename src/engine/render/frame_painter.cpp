@@ -78,6 +78,7 @@ bool FramePainter::paint(Gpu& gpu, Size windowPixels, int bufferAge, const DrawF
 }
 
 bool FramePainter::paint(CpuPicture& frame, const DrawFrame& draw) {
+    CpuPicture::beginFrame();
     const bool changed = Node::takeChanges();
     const Size pixels{static_cast<float>(frame.width()), static_cast<float>(frame.height())};
     if (pixels != drawnPixels_) {

@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/drawing_way.h"
 #include "engine/render/gpu.h"
 #include "engine/render/renderer.h"
+#include "engine/render/window_surface.h"
 #include "engine/scene/node.h"
 
 namespace zuvo::picturesAhead {
@@ -242,14 +244,24 @@ void finish() {
     preparer.finish();
 }
 
-// A pass that draws nothing, as the window's next frame would draw the scene.
+// A pass that draws nothing, as the window's next frame would draw the scene. A window drawn on the CPU
+// only needs the pictures' pixels in memory: no GL is opened for them.
 void pretendToDraw(Node& scene, std::vector<Request*>* awaited) {
+    DrawnItems items;
+    if (drawingWay() == DrawingWay::cpu) {
+        const WindowSurface* surface = WindowSurface::current();
+        Renderer recorder({.pixels = surface ? surface->pixels() : frame::size,
+                           .units = frame::size,
+                           .record = &items,
+                           .awaited = awaited});
+        scene.render(recorder, {});
+        return;
+    }
     Gpu* gpu = Gpu::current();
     if (!gpu || !gpu->window()) return;
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(gpu->window(), &width, &height);
-    DrawnItems items;
     Renderer recorder(
         *gpu, {.pixels = {width, height}, .units = frame::size, .record = &items, .awaited = awaited});
     scene.render(recorder, {});

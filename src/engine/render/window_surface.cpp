@@ -16,6 +16,8 @@
 namespace zuvo {
 namespace {
 
+WindowSurface* opened = nullptr;
+
 // The layouts that compositing can write straight into; SDL converts any other.
 std::optional<pixman_format_code_t> pixmanFormatOf(Uint32 format) {
     switch (format) {
@@ -81,22 +83,30 @@ std::unique_ptr<WindowSurface> WindowSurface::open(const std::string& title) {
         log::error("No window can be opened: this app needs a display ({}).", SDL_GetError());
         return nullptr;
     }
+    opened = surface.get();
     return surface;
 }
 
+WindowSurface* WindowSurface::current() {
+    return opened;
+}
+
 WindowSurface::~WindowSurface() {
+    if (opened == this) opened = nullptr;
     frame_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Size WindowSurface::pixels() const {
+    const SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    return shown ? Size{static_cast<float>(shown->w), static_cast<float>(shown->h)} : Size{};
+}
+
 CpuPicture& WindowSurface::frame() {
-    int width = 0;
-    int height = 0;
-    if (const SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
-        width = shown->w;
-        height = shown->h;
-    }
+    const Size size = pixels();
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
     if (!frame_ || frame_->width() != std::max(width, 1) || frame_->height() != std::max(height, 1))
         frame_ = std::make_unique<CpuPicture>(width, height, true);
     return *frame_;

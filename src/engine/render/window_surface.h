@@ -20,6 +20,8 @@ class WindowSurface {
 public:
     // Null, with one log line, when no window can be opened.
     static std::unique_ptr<WindowSurface> open(const std::string& title);
+    // The one that is open, or null.
+    static WindowSurface* current();
 
     WindowSurface(const WindowSurface&) = delete;
     WindowSurface& operator=(const WindowSurface&) = delete;
@@ -27,6 +29,8 @@ public:
 
     SDL_Window* window() const { return window_; }
 
+    // The window's size now, in pixels.
+    Size pixels() const;
     // The pixels to draw into, of the window's size now: new, and to be drawn whole, when that changed.
     CpuPicture& frame();
 

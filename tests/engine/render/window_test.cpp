@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/host/application.h"
+#include "engine/render/sprite.h"
 #include "support/engine_test.h"
 
 namespace zuvo {
@@ -79,6 +80,24 @@ TEST_F(RealWindow, MinimisedItStandsStillUntilASignalEndsIt) {
     };
     EXPECT_EQ(runInWindow(*this, "Test"), 0);
     EXPECT_THAT(heard, ElementsAre("background", "foreground", "background"));
+}
+
+// Drawn on the CPU, a picture needs only its pixels in memory: no GL opens to prepare the next scene's.
+TEST_F(RealWindow, DrawnOnTheCpuItPreparesANewScenesPicturesWithoutTheGl) {
+    writePicture("next.png", 300, 200, colours::green);
+    bool glOpened = true;
+    atLaunch = [&] {
+        auto next = makeScene<Layer>();
+        next->screen().add<Sprite>("next.png").at({512, 384});
+        next->screen().after(0.05, [&] {
+            glOpened = SDL_GL_GetCurrentContext() != nullptr;
+            requestQuit();
+        });
+        director::replaceScene(std::move(next));
+    };
+    EXPECT_EQ(runInWindow(*this, "Test", Drawing::cpu), 0);
+    EXPECT_FALSE(glOpened);
+    EXPECT_THAT(complaints, ElementsAre());
 }
 
 TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {

@@ -13,8 +13,10 @@ namespace {
 // Past this share of the frame, one pass over all of it costs less than the passes over its parts.
 constexpr float wholeFrameShare = 0.6F;
 
-// Each region is a pass over the scene; beyond these, regions are merged.
+// Each region is a pass over the scene; beyond these, regions are merged. A frame drawn on the CPU pays more
+// for the pixels between regions than for passes: a trail traced apart from the rest then stays apart.
 constexpr std::size_t mostRegions = 8;
+constexpr std::size_t mostRegionsOnCpu = 16;
 
 // A window's buffer older than this is drawn whole.
 constexpr std::size_t framesRemembered = 4;
@@ -126,7 +128,8 @@ std::vector<Rect> FramePainter::changedRegions(Gpu* gpu, Size pixels, bool chang
     }
     std::vector<Rect> regions =
         whole_ ? wholeFrame
-               : damage::merged(damage::between(drawn_, items), mostRegions, frame::size, pixels);
+               : damage::merged(damage::between(drawn_, items), gpu ? mostRegions : mostRegionsOnCpu,
+                                frame::size, pixels);
     if (explaining_) explain(items, drawers, regions);
     hidden_ = damage::hiddenUnderOpaque(items);
     drawn_ = std::move(items);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/render/renderer.h"
@@ -92,18 +93,24 @@ struct Skeleton::State {
 
     std::vector<Pose::Piece> shown;  // as last drawn
 
-    std::vector<Pose::Piece> pieces() const {
-        Pose pose(rig, slots);
-        for (const auto& [number, track] : tracks) pose.apply(track.animation(), track.time());
-        return pose.pieces();
+    // Worked out once for all the passes that draw a frame, until the pose changes.
+    mutable std::optional<std::vector<Pose::Piece>> posed;
+
+    const std::vector<Pose::Piece>& pieces() const {
+        if (!posed) {
+            Pose pose(rig, slots);
+            for (const auto& [number, track] : tracks) pose.apply(track.animation(), track.time());
+            posed = pose.pieces();
+        }
+        return *posed;
     }
 
     // The pose as it stands, or as it was last drawn while it has moved by less than half a pixel since: a
     // figure that sways slowly then draws the same pixels, and so none, in most frames, and is never drawn
     // further than half a pixel from where it stands. Deciding again in the same frame decides the same.
     const std::vector<Pose::Piece>& piecesToDraw(const Transform& toTarget, float density) {
-        std::vector<Pose::Piece> now = pieces();
-        if (!withinHalfAPixel(shown, now, toTarget, density)) shown = std::move(now);
+        const std::vector<Pose::Piece>& now = pieces();
+        if (!withinHalfAPixel(shown, now, toTarget, density)) shown = now;
         return shown;
     }
 };
@@ -120,7 +127,7 @@ Skeleton::Skeleton(const std::string& jsonFile, const std::string& atlasFile)
 Skeleton::~Skeleton() = default;
 
 Skeleton& Skeleton::play(std::string_view animation, Loop loop, int track) {
-    changed();
+    poseChanged();
     wantUpdates();
     if (const Rig::Animation* found = data_->animation(animation)) {
         state_->dropFrozenTracks();
@@ -130,7 +137,7 @@ Skeleton& Skeleton::play(std::string_view animation, Loop loop, int track) {
 }
 
 Skeleton& Skeleton::then(std::string_view animation, Loop loop, Seconds wait, int track) {
-    changed();
+    poseChanged();
     if (state_->frozen || !state_->tracks.contains(track)) return play(animation, loop, track);
     if (const Rig::Animation* found = data_->animation(animation)) {
         state_->tracks.at(track).queue(*found, loop == Loop::yes, wait);
@@ -139,13 +146,13 @@ Skeleton& Skeleton::then(std::string_view animation, Loop loop, Seconds wait, in
 }
 
 Skeleton& Skeleton::clearTracks() {
-    changed();
+    poseChanged();
     state_->frozen = true;
     return *this;
 }
 
 Skeleton& Skeleton::setupPose() {
-    changed();
+    poseChanged();
     state_->dropFrozenTracks();
     return *this;
 }
@@ -156,13 +163,13 @@ std::string Skeleton::currentAnimation(int track) const {
 }
 
 Skeleton& Skeleton::timeScale(float factor) {
-    changed();
+    poseChanged();
     state_->timeScale = std::max(0.0f, factor);
     return *this;
 }
 
 Skeleton& Skeleton::slotAlpha(std::string_view slot, float alpha) {
-    changed();
+    poseChanged();
     if (const auto number = data_->slotNumber(slot)) state_->slots[*number].colour.back() = alpha;
     return *this;
 }
@@ -186,9 +193,14 @@ std::string Skeleton::name() const {
     return data_->file();
 }
 
+void Skeleton::poseChanged() {
+    changed();
+    state_->posed.reset();
+}
+
 void Skeleton::update(Seconds elapsed) {
     if (state_->frozen || state_->tracks.empty()) return wantUpdates(false);  // until it plays again
-    changed();
+    poseChanged();
     for (auto& [number, track] : state_->tracks) track.advance(elapsed * state_->timeScale);
 }
 

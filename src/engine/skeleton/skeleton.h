@@ -52,6 +52,9 @@ protected:
 private:
     struct State;
 
+    // What changes the pose: the frame is drawn again, and the pose worked out afresh.
+    void poseChanged();
+
     SkeletonDataPtr data_;
     std::unique_ptr<State> state_;
 };

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/lanes.h"
+
 namespace zuvo {
 namespace {
 
@@ -107,22 +109,17 @@ void multiplyChannels(const Colour* from, Colour* into, std::size_t count, Colou
     const std::uint8_t shade[4] = {by.red, by.green, by.blue, by.alpha};
     std::size_t at = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time; (x * s + 128 + ((x * s + 128) >> 8)) >> 8 is x * s / 255 rounded, as below.
+    // Four pixels at a time, rounded as below.
     const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(128);
     const __m128i shades =
         _mm_set_epi16(by.alpha, by.blue, by.green, by.red, by.alpha, by.blue, by.green, by.red);
     const __m128i alpha = _mm_set1_epi32(wholeAlpha ? static_cast<int>(0xff000000U) : 0);
-    const auto scaled = [&](__m128i lanes) {
-        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(lanes, shades), half);
-        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
-    };
     for (; at + 4 <= count; at += 4) {
         const __m128i four =
             _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 4 * at)), alpha);
-        _mm_storeu_si128(
-            reinterpret_cast<__m128i*>(target + 4 * at),
-            _mm_packus_epi16(scaled(_mm_unpacklo_epi8(four, zero)), scaled(_mm_unpackhi_epi8(four, zero))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 4 * at),
+                         _mm_packus_epi16(scaledLanes(_mm_unpacklo_epi8(four, zero), shades),
+                                          scaledLanes(_mm_unpackhi_epi8(four, zero), shades)));
     }
 #endif
     for (std::size_t byte = 4 * at; byte < 4 * count; ++byte) {

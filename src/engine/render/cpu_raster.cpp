@@ -11,6 +11,7 @@
 
 #include "engine/base/parallel.h"
 #include "engine/render/cpu_picture.h"
+#include "engine/render/lanes.h"
 
 namespace zuvo {
 namespace {
@@ -415,12 +416,6 @@ struct StencilRow {
 };
 
 #if defined(__SSE2__)
-
-// Each of eight 16-bit lanes times `factor` of 255, rounded.
-__m128i scaledLanes(__m128i lanes, __m128i factor) {
-    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(lanes, factor), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
-}
 
 // For each pixel, the four texels around its centre, weighed by its place among them in 256ths, faded and
 // blended over the pixel; all premultiplied. The weights are the bits 8 to 15 of the walk's coordinates,

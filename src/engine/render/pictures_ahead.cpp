@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -247,24 +248,24 @@ void finish() {
 // A pass that draws nothing, as the window's next frame would draw the scene. A window drawn on the CPU
 // only needs the pictures' pixels in memory: no GL is opened for them.
 void pretendToDraw(Node& scene, std::vector<Request*>* awaited) {
-    DrawnItems items;
+    Gpu* gpu = nullptr;
+    Size pixels = frame::size;
     if (drawingWay() == DrawingWay::cpu) {
-        const WindowSurface* surface = WindowSurface::current();
-        Renderer recorder({.pixels = surface ? surface->pixels() : frame::size,
-                           .units = frame::size,
-                           .record = &items,
-                           .awaited = awaited});
-        scene.render(recorder, {});
-        return;
+        if (const WindowSurface* surface = WindowSurface::current()) pixels = surface->pixels();
+    } else {
+        gpu = Gpu::current();
+        if (!gpu || !gpu->window()) return;
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(gpu->window(), &width, &height);
+        pixels = {static_cast<float>(width), static_cast<float>(height)};
     }
-    Gpu* gpu = Gpu::current();
-    if (!gpu || !gpu->window()) return;
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(gpu->window(), &width, &height);
-    Renderer recorder(
-        *gpu, {.pixels = {width, height}, .units = frame::size, .record = &items, .awaited = awaited});
-    scene.render(recorder, {});
+    DrawnItems items;
+    const Renderer::Target target{
+        .pixels = pixels, .units = frame::size, .record = &items, .awaited = awaited};
+    std::optional<Renderer> recorder;
+    gpu ? recorder.emplace(*gpu, target) : recorder.emplace(target);
+    scene.render(*recorder, {});
 }
 
 void awaitFirstFrameOf(Node& scene) {

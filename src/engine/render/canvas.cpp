@@ -130,9 +130,9 @@ Image Canvas::read() {
     if (drawingWay() == DrawingWay::cpu) {
         image.pixels.resize(static_cast<std::size_t>(image.width * image.height), colours::clear);
         if (texture_.cpu_ && texture_.cpu_->width() == image.width) {
-            const std::span<const Colour> pixels = texture_.cpu_->pixels();
+            const std::span<const Pixel> pixels = texture_.cpu_->pixels();
             for (std::size_t at = 0; at < image.pixels.size(); ++at)
-                image.pixels[at] = unpremultiplied(pixels[at]);
+                image.pixels[at] = unpremultiplied(colourOf(pixels[at]));
         }
         return image;
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/render/lanes.h"
 
@@ -16,12 +17,41 @@ namespace {
 // Frames drawn on the CPU, as they begin.
 std::uint64_t frameNumber = 0;
 
+std::span<Pixel> asPixels(std::span<Colour> colours) {
+    static_assert(sizeof(Pixel) == sizeof(Colour));
+    return {reinterpret_cast<Pixel*>(colours.data()), colours.size()};
+}
+
 }  // namespace
+
+void swapRedAndBlue(const void* from, void* into, std::size_t count) {
+    static_assert(std::endian::native == std::endian::little, "a pixel's first byte is its lowest");
+    const auto* source = static_cast<const std::uint8_t*>(from);
+    auto* target = static_cast<std::uint8_t*>(into);
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i lowest = _mm_set1_epi32(0xff);
+    const __m128i kept = _mm_set1_epi32(static_cast<int>(0xff00ff00U));
+    for (; at + 4 <= count; at += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 4 * at));
+        const __m128i first = _mm_slli_epi32(_mm_and_si128(four, lowest), 16);
+        const __m128i third = _mm_and_si128(_mm_srli_epi32(four, 16), lowest);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 4 * at),
+                         _mm_or_si128(_mm_and_si128(four, kept), _mm_or_si128(first, third)));
+    }
+#endif
+    for (; at < count; ++at) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, source + 4 * at, 4);
+        pixel = (pixel & 0xff00ff00U) | (pixel & 0xffU) << 16 | (pixel >> 16 & 0xffU);
+        std::memcpy(target + 4 * at, &pixel, 4);
+    }
+}
 
 CpuPicture::CpuPicture(int width, int height, bool opaque)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), opaque_(opaque) {
     own_ = PixelBuffer(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-    pixels_ = own_.pixels();  // fresh pages are zero: transparent
+    pixels_ = asPixels(own_.pixels());  // fresh pages are zero: transparent
     wrap();
 }
 
@@ -30,20 +60,29 @@ CpuPicture::CpuPicture(PreparedPicture picture)
       height_(static_cast<int>(picture.stored.size.height)),
       opaque_(picture.opaque),
       prepared_(std::move(picture)) {
-    pixels_ = prepared_.pixels;
+    swapRedAndBlue(prepared_.pixels.data(), prepared_.pixels.data(), prepared_.pixels.size());
+    pixels_ = asPixels(prepared_.pixels);
     if (width_ <= 0 || height_ <= 0 || pixels_.empty()) {  // nothing inked: one clear pixel
         width_ = 1;
         height_ = 1;
         own_ = PixelBuffer(1);
-        pixels_ = own_.pixels();
+        pixels_ = asPixels(own_.pixels());
     }
     wrap();
 }
 
+CpuPicture::CpuPicture(int width, int height, Pixel* pixels)
+    : width_(width),
+      height_(height),
+      opaque_(true),
+      pixels_(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    wrap();
+}
+
 void CpuPicture::wrap() {
-    image_ = pixman_image_create_bits_no_clear(opaque_ ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, width_, height_,
+    image_ = pixman_image_create_bits_no_clear(opaque_ ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width_, height_,
                                                reinterpret_cast<std::uint32_t*>(pixels_.data()),
-                                               width_ * static_cast<int>(sizeof(Colour)));
+                                               width_ * static_cast<int>(sizeof(Pixel)));
 }
 
 CpuPicture::~CpuPicture() {
@@ -102,17 +141,17 @@ CpuPicture& CpuPicture::level(int number) {
     return smaller_->level(number - 1);
 }
 
-void multiplyChannels(const Colour* from, Colour* into, std::size_t count, Colour by, bool wholeAlpha) {
-    static_assert(sizeof(Colour) == 4);
+void multiplyChannels(const Pixel* from, Pixel* into, std::size_t count, Colour by, bool wholeAlpha) {
+    static_assert(sizeof(Pixel) == 4);
     const auto* source = reinterpret_cast<const std::uint8_t*>(from);
     auto* target = reinterpret_cast<std::uint8_t*>(into);
-    const std::uint8_t shade[4] = {by.red, by.green, by.blue, by.alpha};
+    const std::uint8_t shade[4] = {by.blue, by.green, by.red, by.alpha};  // in the pixels' order
     std::size_t at = 0;
 #if defined(__SSE2__)
     // Four pixels at a time, rounded as below.
     const __m128i zero = _mm_setzero_si128();
     const __m128i shades =
-        _mm_set_epi16(by.alpha, by.blue, by.green, by.red, by.alpha, by.blue, by.green, by.red);
+        _mm_set_epi16(by.alpha, by.red, by.green, by.blue, by.alpha, by.red, by.green, by.blue);
     const __m128i alpha = _mm_set1_epi32(wholeAlpha ? static_cast<int>(0xff000000U) : 0);
     for (; at + 4 <= count; at += 4) {
         const __m128i four =

@@ -336,12 +336,12 @@ void CpuRaster::drawPolygon(const Batch& batch, const Corners& corners, Colour c
     std::optional<Held> tintedPixels;
     if (tinted) {
         colour_.resize(static_cast<std::size_t>(box.width() * box.height()));
-        tintedPixels.emplace(pixman_image_create_bits_no_clear(PIXMAN_a8b8g8r8, box.width(), box.height(),
+        tintedPixels.emplace(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, box.width(), box.height(),
                                                                colour_.data(), box.width() * 4));
         pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, tintedPixels->get(), sourceX, sourceY, 0, 0,
                                  0, 0, box.width(), box.height());
         // Compositing multiplies by a colour a pixel at a time, at many times the cost of this.
-        auto* pixels = reinterpret_cast<Colour*>(colour_.data());
+        auto* pixels = reinterpret_cast<Pixel*>(colour_.data());
         multiplyChannels(pixels, pixels, colour_.size(), colour);
         source = tintedPixels->get();
         sourceX = 0;
@@ -596,7 +596,7 @@ struct CpuRaster::ShapeTriangle {
     Values step;
     bool oneColour;
     bool opaqueInk;  // where such an ink reaches whole, the pixel takes it
-    Colour inked;
+    Pixel inked;
 };
 
 CpuRaster::~CpuRaster() = default;
@@ -644,7 +644,7 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
         const auto rounded = [&](int channel) {
             return static_cast<std::uint8_t>(std::min(255.F, first[ShapeTriangle::ink + channel] + 0.5F));
         };
-        shape.inked = {rounded(0), rounded(1), rounded(2), rounded(3)};
+        shape.inked = pixelOf({rounded(0), rounded(1), rounded(2), rounded(3)});
         shapes_.push_back(shape);
     }
 
@@ -668,7 +668,7 @@ void CpuRaster::drawShapes(std::span<const Vertex> triangles, Colour tint, float
 void CpuRaster::drawShapeRows(float sharpness, float threshold, std::uint8_t* stencil, int top,
                               int bottom) const {
     using Shape = ShapeTriangle;
-    const std::span<Colour> pixels = target_.pixels();
+    const std::span<Pixel> pixels = target_.pixels();
     const bool writes = masks_.written != 0;
     const bool tests = masks_.tested != 0;
     // The reach fades over one pixel, half of it each side of the edge.
@@ -712,7 +712,7 @@ void CpuRaster::drawShapeRows(float sharpness, float threshold, std::uint8_t* st
                     stencil[pixel] |= static_cast<std::uint8_t>(masks_.written);
                     continue;
                 }
-                Colour& drawn = pixels[pixel];
+                Pixel& drawn = pixels[pixel];
                 if (reach == 1 && shape.oneColour && shape.opaqueInk) {
                     drawn = shape.inked;
                     continue;

@@ -83,8 +83,9 @@ bool FramePainter::paint(CpuPicture& frame, const DrawFrame& draw) {
     CpuPicture::beginFrame();
     const bool changed = Node::takeChanges();
     const Size pixels{static_cast<float>(frame.width()), static_cast<float>(frame.height())};
-    if (pixels != drawnPixels_) {
+    if (pixels != drawnPixels_ || frame.pixels().data() != drawnInto_) {
         drawnPixels_ = pixels;
+        drawnInto_ = frame.pixels().data();
         forget();
     }
     std::vector<Rect> regions = changedRegions(nullptr, pixels, changed, draw);

@@ -68,6 +68,7 @@ private:
     std::vector<std::string> drawers_;          // of the items drawn, while explaining
     std::unordered_set<std::uint64_t> hidden_;  // in the frame that is drawn
     Size drawnPixels_;
+    const void* drawnInto_ = nullptr;  // on the CPU: the frame's pixels, which a new frame moves
     bool whole_ = true;
     std::deque<std::vector<Rect>> history_;  // the regions of the latest frames, newest first
     std::unique_ptr<Canvas> buffer_;

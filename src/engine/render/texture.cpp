@@ -152,12 +152,14 @@ bool Texture::keepInMemory() {
 // As pixels from no file go to the GPU, with their mipmaps made as they go.
 void Texture::uploadFromMemory(Gpu& gpu) {
     const bool withMipmaps = gpu.mipmapsAnySize() && stored_.size == size_;
-    allocate(gpu, cpu_->pixels().data(), withMipmaps);
+    std::vector<Colour> pixels(cpu_->pixels().size());
+    swapRedAndBlue(cpu_->pixels().data(), pixels.data(), pixels.size());  // in the GL's order
+    allocate(gpu, pixels.data(), withMipmaps);
     mipmaps_ = Mipmaps::never;
     if (!withMipmaps) return;
     PreparedPicture picture;
     picture.stored = stored_;
-    picture.pixels = cpu_->pixels();
+    picture.pixels = pixels;
     storeMipmaps(picture);
     mipmaps_ = Mipmaps::made;
 }

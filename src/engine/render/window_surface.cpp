@@ -1,12 +1,9 @@
 #include "engine/render/window_surface.h"
 
 #include <SDL.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <pixman.h>
 
-#include <bit>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -31,37 +28,6 @@ std::optional<pixman_format_code_t> pixmanFormatOf(Uint32 format) {
 }
 
 }  // namespace
-
-// Red and blue change places, and the alpha that the frame never sets is opaque: four pixels at a time
-// where the processor can.
-void WindowSurface::showSwapped(const SDL_Rect& part, SDL_Surface& shown) const {
-    static_assert(std::endian::native == std::endian::little, "a pixel's red is its lowest byte");
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(frame_->pixels().data());
-    const auto swapped = [](std::uint32_t pixel) {
-        return 0xff000000U | (pixel & 0x0000ff00U) | (pixel & 0xffU) << 16 | (pixel >> 16 & 0xffU);
-    };
-    for (int y = part.y; y < part.y + part.h; ++y) {
-        const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(y * frame_->width() + part.x);
-        auto* into = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shown.pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * shown.pitch) +
-                     part.x;
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i lowest = _mm_set1_epi32(0xff);
-        const __m128i green = _mm_set1_epi32(0xff00);
-        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
-        for (; x + 4 <= part.w; x += 4) {
-            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-            const __m128i red = _mm_slli_epi32(_mm_and_si128(four, lowest), 16);
-            const __m128i blue = _mm_and_si128(_mm_srli_epi32(four, 16), lowest);
-            const __m128i rest = _mm_or_si128(_mm_and_si128(four, green), opaque);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x),
-                             _mm_or_si128(rest, _mm_or_si128(red, blue)));
-        }
-#endif
-        for (; x < part.w; ++x) into[x] = swapped(from[x]);
-    }
-}
 
 std::unique_ptr<WindowSurface> WindowSurface::open(const std::string& title) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -103,18 +69,52 @@ Size WindowSurface::pixels() const {
     return shown ? Size{static_cast<float>(shown->w), static_cast<float>(shown->h)} : Size{};
 }
 
+// The CPU's pixels are those of the commonest layout by far, in which the window's own can be drawn into.
 CpuPicture& WindowSurface::frame() {
-    const Size size = pixels();
-    const auto width = static_cast<int>(size.width);
-    const auto height = static_cast<int>(size.height);
-    if (!frame_ || frame_->width() != std::max(width, 1) || frame_->height() != std::max(height, 1))
-        frame_ = std::make_unique<CpuPicture>(width, height, true);
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    const int width = std::max(shown ? shown->w : 0, 1);
+    const int height = std::max(shown ? shown->h : 0, 1);
+    const bool windowsOwn = shown && shown->format->format == SDL_PIXELFORMAT_XRGB8888 &&
+                            shown->pitch == 4 * shown->w && !SDL_MUSTLOCK(shown) && shown->w > 0 &&
+                            shown->h > 0;
+    auto* pixels = windowsOwn ? static_cast<Pixel*>(shown->pixels) : nullptr;
+    const bool same = frame_ && windowsOwn_ == windowsOwn && frame_->width() == width &&
+                      frame_->height() == height && (!windowsOwn || frame_->pixels().data() == pixels);
+    if (same) return *frame_;
+    frame_ = windowsOwn ? std::make_unique<CpuPicture>(width, height, pixels)
+                        : std::make_unique<CpuPicture>(width, height, true);
+    windowsOwn_ = windowsOwn;
     return *frame_;
+}
+
+void WindowSurface::copyInto(SDL_Surface& shown, const std::vector<SDL_Rect>& parts) const {
+    if (const auto format = pixmanFormatOf(shown.format->format)) {
+        if (SDL_MUSTLOCK(&shown)) SDL_LockSurface(&shown);
+        pixman_image_t* into = pixman_image_create_bits_no_clear(
+            *format, shown.w, shown.h, static_cast<std::uint32_t*>(shown.pixels), shown.pitch);
+        for (const SDL_Rect& part : parts) {
+            pixman_image_composite32(PIXMAN_OP_SRC, frame_->image(), nullptr, into, part.x, part.y, 0, 0,
+                                     part.x, part.y, part.w, part.h);
+        }
+        pixman_image_unref(into);
+        if (SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);
+        return;
+    }
+    SDL_Surface* drawn =
+        SDL_CreateRGBSurfaceWithFormatFrom(frame_->pixels().data(), frame_->width(), frame_->height(), 32,
+                                           frame_->width() * 4, SDL_PIXELFORMAT_XRGB8888);
+    for (const SDL_Rect& part : parts) {
+        SDL_Rect from = part;
+        SDL_Rect into = part;
+        SDL_BlitSurface(drawn, &from, &shown, &into);
+    }
+    SDL_FreeSurface(drawn);
 }
 
 void WindowSurface::show(const std::vector<Rect>& pixels) {
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (!shown || !frame_ || shown->w != frame_->width() || shown->h != frame_->height()) return;
+    if (windowsOwn_ && static_cast<void*>(frame_->pixels().data()) != shown->pixels) return;
     std::vector<SDL_Rect> parts;
     for (const Rect& part : pixels) {
         const int left = std::max(static_cast<int>(std::floor(part.left())), 0);
@@ -124,33 +124,7 @@ void WindowSurface::show(const std::vector<Rect>& pixels) {
         if (right > left && bottom > top) parts.push_back({left, top, right - left, bottom - top});
     }
     if (parts.empty()) return;
-
-    if (shown->format->format == SDL_PIXELFORMAT_XRGB8888 ||
-        shown->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        // The commonest layout by far, which compositing would convert a pixel at a time.
-        if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
-        for (const SDL_Rect& part : parts) showSwapped(part, *shown);
-        if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
-    } else if (const auto format = pixmanFormatOf(shown->format->format)) {
-        if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
-        pixman_image_t* into = pixman_image_create_bits_no_clear(
-            *format, shown->w, shown->h, static_cast<std::uint32_t*>(shown->pixels), shown->pitch);
-        for (const SDL_Rect& part : parts) {
-            pixman_image_composite32(PIXMAN_OP_SRC, frame_->image(), nullptr, into, part.x, part.y, 0, 0,
-                                     part.x, part.y, part.w, part.h);
-        }
-        pixman_image_unref(into);
-        if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
-    } else {
-        SDL_Surface* drawn =
-            SDL_CreateRGBSurfaceWithFormatFrom(frame_->pixels().data(), frame_->width(), frame_->height(), 32,
-                                               frame_->width() * 4, SDL_PIXELFORMAT_XBGR8888);
-        for (SDL_Rect& part : parts) {
-            SDL_Rect into = part;
-            SDL_BlitSurface(drawn, &part, shown, &into);
-        }
-        SDL_FreeSurface(drawn);
-    }
+    if (!windowsOwn_) copyInto(*shown, parts);
     SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
 }
 

@@ -1,5 +1,6 @@
 // A window without OpenGL, whose picture is drawn on the CPU: a frame in memory that keeps what was drawn,
-// of which the parts drawn again are put on the display by rectangle.
+// of which the parts drawn again are put on the display by rectangle. Where the window's pixels are laid
+// out as the CPU draws them, as they mostly are, the frame is the window's own.
 #pragma once
 
 #include <memory>
@@ -31,7 +32,8 @@ public:
 
     // The window's size now, in pixels.
     Size pixels() const;
-    // The pixels to draw into, of the window's size now: new, and to be drawn whole, when that changed.
+    // The pixels to draw into, of the window's size now: new, and to be drawn whole, when that changed or
+    // the window's pixels moved.
     CpuPicture& frame();
 
     // These parts of the frame, in pixels from the bottom left, on the display.
@@ -39,10 +41,12 @@ public:
 
 private:
     WindowSurface() = default;
-    void showSwapped(const SDL_Rect& part, SDL_Surface& shown) const;
+    // Into a window whose pixels are laid out otherwise.
+    void copyInto(SDL_Surface& shown, const std::vector<SDL_Rect>& parts) const;
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<CpuPicture> frame_;
+    bool windowsOwn_ = false;  // the frame is the window's pixels
 };
 
 }  // namespace zuvo

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "engine/host/application.h"
@@ -98,6 +99,40 @@ TEST_F(RealWindow, DrawnOnTheCpuItPreparesANewScenesPicturesWithoutTheGl) {
     EXPECT_EQ(runInWindow(*this, "Test", Drawing::cpu), 0);
     EXPECT_FALSE(glOpened);
     EXPECT_THAT(complaints, ElementsAre());
+}
+
+// The window holds what was drawn in its own layout of pixels, whichever that is.
+TEST_F(RealWindow, DrawnOnTheCpuTheWindowShowsTheColoursDrawn) {
+    // Warm above and cold below, and a white corner: a picture of one colour, or of rows of one colour
+    // each, would be drawn as fills.
+    Image picture{200, 200};
+    for (int y = 0; y < picture.height; ++y) {
+        const Colour colour = y < 100 ? Colour{200, 100, 50} : Colour{20, 60, 220};
+        picture.pixels.insert(picture.pixels.end(), static_cast<std::size_t>(picture.width), colour);
+    }
+    picture.pixels.front() = colours::white;
+    ASSERT_TRUE(picture.savePng(assets.path() / "warm_and_cold.png"));
+    layer().add<Sprite>("warm_and_cold.png").at({256, 384 - 50});  // its warm half across the middle
+    layer().add<Sprite>("warm_and_cold.png").at({768, 384 + 50});  // its cold half
+    std::vector<Colour> shown;
+    layer().after(0.1, [&] {
+        SDL_Surface* surface = SDL_GetWindowSurface(openedWindow());
+        ASSERT_NE(surface, nullptr);
+        for (const int x : {256, 768, 512}) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel,
+                        static_cast<const std::uint8_t*>(surface->pixels) + 384 * surface->pitch +
+                            x * surface->format->BytesPerPixel,
+                        surface->format->BytesPerPixel);
+            Colour colour;
+            SDL_GetRGB(pixel, surface->format, &colour.red, &colour.green, &colour.blue);
+            shown.push_back(colour);
+        }
+        requestQuit();
+    });
+    atLaunch = [] {};
+    EXPECT_EQ(runInWindow(*this, "Test", Drawing::cpu), 0);
+    EXPECT_THAT(shown, ElementsAre(Colour{200, 100, 50}, Colour{20, 60, 220}, colours::black));
 }
 
 TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {

@@ -28,8 +28,10 @@ Value AppTest::sampleEntry(const std::string& file, const std::string& key) {
 int AppTest::worksheetOf(std::string_view activity, const std::string& key) {
     for (const WorksheetEntry& entry : WorksheetTable::entries()) {
         const Arguments& arguments = entry.outcomes.front();
-        const bool fixed = entry.draw == ArgumentDraw::none && !arguments.empty();
-        if (entry.activity == activity && fixed && arguments.front() == Argument{key}) return entry.number;
+        if (entry.activity != activity || entry.draw != ArgumentDraw::none || arguments.empty()) continue;
+        if (arguments.front() == Argument{key} || arguments.front() == Argument{ActivityKeyList{key}}) {
+            return entry.number;
+        }
     }
     throw std::invalid_argument("no worksheet has the key " + key);
 }

@@ -30,7 +30,7 @@ protected:
     // The sample content's entry, to be changed and written back.
     static Value sampleEntry(const std::string& file, const std::string& key);
 
-    // The first worksheet that opens this class with this key.
+    // The first worksheet that opens this class with this key, or with a list of this key alone.
     static int worksheetOf(std::string_view activity, const std::string& key);
 
     // Opens the worksheet; true when that ends in the "not available" message, which it dismisses.

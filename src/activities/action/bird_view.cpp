@@ -20,10 +20,12 @@ BirdEntry readBirdEntry(const ActivityData& data) {
     info.require(count >= fewestItems && count <= mostItems, "holds fewer than 5 or more than 20 items");
     for (int index = 1; index <= count; ++index) {
         const ActivityData image = info["Image" + std::to_string(index)];
-        BirdItem item{.size = image["ImageSize"].integer()};
         const std::string name = image["ImageName"].text();
-        item.word = name.starts_with(wordMark);
+        BirdItem item{.word = name.starts_with(wordMark)};
         item.name = item.word ? name.substr(wordMark.size()) : image["ImageName"].touchablePicture();
+        // A word's bubble letters it at a size of its own; a picture fitted into no room would show nothing.
+        const ActivityData size = image["ImageSize"];
+        item.size = item.word ? size.integer() : size.integerWithin(1, visibleAtMost);
         entry.items.push_back(std::move(item));
     }
     return entry;

@@ -41,6 +41,7 @@ Action fallTo(float x, ItemKind kind) {
 }
 
 const std::string cloudPicture = "Truck_Cloude.png";
+constexpr float cloudScale = 1.2F;
 
 }  // namespace
 
@@ -57,7 +58,7 @@ void Cloud::rest() {
 ScenePtr cloud_worksheet::createScene(const ActivityKey& key, Worksheet worksheet) {
     const KeyPrefixVariant variant(key);
     const ActivityData data = ActivityData("cloude_data.plist")[key];
-    touchablePicture(cloudPicture);
+    touchablePicture(cloudPicture, cloudScale);
     return makeScene<cloud_worksheet>(std::move(worksheet), variant, readCloudEntry(data, variant));
 }
 
@@ -98,7 +99,7 @@ void cloud_worksheet::addClouds() {
         answers_.carry(cloud, cloud.right());
 
         const Seconds wait = 0.05 * static_cast<double>(clouds_.size());
-        growIn(cloud.at(slot).scale(1.2).z(5), wait);
+        growIn(cloud.at(slot).scale(cloudScale).z(5), wait);
         growIn(cloud.item, wait);
         cloud.run(bobbing(1.2, 1.1));
     }

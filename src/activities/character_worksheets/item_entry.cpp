@@ -20,6 +20,15 @@ bool canBePicked(int index, const ItemEntry& entry) {
            (index <= lastFavourite(entry.draw) && entry.maxImage >= 1);
 }
 
+// The scale of an item's picture, or its word's font size, where the child must see it to choose: one that
+// shows nothing, or a picture that cannot be loaded or would not fit the frame, leaves nothing to choose by.
+// Entries of other types are each game's affair.
+float shownSize(const ActivityData& size, const ActivityData& name, int whichType) {
+    if (whichType == 0) return touchableScale(size, name.touchablePicture());
+    if (whichType == 1) return size.fontSize();
+    return size.real();
+}
+
 }  // namespace
 
 ItemEntry readItemEntry(const ActivityData& data, const KeyPrefixVariant& variant, ItemDraw draw) {
@@ -32,14 +41,23 @@ ItemEntry readItemEntry(const ActivityData& data, const KeyPrefixVariant& varian
     entry.maxImage = data["max_image"].integerWithin(0, count);
     data["max_image"].require(entry.maxImage < count || isRedrawn(count, draw), "lies beyond the items");
 
+    // Items told apart by colour or size alone show neither picture nor word; a phonics target is heard.
+    const bool itemsShown = !variant.byColour && !variant.bySize;
+    const bool targetShown = !variant.phonics && !variant.bySize;
+
     bool anyRight = false;
     for (int index = 0; index < count; ++index) {
-        entry.items.push_back({names[index].text(), scales[index].real(), tags[index].integer()});
+        const bool shown = itemsShown && canBePicked(index, entry);
+        const float size =
+            shown ? shownSize(scales[index], names[index], entry.whichType) : scales[index].real();
+        entry.items.push_back({names[index].text(), size, tags[index].integer()});
         anyRight |= entry.items.back().right() && canBePicked(index, entry);
     }
     tags.require(anyRight, "marks no item that can be drawn as right");
 
-    entry.target = {data["Final_ans"][0].text(), data["Final_ans"][1].real()};
+    const ActivityData target = data["Final_ans"];
+    entry.target = {target[0].text(),
+                    targetShown ? shownSize(target[1], target[0], entry.whichType) : target[1].real()};
     entry.rightSound = data["Sound"].text();
     if (variant.phonics) entry.hintSound = data["hint_sound"].text();
     return entry;

@@ -129,8 +129,12 @@ float touchableScale(const ActivityData& scale, const std::string& picture) {
     return scale.visibleSize(std::min(largest.x, largest.y));
 }
 
-const std::string& touchablePicture(const std::string& file) {
+const std::string& touchablePicture(const std::string& file, float scale) {
     if (!canBeLoaded(file)) throw WorksheetUnavailable(fmt::format("{} cannot be loaded", file));
+    const Vec2 largest = largestScales(file);
+    if (scale > std::min(largest.x, largest.y)) {
+        throw WorksheetUnavailable(fmt::format("{} at scale {} is larger than the frame", file, scale));
+    }
     return file;
 }
 

@@ -66,9 +66,10 @@ Vec2 touchableScale(const ActivityData& data, std::string_view x, std::string_vi
                     const std::string& picture);
 float touchableScale(const ActivityData& scale, const std::string& picture);
 
-// A picture of the class's own whose box the child must touch, such as a balloon: one that is missing, or
-// refused for its size, makes the worksheet unavailable.
-const std::string& touchablePicture(const std::string& file);
+// A picture of the class's own whose box the child must touch, such as a balloon: one that is missing,
+// damaged, refused for its size or, at the scale that it is drawn at, too large for the frame makes the
+// worksheet unavailable.
+const std::string& touchablePicture(const std::string& file, float scale = 1);
 
 // The entries of all keys of a list, so that a bad later key stops the worksheet before it begins.
 template <class Reader>

@@ -15,13 +15,15 @@ constexpr int placedOpacity = 254;
 constexpr int labelZ = 5;
 constexpr int behindAll = -1000;
 
+// The child names a group by its pictures: a group that has any must show them.
 void readGroup(const ActivityData& entry, const std::string& side, std::vector<PlacedPicture>& pictures) {
     const int count = entry["max" + side].integerWithin(0, largestGroup);
     const ActivityData group = entry[side + "_image_data"];
-    const std::string file = group[side + "_image_name"].text();
+    const ActivityData name = group[side + "_image_name"];
+    const std::string file = count > 0 ? name.touchablePicture() : name.text();
     const ActivityData xs = group["PositionX"];
     const ActivityData ys = group["PositionY"];
-    const float scale = group["scale"].real();
+    const float scale = count > 0 ? touchableScale(group["scale"], file) : group["scale"].real();
     for (int item = 1; item <= count; ++item) {
         const Vec2 position{xs[fmt::format("Item{}_x", item)].real(),
                             ys[fmt::format("Item{}_y", item)].real()};

@@ -22,8 +22,10 @@ std::uint64_t nextRevision = 1;
 
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
 
+// A picture that is there but cannot be shown counts as missing, as one that is not there at all.
 void reportDamaged(const std::string& file) {
     log::error("The picture \"{}\" is damaged, or neither PNG nor JPEG", file);
+    files::noteUnusable(file);
 }
 
 std::optional<Size> acceptedSize(const std::string& file, std::string_view bytes) {
@@ -32,6 +34,7 @@ std::optional<Size> acceptedSize(const std::string& file, std::string_view bytes
         reportDamaged(file);
     } else if (size->width * size->height > mostPicturePixels) {
         log::error("The picture \"{}\" is too large: {} x {}", file, size->width, size->height);
+        files::noteUnusable(file);
         return {};
     }
     return size;
@@ -44,6 +47,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& file) {
     auto texture = std::make_shared<Texture>();
     auto bytes = files::read(file);
     if (!bytes && !files::exists(file)) return texture;  // not cached: a download may still bring it
+    if (!bytes) files::noteUnusable(file);               // unreadable, or too large to read
     if (const auto size = bytes ? acceptedSize(file, *bytes) : std::nullopt) {
         texture->file_ = file;
         texture->size_ = *size;
@@ -102,7 +106,9 @@ std::optional<PreparedPicture> Texture::prepare() {
 void Texture::store(Gpu& gpu, PreparedPicture picture, bool drawnSmall) {
     const auto [width, height] = picture.size;
     if (std::max(width, height) > static_cast<float>(gpu.largestTexture())) {
-        return log::error("The picture \"{}\" is too large for this device", file_);
+        log::error("The picture \"{}\" is too large for this device", file_);
+        if (!file_.empty()) files::noteUnusable(file_);
+        return;
     }
     size_ = picture.size;
     inked_ = picture.inked;

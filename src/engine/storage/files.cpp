@@ -235,6 +235,11 @@ void noteMissing(std::string name) {
     state.missing.push_back(std::move(name));
 }
 
+void noteUnusable(std::string name) {
+    if (std::ranges::find(state.missing, name) == state.missing.end())
+        state.missing.push_back(std::move(name));
+}
+
 const std::vector<std::string>& missing() {
     return state.missing;
 }

@@ -49,8 +49,10 @@ bool remove(const std::filesystem::path& path);
 // Renames a damaged file to the first free of "<name>.damaged", "<name>.damaged-2", ... and gives that path.
 std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path);
 
-// The record of what was asked for and not found. Each name is logged and listed once.
+// The record of what was asked for and not found, or found but of no use. Each name is listed once; a name
+// that is not found is logged, and one that is of no use, such as a damaged picture, is logged by its reader.
 void noteMissing(std::string name);
+void noteUnusable(std::string name);
 const std::vector<std::string>& missing();
 void forgetMissing();
 

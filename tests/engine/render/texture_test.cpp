@@ -60,6 +60,7 @@ TEST_F(Textures, ABadPictureIsAnEmptySpriteAndOneLogLine) {
         for (const Node* node : layer().children()) EXPECT_EQ(node->size(), Size()) << name;
         expectFrame({{100, 100, green}});
         EXPECT_THAT(complaints, ElementsAre(HasSubstr(name)));
+        EXPECT_THAT(files::missing(), testing::Contains(name)) << "a picture that cannot be shown is missing";
     }
 }
 
@@ -73,6 +74,7 @@ TEST_F(Textures, DamageThatOnlyDecodingFindsIsLoggedOnce) {
     snapshot();
     expectFrame({{75, 125, black}});
     EXPECT_THAT(complaints, ElementsAre(HasSubstr("noise.png")));
+    EXPECT_THAT(files::missing(), ElementsAre("noise.png"));
 }
 
 TEST_F(Textures, AMissingPictureIsNotedAndMayArriveLaterAndEachPictureBringsItsSize) {

@@ -129,5 +129,5 @@ def describe(content):
     content.add("Tap on the right answer to climb a tree.ogg", voice("Tap on the right answer to climb the tree."))
     entries = {key: _entry(content, key) for key in table.keys(ACTIVITY)}
     content.add("tree_jump.plist", plist(entries))
-    content.instruct(ACTIVITY, "Tap the right answers to climb")
+    content.instruct(ACTIVITY, "Tap the right answers to climb", at=(512, 400))  # in the sky under the lowest row
     content.serve(ACTIVITY, keys=entries)

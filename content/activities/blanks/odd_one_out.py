@@ -11,7 +11,8 @@ from kit.svg import circle, ellipse, gradient, rect, star
 
 # A picture of 400 x 400 at its scale fills the face of a board or a screen.
 ACTIVITIES = {"odd_one_out_chain": ("odd_one_chain.plist", 0.32), "odd_one_out_tv": ("odd_one_tv.plist", 0.3)}
-TITLE = "Which one does not belong?"
+# The screens' heading names the game; the HUD's instruction above it says what to do.
+TITLE = "Odd one out"
 # The screens' middles, as the game places its covers; art runs down from the top.
 SCREENS = (136, 381, 621, 863)
 SCREEN_Y = 768 - 479

@@ -33,7 +33,8 @@ def _scene():
         "Question_Ans_tree2.png": picture(250, 560, scenery.pine(160, 540, 270)),
         "Question_Ans_sun.png": picture(170, 170, scenery.sun(85, 85, 46)),
         "Question_Ans_penal.png": picture(560, 96, panel(0, 0, 560, 96, CREAM, ORANGE, 40, 8)),
-        "question_board.png": picture(620, 600, [rect(x, 400, 24, 146, WOOD, 8) for x in (50, 546)],
+        # The legs stand at the board's ends, clear of the instruction written between board and question.
+        "question_board.png": picture(620, 600, [rect(x, 400, 24, 146, WOOD, 8) for x in (14, 582)],
                                       panel(0, 104, 620, 392, WHITE, WOOD)),
         "question_number_box.png": picture(width, height,
                                            panel(0, 0, width, height, mix(NIGHT, PURPLE), WHITE, 28, 6)),

@@ -50,5 +50,6 @@ def describe(content):
         "Less_Then_Greater_Then.plist": plist(entries),
     })
     content.share("select the right answer.ogg", voice("Select the right answer."))
-    content.instruct("Less_Greater", "Count each group, then choose the sign", at=(540, 700), colour=INK)  # on cream
+    # Over the sea, between the boxes and the number tiles: across the top it crossed both panels' frames.
+    content.instruct("Less_Greater", "Count each group, then choose the sign", at=(512, 175), size=28, colour=INK)
     content.serve(ACTIVITY, keys=entries)

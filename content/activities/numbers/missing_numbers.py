@@ -193,9 +193,10 @@ def describe(content):
         entries = _entries(activity)
         content.add(file, plist(entries))
         content.serve(activity, keys=entries)
-    content.instruct("Magic_MissingNumber", "Drag the right answer to each ?", at=(560, 700))
+    instruction = "Drag the right answer into each gap"
+    content.instruct("Magic_MissingNumber", instruction, at=(560, 700))
     # Dark on the light walls. The boards hang from the top of the frame, so their line stands on the wall below
     # them, under the title that drops in at the same time.
-    content.instruct("TV_MissingNumber", "Drag the right answer to each ?", at=(560, 700), colour=darker(PURPLE, 0.45))
-    content.instruct("Board_MissingNumber", "Drag the right answer to each ?", at=(512, 232),
+    content.instruct("TV_MissingNumber", instruction, at=(560, 700), colour=darker(PURPLE, 0.45))
+    content.instruct("Board_MissingNumber", instruction, at=(512, 232),
                      colour=darker(TEAL, 0.6))

@@ -52,5 +52,6 @@ def describe(content):
     })
     for number in NUMBERS:
         content.share(f"{number}.ogg", voice(vocabulary.number_name(number)))
-    content.instruct(ACTIVITY, "Balance the seesaw with the right number", at=(560, 700))
+    # Over the hills under the seesaw: at the top it ran into the boy's hair.
+    content.instruct(ACTIVITY, "Balance the seesaw with the right number", at=(496, 250))
     content.serve(ACTIVITY, keys=keys)

@@ -27,10 +27,12 @@ def describe(content):
     content.add_all({
         "Counting_3_Level_Load.png": _stand(),
         "Counting_3_Level_kato.png": _beam(),
-        "Counting_3_Panal.png": picture(1000, 150, panel(0, 0, 1000, 150, lighter(GOLD, 0.6), ORANGE, 36, 8)),
+        # The numbers stand 24 below the tray's middle: it reaches from above them to under the screen's edge,
+        # so that they lie inside it and not on its lower rim.
+        "Counting_3_Panal.png": picture(1000, 180, panel(0, 48, 1000, 150, lighter(GOLD, 0.6), ORANGE, 36, 8)),
         "04_Shadow_Matching_Object_1.png": picture(110, 110, thing("red-apple", 55, 55, 106)),
         "Count the objects.ogg": voice("Count the objects."),
     })
     # between the guide's box and the raised right pan
-    content.instruct(ACTIVITY, "Put their number on the empty pan", at=(428, 700), size=30)
+    content.instruct(ACTIVITY, "Put the number of apples on the empty pan", at=(446, 702), size=28)
     content.serve(ACTIVITY, numbers=[row.number for row in table.rows(ACTIVITY)])

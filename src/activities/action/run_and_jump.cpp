@@ -98,7 +98,7 @@ void Run_And_Jump::addScenery() {
 
 void Run_And_Jump::goCount() {
     hud_.allInput(false);
-    const std::array<const char*, 4> counts{"1", "2", "3", "Go"};
+    const std::array<const char*, 4> counts{"1", "2", "3", "Go!"};
     for (std::size_t index = 0; index < counts.size(); ++index) {
         add<Label>(counts[index], "cars.ttf", 330)
             .outline(deepBlue, 10)  // white alone fades into the pale sky
@@ -173,9 +173,9 @@ void Run_And_Jump::addCounters() {
             .at(at)
             .z(50);
     };
-    // The largest size at which "Score :", the score and the goal stand clear of one another at their places.
+    // The largest size at which "Score:", the score and the goal stand clear of one another at their places.
     constexpr float scoreSize = 26;
-    counter("Score :", scoreSize, {917, 735});
+    counter("Score:", scoreSize, {917, 735});
     scoreLabel_ = &counter(std::to_string(score_), scoreSize, {973, 735});
     counter("/" + std::to_string(goal_), scoreSize, {995, 735});
     coinPanel_ = &add<Sprite>("Run_And_Jump_Panel.png").at({795, 735}).scale(0.8F).z(50);

@@ -17,7 +17,8 @@ odd_one_out_tv::odd_one_out_tv(Worksheet worksheet, KeyListWalker keys, const Od
       watcher_(add<Skeleton>("Back_Remote_Charcter.json", "Back_Remote_Charcter.atlas").at({886, -50}).z(2)),
       game_(add<OddOneOutGame>(*this, hud_, look(), keys_, entry)) {
     add<Sprite>("Odd_One_Out_1_background.jpg").at(frame::centre).z(1);
-    add<Label>("*  " + entry.title, "cars.ttf", entry.titleSize)
+    // The title alone: an asterisk before it read as a stray mark.
+    add<Label>(entry.title, "cars.ttf", entry.titleSize)
         .anchor({0, 0})
         .at({15, 560})
         .colour({77, 16, 9})

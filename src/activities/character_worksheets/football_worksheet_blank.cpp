@@ -4,18 +4,12 @@
 #include "activities/common/ink.h"
 #include "app/hud/activity_feedback.h"
 #include "app/navigation.h"
-#include "engine/base/random.h"
 
 namespace zuvo {
 namespace {
 
 KeyPrefixVariant plainGame() {
     return KeyPrefixVariant("");
-}
-
-// The board is a strong teal, on which the dark inks of the balls vanish.
-Colour anyBoardInk() {
-    return oneOf<Colour>({{255, 255, 255}, {255, 236, 64}, {255, 196, 120}, {255, 190, 220}});
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ FootballForm football_worksheet_blank::form() {
                         .board = {887, 476},
                         .boardPicture = {885, 529},
                         .boardWord = {889, 518}},
-            .boardWordColour = anyBoardInk(),
+            .boardWordColour = anyInk(),  // dark, on the board's pale screen
             .ballWordColour = anyInk,
             .goals = 1,
             .won = [this] { after(4.0, &football_worksheet_blank::nextKeyOrCheer); }};

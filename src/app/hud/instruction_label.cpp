@@ -49,6 +49,15 @@ std::vector<InstructionEntry> readEntries(const std::string& key) {
     return entries;
 }
 
+// Light letters get a dark edge, so that they read on a pale sky or a sun as well as on a dark scene. The
+// label's tint darkens the edge with the letters, and keeps it dark.
+constexpr Colour edge{36, 28, 64};
+constexpr float edgeWidth = 3;
+
+bool isLight(Colour colour) {
+    return 299 * colour.red + 587 * colour.green + 114 * colour.blue > 1000 * 128;
+}
+
 }  // namespace
 
 InstructionLabel::InstructionLabel() : Label("", "cars.ttf", 20) {}
@@ -56,6 +65,7 @@ InstructionLabel::InstructionLabel() : Label("", "cars.ttf", 20) {}
 void InstructionLabel::showInstruction(const std::string& key) {
     for (const InstructionEntry& entry : readEntries(key)) {
         text(entry.text).fontSize(static_cast<float>(entry.fontSize)).shadow(colours::black, {2, -2});
+        outline(edge, isLight(entry.colour) ? edgeWidth : 0);
         at(entry.position).tint(entry.colour).opacity(0);
         run(delay(entry.visibleDelay), fadeIn(0.5), delay(3.0), fadeOut(0.5));
     }

@@ -1,6 +1,7 @@
 #include "activities/character_worksheets/football_worksheet_blank.h"
 #include "activities/character_worksheets/passing_items_test.h"
 #include "app/navigation.h"
+#include "engine/text/label.h"
 
 namespace zuvo {
 namespace {
@@ -88,6 +89,17 @@ TEST_F(Footballs, AListNeedsOneGoalAKeyAndCountsTheMistakesOfEveryKey) {
     ASSERT_TRUE(playToStars(*this));
     EXPECT_EQ(stars(), 4);  // the first key's mistake
     EXPECT_EQ(timesPlayed("hit the right football and complete the word.ogg"), 1);
+}
+
+// The board's screen is pale: its word is lettered in one of the dark inks.
+TEST_F(Footballs, AListsBoardWordIsDarkOnThePaleBoard) {
+    for (int start = 0; start < 6; ++start) {
+        openList({"cat"});
+        const auto* word = dynamic_cast<const Label*>(shown("_at").at(0));
+        ASSERT_NE(word, nullptr);
+        const Colour ink = word->colour();
+        EXPECT_LT(299 * ink.red + 587 * ink.green + 114 * ink.blue, 1000 * 128) << start;
+    }
 }
 
 TEST_F(Footballs, AListWithALaterKeyThatCannotBeFinishedDoesNotBegin) {

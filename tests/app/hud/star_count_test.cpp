@@ -2,6 +2,8 @@
 #include "app/hud/activity_feedback.h"
 #include "app/hud/hud_test.h"
 #include "app/shared_state/sound.h"
+#include "engine/render/draw_node.h"
+#include "engine/render/snapshot.h"
 
 namespace zuvo {
 
@@ -78,6 +80,41 @@ TEST_F(Hud, TheInstructionShowsForAWhileAndAgainOnHint) {
     EXPECT_TRUE(label.shown() && label.opacity() == 255);
     wait(4);
     EXPECT_EQ(label.opacity(), 0);
+}
+
+// Over a pale sky: what lies just above the top of the letters, where their shadow never falls.
+TEST_F(Hud, ALightInstructionHasADarkEdgeAndADarkOneNone) {
+    constexpr Colour sky{190, 225, 250};
+    for (const auto& [colour, edged] :
+         {std::pair{Colour(255, 255, 255), true}, {Colour(40, 30, 60), false}}) {
+        const Dictionary entry{{"Text", "HHH"},        {"Font_size", 60},   {"Pos_X", 512},
+                               {"Pos_Y", 384},         {"RED", colour.red}, {"BLUE", colour.green},
+                               {"GREEN", colour.blue}, {"Visible_delay", 0}};
+        writeData("instructions.plist", Dictionary{{"BLANK", Dictionary{{"Instruction_1", entry}}}});
+        begin();
+        screen<BareActivity>().add<DrawNode>().fillRoundedRect({{0, 0}, {1024, 768}}, 0, sky);
+        wait(1.5);
+
+        const Image image = snapshot();
+        const auto near = [](Colour a, Colour b) {
+            return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) < 24;
+        };
+        const Rect box = node("HHH").box();
+        const int bottom = image.height - static_cast<int>(box.bottom());
+        int top = bottom;
+        int column = 0;
+        for (int y = image.height - static_cast<int>(box.top()); y < bottom && top == bottom; ++y) {
+            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+                if (!near(image.at(x, y), colour)) continue;
+                top = y;
+                column = x;
+                break;
+            }
+        }
+        ASSERT_LT(top, bottom) << "no letters";
+        const Colour above = image.at(column, top - 2);
+        EXPECT_EQ(!near(above, sky) && above.red < 100, edged) << int(colour.red);
+    }
 }
 
 TEST_F(Hud, AnIncompleteInstructionIsLeftOut) {

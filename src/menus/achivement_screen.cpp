@@ -37,7 +37,7 @@ std::string quotedPair(std::string_view firstKey, std::string_view between, std:
 
 void shareCall() {
     log::debug("Share File Path ::  {}", (files::writableDirectory() / sharedFile).string());
-    host().ShareImageAndroidJNI(sharedFile);
+    host().shareImage(sharedFile);
 }
 
 void enableTouches() {

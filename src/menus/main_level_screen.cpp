@@ -116,7 +116,7 @@ void MainLevelScreen::extractData(const Syllabus& syllabus) {
     logoutPopup_->z(1000);
     grass_->show();
     listen({.ended = member(&MainLevelScreen::tapIsland)});
-    onBackKey([] { host().popup1(); });
+    onBackKey([] { host().askWhetherToQuit(); });
 }
 
 void MainLevelScreen::addIslands(const std::vector<Subject>& subjects) {

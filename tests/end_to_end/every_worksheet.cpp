@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <optional>
 
 #include "app/shared_state/progress_file.h"
 #include "dispatch/activities.h"
@@ -66,7 +68,24 @@ void printClasses(const std::map<int, bool>& played) {
                std::ranges::count(played, true, [](const auto& worksheet) { return worksheet.second; }));
 }
 
+// A name that no row of the table answers to, a class's or a worksheet's number, or nothing.
+std::optional<std::string> unknownAmong(const std::set<std::string>& only) {
+    for (const std::string& name : only) {
+        const bool inTable = std::ranges::any_of(WorksheetTable::entries(), [&](const WorksheetEntry& entry) {
+            return entry.activity == name || std::to_string(entry.number) == name;
+        });
+        if (!inTable) return name;
+    }
+    return std::nullopt;
+}
+
 int playAll(const std::set<std::string>& only) {
+    if (const auto unknown = unknownAmong(only)) {
+        fmt::print(stderr,
+                   "No row of the worksheet table opens \"{}\": name a class that has rows, or a number.\n",
+                   *unknown);
+        return EXIT_FAILURE;
+    }
     std::vector<Trial> trials;
     std::vector<int> numbers;
     for (const WorksheetEntry& entry : WorksheetTable::entries()) {

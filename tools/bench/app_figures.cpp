@@ -217,9 +217,10 @@ public:
     StillPicture() { add<Sprite>("splashScreen.png").at(frame::centre); }
 };
 
-// Each menu as it opens, an activity left alone after its first question, and a still picture, one after
-// another, in rounds: on a machine that other work shares, a screen left alone for a few seconds may take a
-// third more at one time than at another. Each screen's figures are those of its round of median CPU.
+// Each menu as it opens, an activity left alone after its first question, the star screen after its stars
+// have landed, and a still picture, one after another, in rounds: on a machine that other work shares, a
+// screen left alone for a few seconds may take a third more at one time than at another. Each screen's
+// figures are those of its round of median CPU. Each row says what the screen shows.
 std::map<std::string, RestingFigures> AppUnderTest::restOnScreens(Seconds each,
                                                                   const std::vector<std::string>& only) {
     constexpr int rounds = 3;
@@ -234,14 +235,37 @@ std::map<std::string, RestingFigures> AppUnderTest::restOnScreens(Seconds each,
     return screens;
 }
 
+namespace {
+
+// What each screen left alone shows, for its row; the class that the scene reports is what `only` names.
+std::string shownOn(const std::string& scene) {
+    static const std::map<std::string, std::string> shown{
+        {"Login_Page", "login"},
+        {"Character_Selection", "character choice"},
+        {"MainLevelScreen", "subject map"},
+        {"TopicLevelScreen", "topic chooser"},
+        {"LevelScreen_IceLand", "worksheet map"},
+        {"AchivementLevelScreen", "report's topic chooser"},
+        {"ballon_view", "balloons"},
+        {"Letter_Tracing", "letter tracing"},
+    };
+    const auto found = shown.find(scene);
+    return found == shown.end() ? scene : found->second;
+}
+
+}  // namespace
+
 void AppUnderTest::restOnScreensOnce(Seconds each, const std::vector<std::string>& only,
                                      std::map<std::string, std::vector<RestingFigures>>& tried) {
-    const auto restOn = [&](const std::string& name) {
-        if (only.empty() || std::ranges::count(only, name) > 0) tried[name].push_back(rest(each));
+    const auto wanted = [&](const std::string& scene) {
+        return only.empty() || std::ranges::count(only, scene) > 0;
     };
-    director::replaceScene(makeScene<StillPicture>(), 0);
-    app_.wait(1);
-    restOn("a still picture");
+    const auto restOn = [&](const std::string& row) { tried[row].push_back(rest(each)); };
+    if (only.empty()) {
+        director::replaceScene(makeScene<StillPicture>(), 0);
+        app_.wait(1);
+        restOn("a still picture");
+    }
     for (void (*open)() :
          {navigation::toLogin, navigation::toCharacterSelection, navigation::toSubjectMap,
           navigation::toTopicChooser, navigation::toWorksheetMap, navigation::toReportTopicChooser}) {
@@ -250,12 +274,18 @@ void AppUnderTest::restOnScreensOnce(Seconds each, const std::vector<std::string
         subtopicWorksheets.assign(50, 3);
         open();
         app_.wait(3);  // until it has come in and settled
-        restOn(app_.scene());
+        if (wanted(app_.scene())) restOn(shownOn(app_.scene()));
     }
     for (const int worksheet : {3, 1149}) {
         showSplash(worksheet);
         app_.wait(8);
-        restOn(app_.scene() + " at rest");
+        const std::string activity = app_.scene();
+        if (wanted(activity)) restOn(shownOn(activity) + ", at rest");
+        // The star screen follows every worksheet: it is left alone once its stars have landed.
+        if (worksheet != 3 || !(wanted(activity) || wanted("LevelCompleted"))) continue;
+        playToStars(app_);
+        app_.wait(6);
+        restOn("star screen, its stars landed");
     }
 }
 

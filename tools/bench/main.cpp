@@ -100,7 +100,7 @@ double bareWindowDrawing(double share, bool onCpu = false) {
 
 // The menus on which clouds drift. Elsewhere something moves too, a character or a picture, or nothing does.
 bool cloudsDrift(const std::string& screen) {
-    return screen == "Login_Page" || screen == "MainLevelScreen";
+    return screen == "login" || screen == "subject map";
 }
 
 void reportResting(const std::map<std::string, RestingFigures>& screens) {

@@ -50,11 +50,11 @@ std::string DesktopHost::getVersion() {
     return projectVersion();
 }
 
-void DesktopHost::popup1() {
+void DesktopHost::askWhetherToQuit() {
     if (askToQuit_) askToQuit_();
 }
 
-void DesktopHost::ShareImageAndroidJNI(const std::string& fileName) {
+void DesktopHost::shareImage(const std::string& fileName) {
     if (const auto picture = files::require((files::writableDirectory() / fileName).string())) {
         handToDesktop(picture->string());
     }

@@ -15,8 +15,8 @@ public:
     explicit DesktopHost(std::function<void()> askToQuit);
 
     std::string getVersion() override;
-    void popup1() override;
-    void ShareImageAndroidJNI(const std::string& fileName) override;
+    void askWhetherToQuit() override;
+    void shareImage(const std::string& fileName) override;
 
     // Opens http and https addresses only.
     void openUrl(const std::string& url) override;

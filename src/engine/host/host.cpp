@@ -6,8 +6,8 @@ namespace {
 class IdleHost final : public Host {
 public:
     std::string getVersion() override { return projectVersion(); }
-    void popup1() override {}
-    void ShareImageAndroidJNI(const std::string&) override {}
+    void askWhetherToQuit() override {}
+    void shareImage(const std::string&) override {}
     void openUrl(const std::string&) override {}
 };
 

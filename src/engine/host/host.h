@@ -15,10 +15,10 @@ public:
     virtual std::string getVersion() = 0;
 
     // Asks whether to quit.
-    virtual void popup1() = 0;
+    virtual void askWhetherToQuit() = 0;
 
     // Shares the picture of that name in the writable directory.
-    virtual void ShareImageAndroidJNI(const std::string& fileName) = 0;
+    virtual void shareImage(const std::string& fileName) = 0;
 
     virtual void openUrl(const std::string& url) = 0;
 };

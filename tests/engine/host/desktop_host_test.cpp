@@ -55,9 +55,9 @@ TEST_F(Desktop, OpensWebAddressesOnlyAndWithNoShellInBetween) {
 
 TEST_F(Desktop, SharesAPictureFromTheWritableDirectory) {
     put(data / "ScreenShot.png", "picture");
-    desktop.ShareImageAndroidJNI("../xdg-open");
+    desktop.shareImage("../xdg-open");
     EXPECT_EQ(complaints.size(), 1);
-    desktop.ShareImageAndroidJNI("ScreenShot.png");
+    desktop.shareImage("ScreenShot.png");
     EXPECT_EQ(opened(), "[" + (data / "ScreenShot.png").string() + "]");
 }
 

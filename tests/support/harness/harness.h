@@ -25,8 +25,8 @@ struct RecordingHost : Host {
     std::vector<std::string> opened;
 
     std::string getVersion() override { return version; }
-    void popup1() override { ++quitQuestions; }
-    void ShareImageAndroidJNI(const std::string& fileName) override { shared.push_back(fileName); }
+    void askWhetherToQuit() override { ++quitQuestions; }
+    void shareImage(const std::string& fileName) override { shared.push_back(fileName); }
     void openUrl(const std::string& url) override { opened.push_back(url); }
 };
 

@@ -4,6 +4,7 @@ import random
 from difflib import SequenceMatcher
 
 from vocabulary.colours import COLOURS
+from vocabulary.groups import find_group
 from vocabulary.lessons import Kind, Lesson
 from vocabulary.letters import HINDI_CONSONANTS, HINDI_VOWELS, LETTERS
 from vocabulary.numerals import NUMBERS
@@ -91,7 +92,7 @@ def _wrong_candidates(lesson):
         case Kind.THING | Kind.SHAPE:
             equals = things_in(subject.category) if subject.category in _CATEGORIES_OF_EQUALS else ()
             strangers = _SHAPELESS_THINGS if lesson.kind is Kind.SHAPE else _EVERYDAY_THINGS
-            return [_unlike(subject, each, _THINGS_ALIKE) for each in (equals, strangers)]
+            return [_not_named_by(subject, _unlike(subject, each, _THINGS_ALIKE)) for each in (equals, strangers)]
         case Kind.CATEGORY | Kind.OPPOSITE:
             return [_group(lesson).outsiders]
         case Kind.COLOUR:
@@ -112,6 +113,13 @@ def _wrong_candidates(lesson):
 def _unlike(subject, candidates, alike_sets):
     alike = {subject}.union(*(each for each in alike_sets if subject in each))
     return [candidate for candidate in candidates if candidate not in alike]
+
+
+def _not_named_by(subject, candidates):
+    """Leaves out what the subject's word names too: beside the fruit of a plant, a banana is a fruit."""
+    group = find_group(subject.word) or find_group(subject.word + "s")
+    members = group.members if group else ()
+    return [each for each in candidates if each.category != subject.word and each not in members]
 
 
 def _other_letters(letter, heard):

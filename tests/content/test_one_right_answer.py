@@ -25,6 +25,11 @@ def _group_named(word):
     return find_group(word) or find_group(word + "s")
 
 
+def _among(shown, things):
+    """Whether the card shows one of these things, or one that a child would take for one of them."""
+    return any(shown == each or vocabulary.looks_alike(shown, each) for each in things if each is not None)
+
+
 def _answers(caption, pictures, shown):
     """Whether what a card shows answers the caption, as a child who reads the caption would judge it."""
     text = shown if isinstance(shown, str) else shown.word
@@ -36,7 +41,7 @@ def _answers(caption, pictures, shown):
         word = found[1].removeprefix("the ")
         group = _group_named(word)
         # "Find the fruit" is answered by a banana too.
-        return text == word or (group is not None and shown in group.members) or (
+        return text == word or _among(shown, group.members if group else [find_thing(word)]) or (
             not isinstance(shown, str) and shown.category == word)
     if found := re.fullmatch(r"What comes after (\d+)\?", caption):
         return text == str(int(found[1]) + 1)
@@ -47,7 +52,7 @@ def _answers(caption, pictures, shown):
     if found := re.fullmatch(r"Which one (?:goes with|is) (.+)\?", caption):
         word = {"huge": "big"}.get(found[1], found[1])
         members = COLOURS[word].things if word in COLOURS else _group_named(word).members
-        return shown in members or text == word
+        return _among(shown, members) or text == word
     raise AssertionError(f"no judge for the question {caption!r}")
 
 

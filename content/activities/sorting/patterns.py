@@ -55,11 +55,11 @@ _REWARD_PLATE = 65  # 0.65 of a plate
 
 
 def _dresser():
-    """The dresser behind the board, whose shelves the food plates fill at the end."""
-    left, right, top, foot = 262, 618, 120, 426
+    """The dresser behind the board, whose shelves the food plates fill at the end. The board hides all of it."""
+    left, right, top, foot = 262, 618, 122, 426
     shelves = [768 - y + _REWARD_PLATE / 2 for y in _REWARD_ROWS]
     frame = darker(WOOD, 0.25)
-    return [rect(left - 14, top - 26, right - left + 28, 30, frame, 8),
+    return [rect(left - 10, top, right - left + 20, 12, frame, 4),
             rect(left, top, right - left, foot - top, darker(WOOD, 0.45)),
             [rect(left - 6, shelf, right - left + 12, 12, lighter(WOOD, 0.1), 4) for shelf in shelves],
             rect(left - 8, top, 16, foot - top, frame, 4), rect(right - 8, top, 16, foot - top, frame, 4)]

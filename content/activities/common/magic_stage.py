@@ -25,9 +25,9 @@ def _board():
     """An easel whose face is up and to the left of the picture's middle, where the number stands. Its face is
     wide enough for a word of five letters, which the stage writes from a little left of that middle; four boards
     in a row still stand apart."""
-    legs = [polygon([(217, 300), (243, 300), (167, 520), (141, 520)], darker(WOOD, 0.1)),
-            polygon([(309, 300), (335, 300), (411, 520), (385, 520)], darker(WOOD, 0.1))]
-    face = [rect(10, 29, 531, 320, GOLD, 34), rect(30, 49, 491, 280, CREAM, 22)]
+    legs = [polygon([(232, 300), (258, 300), (182, 520), (156, 520)], darker(WOOD, 0.1)),
+            polygon([(324, 300), (350, 300), (426, 520), (400, 520)], darker(WOOD, 0.1))]
+    face = [rect(21, 29, 538, 320, GOLD, 34), rect(41, 49, 498, 280, CREAM, 22)]
     return picture(660, 520, legs, face)
 
 

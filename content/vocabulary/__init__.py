@@ -7,5 +7,5 @@ from vocabulary.lessons import Kind, Lesson, lesson_of, lessons_before
 from vocabulary.letters import HINDI_LETTERS, LETTERS
 from vocabulary.nouns import THINGS, Thing, find_thing, thing, things, things_in
 from vocabulary.numerals import NUMBERS, number_name
-from vocabulary.options import right_options, wrong_options
+from vocabulary.options import looks_alike, right_options, wrong_options
 from vocabulary.words import SIGHT_WORDS, THREE_LETTER_WORDS

@@ -4,6 +4,7 @@ import random
 from difflib import SequenceMatcher
 
 from vocabulary.colours import COLOURS
+from vocabulary.groups import find_group
 from vocabulary.lessons import Kind, Lesson
 from vocabulary.letters import HINDI_CONSONANTS, HINDI_VOWELS, LETTERS
 from vocabulary.numerals import NUMBERS
@@ -30,7 +31,7 @@ _THINGS_ALIKE = tuple(map(things, (
     "ant, cockroach, mosquito, grasshopper",
     "car, taxi, van", "van, bus, truck, ambulance, fire engine, metro", "train, metro", "boat, ship",
     "cycle, scooter", "aeroplane, rocket",
-    "head, eyes", "head, ear", "head, nose", "head, mouth, tongue, tooth", "head, cheek", "head, chin", "hand, arm",
+    "head, eyes", "head, ear", "head, nose", "nose, foot", "head, mouth, tongue, tooth", "head, cheek", "head, chin", "hand, arm",
     "leg, foot, heel",
     "brain, intestine", "lungs, kidney, ribcage",
     "boy, girl, baby", "mother, grandmother, girl", "father, grandfather, boy",
@@ -91,9 +92,11 @@ def _wrong_candidates(lesson):
         case Kind.THING | Kind.SHAPE:
             equals = things_in(subject.category) if subject.category in _CATEGORIES_OF_EQUALS else ()
             strangers = _SHAPELESS_THINGS if lesson.kind is Kind.SHAPE else _EVERYDAY_THINGS
-            return [_unlike(subject, each, _THINGS_ALIKE) for each in (equals, strangers)]
+            return [_not_named_by(subject, _unlike(subject, each, _THINGS_ALIKE)) for each in (equals, strangers)]
         case Kind.CATEGORY | Kind.OPPOSITE:
-            return [_group(lesson).outsiders]
+            group = _group(lesson)
+            return [[each for each in group.outsiders
+                     if not any(looks_alike(each, member) for member in group.members)]]
         case Kind.COLOUR:
             others = _unlike(subject.word, COLOURS, _COLOURS_ALIKE)
             return [[COLOURS[word].things[place] for word in others if word != "white"] for place in (0, 1)]
@@ -109,9 +112,21 @@ def _wrong_candidates(lesson):
             return [_other_words(subject, each) for each in (equals, SIGHT_WORDS)]
 
 
+def looks_alike(one, other):
+    """Whether a child could take the picture of one thing for the other: a foot drawn alone looks like a nose."""
+    return any(one in alike and other in alike for alike in _THINGS_ALIKE) and one != other
+
+
 def _unlike(subject, candidates, alike_sets):
     alike = {subject}.union(*(each for each in alike_sets if subject in each))
     return [candidate for candidate in candidates if candidate not in alike]
+
+
+def _not_named_by(subject, candidates):
+    """Leaves out what the subject's word names too: beside the fruit of a plant, a banana is a fruit."""
+    group = find_group(subject.word) or find_group(subject.word + "s")
+    members = group.members if group else ()
+    return [each for each in candidates if each.category != subject.word and each not in members]
 
 
 def _other_letters(letter, heard):

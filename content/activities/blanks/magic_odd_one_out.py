@@ -13,7 +13,7 @@ from kit.things import thing
 from kit.widgets import symbol
 
 ACTIVITY = "Magic_OddOneOut"
-# The screen shows a picture's larger side at 100, on a board face of 140 x 98, and spins it in and out with
+# The screen shows a picture's larger side at 100, on a board face of 174 x 98, and spins it in and out with
 # an overshoot: the thing takes less than three quarters of its picture, so that it stays on the board.
 _SIDE, _THING = 400, 280
 

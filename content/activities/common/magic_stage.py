@@ -22,11 +22,13 @@ def _backdrop():
 
 
 def _board():
-    """An easel whose face is up and to the left of the picture's middle, where the number stands."""
-    legs = [polygon([(170, 300), (196, 300), (120, 520), (94, 520)], darker(WOOD, 0.1)),
-            polygon([(262, 300), (288, 300), (364, 520), (338, 520)], darker(WOOD, 0.1))]
-    face = [rect(9, 29, 440, 320, GOLD, 34), rect(29, 49, 400, 280, CREAM, 22)]
-    return picture(600, 520, legs, face)
+    """An easel whose face is up and to the left of the picture's middle, where the number stands. Its face is
+    wide enough for a word of five letters, which the stage writes from a little left of that middle; four boards
+    in a row still stand apart."""
+    legs = [polygon([(232, 300), (258, 300), (182, 520), (156, 520)], darker(WOOD, 0.1)),
+            polygon([(324, 300), (350, 300), (426, 520), (400, 520)], darker(WOOD, 0.1))]
+    face = [rect(21, 29, 538, 320, GOLD, 34), rect(41, 49, 498, 280, CREAM, 22)]
+    return picture(660, 520, legs, face)
 
 
 def _curtain():

@@ -113,7 +113,8 @@ def _person(head, height, colour, extra=()):
 
 
 def person_stages(content):
-    baby = [ellipse(200, 330, 90, 58, lighter(BLUE, 0.5)), thing("baby-medium", 130, 300, 110)]
+    # The baby lies on the picture's foot, wrapped in its blanket, its head on the ground as well.
+    baby = [ellipse(222, 352, 118, 46, lighter(BLUE, 0.5)), thing("baby-medium", 112, 336, 120)]
     arts = [baby,
             _person("child-medium", 210, ORANGE),
             _person("boy-medium", 270, RED, extra=[rect(120, 170, 30, 80, GOLD, 10)]),

@@ -12,7 +12,7 @@ from kit.things import thing
 
 ACTIVITY = "Magic_Long_Short"
 FONT_SIZE = 40
-_FACES = ((239, 420), (784, 420))  # the middles of the two boards' faces, as the screen places them
+_FACES = ((259, 420), (804, 420))  # the middles of the two boards' faces, as the screen places them
 _FACE = (250, 180)
 _MOST_PICTURES = 10  # a group shows at most this many pictures
 

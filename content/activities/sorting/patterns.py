@@ -49,9 +49,25 @@ def _entry(content, key, number):
             "answer_scale": {f"answer_scale{j}": _SCALE for j in range(1, 5)}}
 
 
+# The food plates pop up in rows at these heights of the screen, from x 283 to 593: each row stands on a shelf.
+_REWARD_ROWS = (610, 539, 470, 400)
+_REWARD_PLATE = 65  # 0.65 of a plate
+
+
+def _dresser():
+    """The dresser behind the board, whose shelves the food plates fill at the end. The board hides all of it."""
+    left, right, top, foot = 262, 618, 122, 426
+    shelves = [768 - y + _REWARD_PLATE / 2 for y in _REWARD_ROWS]
+    frame = darker(WOOD, 0.25)
+    return [rect(left - 10, top, right - left + 20, 12, frame, 4),
+            rect(left, top, right - left, foot - top, darker(WOOD, 0.45)),
+            [rect(left - 6, shelf, right - left + 12, 12, lighter(WOOD, 0.1), 4) for shelf in shelves],
+            rect(left - 8, top, 16, foot - top, frame, 4), rect(right - 8, top, 16, foot - top, frame, 4)]
+
+
 def _background():
     return backdrop(scenery.sky(), scenery.hills(520), rect(0, 420, 1024, 348, lighter(WOOD, 0.3)),
-                    [rect(0, y, 1024, 4, darker(WOOD, 0.1)) for y in range(450, 768, 60)])
+                    [rect(0, y, 1024, 4, darker(WOOD, 0.1)) for y in range(450, 768, 60)], _dresser())
 
 
 def _board():

@@ -7,10 +7,12 @@ from kit.files import backdrop, picture, plist
 from kit.palette import BROWN, GOLD, ORANGE, RED, SAND, WOOD, darker, lighter
 from kit.particles import emitter
 from kit.svg import circle, ellipse, path, rect
+from kit.text import text_width
 
 # The pot stands with its middle at (412, 194) of the screen, its lid at (415, 287).
 _POT = (260, 220)
 _LID = (200, 90)
+_QUESTION_WIDTH = 464  # of the 480 that the board gives its question, with room for the letters' own overhang
 
 
 def _kitchen():
@@ -81,6 +83,9 @@ def _lesson_entries(content):
             label = option["Label"]
             if label["PosY"] != questions._CARD[1] / 2 + 3:
                 label["LabelName"] = ""  # the pot writes captions across the middle of a card: the picture says it
+        question = entry["Question"]
+        # The board wraps its question at 480 units: a shorter size keeps it on one line.
+        question["QueSize"] = min(question["QueSize"], int(_QUESTION_WIDTH / text_width(question["Que"], 1)))
         swap_green_and_blue(entry)
     return entries
 

@@ -12,8 +12,8 @@ from rig.person import Person
 from vocabulary import thing
 
 # On the figure's right half, about its origin.
-_SPOTS = {"head": (70, -705), "eyes": (72, -575), "ear": (168, -562), "nose": (4, -541), "mouth": (28, -512),
-          "tongue": (4, -486), "arm": (138, -378), "hand": (220, -332), "leg": (42, -170)}
+_SPOTS = {"head": (56, -650), "eyes": (42, -552), "ear": (116, -540), "nose": (2, -523), "mouth": (20, -503),
+          "tongue": (4, -481), "arm": (138, -378), "hand": (220, -332), "leg": (42, -170)}
 
 _FACE = {"eyes": (322, 245), "ear": (908, 300), "nose": (908, 570), "mouth": (295, 420), "tongue": (345, 585)}
 _BODY = {"head": (400, 228), "ear": (290, 318), "nose": (335, 455), "hand": (400, 600),

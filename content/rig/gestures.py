@@ -117,10 +117,11 @@ def _twirl():
 
 def _dances():
     bhangra = JOYFUL.but(hands=("point", "point"), right_foot=(-6, 84, 20), lean=-7, tilt=-5).arms(108, 48)
-    swaying = GLAD.but(hips=(34, -12), lean=-11, tilt=-6, left_arm=(-128, -26), right_arm=(40, -110)).feet(16)
+    # The dances stay about where the dancer stands, so that one who dances by the screen's edge keeps his head.
+    swaying = GLAD.but(hips=(16, -12), lean=-6, tilt=-6, left_arm=(-128, -26), right_arm=(40, -110)).feet(16)
     pointing = hands_on_hips(GLAD).but(right_arm=(132, 4), hands=("fist", "point"), hips=(-24, -8), lean=7,
                                        look=(0.8, 0.8)).feet(28)
-    bouncing = hands_on_hips(JOYFUL).but(at=(50, 0), hips=(0, -26), lean=9, tilt=8)
+    bouncing = hands_on_hips(JOYFUL).but(hips=(0, -26), lean=4, tilt=6)
     kicking = GLAD.but(left_foot=(-112, 66, -30), lean=8, tilt=6, left_arm=(-84, -6), right_arm=(84, 50))
     return {
         "Tap_5_Dance": both_ways(bhangra, 0.5, 2, between=JOYFUL.but(hips=(0, -22)).arms(92, 70)),

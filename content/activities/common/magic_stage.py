@@ -9,6 +9,8 @@ from kit.scenery import sparkle
 from kit.svg import circle, ellipse, gradient, path, polygon, rect, star
 
 _VELVET = darker(RED, 0.15)
+PLAQUE_MARGIN = 24  # on either side of the word plaques' picture
+PLAQUE_ROOM = 220 - 2 * PLAQUE_MARGIN - 24  # the width that a word on a plaque may take
 
 
 def _backdrop():
@@ -114,5 +116,7 @@ def finish_stage(content):
         **_hat_files(),
         "magic_anim_Light_Shadow.png": picture(360, 120, ellipse(180, 60, 176, 56, lighter(YELLOW, 0.5),
                                                                  opacity=0.35)),
-        "magic_LS_Button.png": picture(220, 90, rect(5, 5, 210, 80, CREAM, 40, stroke=GOLD, stroke_width=8)),
+        # Narrower than its picture, so that the left answer plaque stands well clear of the guide's cloud.
+        "magic_LS_Button.png": picture(220, 90, rect(PLAQUE_MARGIN, 5, 220 - 2 * PLAQUE_MARGIN, 80, CREAM, 40,
+                                                     stroke=GOLD, stroke_width=8)),
     })

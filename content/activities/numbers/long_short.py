@@ -6,6 +6,7 @@ import re
 import table
 import vocabulary
 from kit.files import picture, plist
+from activities.common.magic_stage import PLAQUE_ROOM
 from kit.palette import INK, ORANGE
 from kit.text import text, text_width
 from kit.things import thing
@@ -90,7 +91,9 @@ def _entry(content, key):
     if not sides or sides[0][0] == sides[1][0]:
         return None
     (left_word, left_file, left_count), (right_word, right_file, right_count) = sides
-    return {"panel_text": {"text1": left_word, "text2": right_word}, "font_size": FONT_SIZE,
+    widest = max(text_width(left_word, 1), text_width(right_word, 1))
+    size = min(FONT_SIZE, int(PLAQUE_ROOM / widest))
+    return {"panel_text": {"text1": left_word, "text2": right_word}, "font_size": size,
             "maxleft": left_count, "maxright": right_count,
             "left_image_data": _group("left", left_file, left_count, _FACES[0]),
             "right_image_data": _group("right", right_file, right_count, _FACES[1])}

@@ -33,7 +33,8 @@ FRONT_HEIGHT = 440
 
 def _train_front():
     """1000 x 440, at (499, 389) of the train: the engine and the wagons' fronts, with the frame under them. The
-    engine stands where the guide character stands in front of it, so its cab and chimney rise above his head."""
+    guide character stands before the engine, from x 60 to 205 and up to y 420, so the engine shows its front,
+    its lamp and a leading wheel left of him, and its dome, chimney and cab above his head."""
     y = lambda app_y: _art_y(389, FRONT_HEIGHT, app_y)  # noqa: E731
     x = lambda app_x: app_x + 1  # noqa: E731
     frame = rect(x(240), y(292), 730, 17, darker(BROWN, 0.2), 6)
@@ -43,12 +44,16 @@ def _train_front():
         wagons += [rect(left, y(400), 170, 110, colour, 14), rect(left, y(400), 170, 16, lighter(colour, 0.35), 8),
                    rect(left + 10, y(318), 150, 8, darker(colour, 0.2), 4)]
     couplers = [rect(x(middle + 85), y(300), 20, 8, INK) for middle in WAGONS[:3]]
-    boiler = [rect(x(20), y(440), 210, 170, RED, 18), circle(x(26), y(345), 16, YELLOW),
-              rect(x(40), y(330), 170, 12, GOLD, 6), rect(x(230), y(300), 12, 8, INK)]
-    cab = [rect(x(118), y(548), 116, 118, darker(RED, 0.15), 12), rect(x(106), y(560), 140, 18, INK, 8),
-           rect(x(138), y(530), 76, 52, lighter(SKY, 0.3), 8)]
-    chimney = [rect(x(40), y(560), 40, 130, INK, 6), rect(x(28), y(574), 64, 18, darker(INK, 0.2), 8)]
-    return picture(1000, FRONT_HEIGHT, frame, couplers, chimney, boiler, cab, wagons)
+    running_gear = [rect(x(4), y(292), 236, 16, darker(BROWN, 0.2), 6),
+                    path(f"M{x(2)} {y(246)}L{x(58)} {y(246)}L{x(58)} {y(282)}Z", darker(INK, 0.1)),
+                    circle(x(40), y(266), 20, INK), circle(x(40), y(266), 14, STONE), circle(x(40), y(266), 5, GOLD)]
+    boiler = [rect(x(10), y(484), 222, 192, RED, 20), rect(x(10), y(484), 50, 192, darker(RED, 0.2), 18),
+              circle(x(32), y(442), 17, YELLOW), circle(x(32), y(442), 9, lighter(YELLOW, 0.5)),
+              rect(x(60), y(470), 170, 12, GOLD, 6), ellipse(x(128), y(488), 30, 18, GOLD)]
+    cab = [rect(x(150), y(596), 88, 296, darker(RED, 0.15), 12), rect(x(140), y(606), 108, 18, INK, 8),
+           rect(x(166), y(562), 56, 60, lighter(SKY, 0.3), 8)]
+    chimney = [rect(x(26), y(592), 42, 120, INK, 6), rect(x(16), y(604), 62, 18, darker(INK, 0.2), 8)]
+    return picture(1000, FRONT_HEIGHT, frame, couplers, chimney, running_gear, boiler, cab, wagons)
 
 
 def _train_behind():

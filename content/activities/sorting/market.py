@@ -32,9 +32,10 @@ def _door():
 
 
 def _shop():
-    """The shelves, at y 504, 369 and 267 of the app, with the floor below for the trolleys."""
-    boards = [rect(120, 768 - y - 4, 784, 18, darker(WOOD, 0.25), 6) for y in SHELVES]
-    return backdrop(rect(0, 0, 1024, 768, lighter(GOLD, 0.7)), rect(100, 40, 824, 500, lighter(WOOD, 0.3), 16),
+    """The shelves, at y 504, 369 and 267 of the app, with the floor below for the trolleys. They begin right of
+    the boy's head as he stands at his trolley."""
+    boards = [rect(190, 768 - y - 4, 714, 18, darker(WOOD, 0.25), 6) for y in SHELVES]
+    return backdrop(rect(0, 0, 1024, 768, lighter(GOLD, 0.7)), rect(172, 40, 752, 500, lighter(WOOD, 0.3), 16),
                     boards, rect(0, 540, 1024, 228, lighter(STONE, 0.25)),
                     [rect(x, 540, 4, 228, lighter(STONE, 0.1)) for x in range(0, 1024, 128)])
 

@@ -47,11 +47,13 @@ def _road_landscape():
 
 
 def _house_landscape():
-    """The sky and the house, whose doorway is left for the door at (813, 319)."""
+    """The sky and the house, whose doorway is left for the door at (813, 319). The house is low enough that
+    the clouds, which drift no lower than y 608, pass above its roof and chimney."""
     wall, roof = SAND, RED
-    house = [rect(640, 170, 350, 460, wall, 12), polygon([(610, 190), (815, 40), (1020, 190)], roof, 16),
-             rect(680, 250, 90, 90, lighter(SKY, 0.3), 10, stroke=WOOD, stroke_width=10),
-             stroke("M725 250V340M680 295H770", WOOD, 6), rect(900, 90, 40, 80, BROWN, 4)]
+    house = [rect(640, 290, 350, 340, wall, 12), rect(900, 196, 36, 90, BROWN, 4),
+             polygon([(610, 306), (815, 176), (1020, 306)], roof, 16),
+             rect(652, 350, 60, 64, lighter(SKY, 0.3), 8, stroke=WOOD, stroke_width=8),
+             stroke("M682 350V414M652 382H712", WOOD, 5)]
     return backdrop(scenery.sky(SKY, MIST), scenery.sun(470, 210, 44), scenery.hills(470), house)
 
 

@@ -34,6 +34,11 @@ protected:
         relaunch();
     }
 
+    void expectSignedIn() {
+        ASSERT_TRUE(waitForScene("Character_Selection"));
+        EXPECT_THAT(school.requests(Route::login).at(0).arguments, ElementsAre(pupil.user, pupil.password));
+    }
+
     std::vector<std::string> storedFiles() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(settings.data)) {
@@ -121,6 +126,47 @@ TEST_F(Login, ThePanelRisesWhileThePasswordIsTyped) {
     input::enter();
     wait(0.1);
     EXPECT_EQ(screen().position(), Vec2(0, 0));
+}
+
+// Typed as on a desktop, with no tap after the first: the password goes into its own field.
+TEST_F(Login, TabLeadsToThePasswordAndEnterSignsIn) {
+    ASSERT_TRUE(waitForScene("Login_Page"));
+    typeInto({625, 437}, pupil.user);
+    input::tab();
+    input::text(pupil.password);
+    wait(0.2);
+    EXPECT_EQ(screen().position(), Vec2(0, 80)) << "the panel rises as when the password is tapped";
+    EXPECT_EQ(shown(pupil.user).size(), 1);
+    EXPECT_EQ(shown("*********").size(), 1);
+
+    input::enter();
+    expectSignedIn();
+}
+
+// Enter in the password is the press of the button; in the name it signs in only once both are filled.
+TEST_F(Login, EnterSignsInAsTheButtonDoesOnceBothFieldsAreFilled) {
+    ASSERT_TRUE(waitForScene("Login_Page"));
+    typeInto({625, 330}, pupil.password);
+    input::enter();
+    EXPECT_FALSE(input::enabled());
+    wait(0.2);
+    EXPECT_EQ(takeMessage(),
+              (Message{"Please enter your user name and password.", "User name or password missing"}));
+
+    typeInto({625, 330}, "");
+    input::tab(true);
+    input::text(pupil.user);
+    input::enter();
+    wait(0.3);
+    EXPECT_EQ(shownMessage(), std::nullopt);
+    EXPECT_THAT(school.requests(), IsEmpty());
+
+    typeInto({625, 330}, pupil.password);
+    input::tab(true);
+    wait(0.2);
+    EXPECT_EQ(screen().position(), Vec2(0, 0));
+    input::enter();
+    expectSignedIn();
 }
 
 TEST_F(Login, EachRejectionLeavesTheFormReadyForAnotherTry) {

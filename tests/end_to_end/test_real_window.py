@@ -71,9 +71,9 @@ class RealWindow(unittest.TestCase):
         self.xdotool("search", "--name", "PelvoniZuvo", "windowfocus", "--sync")
         self.click(625, 437)
         self.xdotool("type", "ashax")
-        self.xdotool("key", "BackSpace")
-        self.click(625, 330)
+        self.xdotool("key", "BackSpace", "key", "Tab")
         self.xdotool("type", "Mango-7")
+        self.xdotool("key", "shift+Tab", "key", "Tab")  # to the name and back, which leaves both as they are
         self.xdotool("sleep", 0.5)
         self.click(512, 200 + 80)  # once, while the keyboard still holds the panel up
         self.wait_until(self.shows("Character_Selection"), "the choice of character")

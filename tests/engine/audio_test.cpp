@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 
@@ -122,12 +123,27 @@ TEST_F(Sound, ADamagedSoundIsLoggedOnce) {
     }
 }
 
-TEST_F(Sound, NoDeviceIsSilence) {
-    useDriver("none at all");
-    audio::stop(audio::play("hum.wav"));
-    audio::playMusic("hum.wav");
-    audio::close();
-    EXPECT_THAT(complaints, ElementsAre(HasSubstr("no sound device")));
+// Without a sound card the sound library's own messages stay out of the terminal too; ALSA finds none on a
+// machine without one.
+TEST_F(Sound, NoDeviceIsSilenceAndOneLineForThoseWhoAskWhy) {
+    std::vector<std::string> notes;
+    log::redirect([&](log::Level level, std::string_view line) {
+        (level == log::Level::debug ? notes : complaints).emplace_back(line);
+    });
+    for (const auto& [driver, surelyNone] : {std::pair{"none at all", true}, {"alsa", false}}) {
+        SCOPED_TRACE(driver);
+        notes.clear();
+        testing::internal::CaptureStderr();
+        useDriver(driver);
+        audio::stop(audio::play("hum.wav"));
+        audio::playMusic("hum.wav");
+        audio::close();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        if (surelyNone) {
+            EXPECT_THAT(notes, ElementsAre(HasSubstr("no sound device")));
+        }
+    }
+    EXPECT_THAT(complaints, IsEmpty());
 }
 
 }  // namespace

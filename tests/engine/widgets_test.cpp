@@ -110,6 +110,31 @@ TEST_F(Widgets, AFieldGivesUpTheKeyboardJustBeforeTheNextTapActs) {
                                     "password out", "login"));
 }
 
+// As in a desktop's form: Tab goes on to the next field and Shift+Tab back, never past either end, and
+// only a field that holds the keyboard hears Enter.
+TEST_F(Widgets, TabWalksThroughTheFieldsAndEnterLeavesOne) {
+    TextField& name = addField({500, 400}).onAttach(noting("name in")).onEnter(noting("name enter"));
+    TextField& password =
+        addField({500, 300}).onAttach(noting("password in")).onEnter(noting("password enter"));
+    name.followedBy(password);
+
+    input::tab();
+    input::enter();
+    tap({500, 400});
+    input::text("asha");
+    input::tab(true);
+    input::tab();
+    input::text("mango");
+    input::tab();
+    input::text("!");
+    input::enter();
+    input::text("unheard");
+    input::enter();
+    EXPECT_EQ(name.text(), "asha");
+    EXPECT_EQ(password.text(), "mango!");
+    EXPECT_THAT(events, ElementsAre("name in", "password in", "password enter"));
+}
+
 TEST_F(Widgets, MessagesWaitTheirTurnOutliveTheSceneAndTakeAllTouches) {
     showMessage("first", "Title");
     showMessage("second", "Title");

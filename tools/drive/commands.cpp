@@ -2,9 +2,11 @@
 
 #include <fmt/ranges.h>
 
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/shared_state.h"
@@ -100,21 +102,24 @@ Json table() {
     return rows;
 }
 
-// In the text, \b is the backspace key and \\ a backslash; all else is typed as it stands.
+// In the text, \b is the backspace key, \t Tab, \T Shift+Tab, \n Enter and \\ a backslash; all else is typed
+// as it stands.
 void type(const std::string& text) {
     std::string run;
+    const auto press = [&](const std::function<void()>& key) {
+        if (!run.empty()) input::text(std::exchange(run, {}));
+        key();
+    };
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\\' || at + 1 == text.size() || (text[at + 1] != 'b' && text[at + 1] != '\\')) {
-            run += text[at];
-            continue;
+        switch (text[at] == '\\' && at + 1 < text.size() ? text[at + 1] : '\0') {
+            case '\\': run += '\\'; break;
+            case 'b': press(input::backspace); break;
+            case 't': press([] { input::tab(); }); break;
+            case 'T': press([] { input::tab(true); }); break;
+            case 'n': press(input::enter); break;
+            default: run += text[at]; continue;
         }
-        if (text[++at] == '\\') {
-            run += '\\';
-            continue;
-        }
-        if (!run.empty()) input::text(run);
-        run.clear();
-        input::backspace();
+        ++at;
     }
     if (!run.empty()) input::text(run);
 }

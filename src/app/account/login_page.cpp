@@ -38,11 +38,15 @@ void Login_Page::addForm() {
     add<Sprite>("Transparent_Bg.png").at(frame::centre);
     add<Sprite>("Login_Popup.png").at({512, 419});
     loginButton_ = &add<Button>("Login_Button.png", member(&Login_Page::loginAction)).at({512, 200});
-    userField_ =
-        &addUserField(*this, {625, 437}).text(userName_).onDetach(member(&Login_Page::textFieldEvent));
+    userField_ = &addUserField(*this, {625, 437})
+                      .text(userName_)
+                      .onDetach(member(&Login_Page::textFieldEvent))
+                      .onEnter(member(&Login_Page::nameEntered));
     passwordField_ = &addPasswordField(*this, {625, 330})
                           .onAttach(member(&Login_Page::liftAboveKeyboard))
-                          .onDetach(member(&Login_Page::passwordFieldEvent));
+                          .onDetach(member(&Login_Page::passwordFieldEvent))
+                          .onEnter(member(&Login_Page::loginAction));
+    userField_->followedBy(*passwordField_);
 }
 
 void Login_Page::addOverlay() {
@@ -65,6 +69,11 @@ void Login_Page::passwordFieldEvent() {
     password_ = passwordField_->text();
     stopActions();
     run(moveTo(0.01, {0, 0}));
+}
+
+// As on any desktop form, Enter in the name signs in once the password is there too.
+void Login_Page::nameEntered() {
+    if (!userName_.empty() && !password_.empty()) loginAction();
 }
 
 void Login_Page::loginAction() {

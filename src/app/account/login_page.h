@@ -1,5 +1,6 @@
-// Signs a child in. One press of the button runs a chain, each link started by the one before it: login,
-// syllabus, progress up and down, the school's logo, the child's photo, and last the version gate.
+// Signs a child in. One press of the button, or of Enter as on a desktop's form, runs a chain, each link
+// started by the one before it: login, syllabus, progress up and down, the school's logo, the child's photo,
+// and last the version gate. Tab goes from the name to the password, and Shift+Tab back.
 #pragma once
 
 #include "engine/net/net.h"
@@ -20,6 +21,7 @@ private:
     void textFieldEvent();
     void liftAboveKeyboard();
     void passwordFieldEvent();
+    void nameEntered();
 
     void loginAction();
     void checkIsLogin();

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -18,6 +19,20 @@ constexpr int withoutEnd = -1;
 constexpr std::size_t cacheBytes = 1 << 20;   // some 6 seconds of sound
 constexpr double longestEffectSeconds = 300;  // an effect is decoded whole
 
+// Without a sound card, ALSA writes a line of its own to standard error for each device that SDL tries; the
+// one line that says there is no sound device is enough. SDL loads the library when it opens the sound, and
+// finds it as this leaves it, loaded and quiet.
+void ignoreAlsaLine(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                    const char* /*format*/, ...) {}
+
+void quietAlsa() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!library) return;
+    using SetHandler = int (*)(decltype(&ignoreAlsaLine));
+    if (auto* setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(ignoreAlsaLine);
+}
+
 int level(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -25,12 +40,13 @@ int level(float volume) {
 }  // namespace
 
 Mixer::Mixer(Complain complain) : complain_(std::move(complain)) {
+    quietAlsa();
     started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     ready_ = started_ && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferFrames) == 0;
     if (ready_) {
         Mix_AllocateChannels(static_cast<int>(channels_.size()));
     } else {
-        complain_(fmt::format("There is no sound device: {}", SDL_GetError()));
+        complain_(log::Level::debug, fmt::format("There is no sound device: {}", SDL_GetError()));
     }
 }
 
@@ -127,7 +143,7 @@ void Mixer::trimCache() {
 
 void Mixer::refuse(const std::filesystem::path& file, std::string_view reason) {
     if (refused_.insert(file).second)
-        complain_(fmt::format("The sound \"{}\" {}", file.filename().string(), reason));
+        complain_(log::Level::warning, fmt::format("The sound \"{}\" {}", file.filename().string(), reason));
 }
 
 }  // namespace zuvo::audio

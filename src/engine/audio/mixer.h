@@ -12,12 +12,13 @@
 #include <set>
 
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 
 namespace zuvo::audio {
 
 class Mixer {
 public:
-    using Complain = std::function<void(std::string line)>;
+    using Complain = std::function<void(log::Level level, std::string line)>;
 
     explicit Mixer(Complain complain);
     Mixer(const Mixer&) = delete;

@@ -21,13 +21,13 @@ void Speaker::order(Order order) {
 
 void Speaker::logComplaints() {
     const std::lock_guard lock(mutex_);
-    for (const std::string& line : std::exchange(complaints_, {})) log::warning("{}", line);
+    for (const auto& [level, line] : std::exchange(complaints_, {})) log::write(level, line);
 }
 
 void Speaker::work(const std::stop_token& stop) {
-    Mixer mixer([this](std::string line) {
+    Mixer mixer([this](log::Level level, std::string line) {
         const std::lock_guard lock(mutex_);
-        complaints_.push_back(std::move(line));
+        complaints_.emplace_back(level, std::move(line));
     });
     while (const Order order = nextOrder(stop)) {
         if (mixer.ready()) order(mixer);

@@ -8,7 +8,10 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "engine/base/log.h"
 
 namespace zuvo::audio {
 
@@ -32,7 +35,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any ordered_;
     std::deque<Order> orders_;
-    std::vector<std::string> complaints_;
+    std::vector<std::pair<log::Level, std::string>> complaints_;
     std::jthread thread_;
 };
 

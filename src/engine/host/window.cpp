@@ -20,6 +20,7 @@
 #include "engine/host/runtime.h"
 #include "engine/host/window_input.h"
 #include "engine/input/input.h"
+#include "engine/render/display.h"
 #include "engine/render/drawing_way.h"
 #include "engine/render/gpu.h"
 #include "engine/render/pictures_ahead.h"
@@ -126,6 +127,12 @@ std::optional<bool> meansBackground(const SDL_Event& event) {
 constexpr int largestBlockInTheHeap = 256 << 10;
 
 }  // namespace
+
+bool canShowWindows() {
+    if (!startVideoOnDisplay()) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
 
 // The GL's renderer names itself once it is open: where it is a software rasteriser, the window opens again
 // without it. Where the machine has no graphics device, it can be nothing else, and is not opened at all.

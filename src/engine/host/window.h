@@ -24,6 +24,9 @@ enum class Drawing { automatic, gl, cpu };
 int runInWindow(Application& application, const std::string& title, Drawing drawing = Drawing::automatic);
 void requestQuit();
 
+// Whether there is a display to open a window on; when there is none, a log line has said so.
+bool canShowWindows();
+
 // The window without the loop, so that a benchmark can time single frames. There is one at a time.
 class Window {
 public:

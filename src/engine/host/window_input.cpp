@@ -41,6 +41,7 @@ void passKey(const SDL_KeyboardEvent& event) {
     if (key == SDLK_BACKSPACE) input::backspace();
     if (event.repeat) return;
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input::enter();
+    if (key == SDLK_TAB) input::tab((event.keysym.mod & KMOD_SHIFT) != 0);
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input::back();
 }
 

@@ -217,7 +217,16 @@ void backspace() {
 
 void enter() {
     Node::changed();
-    if (listeningTypist()) releaseKeyboard();
+    Typist* typist = listeningTypist();
+    if (!typist) return;
+    const Watched holder = state.keyboardHolder;
+    releaseKeyboard();
+    if (holder.get()) typist->entered();
+}
+
+void tab(bool backwards) {
+    Node::changed();
+    if (Typist* typist = listeningTypist()) typist->tabbed(backwards);
 }
 
 void back() {

@@ -32,6 +32,8 @@ public:
     virtual void typed(std::string_view text) = 0;
     virtual void erased() = 0;  // the backspace key
     virtual void keyboardGone() = 0;
+    virtual void entered() {}                   // Enter, once the keyboard has gone
+    virtual void tabbed(bool /*backwards*/) {}  // the Tab key, or Shift+Tab
 
 protected:
     ~Typist() = default;
@@ -52,6 +54,7 @@ void wheel(Vec2 point, Vec2 notches);
 void text(std::string_view utf8);
 void backspace();
 void enter();
+void tab(bool backwards = false);  // Shift+Tab goes backwards
 void back();
 
 void reset();

@@ -14,6 +14,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/log.h"
 #include "engine/render/context_attributes.h"
+#include "engine/render/display.h"
 
 namespace zuvo {
 namespace {
@@ -36,12 +37,9 @@ void keepDriverLoadedForLeakChecker() {
 
 Gpu* Gpu::openWindow(const std::string& title) {
     close();
-    // Left to itself, SDL ends up with a driver that shows nothing. SDL_VIDEODRIVER still wins over this
-    // list.
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    if (!startVideoOnDisplay()) return nullptr;
     if (!open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
-        log::error("No window can be opened: this app needs a display with OpenGL ES 2 ({}).",
+        log::error("No window can be opened through OpenGL ES 2 ({}); --renderer cpu draws without it.",
                    SDL_GetError());
     }
     return opened;
@@ -49,16 +47,15 @@ Gpu* Gpu::openWindow(const std::string& title) {
 
 Gpu* Gpu::current() {
     if (opened) return opened;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (!open("", SDL_WINDOW_HIDDEN))
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !open("", SDL_WINDOW_HIDDEN))
         log::error("Nothing can be drawn without OpenGL ES 2 ({}).", SDL_GetError());
     return opened;
 }
 
+// The video has been started; the Gpu ends it again.
 Gpu* Gpu::open(const std::string& title, unsigned windowFlags) {
-    // Or a program with no event loop could not be interrupted.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     auto gpu = std::make_unique<Gpu>();
     if (gpu->createContext(title, windowFlags)) opened = gpu.release();
     return opened;

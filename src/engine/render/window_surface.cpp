@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/cpu_picture.h"
+#include "engine/render/display.h"
 
 namespace zuvo {
 namespace {
@@ -30,23 +31,15 @@ std::optional<pixman_format_code_t> pixmanFormatOf(Uint32 format) {
 }  // namespace
 
 std::unique_ptr<WindowSurface> WindowSurface::open(const std::string& title) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Left to itself, SDL ends up with a driver that shows nothing. SDL_VIDEODRIVER still wins over this
-    // list.
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     // The window's own surface, and no renderer's texture between it and the display.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::error("No window can be opened: this app needs a display ({}).", SDL_GetError());
-        return nullptr;
-    }
+    if (!startVideoOnDisplay()) return nullptr;
     std::unique_ptr<WindowSurface> surface(new WindowSurface);
     surface->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(frame::width), static_cast<int>(frame::height),
                                         SDL_WINDOW_RESIZABLE);
     if (!surface->window_ || !SDL_GetWindowSurface(surface->window_)) {
-        log::error("No window can be opened: this app needs a display ({}).", SDL_GetError());
+        log::error("No window can be opened ({}).", SDL_GetError());
         return nullptr;
     }
     opened = surface.get();

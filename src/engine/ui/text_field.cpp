@@ -48,6 +48,17 @@ TextField& TextField::onDetach(Handler handler) {
     return *this;
 }
 
+TextField& TextField::onEnter(Handler handler) {
+    onEnter_ = std::move(handler);
+    return *this;
+}
+
+TextField& TextField::followedBy(TextField& next) {
+    next_ = {&next, next.lifetime()};
+    next.previous_ = {this, lifetime()};
+    return *this;
+}
+
 std::string TextField::text() const {
     return utf8::encode(characters_);
 }
@@ -69,7 +80,10 @@ TouchClaim TextField::touchBegan(const Touch& touch) {
 }
 
 void TextField::touchEnded(const Touch& touch) {
-    if (attached_ || !takes(touch)) return;
+    if (!attached_ && takes(touch)) attach();
+}
+
+void TextField::attach() {
     input::giveKeyboardTo(*this, *this);
     attached_ = true;
     sinceChange_ = 0;
@@ -82,6 +96,15 @@ void TextField::keyboardGone() {
     wantUpdates(false);
     changed();
     if (const Handler handler = onDetach_) handler();
+}
+
+void TextField::entered() {
+    if (const Handler handler = onEnter_) handler();
+}
+
+void TextField::tabbed(bool backwards) {
+    TextField* field = (backwards ? previous_ : next_).get();
+    if (field && field->shown()) field->attach();
 }
 
 void TextField::typed(std::string_view text) {

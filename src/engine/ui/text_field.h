@@ -1,6 +1,9 @@
 // One line to type into, anchored at its centre. A tap gives it the keyboard; Enter or a tap elsewhere takes
-// that away. It is at least as wide as its placeholder, and its text starts at the left.
+// that away, and Tab hands it on to the next field of its form. It is at least as wide as its placeholder,
+// and its text starts at the left.
 #pragma once
+
+#include <memory>
 
 #include "engine/input/input.h"
 #include "engine/text/label.h"
@@ -19,6 +22,10 @@ public:
 
     TextField& onAttach(Handler handler);  // it has got the keyboard
     TextField& onDetach(Handler handler);  // it has given the keyboard up
+    TextField& onEnter(Handler handler);   // Enter has taken the keyboard away
+
+    // Tab moves the keyboard from this field to `next`, and Shift+Tab from `next` back to this one.
+    TextField& followedBy(TextField& next);
 
     std::string text() const;
 
@@ -36,7 +43,17 @@ private:
     void typed(std::string_view text) override;
     void erased() override;
     void keyboardGone() override;
+    void entered() override;
+    void tabbed(bool backwards) override;
 
+    // A field of the same form, which may still be gone first.
+    struct Neighbour {
+        TextField* field = nullptr;
+        std::weak_ptr<const void> lifetime;
+        TextField* get() const { return lifetime.expired() ? nullptr : field; }
+    };
+
+    void attach();
     bool takes(const Touch& touch) const;
     TextField& showCharacters();
     const Label& shownLabel() const { return characters_.empty() ? placeholder_ : entry_; }
@@ -52,6 +69,9 @@ private:
     Seconds sinceChange_ = 0;
     Handler onAttach_;
     Handler onDetach_;
+    Handler onEnter_;
+    Neighbour previous_;
+    Neighbour next_;
 };
 
 }  // namespace zuvo

@@ -14,8 +14,9 @@
 namespace zuvo {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
-using testing::HasSubstr;
+using testing::StartsWith;
 
 class RealWindow : public EngineTest, public Application {
 protected:
@@ -135,11 +136,16 @@ TEST_F(RealWindow, DrawnOnTheCpuTheWindowShowsTheColoursDrawn) {
     EXPECT_THAT(shown, ElementsAre(Colour{200, 100, 50}, Colour{20, 60, 220}, colours::black));
 }
 
+// Whichever way it would draw, and before anything opens, in the words of the README.
 TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
     setenv("SDL_VIDEODRIVER", "none", 1);
     atLaunch = [] { FAIL(); };
-    EXPECT_NE(runInWindow(*this, "Test"), 0);
-    EXPECT_THAT(complaints, ElementsAre(HasSubstr("needs a display")));
+    for (const Drawing drawing : {Drawing::automatic, Drawing::gl, Drawing::cpu}) {
+        EXPECT_NE(runInWindow(*this, "Test", drawing), 0);
+    }
+    EXPECT_FALSE(canShowWindows());
+    EXPECT_THAT(complaints, Each(StartsWith("No window can be opened: this app needs a display (")));
+    EXPECT_EQ(complaints.size(), 4);
 }
 
 }  // namespace

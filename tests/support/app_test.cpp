@@ -2,6 +2,7 @@
 
 #include "dispatch/worksheet_table.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/storage/property_list.h"
 
 namespace zuvo {
@@ -41,6 +42,16 @@ bool AppTest::isUnavailable(int worksheet) {
     const bool told = shownMessage() == Message{"This worksheet is not available.", "Note"};
     dismissMessage();
     return told;
+}
+
+AppTest::Finale AppTest::waitForTheStars(Seconds limit) {
+    const Seconds answered = now();
+    Finale finale;
+    if (!waitUntil([&] { return input::enabled() || stars() > 0; }, limit)) return finale;
+    if (stars() == 0) finale.touchesBack = now() - answered;
+    if (waitUntil([&] { return stars() > 0; }, limit - (now() - answered)))
+        finale.starScreen = now() - answered;
+    return finale;
 }
 
 int AppTest::play(int worksheet, int mistakes) {

@@ -39,6 +39,14 @@ protected:
     // Plays the worksheet with its class's player until the play is recorded, and gives the stars.
     int play(int worksheet, int mistakes = 0);
 
+    // From the last answer on: how long until touches come back, and until the star screen shows; -1 for
+    // touches that stay off until the star screen, or for one that does not come within `limit`.
+    struct Finale {
+        Seconds touchesBack = -1;
+        Seconds starScreen = -1;
+    };
+    Finale waitForTheStars(Seconds limit = 30);
+
     std::vector<std::string> complaints;  // the warnings and errors that were logged
     std::vector<std::string> logLines;    // of every level
 };

@@ -7,18 +7,19 @@
 namespace zuvo {
 namespace {
 
-Skeleton& addSwimmer(Node& scene, const std::string& name, Vec2 start) {
-    return scene.add<Skeleton>(name + ".json", name + ".atlas").at(start).z(2).opacity(150).loop("Idle");
+// The fish swim half seen in the water; the ducks float on it, whole.
+Skeleton& addSwimmer(Node& scene, const std::string& name, Vec2 start, int opacity = 150) {
+    return scene.add<Skeleton>(name + ".json", name + ".atlas").at(start).z(2).opacity(opacity).loop("Idle");
 }
 
 void addDucks(Node& scene) {
     const Action faceRight = scaleTo(0, 1, 1);
     const Action faceLeft = scaleTo(0, -1, 1);
     const auto upstream = [](int x) { return Vec2{x, randomInt(526, 635)}; };
-    Skeleton& first = addSwimmer(scene, "Duck", upstream(102));
+    Skeleton& first = addSwimmer(scene, "Duck", upstream(102), 255);
     const Vec2 right = upstream(1200);
     first.run(forever(moveTo(25, right), faceLeft, moveTo(25, upstream(-100)), faceRight));
-    addSwimmer(scene, "Duck", {833, 157})
+    addSwimmer(scene, "Duck", {833, 157}, 255)
         .scale(-1, 1)
         .run(forever(moveTo(25, {-100, 157}), faceRight, moveTo(25, {833, 157}), faceLeft));
 }

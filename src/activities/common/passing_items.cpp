@@ -80,10 +80,11 @@ void PassingItems::closeHold() {
 }
 
 // Setting a reopening again restarts it: a wrong carrier's, under the same finger as a right one, gives
-// way to the right one's.
+// way to the right one's. The gate opens after the answer that reaches the goal too: no carrier can be
+// tapped any more, but the HUD's buttons hear until the star screen's sequence begins.
 void PassingItems::reopenHold(std::optional<Seconds> after) {
     const auto open =
-        description_.hold == Hold::allInput ? &StarCount::openAllInput : &StarCount::openOwnListener;
+        description_.hold == Hold::allInput ? &StarCount::allInputThroughFinale : &StarCount::openOwnListener;
     if (after) {
         hud_.after(*after, open);
     } else {

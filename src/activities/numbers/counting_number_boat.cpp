@@ -126,8 +126,10 @@ void counting_number_boat::addTiles() {
     }
 }
 
+// Touches come on at 3.5 s, when the boat is still on its way to its berth at 6 s: it comes in quickly and
+// glides the last stretch, so that every passenger can be counted by then.
 void counting_number_boat::slidePanelIn() {
-    boat_->run(moveTo(6, {0, 0}));
+    boat_->run(moveTo(6, {0, 0}).eased(ease::exponentialOut));
     for (std::size_t slot = 0; slot < tiles_.size(); ++slot) {
         tiles_[slot].button->run(hopIn(slot, buttonHomes));
         tiles_[slot].number->run(hopIn(slot, tileHomes));

@@ -32,7 +32,6 @@ ScenePtr Tracing_Shape_7::createScene(int typeNo, Worksheet worksheet) {
                                           .progress = TracingDescription::Progress::checkpoints,
                                           .redraw = TracingDescription::Redraw::idealDots,
                                           .idealPath = pointsThrough(openingBow),
-                                          .oneTraceAtATime = true,
                                       },
                                       typeNo);
 }
@@ -48,7 +47,6 @@ ScenePtr Tracing_Shape_8::createScene(int typeNo, Worksheet worksheet) {
                                           .progress = TracingDescription::Progress::checkpoints,
                                           .redraw = TracingDescription::Redraw::idealDots,
                                           .idealPath = pointsThrough(closingBow),
-                                          .oneTraceAtATime = true,
                                       },
                                       typeNo);
 }

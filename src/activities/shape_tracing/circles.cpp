@@ -40,7 +40,6 @@ TracingDescription circle(std::vector<Vec2> checkpoints, Vec2 arrowScale) {
         .redraw = TracingDescription::Redraw::idealDots,
         .burstAtPicture = true,
         .idealPath = ring,
-        .oneTraceAtATime = true,
     };
 }
 

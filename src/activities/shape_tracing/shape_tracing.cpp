@@ -80,7 +80,9 @@ ShapeTracing::ShapeTracing(Worksheet worksheet, TracingDescription description, 
     listen({.began = member(&ShapeTracing::begin),
             .moved = member(&ShapeTracing::follow),
             .ended = member(&ShapeTracing::lift),
-            .cancelled = member(&ShapeTracing::cancelled)});
+            // A cancelled touch is not handled, so a lost lift is not counted as one: the trace stays open,
+            // the next touch's moves go on with it, and that touch's lift ends it with the one error.
+            .cancelled = [](const Touch&) {}});
     if (description_.switchesInputOn) hud_.allInput(true);
     sayInstruction(*this, instruction, 2.0);
 }
@@ -114,13 +116,29 @@ void ShapeTracing::addPaths() {
     }
 }
 
-// Paths are tried in order; the first open one whose start lies under the finger is traced.
+// Paths are tried in order; the first open one whose start lies under the finger is traced. A press that
+// comes while a trace is open (its lift was lost, or it was cancelled) is judged by the class's rule: where
+// the end alone is tested it begins afresh, where the press counts the start it starts nothing, and the
+// square wave takes the finger back on the checkpoint it waits for.
 void ShapeTracing::begin(const Touch& touch) {
-    if (isTracing_ && description_.oneTraceAtATime) return;
+    using Progress = TracingDescription::Progress;
     const Vec2 point = toLocal(touch.point);
+    if (isTracing_) {
+        const Progress rule = description_.progress;
+        if (rule == Progress::checkpoints || rule == Progress::penMeets) return;
+        if (rule == Progress::penAtFinger) {
+            const auto& path = checkpoints_.at(currentPath_);
+            if (reached_ < std::ssize(path) && path[reached_]->box().contains(point)) {
+                pen_.at(path[reached_]->position());
+            }
+            return;
+        }
+    }
     for (std::size_t path = 0; path < checkpoints_.size(); ++path) {
         const Sprite& start = *checkpoints_[path].front();
         if (completed_[path] || !start.box().contains(point)) continue;
+        // A trace left open on another path leaves no trail behind.
+        if (isTracing_ && currentPath_ != static_cast<int>(path)) trailNodes_.at(currentPath_)->clear();
         isTracing_ = true;
         pen_.at(start.position());
         currentPath_ = static_cast<int>(path);
@@ -190,10 +208,6 @@ void ShapeTracing::strayed() {
     isTracing_ = false;
     trailNodes_.at(currentPath_)->clear();
     reproach();
-}
-
-void ShapeTracing::cancelled(const Touch& touch) {
-    if (!description_.oneTraceAtATime) lift(touch);
 }
 
 void ShapeTracing::lift(const Touch&) {

@@ -75,10 +75,6 @@ struct TracingDescription {
     // The points at the end of each path that carry no checkpoint; the middle where a finished path bursts
     // is counted on the whole path, these included.
     int pointsWithoutCheckpoint = 0;
-    // One trace at a time: while one is open a touch starts none, and a touch that is
-    // cancelled (as when its lift is lost and the finger comes down again) is not handled: the trace stays
-    // open, the next touch's moves go on with it, and that touch's lift ends it with the one error.
-    bool oneTraceAtATime = false;
 };
 
 // A dense path rebuilt from its corners: each corner names the number of the point that stands on it, and the
@@ -113,7 +109,6 @@ private:
     void begin(const Touch& touch);
     void follow(const Touch& touch);
     void lift(const Touch& touch);
-    void cancelled(const Touch& touch);
     void layTrail(Vec2 current, Vec2 previous);
     bool reachedEnd(Vec2 finger);
     bool insideCorridor() const;

@@ -50,7 +50,6 @@ ScenePtr Tracing_Shape_16::createScene(int typeNo, Worksheet worksheet) {
             .idealPath = pointsThrough(three),
             .cleanAboveTrails = true,
             .switchesInputOn = false,
-            .oneTraceAtATime = true,
         },
         typeNo);
 }

@@ -93,7 +93,7 @@ Ocean_Boat_View::Ocean_Boat_View(Worksheet worksheet, OceanBoatEntry entry)
     addBoat();
     addHint();
     addCarrier();
-    add<HintVoice>(worksheet_, entry_.hintVoice, 6.0);
+    add<HintVoice>(worksheet_, entry_.hintVoice, 6.0, HintVoice::Lasts::scene);  // after the fourth seat too
 
     listen({.began = member(&Ocean_Boat_View::pick),
             .moved = member(&Ocean_Boat_View::carry),
@@ -263,7 +263,7 @@ void Ocean_Boat_View::release(const Touch& touch) {
     carrier_->loop("Swim");
     itemLayer_.run(delay(0.2), moveTo(10, {-1100, 0}));
     after(1.0, &Ocean_Boat_View::clap);
-    hud_.finish(2.0);  // the hint voice falls silent with it
+    hud_.finish(2.0);
 }
 
 bool Ocean_Boat_View::isRight(const ThrownThing& thing) const {

@@ -263,7 +263,7 @@ void sorting_pattern_2::sad(ActivityCharacter& character) {
 
 void sorting_pattern_2::checkComplete(SortedThing& thing) {
     burst_->at(thing.position()).restart();
-    hud_.after(0.2, &StarCount::openAllInput);
+    hud_.after(0.2, &StarCount::allInputThroughFinale);  // after the last too: the HUD's buttons hear
     praiseAnswer();
     if (rightDrops_ < std::ssize(things_)) return;
     for (ActivityCharacter* character : {&boy_, &girl_}) {

@@ -39,7 +39,8 @@ Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAns
                                                .workshopLeaves = 8.5,
                                                .startCar = 11},
                              ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); },
-                                               .closed = hud_.member(&StarCount::openAllInput)})),
+                                               // The truck drives off: the HUD's buttons hear again.
+                                               .closed = hud_.member(&StarCount::allInputThroughFinale)})),
       series_(std::move(series)) {
     view_ = &frame_.board().add<Node>();
     createView();

@@ -58,7 +58,7 @@ void Tijori_Jigsaw_Puzzle::placed(Vec2 place) {
     praiseAnswer();
     hud_.allInput(false);
     frame_.showSuccess({.wait = 0.5, .duration = 0.6}, successShare(record_.places.size()));
-    hud_.after(lockAfterAPiece, &StarCount::openAllInput);
+    hud_.after(lockAfterAPiece, &StarCount::allInputThroughFinale);  // after the last too
 }
 
 // Every miss counts; the wrong-answer sound comes on one in four.

@@ -40,7 +40,8 @@ Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAns
                   },
               .boardOpened = [this] { after(0.5, [] { audio::play("can you find right answer.ogg"); }); },
               .finish = [this](Seconds wait) { hud_.finish(wait); },
-              .closed = hud_.member(&StarCount::openAllInput)})) {
+              // The board has gone: the HUD's buttons hear until the chocolates' star screen.
+              .closed = hud_.member(&StarCount::allInputThroughFinale)})) {
     putInFrame(*this, frame_, [this] { return &*game_; });
     game_.emplace(frame_.board(), question,
                   ThemedReactions{.miss = [this] { missed(); }, .lastSuccess = [this] { answered(); }},

@@ -52,9 +52,10 @@ void sayInstruction(Node& activity, const std::string& instruction, Seconds wait
     activity.after(wait, [instruction] { audio::play(instruction); });
 }
 
-HintVoice::HintVoice(Worksheet& worksheet, std::string file, Seconds interval) : file_(std::move(file)) {
+HintVoice::HintVoice(Worksheet& worksheet, std::string file, Seconds interval, Lasts lasts)
+    : file_(std::move(file)) {
     every(interval, &HintVoice::sayHint);
-    worksheet.endsWithPlay(*this, &HintVoice::sayHint);
+    if (lasts == Lasts::play) worksheet.endsWithPlay(*this, &HintVoice::sayHint);
 }
 
 void HintVoice::sayHint() {

@@ -42,11 +42,14 @@ void praiseTheEnd(Particles& celebration);
 // Says what to do, once, a little after the activity has begun.
 void sayInstruction(Node& activity, const std::string& instruction, Seconds wait = 2.0);
 
-// Repeats the sound that the child is to find, until it is stopped or `worksheet` finishes. An empty name is
-// silence.
+// Repeats the sound that the child is to find, until it is stopped or `worksheet` finishes; one that
+// `lastsWithTheScene` goes on through the finale and the star screen, until the scene is gone. An empty name
+// is silence.
 class HintVoice : public Node {
 public:
-    HintVoice(Worksheet& worksheet, std::string file, Seconds interval);
+    enum class Lasts { play, scene };
+
+    HintVoice(Worksheet& worksheet, std::string file, Seconds interval, Lasts lasts = Lasts::play);
 
     void sayHint();
     void stop() { cancelTimers(); }

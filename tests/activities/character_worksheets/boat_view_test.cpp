@@ -41,6 +41,16 @@ TEST_F(Boats, AfterTheFifthNothingIsJudged) {
     EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 3.7));
 }
 
+// Touches come back 1.2 s after the fifth right tap as after every other: no boat is judged any more, but the
+// HUD's buttons hear until the star screen, which keeps its time, 5 s after the tap.
+TEST_F(Boats, AfterTheFifthTouchesComeBackAsAfterEveryOther) {
+    wait(5);
+    answerRight(5);
+    const Finale finale = waitForTheStars();
+    EXPECT_NEAR(finale.touchesBack, 1.2, 0.02);
+    EXPECT_NEAR(finale.starScreen, 5, 0.02);
+}
+
 TEST_F(Boats, AnEntryOfNeitherPicturesNorWordsIsNotAvailable) {
     Value entry = words({255, 254});
     entry.set("which_type", 2);

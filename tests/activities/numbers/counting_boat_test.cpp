@@ -1,5 +1,6 @@
 #include "activities/numbers/counting_number_boat.h"
 #include "dispatch/worksheet_table.h"
+#include "engine/input/input.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -82,6 +83,20 @@ TEST_F(CountingBoat, AWrongNumberTipsTheBoatAndStaysOnItsBoardUntilTheNext) {
     EXPECT_FLOAT_EQ(boat().boat().rotation(), 0);
     EXPECT_FALSE(tile(7).number->visible());
     EXPECT_EQ(timesPlayed("7.ogg"), 1);
+}
+
+// The boat berths at 6 s, but touches come on at 3.5 s: by then every passenger and the panel are in sight.
+TEST_F(CountingBoat, WhenTouchesComeEveryPassengerCanBeSeen) {
+    open(worksheetFor(20));
+    const Seconds opened = now();
+    ASSERT_TRUE(waitUntil(input::enabled, 5));
+    EXPECT_NEAR(now() - opened, 3.5, 0.02);
+    ASSERT_EQ(boat().passengers().size(), 20U);
+    for (const Sprite* passenger : boat().passengers()) EXPECT_GE(passenger->frameBox().left(), 0);
+    EXPECT_LE(boat().panel().frameBox().right(), 1024);
+    EXPECT_NE(boat().boat().position(), (Vec2{0, 0}));
+    wait(6 - (now() - opened));
+    EXPECT_NEAR(boat().boat().position().x, 0, 5);  // berthed, but for its rocking
 }
 
 }  // namespace

@@ -362,5 +362,50 @@ TEST_F(ShapeTracingTest, ALostLiftCountsOnceInTheThreeCopyScreens) {
     }
 }
 
+// In every shape a lost lift (the same finger comes down again) and a cancelled touch are not handled: the
+// trace stays open, and the lift of the touch after them ends it as one lift would, with one reproach and,
+// outside a corridor, one error.
+TEST_F(ShapeTracingTest, ALostLiftOrACancelCostsWhatOneLiftCosts) {
+    const struct {
+        const char* activity;
+        int errorsOfALift;
+    } cases[] = {
+        {"Tracing_Shape_1", 0},  {"Tracing_Shape_2", 0},  {"Tracing_Shape_3", 1},  {"Tracing_Shape_4", 1},
+        {"Tracing_Shape_5", 1},  {"Tracing_Shape_6", 1},  {"Tracing_Shape_7", 1},  {"Tracing_Shape_8", 1},
+        {"Tracing_Shape_9", 1},  {"Tracing_Shape_10", 1}, {"Tracing_Shape_11", 1}, {"Tracing_Shape_12", 1},
+        {"Tracing_Shape_13", 1}, {"Tracing_Shape_14", 1}, {"Tracing_Shape_15", 1}, {"Tracing_Shape_16", 1}};
+    const auto reproaches = [this] {
+        const auto heard = takeSounds();
+        return std::ranges::count(heard, "ohono.ogg") + std::ranges::count(heard, "No.ogg");
+    };
+    for (const auto& [activity, errorsOfALift] : cases) {
+        SCOPED_TRACE(activity);
+        openShape(activity);
+        const auto& line = tracing().checkpoints().at(0);
+        const auto away = std::ranges::find_if(line, [&](const Sprite* checkpoint) {
+            return (checkpoint->position() - start(0)).length() >= 20;
+        });
+        ASSERT_NE(away, line.end());
+        const Vec2 toward = (*away)->position() - start(0);
+        const Vec2 along = start(0) + toward * std::min(1.0f, 30 / toward.length());  // short of any end
+
+        drawThrough(start(0), {along});
+        input::fingerDown(start(0));  // the lift between was lost
+        EXPECT_EQ(errors(), 0);
+        EXPECT_EQ(reproaches(), 0);
+        input::cancelTouch();
+        EXPECT_EQ(errors(), 0);
+        EXPECT_EQ(reproaches(), 0);
+        EXPECT_FALSE(tracing().trail(0).empty());
+
+        input::fingerDown(along);
+        input::fingerUp(along);
+        EXPECT_EQ(errors(), errorsOfALift);
+        EXPECT_EQ(reproaches(), 1);
+        EXPECT_TRUE(tracing().trail(0).empty());
+        EXPECT_TRUE(tracing().open(0));
+    }
+}
+
 }  // namespace
 }  // namespace zuvo

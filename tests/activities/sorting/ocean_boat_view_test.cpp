@@ -112,7 +112,8 @@ TEST_F(Boat, OnlyATouchInTheWaterBelowTheBoatPicksAThing) {
     EXPECT_EQ(seated().size(), 1U);
 }
 
-TEST_F(Boat, TheFourthSeatEndsTheThrowsTheHintAndItsVoice) {
+// The hint voice goes on every 6 s from the set-up for as long as the scene lives, after the fourth seat too.
+TEST_F(Boat, TheFourthSeatEndsTheThrowsAndTheHintButNotItsVoice) {
     openKey("Game_12");
     for (int seat = 0; seat < 4; ++seat) dropAt(waitForThing(true), seatPlace(seat));
     const auto thrown = nodes<ThrownThing>().size();
@@ -125,7 +126,7 @@ TEST_F(Boat, TheFourthSeatEndsTheThrowsTheHintAndItsVoice) {
     const std::string voice =
         sampleEntry("Ocean_Boat.plist", "Game_12")["HintInfo"]["Image1"]["Label"].asText();
     wait(7);
-    EXPECT_EQ(std::ranges::count(takeSounds(), voice), 0);
+    EXPECT_GE(std::ranges::count(takeSounds(), voice), 1);
 }
 
 // Touches come on again 0.2 s after the fourth seat, though no thing can be picked; the

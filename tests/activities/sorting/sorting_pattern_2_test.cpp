@@ -58,6 +58,19 @@ TEST_F(BoyOrGirl, TenThingsGivenAwayEndTheWorksheetSevenSecondsLater) {
     EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 0.5));
 }
 
+// Touches come back 1.1 s after the tenth thing as after every other, once it has flown to its owner: no
+// thing is left to take, but the HUD's buttons hear until the star screen.
+TEST_F(BoyOrGirl, AfterTheTenthThingTouchesComeBackAsAfterEveryOther) {
+    openKey();
+    for (int given = 0; given < 10; ++given) {
+        const bool boys = given % 2 == 0;
+        give(thingOf(boys), boys);
+    }
+    const Finale finale = waitForTheStars();
+    EXPECT_NEAR(finale.touchesBack, 1.1, 0.02);
+    EXPECT_NEAR(finale.starScreen, 6.9, 0.02);
+}
+
 TEST_F(BoyOrGirl, EachCloudDriftsBackToItsOwnStart) {
     openKey();
     std::vector<Node*> clouds;

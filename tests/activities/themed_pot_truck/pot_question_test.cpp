@@ -65,6 +65,18 @@ TEST_F(PotQuestion, TheRightAnswerFillsTheBarAndPoursTheChocolates) {
     EXPECT_EQ(stars(), 5);
 }
 
+// The right answer switches touches off until the board has gone, 4 s later; then the HUD's buttons hear
+// until the star screen, 7 s after the answer.
+TEST_F(PotQuestion, TouchesComeBackWhenTheBoardHasGone) {
+    open(counting);
+    wait(1);
+    openThePot();
+    tap(option(true));
+    const Finale finale = waitForTheStars();
+    EXPECT_NEAR(finale.touchesBack, 4, 0.02);
+    EXPECT_NEAR(finale.starScreen, 7, 0.02);
+}
+
 // The list keeps a colour's green under "Blue" and its blue under "Green".
 TEST_F(PotQuestion, TheCaptionTakesItsGreenFromBlue) {
     Value entry = sampleEntry("TijoryQueAns.plist", "Count_36");

@@ -63,6 +63,22 @@ TEST_F(PotTruckJigsaw, ThePotsPiecesGoInWithin45AndAreBackAtOnceAndEveryPieceLoc
     EXPECT_EQ(potScreen().frame().bar().percentage(), 25);
 }
 
+// Touches come back 1.1 s after the last piece as after every other: nothing is left to take, but the HUD's
+// buttons hear until the star screen, 7 s after the piece.
+TEST_F(PotTruckJigsaw, ThePotsTouchesComeBackAfterTheLastPieceAsAfterEveryOther) {
+    open(pot);
+    openThePot();
+    wait(4);
+    for (const JigsawPiece& piece : potGame().pieces()) {
+        ASSERT_TRUE(waitUntil(input::enabled, 2));
+        drag(start(piece), home(piece));
+        ASSERT_TRUE(piece.placed);
+    }
+    const Finale finale = waitForTheStars();
+    EXPECT_NEAR(finale.touchesBack, 1.1, 0.02);
+    EXPECT_NEAR(finale.starScreen, 7, 0.02);
+}
+
 TEST_F(PotTruckJigsaw, ThePotTakesTheHighestNumberedPieceUnderTheFinger) {
     Value entry = sampleEntry("tijori_JigsawPuzzel.plist", "Lion");
     entry = withStart(entry, 3, {640, 565});

@@ -1,4 +1,5 @@
 #include "activities/themed_pot_truck/Car_Reparing_QueAns.h"
+#include "engine/input/input.h"
 #include "support/app_test.h"
 
 namespace zuvo {
@@ -44,6 +45,20 @@ TEST_F(TruckQuestions, TheBoardArrivesAfterTheBreakdownAndAsksEachQuestionInTurn
     const Seconds last = now();
     EXPECT_TRUE(waitUntil([&] { return stars() > 0; }, 20));
     EXPECT_NEAR(now() - last, TruckFrame::completion + 2, 0.1);  // the star screen shows two seconds on
+}
+
+// After the last right answer touches stay off until the truck drives off, 11 s later; then the HUD's
+// buttons hear until the star screen.
+TEST_F(TruckQuestions, TouchesComeBackWhenTheTruckDrivesOff) {
+    open(series);
+    wait(14);
+    for (std::size_t question = 0; question < truck().questions(); ++question) {
+        ASSERT_TRUE(waitUntil(input::enabled, 3));
+        tap(option(true));
+    }
+    const Finale finale = waitForTheStars();
+    EXPECT_NEAR(finale.touchesBack, 11, 0.02);
+    EXPECT_NEAR(finale.starScreen, TruckFrame::completion + 2, 0.02);
 }
 
 // The whole series is read when the worksheet opens, so the one with a question missing never starts.

@@ -5,6 +5,7 @@
 #include "app/loading_screen.h"
 #include "app/shared_state/characters.h"
 #include "app/shared_state/preference_keys.h"
+#include "app/shared_state/progress_file.h"
 #include "app/shared_state/shared_state.h"
 #include "app/shared_state/version.h"
 #include "engine/audio/audio.h"
@@ -31,6 +32,7 @@ App_Launcher::App_Launcher(Navigator& navigator) {
 }
 
 App_Launcher::~App_Launcher() {
+    ProgressFile::saveKeptPlays();
     characterSkeletons.clear();
 }
 

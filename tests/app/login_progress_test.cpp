@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include <fstream>
+
+#include "app/navigation.h"
 #include "engine/storage/property_list.h"
 #include "support/school_test.h"
 
@@ -23,9 +28,36 @@ protected:
         relaunch();
     }
 
+    // A device that took in the server's copy at an earlier sign-in, and has played since.
+    void playedSinceAnEarlierSignIn(const std::string& progress) {
+        preferences::setText(pref::UserId, "1");
+        files::writeAtomically(fileName, progress);
+        ASSERT_TRUE(ProgressFile::takeInServersCopy({}, navigation::isWorksheet));
+    }
+
+    // The copy that the school keeps, and that each upload replaces.
+    void keepOnServer(const std::string& progress) const {
+        std::ofstream(school.progressFile(), std::ios::binary) << progress;
+    }
+    ProgressFile keptOnServer() const {
+        std::ifstream file(school.progressFile(), std::ios::binary);
+        return ProgressFile::readCopy(std::string(std::istreambuf_iterator<char>(file), {})).value();
+    }
+
     const std::string onDevice = progressOf("Worksheet3");
     const std::string onServer = progressOf("Worksheet7");
+    // Worksheets 7 and 8, which other devices of the child have played.
+    const std::string playedElsewhere = formatPropertyList(Dictionary{
+        {"Worksheet7", Dictionary{{"ID", 7}, {"TotalPlayed", 4}, {"TotalStar", 20}, {"Duration", 90}}},
+        {"Worksheet8", Dictionary{{"ID", 8}, {"TotalPlayed", 3}, {"TotalStar", 15}, {"Duration", 60}}}});
 };
+
+// What a copy must hold that has taken in both the server's records and the device's play of worksheet 3.
+void expectAllPlays(const ProgressFile& copy, const std::string& which) {
+    EXPECT_EQ(copy.record(3).value_or(ProgressRecord{}).starsEarned, 5) << which;
+    EXPECT_EQ(copy.record(7), (ProgressRecord{4, 20, 90})) << which;
+    EXPECT_EQ(copy.record(8), (ProgressRecord{3, 15, 60})) << which;
+}
 
 TEST_F(LoginProgress, ANewDeviceTakesTheServersCopy) {
     logIn();
@@ -34,7 +66,7 @@ TEST_F(LoginProgress, ANewDeviceTakesTheServersCopy) {
 }
 
 TEST_F(LoginProgress, TheFileGoesUpByteForByteAndComesBackHalfAMinuteLater) {
-    files::writeAtomically(fileName, onDevice);
+    playedSinceAnEarlierSignIn(onDevice);
     pressLogin(pupil.user, pupil.password);
     wait(30);
     EXPECT_THAT(school.requests(Route::progress), IsEmpty());
@@ -52,7 +84,7 @@ TEST_F(LoginProgress, TheFileGoesUpByteForByteAndComesBackHalfAMinuteLater) {
 }
 
 TEST_F(LoginProgress, AFailedUploadKeepsWhatWasPlayedOffline) {
-    files::writeAtomically(fileName, onDevice);
+    playedSinceAnEarlierSignIn(onDevice);
     for (const demo::Answer& failure : {demo::Answer{.status = 500}, {.cutShort = true}}) {
         school.answerWith(Route::upload, failure);
         logOut();
@@ -123,6 +155,61 @@ TEST_F(LoginProgress, NoReplyOfTheServerLowersWhatAChildHasDone) {
         logIn();
         EXPECT_EQ(storedFile(fileName), reply.kept) << "a server that " << reply.server;
     }
+}
+
+// A record that another program wrote with a decimal costs that record, not the child's others.
+TEST_F(LoginProgress, OneRecordWithADecimalCostsOnlyItself) {
+    const auto record = [](int worksheet, const char* plays, const char* stars) {
+        return fmt::format(
+            "<key>Worksheet{}</key><dict><key>TotalPlayed</key>{}<key>TotalStar</key>{}"
+            "<key>Duration</key><integer>{}</integer></dict>",
+            worksheet, plays, stars, worksheet == 7 ? 90 : 60);
+    };
+    school.answerWith(
+        Route::progress,
+        {.body = "<plist version=\"1.0\"><dict>" + record(3, "<real>2.5</real>", "<integer>5</integer>") +
+                 record(7, "<real>4.0</real>", "<integer>20</integer>") +
+                 record(8, "<integer>3</integer>", "<real>15</real>") + "</dict></plist>"});
+    logIn();
+    EXPECT_EQ(ProgressFile::read().record(3), std::nullopt);
+    EXPECT_EQ(ProgressFile::read().record(7), (ProgressRecord{4, 20, 90}));
+    EXPECT_EQ(ProgressFile::read().record(8), (ProgressRecord{3, 15, 60}));
+}
+
+// Until the device has taken in the server's copy, its upload would replace records that it has never
+// seen: it fetches the copy first.
+TEST_F(LoginProgress, AFileThatHasNotTakenInTheServersCopyGoesUpOnlyWithIt) {
+    school.answerNormally(Route::progress);
+    keepOnServer(playedElsewhere);
+    files::writeAtomically(fileName, onDevice);
+    logIn();
+    expectAllPlays(ProgressFile::read(), "on the device");
+    expectAllPlays(keptOnServer(), "on the server");
+    EXPECT_EQ(school.requests(Route::upload).size(), 1);
+}
+
+TEST_F(LoginProgress, APlayAfterACopyThatCouldNotBeReadWaitsForTheCopy) {
+    keepOnServer(playedElsewhere);
+    school.answerWith(Route::progress, {.body = "<html>Busy</html>"});
+    signIn();
+    school.answerNormally(Route::progress);
+    EXPECT_EQ(play(3), 5);
+    wait(1);
+    expectAllPlays(ProgressFile::read(), "on the device");
+    expectAllPlays(keptOnServer(), "on the server");
+}
+
+TEST_F(LoginProgress, AFileDamagedAfterTheSignInTakesTheServersRecordsBackBeforeItGoesUp) {
+    school.answerNormally(Route::progress);
+    keepOnServer(playedElsewhere);
+    signIn();
+    const std::string whole = storedFile(fileName).value();
+    files::writeAtomically(fileName, whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(play(3), 5);
+    wait(1);
+    EXPECT_EQ(storedFile(fileName + ".damaged"), whole.substr(0, whole.size() / 2));
+    expectAllPlays(ProgressFile::read(), "on the device");
+    expectAllPlays(keptOnServer(), "on the server");
 }
 
 TEST_F(LoginProgress, ADamagedFileIsKeptAsideAndCountsAsAbsent) {

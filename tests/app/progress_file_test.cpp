@@ -1,8 +1,13 @@
 #include "app/shared_state/progress_file.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
 
 #include "app/shared_state/preference_keys.h"
+#include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/property_list.h"
 #include "engine/storage/sandbox.h"
@@ -38,24 +43,38 @@ protected:
     }
 };
 
-TEST_F(Progress, ACopyIsTakenOnlyWhenEveryRecordReadsWithItsTypes) {
+// A record written by some other program costs itself, not the copy with the child's other records.
+TEST_F(Progress, OfACopyOnlyTheRecordsThatReadWithTheirTypesAreTaken) {
     const Value sound = recordOf(3, 5);
-    const std::pair<std::string, bool> copies[] = {
-        {"<plist><dict/></plist>", true},
-        {formatPropertyList(Dictionary{{"Worksheet3", sound}}), true},
+    const Value wholeAsReal = Dictionary{{"TotalPlayed", 2.0}, {"TotalStar", 10.0}};
+    const Value textCounts = Dictionary{{"TotalPlayed", "5"}, {"TotalStar", "-2"}};
+    const std::pair<std::string, std::optional<Dictionary>> copies[] = {
+        {"<plist><dict/></plist>", Dictionary{}},
+        {formatPropertyList(Dictionary{{"Worksheet3", sound}}), Dictionary{{"Worksheet3", sound}}},
+        {formatPropertyList(Dictionary{{"Worksheet3", textCounts}}), Dictionary{{"Worksheet3", textCounts}}},
+        {formatPropertyList(Dictionary{{"Worksheet3", sound}, {"Worksheet7", "5 plays"}}),
+         Dictionary{{"Worksheet3", sound}}},
+        {formatPropertyList(Dictionary{{"Worksheet3", sound}, {"Worksheet9", Array{1, 2}}}),
+         Dictionary{{"Worksheet3", sound}}},
+        {formatPropertyList(Dictionary{{"Worksheet3", Dictionary{{"TotalPlayed", "five"}}}}), Dictionary{}},
         {formatPropertyList(
-             Dictionary{{"Worksheet3", Dictionary{{"TotalPlayed", "5"}, {"TotalStar", "-2"}}}}),
-         true},
-        {formatPropertyList(Dictionary{{"Worksheet3", sound}, {"Worksheet7", "5 plays"}}), false},
-        {formatPropertyList(Dictionary{{"Worksheet3", sound}, {"Worksheet9", Array{1, 2}}}), false},
-        {formatPropertyList(Dictionary{{"Worksheet3", Dictionary{{"TotalPlayed", "five"}}}}), false},
-        {formatPropertyList(Dictionary{{"Worksheet3", Dictionary{{"TotalPlayed", 2.5}}}}), false},
-        {formatPropertyList(Dictionary{{"Worksheet3", Dictionary{{"Duration", Dictionary{}}}}}), false},
-        {formatPropertyList(Array{sound}), false},
-        {"<html>Service unavailable</html>", false},
+             Dictionary{{"Worksheet3", Dictionary{{"TotalPlayed", 2.5}}}, {"Worksheet7", sound}}),
+         Dictionary{{"Worksheet7", sound}}},
+        {formatPropertyList(Dictionary{{"Worksheet3", wholeAsReal}}),
+         Dictionary{{"Worksheet3", wholeAsReal}}},
+        {formatPropertyList(Dictionary{{"Worksheet3", Dictionary{{"Duration", Dictionary{}}}}}),
+         Dictionary{}},
+        {formatPropertyList(Array{sound}), std::nullopt},
+        {"<html>Service unavailable</html>", std::nullopt},
     };
-    for (const auto& [bytes, taken] : copies)
-        EXPECT_EQ(ProgressFile::readCopy(bytes).has_value(), taken) << bytes;
+    for (const auto& [bytes, kept] : copies) {
+        const std::optional<ProgressFile> copy = ProgressFile::readCopy(bytes);
+        ASSERT_EQ(copy.has_value(), kept.has_value()) << bytes;
+        if (copy) {
+            EXPECT_EQ(copy->formatted(), formatPropertyList(*kept)) << bytes;
+        }
+    }
+    EXPECT_EQ(copyOf(Dictionary{{"Worksheet3", wholeAsReal}}).record(3), (ProgressRecord{2, 10, 0}));
 }
 
 // The worksheets of a small table.
@@ -71,13 +90,13 @@ TEST_F(Progress, AMergeKeepsTheLargerOfEachCountSoThatNoCopyLowersOne) {
     device.merge(
         copyOf(Dictionary{
             {"Worksheet3", Dictionary{{"ID", 3}, {"TotalPlayed", 6}, {"TotalStar", 0}, {"Duration", 2}}},
-            {"Worksheet7", Dictionary{{"ID", 7}, {"TotalPlayed", "3"}, {"TotalStar", 90}}},
+            {"Worksheet7", Dictionary{{"ID", 7}, {"TotalPlayed", "20"}, {"TotalStar", 90}}},
             {"Worksheet9", recordOf(9, 2)},
             {"Worksheet12", recordOf(12, 3)}}),
         belowHundred);
 
     const Value merged3 = Dictionary{{"ID", 3}, {"TotalPlayed", 6}, {"TotalStar", 20}, {"Duration", 300}};
-    const Value merged7 = Dictionary{{"ID", 7}, {"TotalPlayed", 4}, {"TotalStar", 90}, {"Duration", 240}};
+    const Value merged7 = Dictionary{{"ID", 7}, {"TotalPlayed", 20}, {"TotalStar", 90}, {"Duration", 240}};
     EXPECT_EQ(device.formatted(), formatPropertyList(Dictionary{{"Worksheet3", merged3},
                                                                 {"Worksheet7", merged7},
                                                                 {"Worksheet9", recordOf(9, 2)},
@@ -102,6 +121,98 @@ TEST_F(Progress, AMergeTakesOnlyRecordsOfTheTablesWorksheetsWithoutNegativeCount
         copy.set(fmt::format("Worksheet{}", worksheet), Dictionary{});
     device.merge(copyOf(copy), belowHundred);
     EXPECT_EQ(device.formatted(), formatPropertyList(kept));
+}
+
+// None of these can come from a child's plays, and each would do harm: an empty record counts as played
+// for the certificate, and a count at the integer's limit takes nothing more.
+TEST_F(Progress, AMergeDropsRecordsThatNoChildCanHaveEarned) {
+    const Value mine = recordOf(3, 1);
+    const Value fivePlays = Dictionary{{"TotalPlayed", 5}, {"TotalStar", 25}};
+    const Value mostPlays = Dictionary{{"TotalPlayed", 1'000'000}, {"Duration", 86'400}};
+    ProgressFile device = copyOf(Dictionary{{"Worksheet3", mine}});
+    device.merge(
+        copyOf(Dictionary{{"Worksheet3", Dictionary{{"TotalPlayed", INT_MAX}, {"TotalStar", INT_MAX}}},
+                          {"Worksheet4", Dictionary{}},
+                          {"Worksheet5", Dictionary{{"ID", 5}, {"TotalStar", 5}, {"Duration", 30}}},
+                          {"Worksheet6", Dictionary{{"TotalPlayed", 0}}},
+                          {"Worksheet7", Dictionary{{"TotalPlayed", 5}, {"TotalStar", 26}}},
+                          {"Worksheet8", Dictionary{{"TotalPlayed", 1'000'001}}},
+                          {"Worksheet9", Dictionary{{"TotalPlayed", "99999999999"}}},
+                          {"Worksheet10", Dictionary{{"TotalPlayed", 1}, {"Duration", INT_MAX}}},
+                          {"Worksheet11", fivePlays},
+                          {"Worksheet12", mostPlays}}),
+        belowHundred);
+    EXPECT_EQ(device.formatted(),
+              formatPropertyList(
+                  Dictionary{{"Worksheet3", mine}, {"Worksheet11", fivePlays}, {"Worksheet12", mostPlays}}));
+}
+
+// Two windows of the app on one folder, finishing worksheets at the same moments: one that they share and
+// one of each's own.
+TEST_F(Progress, TwoWindowsThatSaveAtOnceKeepEveryPlay) {
+    constexpr int plays = 20;
+    std::vector<pid_t> windows;
+    for (const int own : {7, 9}) {
+        const pid_t window = fork();
+        ASSERT_GE(window, 0);
+        if (window == 0) {
+            for (int play = 0; play < plays; ++play) {
+                ProgressFile::savePlay(3, 5, 10);
+                ProgressFile::savePlay(own, 4, 20);
+            }
+            _exit(0);
+        }
+        windows.push_back(window);
+    }
+    for (const pid_t window : windows) {
+        int status = 0;
+        ASSERT_EQ(waitpid(window, &status, 0), window);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const ProgressFile progress = ProgressFile::read();
+    EXPECT_EQ(progress.record(3), (ProgressRecord{2 * plays, 10 * plays, 20 * plays}));
+    EXPECT_EQ(progress.record(7), (ProgressRecord{plays, 4 * plays, 20 * plays}));
+    EXPECT_EQ(progress.record(9), (ProgressRecord{plays, 4 * plays, 20 * plays}));
+}
+
+TEST_F(Progress, AFolderInThePlaceOfTheFileIsKeptAsideForANewFile) {
+    fs::create_directories(ProgressFile::path() / "photos");
+    ProgressFile::savePlay(3, 5, 40);
+    EXPECT_TRUE(fs::is_directory(ProgressFile::path().string() + ".damaged/photos"));
+    const std::optional<ProgressFile> onDisk = ProgressFile::readCopy(bytesOf(ProgressFile::path()));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->record(3), (ProgressRecord{1, 5, 40}));
+}
+
+// A full or read-only folder: the plays wait in memory, and go with the next save that can, or at quit.
+TEST_F(Progress, PlaysThatCannotBeWrittenWaitForASaveThatCan) {
+    std::vector<std::string> told;
+    log::redirect([&](log::Level level, std::string_view line) {
+        if (level == log::Level::debug && line.find("kept") != std::string_view::npos)
+            told.emplace_back(line);
+    });
+    const auto onDisk = [] { return ProgressFile::readCopy(bytesOf(ProgressFile::path())); };
+
+    files::failSaveStep(1, true);
+    ProgressFile::savePlay(3, 5, 40);
+    EXPECT_EQ(ProgressFile::savePlay(3, 3, 20).record(3), (ProgressRecord{2, 8, 60}));
+    EXPECT_EQ(ProgressFile::read().record(3), (ProgressRecord{2, 8, 60}));
+    EXPECT_FALSE(fs::exists(ProgressFile::path()));
+    files::failSaveStep(0, false);
+    ProgressFile::savePlay(7, 4, 10);
+    ASSERT_TRUE(onDisk());
+    EXPECT_EQ(onDisk()->record(3), (ProgressRecord{2, 8, 60}));
+    EXPECT_EQ(onDisk()->record(7), (ProgressRecord{1, 4, 10}));
+
+    files::failSaveStep(1, true);
+    ProgressFile::savePlay(7, 2, 10);
+    files::failSaveStep(0, false);
+    ProgressFile::saveKeptPlays();
+    ProgressFile::saveKeptPlays();
+    EXPECT_EQ(onDisk()->record(7), (ProgressRecord{2, 6, 20}));
+    EXPECT_EQ(ProgressFile::read().record(7), (ProgressRecord{2, 6, 20}));
+    EXPECT_EQ(told.size(), 2) << "once for each time that saves began to fail";
+    log::redirect({});
 }
 
 // Each step of the save (its draft, the write, the flush, the rename) fails in turn, until none is left

@@ -116,13 +116,24 @@ void Login_Page::onFileTaskSuccess(const net::Reply& reply) {
     server::storeSyllabus(reply);
 
     const ProgressFile progress = ProgressFile::read();
-    if (progress.existed()) return sendData();
     if (progress.obstructed()) return downloadSchoolLogo();
-    after(0.5, &Login_Page::downloadStudentData);
+    if (!progress.existed()) return after(0.5, &Login_Page::downloadStudentData);
+    if (ProgressFile::holdsServersRecords()) return sendData();
+    // Sent first, the file would replace the server's records that this device has never taken in.
+    download(server::progressDownload(), &Login_Page::sendMergedData, &Login_Page::onTaskError2);
 }
 
 void Login_Page::sendData() {
     server::uploadProgress(lifetime(), member(&Login_Page::setResponseCallback));
+}
+
+void Login_Page::sendMergedData() {
+    server::uploadProgress(lifetime(), member(&Login_Page::afterMergedUpload));
+}
+
+// The server's copy is already in the file that went up: it need not come back.
+void Login_Page::afterMergedUpload(const net::Reply& /*reply*/) {
+    downloadSchoolLogo();
 }
 
 void Login_Page::setResponseCallback(const net::Reply& reply) {
@@ -136,7 +147,7 @@ void Login_Page::downloadStudentData() {
 }
 
 void Login_Page::onTaskError2() {
-    if (const ProgressFile progress = ProgressFile::read(); !progress.existed()) progress.write();
+    if (ProgressFile progress = ProgressFile::read(); !progress.existed()) progress.write();
     downloadSchoolLogo();
 }
 

@@ -30,6 +30,8 @@ private:
     void onFileTaskSuccess(const net::Reply& reply);
 
     void sendData();
+    void sendMergedData();
+    void afterMergedUpload(const net::Reply& reply);
     void setResponseCallback(const net::Reply& reply);
     void downloadStudentData();
     void onTaskError2();

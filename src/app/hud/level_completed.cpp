@@ -5,6 +5,7 @@
 
 #include "app/hud/guide_box.h"
 #include "app/navigation.h"
+#include "app/server/downloads.h"
 #include "app/server/progress_upload.h"
 #include "app/shared_state/characters.h"
 #include "app/shared_state/progress_file.h"
@@ -107,12 +108,12 @@ void LevelCompleted::sendStar() {
 void LevelCompleted::recordPlay() {
     const auto number = worksheet_.number();
     if (!number) return;  // a play that no row opened is no worksheet's
-    ProgressFile progress = ProgressFile::read();
-    const bool wasComplete = progress.hasRecordsOf(worksheet_.subtopic());
+    const bool wasComplete = ProgressFile::read().hasRecordsOf(worksheet_.subtopic());
     const WorksheetRun& play = worksheet_.progress();
-    progress.addPlay(*number, play.freePlay ? std::nullopt : std::optional{earnedStars_}, play.seconds);
+    const ProgressFile progress = ProgressFile::savePlay(
+        *number, play.freePlay ? std::nullopt : std::optional{earnedStars_}, play.seconds);
 
-    const bool isComplete = progress.write() && progress.hasRecordsOf(worksheet_.subtopic());
+    const bool isComplete = progress.hasRecordsOf(worksheet_.subtopic());
     if (isComplete && !wasComplete) add(navigation::certificate()).at(-position()).z(5000);
 }
 
@@ -128,8 +129,17 @@ void LevelCompleted::sparkleStar(int index) {
     add<Particles>("sparkles.plist").at(starSlots.at(index)).z(600).duration(0.3);
 }
 
-// A failed upload needs no handling: the whole file goes again after the next worksheet.
+// A device that has not yet taken in the server's copy fetches it first, so that its upload cannot replace
+// the server's records.
 void LevelCompleted::sendData() {
+    if (ProgressFile::holdsServersRecords()) return uploadData();
+    net::Download download = server::progressDownload();
+    download.onSuccess = member(&LevelCompleted::uploadData);
+    net::download(std::move(download), lifetime());
+}
+
+// A failed upload needs no handling: the whole file goes again after the next worksheet.
+void LevelCompleted::uploadData() {
     server::uploadProgress(lifetime(), [](const net::Reply&) {});
 }
 

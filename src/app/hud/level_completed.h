@@ -35,6 +35,7 @@ private:
     void flyStar(int index);
     void sparkleStar(int index);
     void sendData();
+    void uploadData();
     void allButtonAction();
 
     void homeAction();

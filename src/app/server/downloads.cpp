@@ -36,25 +36,24 @@ net::Download preparePicture(std::string_view urlKey, std::string_view nameKey, 
             .onProgress = logProgress};
 }
 
-// The device's file with the server's copy merged in, or nothing when either cannot be trusted.
-std::optional<std::string> mergedWithOurs(std::string_view serverCopy) {
-    const std::optional<ProgressFile> theirs = ProgressFile::readCopy(serverCopy);
+// The server's copy is merged into the device's file, and "not found" says that the server holds none: either
+// way the file then holds every record of the server's. Any other reply leaves the file as it is.
+bool takeInServersCopy(const net::Reply& reply) {
+    if (reply.status == net::notFound) return ProgressFile::takeInServersCopy({}, navigation::isWorksheet);
+    if (reply.status != net::ok) return false;
+    const std::optional<ProgressFile> theirs = ProgressFile::readCopy(reply.body);
     if (!theirs) {
         log::warning("The server's copy of the progress is no sound progress file, and is left aside");
-        return std::nullopt;
+        return false;
     }
-    ProgressFile ours = ProgressFile::read();
-    if (ours.obstructed()) return std::nullopt;
-    ours.merge(*theirs, navigation::isWorksheet);
-    return ours.formatted();
+    return ProgressFile::takeInServersCopy(*theirs, navigation::isWorksheet);
 }
 
 }  // namespace
 
 net::Download progressDownload() {
     return {.url = ServerBaseUrl + "uploads/" + net::encodeSegment(ProgressFile::name()),
-            .target = ProgressFile::path(),
-            .prepare = mergedWithOurs,
+            .store = takeInServersCopy,
             .onProgress = logProgress};
 }
 

@@ -25,6 +25,10 @@ net::Request uploadRequest(std::string_view content) {
 }  // namespace
 
 void uploadProgress(net::Owner owner, std::function<void(const net::Reply&)> onReply) {
+    if (!ProgressFile::holdsServersRecords()) {
+        log::debug("The progress goes to the server once the server's copy is merged in");
+        return onReply({});
+    }
     const std::string path = ProgressFile::path();
     std::string content;
     if (files::exists(path)) {

@@ -27,12 +27,32 @@ public:
     static std::filesystem::path path();
     static bool isValid(std::string_view bytes);
 
-    // Another copy, such as the server's, read and checked whole: each member a record whose counts are
-    // integers or decimal texts. Nothing for a copy with any other member.
+    // Another copy, such as the server's: a property list whose root is a dictionary, or nothing. Of its
+    // members only the records whose counts are integers, whole numbers written as reals, or decimal texts
+    // are kept; a member of any other form costs itself, not the copy.
     static std::optional<ProgressFile> readCopy(std::string_view bytes);
 
-    // A missing file reads as empty. So does a damaged one, which is first kept aside under another name.
+    // A missing file reads as empty. So does a damaged one, or anything else that stands in its place, such
+    // as a folder, which is first kept aside under another name. Plays that could not be written yet are in.
     static ProgressFile read();
+
+    // Adds a finished play to the file on disk, under a lock, so that two windows of the app both keep
+    // theirs. A play that cannot be written stays in memory, in what `read` gives, and goes with the next
+    // save that can, or at `saveKeptPlays`. Gives the file with the play.
+    static ProgressFile savePlay(int worksheet, std::optional<int> stars, int seconds);
+
+    // Writes the plays that are still in memory, as the app quits.
+    static void saveKeptPlays();
+
+    // Merges the server's copy into the file on disk, under its lock; an empty copy stands for a server that
+    // holds none. The file then holds every record of the server's, which `holdsServersRecords` remembers
+    // until the file is gone or kept aside. False when the file could not be written.
+    static bool takeInServersCopy(const ProgressFile& copy,
+                                  const std::function<bool(int worksheet)>& isWorksheet);
+
+    // Whether the file on disk has taken in the server's copy, at this sign-in or an earlier one. Until it
+    // has, an upload would replace records of the server's that the device has never seen.
+    static bool holdsServersRecords();
 
     // Whether a sound file was there to read.
     bool existed() const { return state_ == State::sound; }
@@ -49,20 +69,27 @@ public:
     // Takes in the records of another copy, field by field: of a worksheet that both hold, the larger play
     // count, star total and seconds each stay, so that no copy can lower what a child has done; a worksheet
     // that only one holds is kept as it is. Of the copy, only the records "Worksheet<n>" of the worksheets
-    // that `isWorksheet` knows, with no negative count, are taken: at most one for each worksheet.
+    // that `isWorksheet` knows are taken, at most one for each worksheet, and only those that a child can
+    // have earned: at least one play and no more than a million, no negative count, at most five stars a
+    // play, and no more seconds than ten years hold.
     void merge(const ProgressFile& other, const std::function<bool(int worksheet)>& isWorksheet);
 
     // The file's bytes, as `write` stores them.
     std::string formatted() const;
 
-    // A failure leaves the old file whole, and is logged.
-    bool write() const;
+    // A failure leaves the old file whole, and is logged. Plays kept in memory that went with it are
+    // forgotten there.
+    bool write();
 
 private:
     enum class State { absent, sound, obstructed };
 
+    static ProgressFile readAt(const std::filesystem::path& file);
+
+    std::filesystem::path file_;
     Value records_ = Dictionary{};
     State state_ = State::absent;
+    std::size_t keptPlays_ = 0;  // of the plays kept in memory for this file, the first this many are in
 };
 
 }  // namespace zuvo

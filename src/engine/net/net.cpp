@@ -59,6 +59,7 @@ auto whileAlive(const Owner& owner, std::function<void(Args...)> callback) {
 }
 
 bool store(const Download& task, const Reply& reply) {
+    if (task.store) return task.store(reply);
     if (reply.status != ok) return false;
     if (!task.prepare) return files::writeAtomically(task.target, reply.body);
     const std::optional<std::string> prepared = task.prepare(reply.body);

@@ -20,6 +20,7 @@ using Owner = std::weak_ptr<const void>;
 
 inline constexpr int noReply = -1;
 inline constexpr int ok = 200;
+inline constexpr int notFound = 404;
 inline constexpr std::size_t maxReplySize = 16 << 20;
 
 enum class Method { get, post };
@@ -48,6 +49,9 @@ struct Download {
     std::filesystem::path target;
     // Runs without the owner too: capture none of it.
     std::function<std::optional<std::string>(std::string_view body)> prepare;
+    // In place of `target` and `prepare`, for a file kept under rules of its own: it is handed every reply,
+    // whatever its status, and tells whether it took it. Runs without the owner too.
+    std::function<bool(const Reply& reply)> store;
     std::function<void(std::size_t received, std::size_t expected)> onProgress;  // expected 0: unknown
     std::function<void()> onSuccess;
     std::function<void()> onFailure;

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -199,6 +200,23 @@ bool writeAtomically(const fs::path& path, std::string_view bytes) {
     }
     syncFolder(target->parent_path());
     return true;
+}
+
+Lock::Lock(const fs::path& guarded) {
+    const auto target = storedAt(guarded);
+    if (!target) return;
+    const std::string name = target->string() + ".lock";
+    file_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    while (file_ >= 0 && ::flock(file_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        ::close(file_);
+        file_ = -1;
+    }
+    if (file_ < 0) log::debug("Cannot lock {}: {}", name, std::strerror(errno));
+}
+
+Lock::~Lock() {
+    if (file_ >= 0) ::close(file_);  // which releases the lock
 }
 
 void failSaveStep(int n, bool lasting) {

@@ -39,6 +39,20 @@ std::optional<std::string> read(std::string_view name);
 // Replaces the file whole or not at all, also when the power fails. Only the user can read it.
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// While it lives, no other holder of a lock on the same file, in this process or in another, holds one. The
+// lock is an empty file beside the guarded one, named "<name>.lock". One that cannot be taken, as in a folder
+// that takes no new file, is logged, and the holder goes on without it.
+class Lock {
+public:
+    explicit Lock(const std::filesystem::path& guarded);
+    ~Lock();
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    int file_ = -1;
+};
+
 // For tests of a failing disk: from now on the steps of every save (making its draft, each write, the flush
 // and the rename) are counted from 1, and from the Nth on they fail, once or for good. 0 lets all through.
 void failSaveStep(int n, bool lasting);

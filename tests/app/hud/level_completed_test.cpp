@@ -90,6 +90,22 @@ TEST_F(StarScreen, ADamagedProgressFileIsKeptAside) {
     }
 }
 
+// A full or read-only folder: the play waits in memory, and the app writes it as it quits.
+TEST_F(StarScreen, APlayThatTheFolderRefusesStillShowsItsStarsAndIsWrittenAtQuit) {
+    begin();
+    files::failSaveStep(1, true);
+    finish(1);
+    files::failSaveStep(0, false);
+    EXPECT_EQ(std::ssize(shown("LC_Star.png")), 4);
+    EXPECT_FALSE(files::exists(ProgressFile::path().string()));
+
+    relaunch();
+    const std::optional<ProgressFile> onDisk =
+        ProgressFile::readCopy(files::read(ProgressFile::path().string()).value_or(""));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->record(first).value_or(ProgressRecord{}).starsEarned, 4);
+}
+
 class StarScreenAtSchool : public SchoolTest {
 protected:
     std::optional<Value> copyOnServer() const {

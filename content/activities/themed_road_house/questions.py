@@ -90,16 +90,21 @@ def _option(content, option, place, scale):
 
 
 class Cards:
-    """Where the four answer cards stand on the board's panel: the middle's offset, two heights, and a scale."""
+    """Where the four answer cards stand on the board's panel: the middle's offset, two heights, a scale, and how
+    far right of the caption the cards' middle stands."""
 
-    def __init__(self, apart=110, heights=(335, 145), scale=1):
-        self.apart, self.heights, self.scale = apart, heights, scale
+    def __init__(self, apart=110, heights=(335, 145), scale=1, shift=0):
+        self.apart, self.heights, self.scale, self.shift = apart, heights, scale, shift
+
+
+# At the house the panel's lower left corner is the glass pane before the companion: the cards stand right of it.
+_CARDS = {"house_select_ans": Cards(apart=82, scale=0.8, shift=58)}
 
 
 def _entry(content, activity, asked, middle=None, cards=Cards()):
     caption, pictures, right, wrong = asked
     middle = middle or _LAYOUT[activity]
-    places = [(middle + side * cards.apart, height) for height in cards.heights for side in (-1, 1)]
+    places = [(middle + cards.shift + side * cards.apart, height) for height in cards.heights for side in (-1, 1)]
     return {
         "RightAns": 1,
         "Question": {"Que": caption, "QueSize": 36, "PosX": middle, "PosY": 578 if pictures else 530, **_INK},
@@ -150,7 +155,9 @@ def entry(content, activity, asked, middle=None, cards=Cards()):
 
 
 def _entries(content, activity, middle=None):
-    return {key: _entry(content, activity, asked, middle) for key, _, _, asked in questions_asked(content, activity)}
+    cards = _CARDS.get(activity, Cards())
+    return {key: _entry(content, activity, asked, middle, cards)
+            for key, _, _, asked in questions_asked(content, activity)}
 
 
 def describe(content):

@@ -87,11 +87,15 @@ bool isWorksheet(int number) {
     return screens().isWorksheet(number);
 }
 
-void toActivity(const std::function<ScenePtr()>& build, Seconds fade) {
+void toActivity(const std::function<ScenePtr()>& build, Seconds fade, std::optional<int> worksheet) {
     try {
         director::replaceScene(build(), fade);
     } catch (const WorksheetUnavailable& fault) {
-        log::warning("Worksheet {} is not available: {}", worksheetId, fault.what());
+        if (worksheet) {
+            log::warning("Worksheet {} is not available: {}", *worksheet, fault.what());
+        } else {
+            log::warning("The next screen is not available: {}", fault.what());
+        }
         showMessage("This worksheet is not available.", "Note");
         subtopicWorksheets.empty() ? toSubjectMap() : toWorksheetMap();
     }

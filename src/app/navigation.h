@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/worksheet_unavailable.h"
 #include "engine/scene/scene.h"
@@ -67,8 +68,9 @@ void toDispatcher(int number);
 void toWorksheetIfTimeLeft(int number);
 
 // Straight to the scene that `build` gives, such as the next key of a key list. If it throws
-// `WorksheetUnavailable`, the child is told so and led back to the map.
-void toActivity(const std::function<ScenePtr()>& build, Seconds fade = 0);
+// `WorksheetUnavailable`, the child is told so and led back to the map; the log names the worksheet, if
+// given.
+void toActivity(const std::function<ScenePtr()>& build, Seconds fade = 0, std::optional<int> worksheet = {});
 
 // Whether the worksheet table has a row for this number, as the progress file must know.
 bool isWorksheet(int number);

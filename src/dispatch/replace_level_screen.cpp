@@ -15,7 +15,6 @@ ScenePtr ReplaceLevelScreen::createScene(int number) {
 }
 
 ReplaceLevelScreen::ReplaceLevelScreen(int number) : worksheetNumber_(number) {
-    worksheetId = number;
     Texture::purgeCache();
     add<Sprite>("splashScreen.png").at(frame::centre);
     log::debug("Which Level You Selected == {}", number);
@@ -40,7 +39,7 @@ void ReplaceLevelScreen::openWorksheet() {
             return createActivity(entry->activity, drawArguments(*entry),
                                   Worksheet(worksheetNumber_, subtopicWorksheets));
         },
-        entry && entry->fade ? 0.1 : 0);
+        entry && entry->fade ? 0.1 : 0, worksheetNumber_);
 }
 
 }  // namespace zuvo

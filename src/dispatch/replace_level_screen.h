@@ -11,6 +11,9 @@ public:
     static ScenePtr createScene(int number);
     explicit ReplaceLevelScreen(int number);
 
+    // The worksheet, or the menu (negative), that it opens.
+    int number() const { return worksheetNumber_; }
+
 private:
     void openWorksheet();
 

@@ -14,7 +14,7 @@ TEST_F(Dispatcher, TheSplashHandsOverAfterHalfASecondWithInputOn) {
     nodes<StarCount>().front()->freePlay();
     navigation::toDispatcher(7);
     input::setEnabled(false);  // as the screen that we leave may do in its last frame
-    EXPECT_EQ(worksheetId, 7);
+    EXPECT_EQ(worksheet(), 7);
     wait(0.5);
     EXPECT_EQ(scene(), "ReplaceLevelScreen");
     wait(frame::interval);

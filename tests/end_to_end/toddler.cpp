@@ -151,7 +151,7 @@ Verdict sitting(const Start& start, std::uint32_t seed) {
     while (shownMessage()) dismissMessage();
     app.wait(3);  // a button that was pressed last leads away first
     if (players().contains(app.scene())) {
-        check(playToStars(app), fmt::format("worksheet {} cannot be finished", worksheetId));
+        check(playToStars(app), fmt::format("worksheet {} cannot be finished", app.worksheet()));
     }
     return Verdict::passed;
 }

@@ -132,7 +132,7 @@ TEST_F(Menus, TheWorksheetMapHasWholePagesAndScrollsToItsLastButton) {
     wait(1);
     tap("Button_Next.png");
     EXPECT_TRUE(waitForScene("ReplaceLevelScreen", 1.6));
-    EXPECT_EQ(worksheetId, menuNumber::topicChooser);
+    EXPECT_EQ(worksheet(), menuNumber::topicChooser);
 }
 
 TEST_F(Menus, ASlowDragOnAWorksheetButtonIsATapAndAFastOneIsNot) {
@@ -144,7 +144,7 @@ TEST_F(Menus, ASlowDragOnAWorksheetButtonIsATapAndAFastOneIsNot) {
 
     drag(placeOf("2"), placeOf("2") - Vec2{30, 0}, 5);
     EXPECT_TRUE(waitForScene("ReplaceLevelScreen", 0.9));
-    EXPECT_EQ(worksheetId, 102);
+    EXPECT_EQ(worksheet(), 102);
 }
 
 TEST_F(Menus, ThereIsNoCertificateBeforeEveryWorksheetIsPlayed) {

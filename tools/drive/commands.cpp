@@ -51,7 +51,7 @@ Seconds duration(const std::string& text) {
 Json state(const Harness& app) {
     const auto message = shownMessage();
     return {{"scene", app.scene()},
-            {"worksheet", worksheetId},
+            {"worksheet", app.worksheet()},
             {"errors", app.errors()},
             {"stars", app.stars()},
             {"input", input::enabled()},

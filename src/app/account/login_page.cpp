@@ -120,11 +120,11 @@ void Login_Page::onFileTaskSuccess(const net::Reply& reply) {
     if (!progress.existed()) return after(0.5, &Login_Page::downloadStudentData);
     if (ProgressFile::holdsServersRecords()) return sendData();
     // Sent first, the file would replace the server's records that this device has never taken in.
-    download(server::progressDownload(), &Login_Page::sendMergedData, &Login_Page::onTaskError2);
+    download(server::progressDownload(), &Login_Page::sendMergedData, &Login_Page::goOnWithLocalProgress);
 }
 
 void Login_Page::sendData() {
-    server::uploadProgress(lifetime(), member(&Login_Page::setResponseCallback));
+    server::uploadProgress(lifetime(), member(&Login_Page::afterUpload));
 }
 
 void Login_Page::sendMergedData() {
@@ -136,17 +136,17 @@ void Login_Page::afterMergedUpload(const net::Reply& /*reply*/) {
     downloadSchoolLogo();
 }
 
-void Login_Page::setResponseCallback(const net::Reply& reply) {
+void Login_Page::afterUpload(const net::Reply& reply) {
     // After a failed upload the server's copy lacks what was played offline, and must not replace ours.
-    if (reply.status != net::ok) return onTaskError2();
+    if (reply.status != net::ok) return goOnWithLocalProgress();
     after(uploadSettling, &Login_Page::downloadStudentData);
 }
 
 void Login_Page::downloadStudentData() {
-    download(server::progressDownload(), &Login_Page::downloadSchoolLogo, &Login_Page::onTaskError2);
+    download(server::progressDownload(), &Login_Page::downloadSchoolLogo, &Login_Page::goOnWithLocalProgress);
 }
 
-void Login_Page::onTaskError2() {
+void Login_Page::goOnWithLocalProgress() {
     if (ProgressFile progress = ProgressFile::read(); !progress.existed()) progress.write();
     downloadSchoolLogo();
 }

@@ -32,9 +32,9 @@ private:
     void sendData();
     void sendMergedData();
     void afterMergedUpload(const net::Reply& reply);
-    void setResponseCallback(const net::Reply& reply);
+    void afterUpload(const net::Reply& reply);
     void downloadStudentData();
-    void onTaskError2();
+    void goOnWithLocalProgress();
     void downloadSchoolLogo();
     void downloadStudentLogo();
     void continueAfterLogin();

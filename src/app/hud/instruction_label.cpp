@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/shared_state/shared_state.h"
 #include "engine/base/log.h"
 #include "engine/storage/property_list.h"
 

@@ -89,10 +89,11 @@ void LevelCompleted::callStarScreen() {
     character_->play("Idle_Land").thenLoop("Idle").run(delay(0.2), appear());
     shadow_->run(delay(0.2), scaleTo(0.4, 1));
     rays_->run(delay(0.9), scaleTo(0.5, 1).eased(ease::backOut));
-    counterBadge_->run(delay(0.6), scaleTo(0.5, 1).eased(ease::backOut), member(&LevelCompleted::sendStar));
+    counterBadge_->run(delay(0.6), scaleTo(0.5, 1).eased(ease::backOut),
+                       member(&LevelCompleted::flyStarsRecordAndUpload));
 }
 
-void LevelCompleted::sendStar() {
+void LevelCompleted::flyStarsRecordAndUpload() {
     character_->play("Full_Power_2").then("Full_Power").then("Tap_11_Clap");
     for (const char* dance : {"Tap_5_Dance", "Tap_6_Dance", "Tap_7_Dance", "Tap_8_Dance", "Tap_9_Dance"}) {
         character_->then(dance);
@@ -102,7 +103,7 @@ void LevelCompleted::sendStar() {
     for (int index = 0; index < earnedStars_; ++index) flyStar(index);
     recordPlay();
     after(0.2, &LevelCompleted::sendData);
-    after(1.8, &LevelCompleted::allButtonAction);
+    after(1.8, &LevelCompleted::bringInButtons);
 }
 
 void LevelCompleted::recordPlay() {
@@ -143,7 +144,7 @@ void LevelCompleted::uploadData() {
     server::uploadProgress(lifetime(), [](const net::Reply&) {});
 }
 
-void LevelCompleted::allButtonAction() {
+void LevelCompleted::bringInButtons() {
     for (const auto& [button, place] : buttons_) button->scale(1).z(10).run(delay(0.5), moveTo(0.1, place));
     counterBadge_->z(10).run(forever(scaleTo(0.5, 0.95), scaleTo(0.5, 1)));
 }

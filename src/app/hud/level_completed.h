@@ -30,13 +30,13 @@ private:
     void addCharacters();
 
     void timeCounter();
-    void sendStar();
+    void flyStarsRecordAndUpload();
     void recordPlay();
     void flyStar(int index);
     void sparkleStar(int index);
     void sendData();
     void uploadData();
-    void allButtonAction();
+    void bringInButtons();
 
     void homeAction();
     void levelAction();

@@ -4,7 +4,6 @@
 #include "app/hud/worksheet.h"
 #include "app/navigation.h"
 #include "app/pulse.h"
-#include "app/shared_state/shared_state.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
 
@@ -38,7 +37,7 @@ SettingsPanel::SettingsPanel(InstructionLabel& instruction, const Worksheet& wor
     at({200, 700}).anchor({0, 0.5});
     settingsToggle_.at({311, size().height / 2 - handleReach});
     showSoundSetting();
-    after(briefLook, &SettingsPanel::closeSetting);
+    after(briefLook, &SettingsPanel::foldIfOpen);
 }
 
 Button& SettingsPanel::addButton(const std::string& picture, float x, void (SettingsPanel::*action)()) {
@@ -64,24 +63,24 @@ void SettingsPanel::settingAction() {
 
 void SettingsPanel::openSettings() {
     settingsOpen_ = true;
-    after(longLook, &SettingsPanel::closeSetting);
+    after(longLook, &SettingsPanel::foldIfOpen);
     settingsToggle_.stopActions();
     settingsToggle_.pictures("Setting_Up.png", "Setting_Up.png").run(pulse(1.1));
     stopActions();
     at({200, panelTravel_ > 0 ? 820 : -40});
-    run(moveBy(0.5, {0, -panelTravel_}).eased(ease::backOut), [this] { enableAllButton(true); });
+    run(moveBy(0.5, {0, -panelTravel_}).eased(ease::backOut), [this] { enablePanelButtons(true); });
 }
 
 void SettingsPanel::foldSettings() {
     settingsOpen_ = false;
-    cancel(&SettingsPanel::closeSetting);
+    cancel(&SettingsPanel::foldIfOpen);
     settingsToggle_.stopActions();
     settingsToggle_.pictures("Setting_Down.png", "Setting_Down.png").run(pulse(1.1));
-    enableAllButton(false);
+    enablePanelButtons(false);
     run(moveBy(0.5, {0, panelTravel_}).eased(ease::backOut), member(&SettingsPanel::idleEffect));
 }
 
-void SettingsPanel::closeSetting() {
+void SettingsPanel::foldIfOpen() {
     if (settingsOpen_) foldSettings();
 }
 
@@ -89,28 +88,28 @@ void SettingsPanel::idleEffect() {
     run(forever(jumpBy(1.0, {0, 0}, -10, 2), delay(2.0)));
 }
 
-void SettingsPanel::enableAllButton(bool enabled) {
+void SettingsPanel::enablePanelButtons(bool enabled) {
     for (Button* button : {&homeButton_, &levelsButton_, &replayButton_, &hintButton_})
         button->enabled(enabled);
 }
 
 void SettingsPanel::homeAction() {
-    enableAllButton(false);
+    enablePanelButtons(false);
     playTapSound();
-    cancel(&SettingsPanel::closeSetting);
+    cancel(&SettingsPanel::foldIfOpen);
     homeButton_.run(pulse(), navigateToMainScreen);
 }
 
 void SettingsPanel::levelAction() {
-    enableAllButton(false);
+    enablePanelButtons(false);
     audio::stopAllEffects();
-    cancel(&SettingsPanel::closeSetting);
+    cancel(&SettingsPanel::foldIfOpen);
     levelsButton_.run(pulse(), playTapSound, navigateToLevelScreen);
 }
 
 void SettingsPanel::replayAction() {
     playTapSound();
-    cancel(&SettingsPanel::closeSetting);
+    cancel(&SettingsPanel::foldIfOpen);
     replayButton_.run(pulse(), member(&SettingsPanel::replayWorksheet));
 }
 
@@ -122,7 +121,7 @@ void SettingsPanel::replayWorksheet() {
 void SettingsPanel::soundAction() {
     if (soundButton_.runsAction()) return;
     playTapSound();
-    after(briefLook, &SettingsPanel::closeSetting);
+    after(briefLook, &SettingsPanel::foldIfOpen);
     soundButton_.run(pulse());
     switchSound(!soundIsOn());
     showSoundSetting();
@@ -131,7 +130,7 @@ void SettingsPanel::soundAction() {
 void SettingsPanel::helpAction() {
     if (instruction_.runsAction()) return;
     playTapSound();
-    after(briefLook, &SettingsPanel::closeSetting);
+    after(briefLook, &SettingsPanel::foldIfOpen);
     hintButton_.run(pulse());
     instruction_.showAgain();
 }

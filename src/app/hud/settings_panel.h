@@ -23,9 +23,9 @@ private:
     void settingAction();
     void openSettings();
     void foldSettings();
-    void closeSetting();
+    void foldIfOpen();
     void idleEffect();
-    void enableAllButton(bool enabled);  // but the Sound button, which always works
+    void enablePanelButtons(bool enabled);  // but the Sound button, which always works
 
     void homeAction();
     void levelAction();

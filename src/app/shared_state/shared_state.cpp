@@ -4,7 +4,6 @@
 
 namespace zuvo {
 
-int worksheetId;
 std::string syllabusReply;
 int chosenSubject;
 std::vector<int> subtopicWorksheets;
@@ -22,7 +21,7 @@ void spendPlaySecond() {
 }
 
 void resetSharedState() {
-    worksheetId = chosenSubject = playSecondsLeft = 0;
+    chosenSubject = playSecondsLeft = 0;
     isRevision = onReportPath = false;
     syllabusReply.clear();
     subtopicWorksheets.clear();

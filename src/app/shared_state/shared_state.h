@@ -6,9 +6,8 @@
 
 namespace zuvo {
 
-// ---- The running worksheet: its errors, seconds, instruction and free play are its HUD's (StarCount)
-
-extern int worksheetId;  // as last given to the dispatcher; negative for a menu
+// The running worksheet (its number, errors, seconds, instruction and free play) is its activity's: its
+// `Worksheet`, which the HUD (StarCount) shows.
 
 // ---- The child's place in the syllabus
 

@@ -66,6 +66,10 @@ Scene* runningScene() {
     return stage.running.get();
 }
 
+Scene* requestedScene() {
+    return stage.next.get();
+}
+
 Node& overlay() {
     return *stage.overlay;
 }

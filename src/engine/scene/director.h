@@ -15,6 +15,9 @@ void changeScene();
 
 Scene* runningScene();
 
+// The scene that replaces the running one at the end of this frame, if one was asked for.
+Scene* requestedScene();
+
 // Above every scene, and outlives them all. While it has children, they alone take touches, whatever the
 // global input switch says.
 Node& overlay();

@@ -139,7 +139,7 @@ TEST_F(OddOneOut, TheErrorsOfEveryKeyCountInTheStarsAndTheRecordAndNowhereElse) 
     EXPECT_EQ(ProgressFile::read().record(chainOfFour)->starsEarned, 4);
 
     wait(7);
-    navigation::toWorksheetIfTimeLeft(worksheetId);  // what Replay does
+    navigation::toWorksheetIfTimeLeft(worksheet());  // what Replay does
     ASSERT_TRUE(waitForScene("ReplaceLevelScreen", 5)) << scene();
     ASSERT_TRUE(waitForScene("odd_one_out_chain", 10));
     EXPECT_EQ(errors(), 0);

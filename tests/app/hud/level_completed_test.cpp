@@ -41,7 +41,7 @@ TEST_F(StarScreen, NextGoesOnUntilTheLastWorksheet) {
     finish();
     EXPECT_EQ(shown("1").size(), 1);
     tap("Button_Next.png");
-    EXPECT_EQ(worksheetId, second);
+    EXPECT_EQ(worksheet(), second);
 
     begin(second, {second - 2, second - 3, second});
     finish();

@@ -13,6 +13,7 @@
 #include "app/shared_state/shared_state.h"
 #include "dispatch/activities.h"
 #include "dispatch/form.h"
+#include "dispatch/replace_level_screen.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/net/net.h"
@@ -85,7 +86,7 @@ void Harness::openClass(const std::string& activity, const std::vector<std::stri
     }
     signIn();
     subtopicWorksheets.clear();
-    worksheetId = 0;
+    lastDispatched_ = 0;
     navigation::toActivity([activity, typed, words] {
         try {
             return createActivity(activity, typed);
@@ -100,6 +101,9 @@ void Harness::step() {
     net::waitUntilIdle();
     director::step(frame::interval);
     ++frames_;
+    const Scene* running = director::runningScene();
+    if (const auto* splash = running ? dynamic_cast<const ReplaceLevelScreen*>(&running->screen()) : nullptr)
+        lastDispatched_ = splash->number();
     if (afterEachFrame) afterEachFrame();
 }
 
@@ -147,6 +151,14 @@ void Harness::bringToForeground() {
 
 std::string Harness::scene() const {
     return director::runningScene()->screenName();
+}
+
+int Harness::worksheet() const {
+    for (const Scene* scene : {director::requestedScene(), director::runningScene()}) {
+        if (const auto* splash = scene ? dynamic_cast<const ReplaceLevelScreen*>(&scene->screen()) : nullptr)
+            return splash->number();
+    }
+    return lastDispatched_;
 }
 
 int Harness::stars() const {

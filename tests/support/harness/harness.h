@@ -83,6 +83,8 @@ public:
     std::string scene() const;
     int stars() const;   // 0 until the star screen shows
     int errors() const;  // of the running activity, as its HUD counts them; 0 without one
+    // The worksheet, or the menu (negative), last handed to the dispatcher; 0 for a class opened without one.
+    int worksheet() const;
 
     // The running screen; throws when it is of another class.
     template <class Screen = Layer>
@@ -118,6 +120,7 @@ private:
     std::optional<Runtime> runtime_;
     std::optional<App_Launcher> app_;
     long frames_ = 0;
+    int lastDispatched_ = 0;
     std::vector<std::string> untakenSounds_;
     std::map<std::string, int> timesPlayed_;
 };

@@ -2,33 +2,29 @@
 cmake_minimum_required(VERSION 3.25)
 include(${PLAN})
 
-# ---- Includes stay within the layer views: none climbs with "../" or names the folder it stands in.
-file(GLOB_RECURSE sources ${SOURCES}/*.h ${SOURCES}/*.cpp)
-set(faults "")
-foreach(source IN LISTS sources)
-    file(STRINGS ${source} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*\"\\.\\.?/")
-    foreach(line IN LISTS climbing)
-        file(RELATIVE_PATH name ${SOURCES} ${source})
-        string(APPEND faults "  src/${name}: ${line}\n")
+# Stops the build where an include of one of the sources below `folder` matches `pattern`, naming each.
+function(refuse_includes folder pattern complaint)
+    file(GLOB_RECURSE sources ${SOURCES}/${folder}*.h ${SOURCES}/${folder}*.cpp)
+    set(faults "")
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} found REGEX "^[ \t]*#[ \t]*include[ \t]*\"${pattern}")
+        foreach(line IN LISTS found)
+            file(RELATIVE_PATH name ${SOURCES} ${source})
+            string(APPEND faults "  src/${name}: ${line}\n")
+        endforeach()
     endforeach()
-endforeach()
-if(faults)
-    message(FATAL_ERROR "An include climbs out of its folder; name the header from src/ instead:\n${faults}")
-endif()
+    if(faults)
+        message(FATAL_ERROR "${complaint}:\n${faults}")
+    endif()
+endfunction()
+
+# ---- Includes stay within the layer views: none climbs with "../" or names the folder it stands in.
+refuse_includes("" "\\.\\.?/" "An include climbs out of its folder; name the header from src/ instead")
 
 # ---- The run's shared state is the app's and the menus': an activity is handed what it needs.
-file(GLOB_RECURSE activities ${SOURCES}/activities/*.h ${SOURCES}/activities/*.cpp)
-foreach(source IN LISTS activities)
-    file(STRINGS ${source} sharing REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/shared_state/shared_state\\.h\"")
-    foreach(line IN LISTS sharing)
-        file(RELATIVE_PATH name ${SOURCES} ${source})
-        string(APPEND faults "  src/${name}: ${line}\n")
-    endforeach()
-endforeach()
-if(faults)
-    message(FATAL_ERROR "An activity includes the run's shared state; take what it needs from its Worksheet "
-                        "or its arguments instead:\n${faults}")
-endif()
+string(CONCAT sharing "An activity includes the run's shared state; "
+                      "take what it needs from its Worksheet or its arguments instead")
+refuse_includes("activities/" "app/shared_state/shared_state\\.h\"" "${sharing}")
 
 # ---- Symbols: a library may need only what it, or a library that it may call, defines.
 string(REPLACE "\n" ";" archives "${ARCHIVES}")

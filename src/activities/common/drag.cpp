@@ -5,7 +5,7 @@ namespace zuvo {
 void Drag::pickUp(Node& node, const Touch& touch) {
     abandon();
     held_.emplace(Dropped{node, node.position(), node.z()});
-    offset_ = grip_ == Grip::centred ? Vec2{} : node.parent()->toLocal(touch.point) - node.position();
+    offset_ = grip_ == Grip::centred ? -fromFinger_ : node.parent()->toLocal(touch.point) - node.position();
     node.z(liftedZ_);
 }
 

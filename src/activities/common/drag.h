@@ -25,6 +25,8 @@ enum class Grip {
 class Drag {
 public:
     explicit Drag(int liftedZ, Grip grip = Grip::whereTouched) : liftedZ_(liftedZ), grip_(grip) {}
+    // Centred, and this far from the finger, so that the finger does not hide what it carries.
+    Drag(int liftedZ, Vec2 fromFinger) : liftedZ_(liftedZ), grip_(Grip::centred), fromFinger_(fromFinger) {}
 
     // A node that is still held, because its touch never ended, goes home first. The node must stay in the
     // scene for as long as it is held.
@@ -38,6 +40,7 @@ public:
 private:
     const int liftedZ_;
     const Grip grip_;
+    const Vec2 fromFinger_{};
     std::optional<Dropped> held_;
     Vec2 offset_;
 };

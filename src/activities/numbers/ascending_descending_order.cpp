@@ -201,7 +201,7 @@ void Ascending_DescendingOrder::showQuestion() {
 void Ascending_DescendingOrder::pickUp(const Touch& touch) {
     if (held_) return;
     for (Item& item : items_) {
-        if (!item.pickable || item.onStep || item.picture.runsAction()) continue;
+        if (!item.pickable || item.onStep || item.goingBack) continue;
         if (!item.picture.box().contains(touch.point)) continue;
         hand_->stopActions();
         hand_->hide();
@@ -246,7 +246,8 @@ void Ascending_DescendingOrder::placeOnStep(Item& item, Seconds slide) {
 
 void Ascending_DescendingOrder::sendBack(Item& item) {
     hud_.wrongAnswer(WrongSound::oneInSix);
-    item.picture.run(moveTo(0.2, item.start));
+    item.goingBack = true;
+    item.picture.run(moveTo(0.2, item.start), [&item] { item.goingBack = false; });
     item.label.run(moveTo(0.2, item.start));
 }
 

@@ -48,6 +48,7 @@ public:
         Vec2 step;
         bool pickable;  // an item that its list shows faded stays where it is
         bool onStep = false;
+        bool goingBack = false;  // to its start, from a wrong step
     };
 
     static ScenePtr createScene(const ActivityKey& key, int type, Worksheet worksheet = {});

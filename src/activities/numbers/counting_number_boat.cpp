@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "activities/common/hint_hand.h"
@@ -59,7 +60,8 @@ counting_number_boat::counting_number_boat(Worksheet worksheet, const BoatLevel&
                .slideGuideIn(670)
                .z(1000)
                .hideCharacter()),
-      rule_(BalanceCount::ofBoat(level.count)) {
+      rule_(BalanceCount::ofBoat(level.count)),
+      drag_(100, {0, lift}) {
     add<Sprite>("Counting_2_background.jpg").at(frame::centre).z(1);
     addSky();
     addBoat(level);
@@ -121,8 +123,8 @@ void counting_number_boat::addTiles() {
     const std::array<int, 5> values = rule_.options();
     for (std::size_t slot = 0; slot < tiles_.size(); ++slot) {
         tiles_[slot].button = &add<Sprite>("boat_Button.png").at(offStage).scale(1.1f).z(4);
-        tiles_[slot].number =
-            &add<Sprite>(numberPicture(values[slot])).at(offStage).scale(0.3f).z(5).tag(values[slot]);
+        tiles_[slot].number = &add<Sprite>(numberPicture(values[slot])).at(offStage).scale(0.3f).z(5);
+        tiles_[slot].value = values[slot];
     }
 }
 
@@ -179,14 +181,11 @@ void counting_number_boat::sayInstruction() {
 }
 
 void counting_number_boat::pickUp(const Touch& touch) {
-    if (solved_ || selected_) return;
-    for (std::size_t slot = 0; slot < tiles_.size(); ++slot) {
-        Sprite& number = *tiles_[slot].number;
-        if (!number.visible() || !number.box().contains(touch.point)) continue;
+    if (drag_.held()) return;
+    for (const Tile& tile : tiles_) {
+        if (!tile.number->visible() || !tile.number->box().contains(touch.point)) continue;
         playTapSound();
-        selected_ = slot;
-        savedZ_ = number.z();
-        number.z(100);
+        drag_.pickUp(*tile.number, touch);
         hand_->stopActions();
         hand_->z(-1000);
         cancel(&counting_number_boat::hint);
@@ -195,23 +194,25 @@ void counting_number_boat::pickUp(const Touch& touch) {
 }
 
 void counting_number_boat::carry(const Touch& touch) {
-    if (selected_) tiles_[*selected_].number->at(touch.point + Vec2{0, lift});
+    drag_.follow(touch);
 }
 
 void counting_number_boat::drop(const Touch&) {
-    if (!selected_) return;
-    const std::size_t slot = *std::exchange(selected_, std::nullopt);
+    const auto dropped = drag_.release();
+    if (!dropped) return;
+    const auto slot = static_cast<std::size_t>(
+        std::ranges::find_if(tiles_, [&](const Tile& each) { return each.number == &dropped->node; }) -
+        tiles_.begin());
     Sprite& number = *tiles_[slot].number;
-    number.z(savedZ_);
+    number.z(dropped->homeZ);
     // The panel's place in the boat, whatever the boat's drift and tilt just now.
     if (!number.box().meets(panel_->box())) return void(number.at(tileHomes[slot]));
 
-    const int value = number.tag();
+    const int value = tiles_[slot].value;
     panelNumber_->picture(numberPicture(value)).show();
     if (value == rule_.count) {
         number.hide();
         praiseAnswer();
-        solved_ = true;
         sparkle_->restart();
     } else {
         number.at(tileHomes[slot]);
@@ -228,19 +229,18 @@ void counting_number_boat::sailBoat(int value) {
         boat_->run(delay(0.5), rotateTo(1, 0), member(&counting_number_boat::praiseTheEnd));
         after(4.0, &counting_number_boat::sailAway);
         audio::play(fmt::format("{}.ogg", rule_.count));
-        return;
+        return hud_.finish(8.0);  // when the boat has sailed away
     }
     boat_->run(rotateTo(1, static_cast<float>(rule_.tiltFor(value))), hud_.member(&StarCount::openAllInput));
 }
 
 void counting_number_boat::sailAway() {
-    hud_.allInput(true);
+    hud_.allInputThroughFinale();
     boat_->run(delay(0.5), moveTo(4, {2024, 0}), place({-1000, 80}));
     for (std::size_t slot = 0; slot < tiles_.size(); ++slot) {
         tiles_[slot].button->run(hopOut(slot, buttonHomes));
         tiles_[slot].number->run(hopOut(slot, tileHomes));
     }
-    after(4.0, &counting_number_boat::showStars);
 }
 
 void counting_number_boat::happyGesture() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "activities/common/drag.h"
 #include "activities/numbers/balance_count.h"
 #include "activities/numbers/boat_passengers.h"
 #include "app/hud/star_count.h"
@@ -21,6 +22,7 @@ public:
     struct Tile {
         Sprite* button = nullptr;
         Sprite* number = nullptr;
+        int value = 0;  // that the number shows
     };
 
     static ScenePtr createScene(int index, Worksheet worksheet = {});
@@ -31,7 +33,7 @@ public:
     const Node& boat() const { return *boat_; }
     const Sprite& panel() const { return *panel_; }
     const Sprite& panelNumber() const { return *panelNumber_; }
-    bool solved() const { return solved_; }
+    bool solved() const { return hud_.finished(); }
 
     static constexpr std::array<Vec2, 5> buttonHomes{{{116, 90}, {312, 90}, {512, 90}, {713, 90}, {910, 90}}};
     static constexpr std::array<Vec2, 5> tileHomes{
@@ -58,7 +60,6 @@ private:
     void sadGesture();
     void praiseTheEnd();
     void gesture(const char* name, const char* then);
-    void showStars() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;
@@ -72,10 +73,8 @@ private:
     Sprite* hand_ = nullptr;
     std::vector<Sprite*> passengers_;
     std::array<Tile, 5> tiles_;
-    std::optional<std::size_t> selected_;
-    int savedZ_ = 0;
+    Drag drag_;
     Seconds idleInterval_ = 4;
-    bool solved_ = false;
 };
 
 }  // namespace zuvo

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <utility>
+#include <algorithm>
 
 #include "activities/common/activity_data.h"
 #include "activities/common/hint_hand.h"
@@ -75,8 +75,9 @@ counting_number_chain::counting_number_chain(Worksheet worksheet, const ChainEnt
                .slideGuideIn(670)
                .hideCharacter()),
       tensDigit_(entry.count / 10),
-      onesDigit_(entry.count % 10) {
-    log::debug("{} {}", tensDigit_, onesDigit_);
+      onesDigit_(entry.count % 10),
+      drag_(100, {0, liftAboveFinger}) {
+    log::debug("counting chain: the answer is {}{}", tensDigit_, onesDigit_);
     add<Sprite>("Counting_3_background.jpg").at(frame::centre).z(1);
     add<Sprite>("Counting_4_Chain.png").at({571, 511}).z(2);
     addPictures(entry, addPicturePanel(entry.largePanel));
@@ -140,7 +141,6 @@ void counting_number_chain::addDigitRow() {
                           .colour(brown)
                           .at({rowX[i], digitY})
                           .z(2)
-                          .tag(i)
                           .hide()
                           .run(delay(arrival), appear());
     }
@@ -162,11 +162,8 @@ void counting_number_chain::hint() {
 
 void counting_number_chain::pickOrCheck(const Touch& touch) {
     for (Label* digit : digits_) {
-        if (held_ || !digit->shown() || !digit->box().contains(touch.point)) continue;
-        held_ = digit;
-        heldZ_ = digit->z();
-        digit->z(100);
-        log::debug("taggggg   {}", digit->tag());
+        if (drag_.held() || !digit->shown() || !digit->box().contains(touch.point)) continue;
+        drag_.pickUp(*digit, touch);
         hand_->stopActions();
         hand_->z(-1000);
         cancel(&counting_number_chain::hint);
@@ -176,45 +173,41 @@ void counting_number_chain::pickOrCheck(const Touch& touch) {
 }
 
 void counting_number_chain::carry(const Touch& touch) {
-    if (held_) held_->at(touch.point + Vec2{0, liftAboveFinger});
+    drag_.follow(touch);
 }
 
 void counting_number_chain::drop(const Touch&) {
-    if (!held_) return;
-    Label& digit = *std::exchange(held_, nullptr);
-    const Rect box = digit.box();
+    const auto dropped = drag_.release();
+    if (!dropped) return;
+    const int digit =
+        static_cast<int>(std::ranges::find(digits_, &dropped->node) - digits_.begin());  // the row is 0 to 9
+    const Rect box = dropped->node.box();
     if (box.meets(tens_.label->frameBox())) {
-        fill(tens_, digit.tag());
+        fill(tens_, digit);
     } else if (box.meets(ones_.label->frameBox())) {
-        fill(ones_, digit.tag());
+        fill(ones_, digit);
     }
-    digit.at({rowX[digit.tag()], digitY}).z(heldZ_);
+    dropped->returnHome();
 }
 
 // A digit that lands while a slot still shrinks from a wrong check stays in sight.
 void counting_number_chain::fill(Slot& slot, int digit) {
-    log::debug("tuv");
     slot.label->stopActions();
-    slot.label->scale(1).text(std::to_string(digit)).tag(digit).show();
+    slot.label->scale(1).text(std::to_string(digit)).show();
     slot.digit = digit;
     slot.filled = true;
 }
 
 void counting_number_chain::check() {
-    if (answered_) return;  // the worksheet is already won, and its ending under way
     playTapSound();
     ok_->run(scaleTo(0.5, 0.9), scaleTo(0.5, 1));
     tens_.filled = ones_.filled = false;
     if (tens_.digit == tensDigit_ && ones_.digit == onesDigit_) {
-        log::debug("yes");
-        answered_ = true;
-        ok_->opacity(254);
-        after(2.0, &counting_number_chain::completeLevel);
+        hud_.finish(2.0);
         sparkle_->restart();
         praiseAnswer();
         return;
     }
-    log::debug("wrong");
     for (Slot* slot : {&tens_, &ones_}) slot->label->run(scaleTo(0.5, 1.1), scaleTo(0.5, 1), disappear());
     hud_.wrongAnswer();
 }

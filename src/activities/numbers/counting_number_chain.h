@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "activities/common/drag.h"
 #include "app/activity_key.h"
 #include "app/hud/star_count.h"
 #include "engine/particles/particles.h"
@@ -37,7 +38,7 @@ public:
     const Slot& tens() const { return tens_; }
     const Slot& ones() const { return ones_; }
     const Sprite& okButton() const { return *ok_; }
-    bool answered() const { return answered_; }
+    bool answered() const { return hud_.finished(); }
 
 private:
     Node& addPicturePanel(bool large);
@@ -52,7 +53,6 @@ private:
     void drop(const Touch& touch);
     void check();
     void fill(Slot& slot, int digit);
-    void completeLevel() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;
@@ -65,9 +65,7 @@ private:
     Sprite* ok_ = nullptr;
     Sprite* hand_ = nullptr;
     Particles* sparkle_ = nullptr;
-    Label* held_ = nullptr;
-    int heldZ_ = 0;
-    bool answered_ = false;
+    Drag drag_;
 };
 
 }  // namespace zuvo

@@ -1,7 +1,6 @@
 #include "activities/numbers/counting_waight.h"
 
-#include <tuple>
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "activities/common/hint_hand.h"
@@ -62,7 +61,8 @@ ScenePtr Counting_Waight::createScene(int count, Worksheet worksheet) {
 Counting_Waight::Counting_Waight(Worksheet worksheet, int count)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Counting_Waight").slideGuideIn(660).z(100).hideCharacter()),
-      rule_(BalanceCount::of(count)) {
+      rule_(BalanceCount::of(count)),
+      drag_(raisedZ) {
     addScenery();
     addBalance();
     addThings(count);
@@ -105,12 +105,9 @@ void Counting_Waight::addThings(int count) {
 }
 
 void Counting_Waight::addTiles() {
-    const std::array<int, 5> options = rule_.options();
+    numbers_ = rule_.options();
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        tiles_[i] = &add<Label>(std::to_string(options[i]), font, 100)
-                         .colour(numberColour)
-                         .at(homes[i])
-                         .tag(options[i]);
+        tiles_[i] = &add<Label>(std::to_string(numbers_[i]), font, 100).colour(numberColour).at(homes[i]);
     }
 }
 
@@ -129,52 +126,55 @@ void Counting_Waight::sayInstruction() {
     audio::play("Count the objects.ogg");
 }
 
+std::size_t Counting_Waight::indexOf(const Node& tile) const {
+    const auto found = std::ranges::find_if(tiles_, [&](const Label* each) { return each == &tile; });
+    return static_cast<std::size_t>(found - tiles_.begin());
+}
+
 void Counting_Waight::pickUp(const Touch& touch) {
-    if (solved_ || picked_) return;
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        Label& tile = *tiles_[i];
-        if (!tile.box().contains(touch.point) || !tile.visible() || tile.runsAction()) continue;
-        picked_ = i;
-        tile.z(raisedZ);
-        offset_ = touch.point - tile.position();
+    if (drag_.held()) return;
+    for (Label* tile : tiles_) {
+        if (!tile->box().contains(touch.point) || !inTray(*tile)) continue;
+        drag_.pickUp(*tile, touch);
         playTapSound();
         return;
     }
 }
 
 void Counting_Waight::carry(const Touch& touch) {
-    if (picked_) tiles_[*picked_]->at(touch.point - offset_);
+    drag_.follow(touch);
 }
 
 void Counting_Waight::drop(const Touch& touch) {
-    if (!picked_) return;
-    const std::size_t tile = *std::exchange(picked_, std::nullopt);
+    const auto dropped = drag_.release();
+    if (!dropped) return;
+    const std::size_t tile = indexOf(dropped->node);
     if (!rightPan_->box().contains(beam_->toLocal(touch.point))) {
         hud_.countError();
         return goHome(tile);
     }
     tiles_[tile]->hide();
-    weight_->text(std::to_string(tiles_[tile]->tag()));
+    weight_->text(std::to_string(numbers_[tile]));
     if (placed_) {
         tiles_[*placed_]->show();
         goHome(*placed_);
     }
     placed_ = tile;
 
-    if (tiles_[tile]->tag() == rule_.count) {
-        solved_ = true;
+    if (numbers_[tile] == rule_.count) {
         sparkle_->at(rightPan_->parent()->toFrame(rightPan_->position()) - Vec2{0, 80}).restart();
         tiltTo(0, 0.5);
-        after(1.0, &Counting_Waight::finishLevel);
+        hud_.finish(1.0);
         return praiseAnswer();
     }
     hud_.countError();
-    tiltTo(static_cast<float>(rule_.tiltFor(tiles_[tile]->tag())), 0);
+    tiltTo(static_cast<float>(rule_.tiltFor(numbers_[tile])), 0);
     regret();
 }
 
 void Counting_Waight::goHome(std::size_t tile) {
-    tiles_[tile]->z(0).run(moveTo(0.2, homes[tile]));
+    homeward_[tile] = true;
+    tiles_[tile]->z(0).run(moveTo(0.2, homes[tile]), [this, tile] { homeward_[tile] = false; });
 }
 
 // The pans turn the other way, and so hang upright.

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "activities/common/drag.h"
 #include "activities/numbers/balance_count.h"
 #include "app/hud/star_count.h"
 #include "engine/particles/particles.h"
@@ -23,7 +24,13 @@ public:
     const Sprite& rightPan() const { return *rightPan_; }
     const Sprite& beam() const { return *beam_; }
     const Label& weight() const { return *weight_; }
-    bool solved() const { return solved_; }
+    int numberOn(const Label& tile) const { return numbers_[indexOf(tile)]; }
+    // In the tray and at rest there: neither on the pan nor on its way home.
+    bool inTray(const Label& tile) const {
+        const std::size_t i = indexOf(tile);
+        return placed_ != i && !homeward_[i];
+    }
+    bool solved() const { return hud_.finished(); }
 
     static constexpr std::array<Vec2, 5> homes{{{100, 60}, {300, 60}, {500, 60}, {700, 60}, {900, 60}}};
 
@@ -40,7 +47,7 @@ private:
     void drop(const Touch& touch);
     void goHome(std::size_t tile);
     void tiltTo(float angle, Seconds wait);
-    void finishLevel() { hud_.completeNow(); }
+    std::size_t indexOf(const Node& tile) const;
 
     Worksheet worksheet_;
     StarCount& hud_;
@@ -51,10 +58,10 @@ private:
     Label* weight_ = nullptr;
     Particles* sparkle_ = nullptr;
     std::array<Label*, 5> tiles_{};
-    std::optional<std::size_t> picked_;
+    std::array<int, 5> numbers_{};    // on the tiles
+    std::array<bool, 5> homeward_{};  // a tile that was let go slides back to the tray
     std::optional<std::size_t> placed_;
-    Vec2 offset_;
-    bool solved_ = false;
+    Drag drag_;
 };
 
 }  // namespace zuvo

@@ -53,9 +53,10 @@ Less_then_Greater_then::Less_then_Greater_then(Worksheet worksheet, const Compar
     const char* sign = rightSign(left.count, right.count);
     for (std::size_t i = 0; i < signs_.size(); ++i) {
         const std::string text = std::array{"<", ">", "="}[i];
-        signs_[i] = addTile(signSlots[i] + belowSlot, 1, text, text == sign ? rightSignTag : signTag, 120);
+        signs_[i] =
+            addTile(signSlots[i] + belowSlot, 1, text, text == sign ? rightSignValue : otherSignValue, 120);
     }
-    sign_ = addBox({507, 265}, sign, rightSignTag, 140, {23, 150, 84}, {0, -10});
+    sign_ = addBox({507, 265}, sign, rightSignValue, 140, {23, 150, 84}, {0, -10});
     addGroup(left);
     addGroup(right);
 
@@ -88,22 +89,22 @@ void Less_then_Greater_then::addGroup(const ComparedGroup& group) {
     }
 }
 
-Less_then_Greater_then::Box Less_then_Greater_then::addBox(Vec2 at, const std::string& text, int tag,
+Less_then_Greater_then::Box Less_then_Greater_then::addBox(Vec2 at, const std::string& text, int wants,
                                                            float size, Colour colour, Vec2 offset) {
     Sprite& picture = add<Sprite>("Panel_Back.png").at(at);
     const Size box = picture.size();
-    Label& label = picture.add<Label>(text, font, size).colour(colour).tag(tag).hide();
+    Label& label = picture.add<Label>(text, font, size).colour(colour).hide();
     label.at(Vec2{box.width / 2, box.height / 2} + offset);
-    return {&picture, &label};
+    return {&picture, &label, wants};
 }
 
 Less_then_Greater_then::Tile Less_then_Greater_then::addTile(Vec2 at, float scale, const std::string& text,
-                                                             int tag, float size) {
+                                                             int value, float size) {
     Sprite& picture = add<Sprite>(tilePicture).at(at).scale(scale);
     const Size box = picture.size();
-    Label& label = picture.add<Label>(text, font, size).colour(colours::black).tag(tag);
+    Label& label = picture.add<Label>(text, font, size).colour(colours::black);
     label.at({box.width / 2, box.height / 2});
-    return {&picture, &label, tag};
+    return {&picture, &label, value};
 }
 
 // Two numbers besides the counts, from 1 to 20, that differ from each other and from both counts.
@@ -141,7 +142,7 @@ void Less_then_Greater_then::pickUp(const Touch& touch) {
         if (tile.spent || !tile.picture->box().contains(touch.point)) continue;
         playTapSound();
         held_ = &tile;
-        dragged_->text(tile.label->text()).tag(tile.tag).opacity(255).at(touch.point);
+        dragged_->text(tile.label->text()).opacity(255).at(touch.point);
         tile.label->stopActions();
         tile.label->opacity(0);
         return;
@@ -160,9 +161,9 @@ void Less_then_Greater_then::release(const Touch&) {
     const auto over = [&](const Box& box) { return carried.contains(box.picture->box().centre()); };
     if (!choosingSign()) {
         // A box that holds its number takes no other, even an equal one.
-        if (!left_.filled && over(left_) && tile.tag == left_.label->tag()) return settle(tile, left_);
-        if (!right_.filled && over(right_) && tile.tag == right_.label->tag()) return settle(tile, right_);
-    } else if (over(sign_) && tile.tag == rightSignTag) {
+        if (!left_.filled && over(left_) && tile.value == left_.wants) return settle(tile, left_);
+        if (!right_.filled && over(right_) && tile.value == right_.wants) return settle(tile, right_);
+    } else if (over(sign_) && tile.value == sign_.wants) {
         return settle(tile, sign_);
     }
     sendBack(tile);

@@ -27,17 +27,18 @@ public:
     struct Tile {
         Sprite* picture = nullptr;
         Label* label = nullptr;
-        int tag = 0;
+        int value = 0;  // the number that it shows, or which sign it is
         bool spent = false;
     };
     struct Box {
         Sprite* picture = nullptr;
         Label* label = nullptr;
+        int wants = 0;  // the value of the tile that it takes
         bool filled = false;
     };
 
-    static constexpr int signTag = 100;
-    static constexpr int rightSignTag = 101;
+    static constexpr int otherSignValue = 100;
+    static constexpr int rightSignValue = 101;
 
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
     Less_then_Greater_then(Worksheet worksheet, const ComparedGroup& left, const ComparedGroup& right);
@@ -51,8 +52,8 @@ public:
 
 private:
     void addGroup(const ComparedGroup& group);
-    Box addBox(Vec2 at, const std::string& text, int tag, float size, Colour colour, Vec2 offset);
-    Tile addTile(Vec2 slot, float scale, const std::string& text, int tag, float size);
+    Box addBox(Vec2 at, const std::string& text, int wants, float size, Colour colour, Vec2 offset);
+    Tile addTile(Vec2 slot, float scale, const std::string& text, int value, float size);
     std::array<int, 4> drawOptions(int left, int right);
     void offerSigns();
     void sayInstruction();

@@ -151,6 +151,7 @@ void Magic_Long_Short::ended(const Touch&) {
 
 void Magic_Long_Short::place(std::size_t j) {
     dragged_->at(parked);
+    words_[j].placed = true;
     words_[j].answer->show();
     words_[j].label->scale(0);
     stage_.sparkle().at(words_[j].answer->position()).restart();
@@ -159,7 +160,7 @@ void Magic_Long_Short::place(std::size_t j) {
     walker.clearTracks();
     walker.play("Tap").thenLoop("Tap_4");
     stage_.keepPosing(2);
-    if (words_[0].answer->visible() && words_[1].answer->visible()) hud_.completeNow();
+    if (words_[0].placed && words_[1].placed) hud_.completeNow();
 }
 
 void Magic_Long_Short::refuse(std::size_t word) {

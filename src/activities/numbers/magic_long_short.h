@@ -29,6 +29,7 @@ public:
         Sprite* plaque = nullptr;
         Label* label = nullptr;
         Label* answer = nullptr;  // on the plaque above its group, hidden until the word is placed
+        bool placed = false;
     };
 
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/companion_gestures.h"
 #include "activities/common/hint_hand.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/characters.h"
@@ -106,8 +108,8 @@ Seashow_Balance::Seashow_Balance(Worksheet worksheet, const SeesawEntry& entry)
 void Seashow_Balance::addSeesaw() {
     Node& container = add<Node>().z(1);
     board_ = &container.add<Sprite>("seaShow_board.png").at({512, 370}).z(1);
-    board_->run(delay(2.5), rotateBy(1.0, BalanceCount::openingTilt),
-                hud_.member(&StarCount::openOwnListener));
+    tilt_ = BalanceCount::openingTilt;
+    board_->run(delay(2.5), rotateBy(1.0, tilt_), hud_.member(&StarCount::openOwnListener));
     container.add<Sprite>("seaShow_Behind_Arm.png").at({512, 290}).z(0);
     numberPlate_ = &board_->add<Sprite>("seashow_counting.png").at({770, 127}).scale(0.42f, 0.3f).z(1);
     character_ = &board_->add<Skeleton>(chosenCharacter()).at({455, 7}).scale(0.5).z(5);
@@ -130,8 +132,9 @@ void Seashow_Balance::addTiles(const SeesawEntry& entry) {
         const Vec2 start{tileX + tileStep * static_cast<float>(i), -150};
         const Vec2 home{start.x, tileY};
         Tile& tile = tiles_[i];
-        tile.button = &add<Sprite>("seashow_Button.png").at(start).tag(options[i]).z(1);
-        tile.number = &add<Sprite>(entry.numbers[options[i] - 1]).at(start).tag(options[i]).z(2);
+        tile.value = options[i];
+        tile.button = &add<Sprite>("seashow_Button.png").at(start).z(1);
+        tile.number = &add<Sprite>(entry.numbers[options[i] - 1]).at(start).z(2);
         tile.number->scale(StarCount::scaleToFit(*tile.number, box, box));
         for (Sprite* part : {tile.button, tile.number}) {
             part->run(delay(0.3f * static_cast<float>(i)), moveTo(0.5, home).eased(ease::backOut));
@@ -153,24 +156,26 @@ void Seashow_Balance::sayInstruction() {
 }
 
 void Seashow_Balance::pickUp(const Touch& touch) {
-    if (solved_ || picked_) return;
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        Sprite& number = *tiles_[i].number;
-        if (onBoard(tiles_[i]) || !number.box().contains(touch.point)) continue;
-        picked_ = i;
-        number.z(10);
+    if (drag_.held()) return;
+    for (Tile& tile : tiles_) {
+        if (onBoard(tile) || !tile.number->box().contains(touch.point)) continue;
+        drag_.pickUp(*tile.number, touch);
         playTapSound();
         return;
     }
 }
 
 void Seashow_Balance::carry(const Touch& touch) {
-    if (picked_) tiles_[*picked_].number->at(touch.point);
+    drag_.follow(touch);
 }
 
 void Seashow_Balance::drop(const Touch&) {
-    if (!picked_) return;
-    Tile& tile = tiles_[*std::exchange(picked_, std::nullopt)];
+    const auto dropped = drag_.release();
+    if (!dropped) return;
+    const auto index = static_cast<std::size_t>(
+        std::ranges::find_if(tiles_, [&](const Tile& each) { return each.number == &dropped->node; }) -
+        tiles_.begin());
+    Tile& tile = tiles_[index];
     const Vec2 plate = board_->toFrame(numberPlate_->position());
     const Rect zone{{plate.x - 50, plate.y - 50}, {100, 125}};
     if (!tile.number->frameBox().meets(zone)) {
@@ -179,37 +184,39 @@ void Seashow_Balance::drop(const Touch&) {
     }
     audio::play("seesaw.ogg");
     hud_.ownListener(false);
-    for (Tile& other : tiles_) {
-        if (onBoard(other)) changeObjParent(other, false);
-    }
-    const int number = tile.number->tag();
-    if (number == rule_.count) {
-        solved_ = true;
+    if (onPlate_) putBack(*onPlate_);
+    if (tile.value == rule_.count) {
         board_->run(delay(0.5), rotateTo(1.0, 0));
         audio::play(fmt::format("{}.ogg", rule_.count));
         after(1.0, &Seashow_Balance::clap);
         praiseAnswer();
-        after(2.2, &Seashow_Balance::completeView);
+        hud_.finish(2.2);
     } else {
         tile.number->z(2);
-        board_->stopActions();
-        board_->run(rotateTo(1.0, static_cast<float>(rule_.tiltFor(number))),
-                    hud_.member(&StarCount::openOwnListener));
+        tiltTo(static_cast<float>(rule_.tiltFor(tile.value)));
         slipLeft();
         hud_.wrongAnswer();
     }
-    changeObjParent(tile, true);
+    putOnPlate(index);
+}
+
+void Seashow_Balance::tiltTo(float angle) {
+    tilt_ = angle;
+    board_->stopActions();
+    board_->run(rotateTo(1.0, angle), hud_.member(&StarCount::openOwnListener));
 }
 
 // A number on the plate rides the seesaw; one taken off it goes back onto its button.
-void Seashow_Balance::changeObjParent(Tile& tile, bool ontoBoard) {
-    if (ontoBoard) {
-        board_->adopt(*tile.number);
-        tile.number->z(2).at(numberPlate_->position());
-    } else {
-        adopt(*tile.number);
-        tile.number->z(10).rotation(0).at(tile.button->position());
-    }
+void Seashow_Balance::putOnPlate(std::size_t tile) {
+    onPlate_ = tile;
+    board_->adopt(*tiles_[tile].number);
+    tiles_[tile].number->z(2).at(numberPlate_->position());
+}
+
+void Seashow_Balance::putBack(std::size_t tile) {
+    onPlate_.reset();
+    adopt(*tiles_[tile].number);
+    tiles_[tile].number->z(10).rotation(0).at(tiles_[tile].button->position());
 }
 
 void Seashow_Balance::gesture(std::string_view name) {
@@ -218,15 +225,13 @@ void Seashow_Balance::gesture(std::string_view name) {
 }
 
 void Seashow_Balance::idleAnimation() {
-    static constexpr std::array<const char*, 10> idles{
-        "Down",           "Full_Happy",       "Left",    "Left_Cross_Up", "Left_Cross_Down", "Right",
-        "Right_Cross_Up", "Right_Cross_Down", "Idle_EB", "Happy"};
-    gesture(idles[randomInt(0, 9)]);
+    constexpr auto& idles = companionGestures::onTheSeesaw;
+    gesture(idles[randomInt(0, static_cast<int>(idles.size()) - 1)]);
 }
 
 void Seashow_Balance::randomEffect() {
+    // Each effect is over long before the next one begins.
     Sprite& thing = *things_[randomInt(1, static_cast<int>(things_.size())) - 1];
-    if (thing.runsAction()) return;
     switch (randomInt(1, 3)) {
         case 1: {
             const float scale = thing.scale();
@@ -248,9 +253,9 @@ void Seashow_Balance::slipLeft() {
 void Seashow_Balance::clap() {
     audio::play("clapping-beginning-and-e.ogg");
     every(3.0, &Seashow_Balance::idleAnimation);
-    const float angle = board_->rotation();
-    if (angle < 0) gesture("Tap_11_Clap");
-    if (angle > 0) gesture("Tap_7_Dance");
+    // By the way the board hung before it levelled.
+    if (tilt_ < 0) gesture("Tap_11_Clap");
+    if (tilt_ > 0) gesture("Tap_7_Dance");
 }
 
 }  // namespace zuvo

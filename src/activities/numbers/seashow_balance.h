@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "activities/common/drag.h"
 #include "activities/numbers/balance_count.h"
 #include "app/activity_key.h"
 #include "app/hud/star_count.h"
@@ -25,6 +26,7 @@ public:
     struct Tile {
         Sprite* button = nullptr;
         Sprite* number = nullptr;
+        int value = 0;  // that the number shows
     };
 
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
@@ -34,8 +36,8 @@ public:
     const std::vector<Sprite*>& things() const { return things_; }
     const Sprite& board() const { return *board_; }
     const Sprite& numberPlate() const { return *numberPlate_; }
-    bool onBoard(const Tile& tile) const { return tile.number->parent() == board_; }
-    bool solved() const { return solved_; }
+    bool onBoard(const Tile& tile) const { return onPlate_ && &tiles_[*onPlate_] == &tile; }
+    bool solved() const { return hud_.finished(); }
 
 private:
     void addSeesaw();
@@ -47,14 +49,15 @@ private:
     void pickUp(const Touch& touch);
     void carry(const Touch& touch);
     void drop(const Touch& touch);
-    void changeObjParent(Tile& tile, bool ontoBoard);
+    void putOnPlate(std::size_t tile);
+    void putBack(std::size_t tile);
+    void tiltTo(float angle);
 
     void idleAnimation();
     void randomEffect();
     void slipLeft();
     void clap();
     void gesture(std::string_view name);
-    void completeView() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;
@@ -65,8 +68,9 @@ private:
     Skeleton* character_ = nullptr;
     std::vector<Sprite*> things_;
     std::array<Tile, 5> tiles_;
-    std::optional<std::size_t> picked_;
-    bool solved_ = false;
+    std::optional<std::size_t> onPlate_;  // the tile whose number rides the seesaw
+    float tilt_ = 0;                      // that the board was last sent to
+    Drag drag_{10, Grip::centred};
 };
 
 }  // namespace zuvo

@@ -197,19 +197,24 @@ void Tence_Once::hintComplete() {
 }
 
 void Tence_Once::tapEnded(const Touch& touch) {
-    if (closed_) return;
     const Vec2 point = touch.point;
-    const auto free = [&](const Sprite& node) { return node.covers(point) && !node.runsAction(); };
-    if (free(*tens_.button) && static_cast<int>(tens_.items.size()) < tens_.most) return stack(tens_);
-    if (free(*ones_.button) && static_cast<int>(ones_.items.size()) < ones_.most) return stack(ones_);
+    const auto free = [&](const Sprite& node, int moves) { return node.covers(point) && moves == 0; };
+    for (Column* column : {&tens_, &ones_}) {
+        if (free(*column->button, column->buttonMoves) &&
+            static_cast<int>(column->items.size()) < column->most)
+            return stack(*column);
+    }
     if (check_->covers(point) && checkActive_) return check();
-    if (free(*tens_.marker) && !tens_.items.empty()) return removeTop(tens_);
-    if (free(*ones_.marker) && !ones_.items.empty()) return removeTop(ones_);
+    for (Column* column : {&tens_, &ones_}) {
+        if (free(*column->marker, column->markerMoves) && !column->items.empty()) return removeTop(*column);
+    }
 }
 
 void Tence_Once::stack(Column& column) {
     playTapSound();
-    column.button->run(scaleTo(0.2, 0.9f, 0.85f), scaleTo(0.15, buttonScale.x, buttonScale.y));
+    ++column.buttonMoves;
+    column.button->run(scaleTo(0.2, 0.9f, 0.85f), scaleTo(0.15, buttonScale.x, buttonScale.y),
+                       [&column] { --column.buttonMoves; });
     Sprite& item = addItem(*this, column.itemPicture, column.itemText);
     if (column.items.empty()) {
         item.z(column.nextZ).at(column.base);
@@ -220,9 +225,10 @@ void Tence_Once::stack(Column& column) {
     const float height = item.size().height;
     item.run(moveTo(0.3, {column.base.x, item.position().y + height}).eased(ease::backOut));
     column.items.push_back(&item);
-    for (Node* marker : {static_cast<Node*>(column.marker), static_cast<Node*>(column.letter)}) {
-        marker->run(moveBy(0.3, {0, height - overlap}), scaleTo(0, 1));
-    }
+    ++column.markerMoves;
+    column.marker->run(moveBy(0.3, {0, height - overlap}), scaleTo(0, 1),
+                       [&column] { --column.markerMoves; });
+    column.letter->run(moveBy(0.3, {0, height - overlap}), scaleTo(0, 1));
     activateCheck();
 }
 
@@ -233,7 +239,9 @@ void Tence_Once::removeTop(Column& column) {
     top.z(100);
     const Vec2 down{0, -(top.size().height - overlap)};
     const bool emptied = column.items.empty();
-    column.marker->run(scaleTo(0.2, 0.9), scaleTo(0.2, 1), scaleTo(0, emptied ? 0 : 1), moveBy(0, down));
+    ++column.markerMoves;
+    column.marker->run(scaleTo(0.2, 0.9), scaleTo(0.2, 1), scaleTo(0, emptied ? 0 : 1), moveBy(0, down),
+                       [&column] { --column.markerMoves; });
     column.letter->run(scaleTo(0, emptied ? 0 : column.letter->scale()), delay(0.4), moveBy(0, down));
     top.run(tumble(column.slide, column.fling, column.turn), removeSelf());
 }
@@ -244,6 +252,7 @@ void Tence_Once::check() {
     check_->opacity(inactive).run(scaleTo(0.2, 0.65), scaleTo(0.2, 0.75));
     for (Column* column : {&tens_, &ones_}) {
         column->marker->stopActions();
+        column->markerMoves = 0;
         column->letter->stopActions();
         column->marker->scale(0);
         column->letter->scale(0);
@@ -251,12 +260,11 @@ void Tence_Once::check() {
     const bool right = static_cast<int>(tens_.items.size()) == targetNumber_ / 10 &&
                        static_cast<int>(ones_.items.size()) == targetNumber_ % 10;
     if (right) {
-        closed_ = true;
         hud_.clapAfter(0);
         celebrate(tens_);
         celebrate(ones_);
         praiseAnswer();
-        after(2.0, &Tence_Once::finishLevel);
+        hud_.finish(2.0);
         return;
     }
     hud_.sadAfter(0);

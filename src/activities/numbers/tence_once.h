@@ -34,6 +34,9 @@ public:
         Particles* sparkle = nullptr;
         std::vector<Sprite*> items;  // from the bottom
         int nextZ = 111;
+        // Moves under way; a button or marker that is still moving takes no tap.
+        int buttonMoves = 0;
+        int markerMoves = 0;
     };
 
     static ScenePtr createScene(int number, Worksheet worksheet = {});
@@ -44,7 +47,7 @@ public:
     const Sprite& checkButton() const { return *check_; }
     bool checkActive() const { return checkActive_; }
     const Label& targetLabel() const { return *target_; }
-    bool answered() const { return closed_; }
+    bool answered() const { return hud_.finished(); }
 
     static constexpr int active = 255;
     static constexpr int inactive = 254;
@@ -71,7 +74,6 @@ private:
         checkActive_ = true;
         check_->opacity(active);
     }
-    void finishLevel() { hud_.completeNow(); }
 
     Worksheet worksheet_;
     StarCount& hud_;
@@ -82,7 +84,6 @@ private:
     Sprite* check_ = nullptr;
     bool checkActive_ = false;  // its look follows: opaque when active
     Node* hintLayer_ = nullptr;
-    bool closed_ = false;
 };
 
 }  // namespace zuvo

@@ -25,7 +25,7 @@ protected:
 
     const Compare::Tile& tile(int tag, int skip = 0) {
         for (const auto& tile : game().numbers()) {
-            if (tile.tag == tag && !tile.spent && skip-- == 0) return tile;
+            if (tile.value == tag && !tile.spent && skip-- == 0) return tile;
         }
         return game().signs().front();
     }

@@ -36,14 +36,14 @@ protected:
 
     const Boat::Tile& tile(int value) {
         for (const auto& tile : boat().tiles()) {
-            if (tile.number->tag() == value) return tile;
+            if (tile.value == value) return tile;
         }
         return boat().tiles().front();
     }
 
     const Boat::Tile& wrongTile(int count, bool heavier) {
         for (const auto& tile : boat().tiles()) {
-            if (heavier ? tile.number->tag() > count : tile.number->tag() < count) return tile;
+            if (heavier ? tile.value > count : tile.value < count) return tile;
         }
         return boat().tiles().front();
     }
@@ -72,8 +72,8 @@ TEST_F(CountingBoat, AWrongNumberTipsTheBoatAndStaysOnItsBoardUntilTheNext) {
         const auto& wrong = wrongTile(7, heavier);
         put(wrong);
         EXPECT_FLOAT_EQ(boat().boat().rotation(),
-                        static_cast<float>(BalanceCount::ofBoat(7).tiltFor(wrong.number->tag())));
-        EXPECT_EQ(boat().panelNumber().name(), "Number_" + std::to_string(wrong.number->tag()) + ".png");
+                        static_cast<float>(BalanceCount::ofBoat(7).tiltFor(wrong.value)));
+        EXPECT_EQ(boat().panelNumber().name(), "Number_" + std::to_string(wrong.value) + ".png");
         EXPECT_TRUE(wrong.number->visible());
     }
     EXPECT_EQ(errors(), 2);

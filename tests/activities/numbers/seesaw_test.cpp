@@ -12,7 +12,7 @@ protected:
 
     const Seashow_Balance::Tile& tile(bool right, int skip = 0) {
         for (const auto& tile : seesaw().tiles()) {
-            if ((tile.number->tag() == 8) == right && !seesaw().onBoard(tile) && skip-- == 0) return tile;
+            if ((tile.value == 8) == right && !seesaw().onBoard(tile) && skip-- == 0) return tile;
         }
         return seesaw().tiles().front();
     }
@@ -41,7 +41,7 @@ TEST_F(Seesaw, AMissCostsNothingAndAWrongNumberRidesTheBoardUntilReplaced) {
     EXPECT_EQ(errors(), 1);
     EXPECT_TRUE(seesaw().onBoard(first));
     EXPECT_FLOAT_EQ(seesaw().board().rotation(),
-                    static_cast<float>(BalanceCount::of(8).tiltFor(first.number->tag())));
+                    static_cast<float>(BalanceCount::of(8).tiltFor(first.value)));
 
     put(tile(true), seesaw().numberPlate().frameBox().centre());
     EXPECT_FALSE(seesaw().onBoard(first));

@@ -46,7 +46,7 @@ protected:
 
     const Label& tile(bool right, int skip = 0) {
         for (const Label* tile : balance().tiles()) {
-            if ((tile->tag() == 3) == right && tile->visible() && skip-- == 0) return *tile;
+            if ((balance().numberOn(*tile) == 3) == right && tile->visible() && skip-- == 0) return *tile;
         }
         return *balance().tiles().front();
     }
@@ -73,7 +73,7 @@ TEST_F(WeightBalance, AWrongNumberTiltsByItsDifferenceAndALaterOneReplacesIt) {
     const Label& first = tile(false);
     put(first);
     EXPECT_FLOAT_EQ(balance().beam().rotation(),
-                    static_cast<float>(BalanceCount::of(3).tiltFor(first.tag())));
+                    static_cast<float>(BalanceCount::of(3).tiltFor(balance().numberOn(first))));
     EXPECT_EQ(balance().weight().text(), first.text());
     EXPECT_FALSE(first.visible());
     const Label& second = tile(false);
@@ -81,7 +81,7 @@ TEST_F(WeightBalance, AWrongNumberTiltsByItsDifferenceAndALaterOneReplacesIt) {
     EXPECT_TRUE(first.visible());
     EXPECT_EQ(balance().weight().text(), second.text());
     EXPECT_FLOAT_EQ(balance().beam().rotation(),
-                    static_cast<float>(BalanceCount::of(3).tiltFor(second.tag())));
+                    static_cast<float>(BalanceCount::of(3).tiltFor(balance().numberOn(second))));
     EXPECT_EQ(errors(), 2);
 
     put(tile(true));

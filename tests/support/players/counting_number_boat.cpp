@@ -15,7 +15,7 @@ void count(Harness& app, Answer answer) {
     const Vec2 board = boat.panel().box().centre();  // where it stands in the docked boat
     for (const auto& tile : boat.tiles()) {
         if (!tile.number->visible() || tile.number->runsAction()) continue;
-        if ((tile.number->tag() == passengers) != (answer == Answer::right)) continue;
+        if ((tile.value == passengers) != (answer == Answer::right)) continue;
         return app.drag(tile.number->frameBox().centre(), board - Vec2{0, 40});
     }
 }

@@ -12,7 +12,7 @@ void weigh(Harness& app, Answer answer) {
     if (balance.solved()) return;
     const int count = static_cast<int>(app.shown("04_Shadow_Matching_Object_1.png").size());
     for (const Label* tile : balance.tiles()) {
-        if (!tile->visible() || tile->runsAction() || (tile->tag() == count) != (answer == Answer::right))
+        if (!balance.inTray(*tile) || (balance.numberOn(*tile) == count) != (answer == Answer::right))
             continue;
         return app.drag(tile->frameBox().centre(), balance.rightPan().frameBox().centre());
     }

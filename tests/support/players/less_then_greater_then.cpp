@@ -18,13 +18,13 @@ void answer(Harness& app, Answer answer) {
     const auto ready = [](const Compare::Tile& tile) { return !tile.spent && !tile.picture->runsAction(); };
     if (screen.choosingSign()) {
         for (const auto& tile : screen.signs()) {
-            if (ready(tile) && tile.tag == Compare::rightSignTag) return drop(tile, screen.signBox());
+            if (ready(tile) && tile.value == Compare::rightSignValue) return drop(tile, screen.signBox());
         }
         return;
     }
     const Compare::Box& box = screen.leftBox().filled ? screen.rightBox() : screen.leftBox();
     for (const auto& tile : screen.numbers()) {
-        if (ready(tile) && tile.tag == box.label->tag()) return drop(tile, box);
+        if (ready(tile) && tile.value == box.wants) return drop(tile, box);
     }
 }
 

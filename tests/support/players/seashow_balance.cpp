@@ -13,7 +13,7 @@ void balance(Harness& app, Answer answer) {
     const Vec2 plate = seesaw.numberPlate().frameBox().centre();
     for (const auto& tile : seesaw.tiles()) {
         if (seesaw.onBoard(tile) || tile.number->runsAction()) continue;
-        if ((tile.number->tag() == count) != (answer == Answer::right)) continue;
+        if ((tile.value == count) != (answer == Answer::right)) continue;
         return app.drag(tile.number->frameBox().centre(), plate);
     }
 }

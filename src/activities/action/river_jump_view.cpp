@@ -174,7 +174,7 @@ River_Jump_View::River_Jump_View(Worksheet worksheet, RiverCrossing crossing)
     splash_ = &add<Sprite>("LionInWaterAnim10.png").at({250, 80}).z(30).anchor({0.55, 0.2});
     addCharacter();
     add<Sprite>("River_Grass.png").at({241, 58}).z(31);
-    if (crossing_.phonic) hint_ = &add<HintVoice>(worksheet_, crossing_.hintVoice, 10.0);
+    if (crossing_.phonic) add<HintVoice>(worksheet_, crossing_.hintVoice, 10.0);
     sayInstruction(*this, "Tap the right stone to cross the river.ogg", 1.0);
     listen({.began = member(&River_Jump_View::judge)});
     hud_.allInput(true);
@@ -353,7 +353,6 @@ void River_Jump_View::jumpToBank() {
     character_->run(
         together(jumpTo(1.0, bank, 50, 1), scaleTo(1.0, rowScales[4])),
         [this] { character_->play("Tap_11_Clap"); }, delay(1.5), idling());
-    if (hint_) hint_->stop();
     hud_.finish(2.0);
 }
 

@@ -70,8 +70,10 @@ Tree_Jump::Tree_Jump(Worksheet worksheet, ActivityKey key, TreeEntry entry)
     addSky();
     addObjects();
     addBoard();
-    if (phonics_) hint_ = &add<HintVoice>(worksheet_, entry_.target.sound, 8.0);
-    if (hint_) hint_->every(8.0, &HintVoice::sayHint, {.firstDelay = 3});
+    if (phonics_) {
+        add<HintVoice>(worksheet_, entry_.target.sound, 8.0)
+            .every(8.0, &HintVoice::sayHint, {.firstDelay = 3});
+    }
     restartIdling(1.5);
     listen({.began = member(&Tree_Jump::judge)});
     sayInstruction(*this, "Tap on the right answer to climb a tree.ogg", 1.0);
@@ -227,7 +229,6 @@ void Tree_Jump::finale() {
     climber_.play("Tap_11_Clap");
     climber_.run(delay(2.5), member(&Tree_Jump::finalAnimation), delay(0.3),
                  moveTo(1.5, {384, 1500}).eased(ease::backInOut));
-    if (hint_) hint_->stop();
     hud_.finish(4.0);
 }
 

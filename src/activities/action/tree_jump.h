@@ -68,7 +68,6 @@ private:
     std::array<std::array<TreeObject, TreeEntry::slots>, TreeEntry::rows> objects_{};
     Sprite* boardFrame_ = nullptr;
     Node* boardNode_ = nullptr;
-    HintVoice* hint_ = nullptr;
     bool boardBusy_ = false;
     bool atTop_ = false;  // the last row is climbed: things take no more taps
     int activeRow_ = 0;

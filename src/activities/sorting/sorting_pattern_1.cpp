@@ -198,7 +198,7 @@ void sorting_pattern_1::release(const Touch& touch) {
 }
 
 void sorting_pattern_1::loadOnto(BeltThing& thing, int truck) {
-    log::debug("{} sdsdsddsd ", rightDrops_ + 1);
+    log::debug("right drop {} of {}", rightDrops_ + 1, entry_.goal);
     praiseAnswer();
     character_.happyGesture();
     hud_.ownListener(false);

@@ -155,12 +155,12 @@ void Tree_Jump::judge(const Touch& touch) {
     if (!atTop_) {
         const Vec2 point = climbLayer_.toLocal(touch.point);
         for (TreeObject& object : objects_[activeRow_]) {
-            if (!object.node->box().contains(point) || climber_.runsAction() || atTop_) continue;
+            if (!object.node->box().contains(point) || climbing_ || atTop_) continue;
             audio::play("Tap Button.ogg");
             restartIdling(2);
             if (object.right) {
                 climbTo(activeRow_, object);
-            } else if (!object.node->runsAction()) {
+            } else if (!object.refusing) {
                 refuse(object);
             }
         }
@@ -177,6 +177,7 @@ void Tree_Jump::judge(const Touch& touch) {
 void Tree_Jump::climbTo(int row, TreeObject& object) {
     const Vec2 landing = climbLayer_.toFrame(object.node->position());
     const Vec2 scale = object.scale;
+    climbing_ = true;
     climber_.play("Side_Idle_Fly");
     // The row and the thing are bound to this call, so a later tap cannot change what bursts.
     object.node->run(scaleTo(0.2, 1.05F * scale.x, 1.05F * scale.y), scaleTo(0.2, scale.x, scale.y),
@@ -193,13 +194,13 @@ void Tree_Jump::climbTo(int row, TreeObject& object) {
         ++activeRow_;
         const float offset = activeRow_ == 1 ? 0 : static_cast<float>(entry_.landingOffset);
         const float drop = landing.y - climber_.position().y - offset;
-        climber_.run(moveTo(climb, {landing.x, 5}), upright);
+        climber_.run(moveTo(climb, {landing.x, 5}), upright, member(&Tree_Jump::landed));
         after(1.4, &Tree_Jump::idleAfterJump);
         climbLayer_.run(moveBy(climb, {0, -drop}));
     } else {
         atTop_ = true;
         climber_.run(moveTo(climb, landing - Vec2{0, static_cast<float>(entry_.landingOffset)}),
-                     member(&Tree_Jump::idleAfterJump), upright);
+                     member(&Tree_Jump::idleAfterJump), upright, member(&Tree_Jump::landed));
     }
 }
 
@@ -211,7 +212,11 @@ void Tree_Jump::refuse(TreeObject& object) {
         return together(sequence(scaleTo(0.15, scale.x, 1.1F * scale.y), scaleTo(0.15, scale.x, scale.y)),
                         rotateTo(0.3, degrees));
     };
-    object.node->run(squash(-15), squash(15), squash(0), [] { regret(); });
+    object.refusing = true;
+    object.node->run(squash(-15), squash(15), squash(0), [&object] {
+        object.refusing = false;
+        regret();
+    });
 }
 
 void Tree_Jump::particle(int row, TreeObject& object) {

@@ -117,7 +117,9 @@ pattern_complete::pattern_complete(Worksheet worksheet, KeyListWalker keys, Patt
 }
 
 void pattern_complete::addPopup() {
-    board_.run(delay(3.0), scaleTo(1.0, 1).eased(ease::backOut), member(&pattern_complete::hint));
+    board_.run(
+        delay(3.0), scaleTo(1.0, 1).eased(ease::backOut), [this] { boardShown_ = true; },
+        member(&pattern_complete::hint));
     board_.add<Sprite>("Pattern_Complete_Panal.png").at({513, 337}).z(3);
     addBlanksAndPlates();
     addCells();
@@ -222,7 +224,8 @@ void pattern_complete::fill(AnswerPlate& plate, PatternBlank& blank) {
     sparkle_->at(plate.plate.position()).restart();
     if (++rightDrops_ < blankCount) return;
 
-    board_.run(delay(0.5), scaleTo(0.3, 0));
+    board_.run(
+        delay(0.5), [this] { boardShown_ = false; }, scaleTo(0.3, 0));
     standingBoy_.show();
     seatedBoy_.hide();
     standingBoy_.clearTracks().play("Tap_11_Clap").then("Tap_1_jump");

@@ -46,7 +46,7 @@ public:
     static constexpr int blankCount = 4;
     const std::vector<PatternBlank>& blanks() const { return blanks_; }
     const std::vector<AnswerPlate>& plates() const { return plates_; }
-    bool boardShown() const { return board_.scale() == 1; }  // its places are then the frame's
+    bool boardShown() const { return boardShown_; }  // at its full size: its places are then the frame's
 
 private:
     void addPopup();
@@ -78,6 +78,7 @@ private:
     std::vector<PatternBlank> blanks_;
     std::vector<AnswerPlate> plates_;
     AnswerPlate* held_ = nullptr;
+    bool boardShown_ = false;
     int rightDrops_ = 0;
 };
 

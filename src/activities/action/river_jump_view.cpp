@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "activities/common/activity_data.h"
+#include "app/hud/activity_character.h"
 #include "app/shared_state/characters.h"
 #include "app/worksheet_unavailable.h"
 #include "engine/audio/audio.h"
@@ -287,10 +288,8 @@ Action River_Jump_View::idling() {
 }
 
 void River_Jump_View::randomAnimation() {
-    static const std::array<const char*, 8> gestures{"Left",           "Right",           "Right_Cross_Down",
-                                                     "Right_Cross_Up", "Left_Cross_Down", "Left_Cross_Up",
-                                                     "Idle_EB",        "Happy_EB"};
-    character_->clearTracks().play(gestures[rng::arc4random() & 7]);
+    const std::span<const Gesture> idle = gesturesOf(GestureSet::riverIdle);
+    playGesture(*character_, idle[rng::arc4random() % idle.size()]);
 }
 
 void River_Jump_View::judge(const Touch& touch) {

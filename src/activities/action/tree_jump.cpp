@@ -246,10 +246,9 @@ void Tree_Jump::finalAnimation() {
 }
 
 void Tree_Jump::sadGesture() {
-    static const std::array<std::pair<const char*, const char*>, 4> gestures{
-        {{"Sad_EB", "Idle"}, {"Tap_3_No", "Idle_EB"}, {"Tap_4_Angry", "Idle"}, {"Tap_2_Hi", "Idle_EB"}}};
-    const auto& [gesture, rest] = gestures.at(randomInt(1, 4) - 1);
-    climber_.clearTracks().play(gesture).thenLoop(rest);
+    const std::span<const Gesture> refused = gesturesOf(GestureSet::refusedThing);
+    const auto drawn = static_cast<std::size_t>(randomInt(0, static_cast<int>(refused.size()) - 1));
+    playGesture(climber_, refused[drawn]);
 }
 
 }  // namespace zuvo

@@ -171,13 +171,9 @@ void pattern_complete::sayInstruction() {
 
 void pattern_complete::randomIdle() {
     seatedBoy_.clearTracks();
-    switch (randomInt(1, 5)) {
-        case 1: seatedBoy_.play("Happy").thenLoop("Idle"); break;
-        case 2: seatedBoy_.play("Hi").thenLoop("Idle_EB"); break;
-        case 3: seatedBoy_.play("Happy").thenLoop("Idle_EB"); break;
-        case 4: seatedBoy_.play("Down").thenLoop("Idle"); break;
-        default: break;  // he keeps still from now on
-    }
+    const std::span<const Gesture> idle = gesturesOf(GestureSet::seatedIdle);
+    const auto drawn = static_cast<std::size_t>(randomInt(0, static_cast<int>(idle.size())));
+    if (drawn < idle.size()) playGesture(seatedBoy_, idle[drawn]);  // else he keeps still from now on
 }
 
 void pattern_complete::pick(const Touch& touch) {

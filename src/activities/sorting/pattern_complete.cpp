@@ -177,12 +177,11 @@ void pattern_complete::randomIdle() {
 }
 
 void pattern_complete::pick(const Touch& touch) {
-    if (held_) return;
+    if (drag_.held()) return;
     // The board's places are the scene's; while the board grows in, the plates answer where they will stand.
     for (AnswerPlate& plate : plates_) {
         if (plate.placed || !plate.plate.box().contains(touch.point)) continue;
-        held_ = &plate;
-        plate.plate.z(10000);
+        drag_.pickUp(plate.plate, touch);
         audio::play("Tap Button.ogg");
         log::debug("{}____________", plate.tag);
         hand_->dismiss();
@@ -191,24 +190,24 @@ void pattern_complete::pick(const Touch& touch) {
 }
 
 void pattern_complete::carry(const Touch& touch) {
-    if (held_) held_->plate.at(touch.point);
+    drag_.follow(touch);
 }
 
 void pattern_complete::release(const Touch& touch) {
-    if (!held_) return;
-    carry(touch);
-    AnswerPlate& plate = *std::exchange(held_, nullptr);
+    drag_.follow(touch);
+    const std::optional<Dropped> dropped = drag_.release();
+    if (!dropped) return;
+    AnswerPlate& plate =
+        *std::ranges::find(plates_, &dropped->node,
+                           [](const AnswerPlate& candidate) -> const Node* { return &candidate.plate; });
     // A blank that holds a plate already takes no other: the key could be won with a question mark showing.
     const auto target = std::ranges::find_if(blanks_, [&](const PatternBlank& blank) {
         return !blank.filled && plate.plate.box().meets(blank.mark.box());
     });
-    if (target == blanks_.end()) {
-        plate.plate.at(plate.home).z(6);
-        return;
-    }
+    if (target == blanks_.end()) return dropped->returnHome();
     if (target->tag == plate.tag) return fill(plate, *target);
     hud_.wrongAnswer();
-    plate.plate.at(plate.home).z(6);
+    dropped->returnHome();
 }
 
 void pattern_complete::fill(AnswerPlate& plate, PatternBlank& blank) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "activities/common/hint_hand.h"
 #include "activities/common/key_list_walker.h"
 #include "app/hud/activity_character.h"
@@ -77,7 +78,7 @@ private:
     Particles* sparkle_ = nullptr;
     std::vector<PatternBlank> blanks_;
     std::vector<AnswerPlate> plates_;
-    AnswerPlate* held_ = nullptr;
+    Drag drag_{10000, Grip::centred};
     bool boardShown_ = false;
     int rightDrops_ = 0;
 };

@@ -268,9 +268,11 @@ bool Run_And_Jump::answerBrick() {
         log::debug("touch.....");
         scoreLabel_->text(std::to_string(++score_)).run(scaleTo(0.3, 1.2F), scaleTo(0.3, 1));
         if (score_ < goal_) return true;
-        // Nothing more is judged; the last brick still lands and is praised before the scene stands still.
+        // No brick is judged any more; the last still lands and is praised, and coins are still collected,
+        // until the scene stands still.
         log::debug("complete.....");
         jumpsAllowed_ = false;
+        everyFrame(&Run_And_Jump::answerCoin);
         after(0.8, &Run_And_Jump::stopView);
         runner_.then("Side_Idle").then("All_Around").then("All_Around").thenLoop("Tap_9_Dance");
         hud_.finish(0);
@@ -300,6 +302,7 @@ void Run_And_Jump::praiseCoin() {
 }
 
 void Run_And_Jump::stopView() {
+    cancel(&Run_And_Jump::answerCoin);
     for (Layer* scenery : scenery_) scenery->stopActions();
     for (RunnerPrize* brick : bricks_) {
         if (!(brick->answered && brick->right)) brick->stopActions();  // the last right one lands

@@ -59,7 +59,7 @@ Bamboo_Jump::Bamboo_Jump(Worksheet worksheet, ActivityKey key, BambooEntry entry
       jumper_(playLayer_.add<Skeleton>(chosenCharacter()).at({-232, 280}).scale(0.35F).z(10).globalZ(10)) {
     addScenery();
     jumper_.setupPose().clearTracks().loop("Side_Walk_2");
-    jumper_.run(delay(1), moveTo(3, bank));
+    jumper_.run(delay(1), moveTo(3, bank), member(&Bamboo_Jump::landed));
     after(4, &Bamboo_Jump::boyWalkStop);
     addBamboos();
     addTarget();
@@ -141,7 +141,7 @@ void Bamboo_Jump::judge(const Touch& touch) {
     for (int index = rowFirst_; index <= rowLast_; ++index) {
         const Bamboo& bamboo = bamboos_[index];
         const Vec2 point = bamboo.pole->toLocal(touch.point);
-        if (!bamboo.answer->box().contains(point) || jumper_.runsAction() || across_) continue;
+        if (!bamboo.answer->box().contains(point) || jumping_ || across_) continue;
         const Vec2 scale = bamboo.scale;
         bamboo.answer->run(scaleTo(0.2, 1.05F * scale.x, 1.05F * scale.y), scaleTo(0.2, scale.x, scale.y));
         playLayer_.run(scaleTo(0.7, 1.1F), scaleTo(0.7, 1));
@@ -154,6 +154,8 @@ void Bamboo_Jump::jumpOnto(int index) {
     Bamboo& bamboo = bamboos_[index];
     audio::play("Character_Jump.ogg");
     standingBamboo_ = index;
+    jumping_ = true;
+    const bool lastRow = rowFirst_ == 5;
     bamboo.pole->run(
         delay(1.2), moveBy(0.2, {0, -10}),
         [this] {
@@ -161,9 +163,12 @@ void Bamboo_Jump::jumpOnto(int index) {
         },
         moveBy(0.4, {0, 10}));
     // Aimed at where the bamboo stands once it has risen, also while it still rises.
+    // From the last row it goes on to the far side without a pause.
     jumper_.run(moveTo(1.2, bamboo.place + Vec2{0, topOfBamboo}), moveBy(0.2, {0, -10}), moveBy(0.4, {0, 10}),
-                praiseAnswer);
-    if (rowFirst_ == 5) {
+                praiseAnswer, [this, lastRow] {
+                    if (!lastRow) landed();
+                });
+    if (lastRow) {
         jumper_.run(
             delay(2.5), member(&Bamboo_Jump::boyJumpAnim), moveTo(0.7, farSide), [this] { across_ = true; },
             delay(1), member(&Bamboo_Jump::boyWalkAnim), moveBy(2, {500, 0}), praiseAnswer,
@@ -181,7 +186,8 @@ void Bamboo_Jump::fallBy(int index) {
     jumper_.run(
         together(jumpTo(1.5, below, 250, 1), rotateTo(1.5, 45)), [] { audio::play("Character_Die.ogg"); },
         [] { regret(); }, delay(0.5), rotateTo(0, 0), member(&Bamboo_Jump::comeBackAnim),
-        jumpTo(2, back, 500, 1));
+        jumpTo(2, back, 500, 1), member(&Bamboo_Jump::landed));
+    jumping_ = true;
     hud_.countError();
 }
 

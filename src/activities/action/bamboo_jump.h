@@ -54,6 +54,7 @@ private:
     void judge(const Touch& touch);
     void jumpOnto(int index);
     void fallBy(int index);
+    void landed() { jumping_ = false; }
 
     void boyWalkStop();
     void boyJumpAnim();
@@ -69,6 +70,7 @@ private:
     Skeleton& jumper_;
     std::array<Bamboo, BambooEntry::bamboos> bamboos_{};
     HintVoice* hint_ = nullptr;
+    bool jumping_ = true;  // walking in, jumping or falling: taps wait
     bool across_ = false;  // on the far side: taps do nothing
     int rowFirst_ = 0;
     int rowLast_ = 1;

@@ -39,6 +39,7 @@ BatAndBallGame::BatAndBallGame(Layer& screen, StarCount& hud, const Node& swingA
                                BatAndBallEntry entry, int hits)
     : hud_(hud), swingArea_(swingArea), form_(std::move(form)), entry_(std::move(entry)), hits_(hits) {
     every(bowlingInterval, &BatAndBallGame::bowlNext);
+    hud_.endsWithPlay(*this, &BatAndBallGame::bowlNext);
     screen.listen({.began = member(&BatAndBallGame::swing)});
 }
 
@@ -84,7 +85,6 @@ void BatAndBallGame::swing(const Touch& touch) {
     ball.stopActions();
     audio::play("basket ball ring.ogg");
     after(0.5, &BatAndBallGame::crowdSound);
-    if (lastHit()) stopBowling();
     form_.hit(ball, ballSide_, lastHit());
 }
 

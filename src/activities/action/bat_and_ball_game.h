@@ -58,8 +58,6 @@ public:
     Node* ball() const { return ball_; }  // the ball in play, until it is hit or gone
     bool lastHit() const { return hitCount_ == hits_; }
 
-    void stopBowling() { cancel(&BatAndBallGame::bowlNext); }
-
 private:
     void bowlNext();
     void openHitWindow() { hittable_ = true; }

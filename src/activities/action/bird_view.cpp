@@ -50,6 +50,7 @@ Bird_View::Bird_View(Worksheet worksheet, BirdEntry entry)
         .loop("Side_Fly_Power_1");
     addSign();
     counter_ = &add<Label>("0/5", "GROBOLD.ttf", 55).outline(colours::black, 3).at({955, 725});
+    inSky_.assign(entry_.items.size(), nullptr);
 
     every(1.0, &Bird_View::releaseBubble);
     worksheet_.endsWithPlay(*this, &Bird_View::releaseBubble);
@@ -100,21 +101,23 @@ void Bird_View::releaseBubble() {
     // One bubble of each item at a time: the draw is among the items that have none on screen.
     std::vector<int> free;
     for (int index = 0; index < static_cast<int>(entry_.items.size()); ++index) {
-        if (!childWithTag(100 + index)) free.push_back(index);
+        if (!inSky_[static_cast<std::size_t>(index)]) free.push_back(index);
     }
     if (free.empty()) return;
     const int item = free[rng::arc4random() % free.size()];
 
     const float lane = lanes[nextLane_ == 1 ? 0 : 1];
     nextLane_ = nextLane_ == 1 ? 2 : 1;
-    auto& bubble = add<Bubble>(frame, item).tag(100 + item).at({1200, lane});
-    bubble.run(moveTo(crossing, {-300, lane}), removeSelf());
+    auto& bubble = add<Bubble>(frame, item).at({1200, lane});
+    inSky_[static_cast<std::size_t>(item)] = &bubble;
+    bubble.run(
+        moveTo(crossing, {-300, lane}), [this, &bubble] { forget(bubble); }, removeSelf());
     addContent(bubble, entry_.items[item], 55, entry_.items[item].size);
 }
 
 void Bird_View::catchTouchedBubbles() {
     for (int index = 0; index < static_cast<int>(entry_.items.size()) && catchCount_ < goal; ++index) {
-        auto* bubble = dynamic_cast<Bubble*>(childWithTag(100 + index));
+        Bubble* bubble = inSky_[static_cast<std::size_t>(index)];
         if (bubble && !bubble->caught && bubble->box().meets(carrier_.box())) catchBubble(*bubble);
     }
 }
@@ -127,6 +130,7 @@ void Bird_View::catchBubble(Bubble& bubble) {
         return;
     }
     praiseAnswer();
+    forget(bubble);
     bubble.stopActions();
     bubble.remove();
     counter_->text(std::to_string(++catchCount_) + "/5");

@@ -54,12 +54,14 @@ private:
     void catchTouchedBubbles();
     void catchBubble(Bubble& bubble);
     void fly(const Touch& touch);
+    void forget(const Bubble& bubble) { inSky_[static_cast<std::size_t>(bubble.item)] = nullptr; }
 
     const BirdEntry entry_;
     Worksheet worksheet_;
     StarCount& hud_;
     Sprite& carrier_;
     Label* counter_ = nullptr;
+    std::vector<Bubble*> inSky_;  // by item: its bubble on screen, or none
     int nextLane_ = 1;
     int catchCount_ = 0;
 };

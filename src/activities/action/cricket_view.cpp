@@ -61,7 +61,7 @@ Cricket_View::Cricket_View(Worksheet worksheet, const ActivityKey& key, const Ba
           return add<BatAndBallGame>(*this, hud_, background_, form(), entry, hits);
       }()) {
     if (!entry.hintSound.empty()) {
-        hint_ = &add<HintVoice>(worksheet_, entry.hintSound, 10.0);
+        add<HintVoice>(worksheet_, entry.hintSound, 10.0);
     } else {
         sayInstruction(*this, "it’s time to find the answer shown in the board,can you help.ogg", 1.5);
     }
@@ -135,7 +135,6 @@ void Cricket_View::hit(Node& ball, int side, bool last) {
     ball.run(together(scaleTo(0.8, 0.15), jumpTo(0.8, landing, 220, 1)), removeSelf());
     after(0.6, &Cricket_View::praiseAnswer);
     if (!last) return;
-    if (hint_) hint_->stop();
     hud_.completeNow();
 }
 

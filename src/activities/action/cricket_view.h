@@ -43,7 +43,6 @@ private:
     Skeleton* batsman_ = nullptr;
     Sprite* nearStump_ = nullptr;
     Sprite* ballShadow_ = nullptr;
-    HintVoice* hint_ = nullptr;
     BatAndBallGame& game_;
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "activities/common/activity_data.h"
+#include "app/hud/activity_character.h"
 #include "app/shared_state/characters.h"
 #include "app/worksheet_unavailable.h"
 #include "engine/audio/audio.h"
@@ -174,7 +175,7 @@ River_Jump_View::River_Jump_View(Worksheet worksheet, RiverCrossing crossing)
     splash_ = &add<Sprite>("LionInWaterAnim10.png").at({250, 80}).z(30).anchor({0.55, 0.2});
     addCharacter();
     add<Sprite>("River_Grass.png").at({241, 58}).z(31);
-    if (crossing_.phonic) hint_ = &add<HintVoice>(worksheet_, crossing_.hintVoice, 10.0);
+    if (crossing_.phonic) add<HintVoice>(worksheet_, crossing_.hintVoice, 10.0);
     sayInstruction(*this, "Tap the right stone to cross the river.ogg", 1.0);
     listen({.began = member(&River_Jump_View::judge)});
     hud_.allInput(true);
@@ -287,10 +288,8 @@ Action River_Jump_View::idling() {
 }
 
 void River_Jump_View::randomAnimation() {
-    static const std::array<const char*, 8> gestures{"Left",           "Right",           "Right_Cross_Down",
-                                                     "Right_Cross_Up", "Left_Cross_Down", "Left_Cross_Up",
-                                                     "Idle_EB",        "Happy_EB"};
-    character_->clearTracks().play(gestures[rng::arc4random() & 7]);
+    const std::span<const Gesture> idle = gesturesOf(GestureSet::riverIdle);
+    playGesture(*character_, idle[rng::arc4random() % idle.size()]);
 }
 
 void River_Jump_View::judge(const Touch& touch) {
@@ -353,7 +352,6 @@ void River_Jump_View::jumpToBank() {
     character_->run(
         together(jumpTo(1.0, bank, 50, 1), scaleTo(1.0, rowScales[4])),
         [this] { character_->play("Tap_11_Clap"); }, delay(1.5), idling());
-    if (hint_) hint_->stop();
     hud_.finish(2.0);
 }
 

@@ -80,7 +80,6 @@ private:
     std::array<std::vector<RiverStone*>, rows> stones_;
     Sprite* splash_ = nullptr;
     Skeleton* character_ = nullptr;
-    HintVoice* hint_ = nullptr;
     std::vector<bool> usedItems_;
     Vec2 standPosition_;
     int currentRow_ = 0;

@@ -86,6 +86,7 @@ Run_And_Jump::Run_And_Jump(Worksheet worksheet, ActivityKey key, RunnerEntry ent
     listen({});
     hud_.allInput(false);
     everyFrame(&Run_And_Jump::step);
+    worksheet_.endsWithPlay(*this, &Run_And_Jump::step);
 }
 
 void Run_And_Jump::addScenery() {
@@ -188,10 +189,12 @@ void Run_And_Jump::generateObject() {
     const int answer = brickCount_ % 4 == 0 ? 0 : randomInt(0, count - 1);
     const std::string& option = entry_.options[answer];
     auto& brick = world_.add<RunnerPrize>("Run_And_Jump_Brick.png", option == entry_.options.front());
+    bricks_.push_back(&brick);
     const float width = brick.size().width;
-    brick.tag(brickCount_).at({static_cast<float>(brickX_), brickHeight}).z(10);
-    brick.run(moveTo(scrollTime * (static_cast<float>(brickX_) + width) / 1024, {-width, brickHeight}),
-              removeSelf());
+    brick.at({static_cast<float>(brickX_), brickHeight}).z(10);
+    brick.run(
+        moveTo(scrollTime * (static_cast<float>(brickX_) + width) / 1024, {-width, brickHeight}),
+        [this, &brick] { leaveWorld(brick); }, removeSelf());
     addAnswer(brick, option);
     addCoins();
     log::debug("_totalCount = {}", ++brickCount_);
@@ -208,27 +211,36 @@ void Run_And_Jump::addCoins() {
     const float height = randomInt(0, 1) == 0 ? 500 : 280;
     float x = 2.0F * static_cast<float>(brickX_);
     for (int index = 0; index < count; ++index) {
-        auto& coin = world_.add<RunnerPrize>("Run_And_Jump_Coin.png", false);
+        auto& coin = world_.add<RunnerPrize>("Run_And_Jump_Coin.png", false, true);
+        coins_.push_back(&coin);
         const float width = coin.size().width;
         if (index > 0) x += 2 * width;
-        coin.tag(firstCoin + coinSerial_++).at({x, height}).z(101);
-        coin.run(moveTo(scrollTime * (x + width) / 1024, {-width, height}), removeSelf());
+        coin.at({x, height}).z(101);
+        coin.run(
+            moveTo(scrollTime * (x + width) / 1024, {-width, height}), [this, &coin] { leaveWorld(coin); },
+            removeSelf());
         coin.run(forever(scaleTo(0.5, 0.1F, 0.6F), flipTo(true), scaleTo(0.5, 0.6F, 0.6F),
                          scaleTo(0.5, 0.1F, 0.6F), flipTo(false), scaleTo(0.5, 0.6F, 0.6F), delay(0.3)));
     }
 }
 
 void Run_And_Jump::touchEvent() {
-    if (!jumpsAllowed_ || runner_.runsAction()) return;
+    if (!jumpsAllowed_ || jumping_) return;
+    jumping_ = true;
     audio::play("Jump.ogg");
     director::setTimeScale(slowMotion);
     runner_.clearTracks().play("Side_Idle_Jump_1").thenLoop("Side_Run_2");
-    runner_.run(jumpBy(0.8, {0, 0}, 40, 1), member(&Run_And_Jump::normalSpeed), delay(0.2));
+    runner_.run(jumpBy(0.8, {0, 0}, 40, 1), member(&Run_And_Jump::normalSpeed), delay(0.2),
+                member(&Run_And_Jump::landed));
     world_.run(scaleTo(0.5, 1.1F), scaleTo(0.5, 1));
 }
 
 void Run_And_Jump::normalSpeed() {
     director::setTimeScale(1);
+}
+
+void Run_And_Jump::leaveWorld(const RunnerPrize& prize) {
+    std::erase(prize.coin ? coins_ : bricks_, &prize);
 }
 
 void Run_And_Jump::step() {
@@ -237,10 +249,8 @@ void Run_And_Jump::step() {
 
 // The bricks are tested through the world's conversion the other way round, as the game always has.
 bool Run_And_Jump::answerBrick() {
-    if (hud_.finished()) return false;
-    for (int tag = 0; tag < brickCount_; ++tag) {
-        auto* brick = dynamic_cast<RunnerPrize*>(world_.childWithTag(tag));
-        if (!brick || brick->answered) continue;
+    for (RunnerPrize* brick : bricks_) {
+        if (brick->answered) continue;
         const Rect square = Rect::around(world_.toLocal(brick->position()), {50, 50});
         if (!square.meets(runner_.box())) continue;
         brick->answered = true;
@@ -250,16 +260,19 @@ bool Run_And_Jump::answerBrick() {
             return true;
         }
         brick->stopActions();
-        brick->run(together(scaleTo(0.8, 0), jumpTo(0.8, targetPlace, 200, 1)), removeSelf(),
-                   member(&Run_And_Jump::praiseCoin));
+        brick->run(
+            together(scaleTo(0.8, 0), jumpTo(0.8, targetPlace, 200, 1)),
+            [this, brick] { leaveWorld(*brick); }, removeSelf(), member(&Run_And_Jump::praiseCoin));
         targetBox_->run(delay(0.6), scaleTo(0.3, 0.15F, 1), flipTo(true), scaleTo(0.3, 1, 1),
                         scaleTo(0.3, 0.15F, 1), flipTo(false), scaleTo(0.3, 1, 1));
         log::debug("touch.....");
         scoreLabel_->text(std::to_string(++score_)).run(scaleTo(0.3, 1.2F), scaleTo(0.3, 1));
         if (score_ < goal_) return true;
-        // Nothing more is judged; the last brick still lands and is praised before the scene stands still.
+        // No brick is judged any more; the last still lands and is praised, and coins are still collected,
+        // until the scene stands still.
         log::debug("complete.....");
         jumpsAllowed_ = false;
+        everyFrame(&Run_And_Jump::answerCoin);
         after(0.8, &Run_And_Jump::stopView);
         runner_.then("Side_Idle").then("All_Around").then("All_Around").thenLoop("Tap_9_Dance");
         hud_.finish(0);
@@ -269,9 +282,8 @@ bool Run_And_Jump::answerBrick() {
 }
 
 void Run_And_Jump::answerCoin() {
-    for (int tag = firstCoin; tag < firstCoin + coinSerial_; ++tag) {
-        auto* coin = dynamic_cast<RunnerPrize*>(world_.childWithTag(tag));
-        if (!coin || coin->answered) continue;
+    for (RunnerPrize* coin : coins_) {
+        if (coin->answered) continue;
         const Rect square{world_.toLocal(coin->position()), coin->size()};
         if (!square.meets(runner_.box())) continue;
         audio::play("Pickup_Coin.ogg");
@@ -290,11 +302,10 @@ void Run_And_Jump::praiseCoin() {
 }
 
 void Run_And_Jump::stopView() {
-    cancelTimers();
+    cancel(&Run_And_Jump::answerCoin);
     for (Layer* scenery : scenery_) scenery->stopActions();
-    for (int tag = 0; tag < brickCount_; ++tag) {
-        auto* brick = dynamic_cast<RunnerPrize*>(world_.childWithTag(tag));
-        if (brick && !(brick->answered && brick->right)) brick->stopActions();  // the last right one lands
+    for (RunnerPrize* brick : bricks_) {
+        if (!(brick->answered && brick->right)) brick->stopActions();  // the last right one lands
     }
 }
 

@@ -27,9 +27,11 @@ struct RunnerEntry {
 // A brick, or a coin: answered once the runner has touched it.
 class RunnerPrize : public Chainable<RunnerPrize, Sprite> {
 public:
-    RunnerPrize(const std::string& picture, bool right) : Chainable(picture), right(right) {}
+    RunnerPrize(const std::string& picture, bool right, bool coin = false)
+        : Chainable(picture), right(right), coin(coin) {}
 
     const bool right;  // a brick of the right answer; coins are never right
+    const bool coin;
     bool answered = false;
 };
 
@@ -39,12 +41,12 @@ public:
     Run_And_Jump(Worksheet worksheet, ActivityKey key, RunnerEntry entry, int goal);
 
     static constexpr int brickHeight = 580;
-    static constexpr int firstCoin = 10000;
 
     // For a finger that times its jumps: the runner, and the layer that holds it, the bricks and the coins.
     const Skeleton& runner() const { return runner_; }
     const Layer& world() const { return world_; }
     bool jumpsAllowed() const { return jumpsAllowed_; }
+    bool jumping() const { return jumping_; }
     int score() const { return score_; }
 
 private:
@@ -62,6 +64,8 @@ private:
 
     void touchEvent();
     void normalSpeed();
+    void landed() { jumping_ = false; }
+    void leaveWorld(const RunnerPrize& prize);
     void step();
     bool answerBrick();
     void answerCoin();
@@ -86,10 +90,12 @@ private:
     Sprite* coinPanel_ = nullptr;
     Particles* starParticle_ = nullptr;
     Colour wordColour_;
+    std::vector<RunnerPrize*> bricks_;  // those in the world, the oldest first
+    std::vector<RunnerPrize*> coins_;
     bool jumpsAllowed_ = false;
+    bool jumping_ = false;
     int brickX_ = 0;
     int brickCount_ = 0;
-    int coinSerial_ = 0;
     int score_ = 0;
     int coinsCollected_ = 0;
 };

@@ -70,8 +70,10 @@ Tree_Jump::Tree_Jump(Worksheet worksheet, ActivityKey key, TreeEntry entry)
     addSky();
     addObjects();
     addBoard();
-    if (phonics_) hint_ = &add<HintVoice>(worksheet_, entry_.target.sound, 8.0);
-    if (hint_) hint_->every(8.0, &HintVoice::sayHint, {.firstDelay = 3});
+    if (phonics_) {
+        add<HintVoice>(worksheet_, entry_.target.sound, 8.0)
+            .every(8.0, &HintVoice::sayHint, {.firstDelay = 3});
+    }
     restartIdling(1.5);
     listen({.began = member(&Tree_Jump::judge)});
     sayInstruction(*this, "Tap on the right answer to climb a tree.ogg", 1.0);
@@ -153,12 +155,12 @@ void Tree_Jump::judge(const Touch& touch) {
     if (!atTop_) {
         const Vec2 point = climbLayer_.toLocal(touch.point);
         for (TreeObject& object : objects_[activeRow_]) {
-            if (!object.node->box().contains(point) || climber_.runsAction() || atTop_) continue;
+            if (!object.node->box().contains(point) || climbing_ || atTop_) continue;
             audio::play("Tap Button.ogg");
             restartIdling(2);
             if (object.right) {
                 climbTo(activeRow_, object);
-            } else if (!object.node->runsAction()) {
+            } else if (!object.refusing) {
                 refuse(object);
             }
         }
@@ -175,6 +177,7 @@ void Tree_Jump::judge(const Touch& touch) {
 void Tree_Jump::climbTo(int row, TreeObject& object) {
     const Vec2 landing = climbLayer_.toFrame(object.node->position());
     const Vec2 scale = object.scale;
+    climbing_ = true;
     climber_.play("Side_Idle_Fly");
     // The row and the thing are bound to this call, so a later tap cannot change what bursts.
     object.node->run(scaleTo(0.2, 1.05F * scale.x, 1.05F * scale.y), scaleTo(0.2, scale.x, scale.y),
@@ -191,13 +194,13 @@ void Tree_Jump::climbTo(int row, TreeObject& object) {
         ++activeRow_;
         const float offset = activeRow_ == 1 ? 0 : static_cast<float>(entry_.landingOffset);
         const float drop = landing.y - climber_.position().y - offset;
-        climber_.run(moveTo(climb, {landing.x, 5}), upright);
+        climber_.run(moveTo(climb, {landing.x, 5}), upright, member(&Tree_Jump::landed));
         after(1.4, &Tree_Jump::idleAfterJump);
         climbLayer_.run(moveBy(climb, {0, -drop}));
     } else {
         atTop_ = true;
         climber_.run(moveTo(climb, landing - Vec2{0, static_cast<float>(entry_.landingOffset)}),
-                     member(&Tree_Jump::idleAfterJump), upright);
+                     member(&Tree_Jump::idleAfterJump), upright, member(&Tree_Jump::landed));
     }
 }
 
@@ -209,7 +212,11 @@ void Tree_Jump::refuse(TreeObject& object) {
         return together(sequence(scaleTo(0.15, scale.x, 1.1F * scale.y), scaleTo(0.15, scale.x, scale.y)),
                         rotateTo(0.3, degrees));
     };
-    object.node->run(squash(-15), squash(15), squash(0), [] { regret(); });
+    object.refusing = true;
+    object.node->run(squash(-15), squash(15), squash(0), [&object] {
+        object.refusing = false;
+        regret();
+    });
 }
 
 void Tree_Jump::particle(int row, TreeObject& object) {
@@ -227,7 +234,6 @@ void Tree_Jump::finale() {
     climber_.play("Tap_11_Clap");
     climber_.run(delay(2.5), member(&Tree_Jump::finalAnimation), delay(0.3),
                  moveTo(1.5, {384, 1500}).eased(ease::backInOut));
-    if (hint_) hint_->stop();
     hud_.finish(4.0);
 }
 
@@ -240,10 +246,9 @@ void Tree_Jump::finalAnimation() {
 }
 
 void Tree_Jump::sadGesture() {
-    static const std::array<std::pair<const char*, const char*>, 4> gestures{
-        {{"Sad_EB", "Idle"}, {"Tap_3_No", "Idle_EB"}, {"Tap_4_Angry", "Idle"}, {"Tap_2_Hi", "Idle_EB"}}};
-    const auto& [gesture, rest] = gestures.at(randomInt(1, 4) - 1);
-    climber_.clearTracks().play(gesture).thenLoop(rest);
+    const std::span<const Gesture> refused = gesturesOf(GestureSet::refusedThing);
+    const auto drawn = static_cast<std::size_t>(randomInt(0, static_cast<int>(refused.size()) - 1));
+    playGesture(climber_, refused[drawn]);
 }
 
 }  // namespace zuvo

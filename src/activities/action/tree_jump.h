@@ -30,6 +30,7 @@ struct TreeObject {
     Sprite* picture = nullptr;  // null for a word
     Vec2 scale;
     bool right = false;
+    bool refusing = false;  // shaking off a wrong tap
 };
 
 class Tree_Jump : public Layer {
@@ -57,6 +58,7 @@ private:
     void finalAnimation();
     void sadGesture();
     void restartIdling(Seconds first);
+    void landed() { climbing_ = false; }
 
     const ActivityKey key_;
     const TreeEntry entry_;
@@ -68,8 +70,8 @@ private:
     std::array<std::array<TreeObject, TreeEntry::slots>, TreeEntry::rows> objects_{};
     Sprite* boardFrame_ = nullptr;
     Node* boardNode_ = nullptr;
-    HintVoice* hint_ = nullptr;
     bool boardBusy_ = false;
+    bool climbing_ = false;
     bool atTop_ = false;  // the last row is climbed: things take no more taps
     int activeRow_ = 0;
 };

@@ -50,8 +50,7 @@ CompartmentGame::Look cloudLook() {
             .holderScale = 1.1,
             .holderPlace = cloudPlace,
             .dragPicture = "Button.png",
-            .dragZ = 51,
-            .firstTag = 0};
+            .dragZ = 51};
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ Sprite& Cloud_Sorting_View::addScenery() {
 }
 
 CompartmentGame::Reactions Cloud_Sorting_View::reactions() {
-    return {.mayPick = [](const CompartmentThing& thing) { return !thing.holder.runsAction(); },
+    return {.mayPick = {},  // a cloud drifts off only once its thing is placed
             .wrongCompartment = {},
             .sentHome = [this](bool hit) { missed(hit); },
             .placed = [this](CompartmentThing& thing, int count) { placed(thing, count); }};

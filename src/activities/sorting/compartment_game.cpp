@@ -30,8 +30,7 @@ CompartmentGame::CompartmentGame(Layer& screen, CompartmentRecord record, const 
       dragSprite_(screen.add<Sprite>(look.dragPicture).at({17800, 444}).z(look.dragZ).hide()),
       dragLabel_(writing(dragSprite_.add<Label>("", "cars.png", 80).at(dragSprite_.size().centre()),
                          anyColour(), 3)),
-      sparkles_(screen.add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()),
-      tagCounter_(look.firstTag) {
+      sparkles_(screen.add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()) {
     addTrain(look);
     for (int index = 0; index < std::ssize(record_.compartments); ++index) addCompartment(look, index);
     things_.reserve(record_.things.size());
@@ -87,10 +86,12 @@ void CompartmentGame::addThing(const Look& look, int index) {
 }
 
 void CompartmentGame::turnWheels() {
+    trainMoving_ = true;
     for (Sprite* wheel : wheels_) wheel->run(forever(rotateBy(3, -720)));
 }
 
 void CompartmentGame::trainStopped() {
+    trainMoving_ = false;
     for (Sprite* wheel : wheels_) wheel->stopActions();
 }
 
@@ -155,8 +156,8 @@ void CompartmentGame::placeIn(CompartmentThing& thing, int compartment) {
     Sprite& copy = train_.add<Sprite>(dragSprite_.name())
                        .at(start)
                        .scale(dragSprite_.scaleX(), dragSprite_.scaleY())
-                       .z(2)
-                       .tag(tagCounter_++);
+                       .z(2);
+    inFlight_.push_back(&copy);
     dragSprite_.hide();
     if (carriesWord_) {  // only its letters fly
         copy.opacity(0);
@@ -165,7 +166,8 @@ void CompartmentGame::placeIn(CompartmentThing& thing, int compartment) {
     }
     copy.run(
         together(moveBy(flight, {0, 120}), rotateBy(flight, 0)), [this] { putBehindTrain(); },
-        together(moveTo(flight, start), rotateBy(flight, 360)), scaleTo(flight, 0), removeSelf());
+        together(moveTo(flight, start), rotateBy(flight, 360)), scaleTo(flight, 0),
+        [this, &copy] { std::erase(inFlight_, &copy); }, removeSelf());
 
     sparkles_.at(train_.position() + pictures_[compartment]->position()).restart();
     screen_.after(0.1, praiseAnswer);
@@ -174,7 +176,7 @@ void CompartmentGame::placeIn(CompartmentThing& thing, int compartment) {
 }
 
 void CompartmentGame::putBehindTrain() {
-    if (Node* newest = train_.childWithTag(tagCounter_ - 1)) newest->z(1);
+    inFlight_.back()->z(1);  // the copy placed last
 }
 
 void CompartmentGame::trainLeaves(std::function<void()> gone) {

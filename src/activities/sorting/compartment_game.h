@@ -38,7 +38,6 @@ public:
 
         std::string dragPicture;
         int dragZ;
-        int firstTag;
     };
 
     struct Reactions {
@@ -61,7 +60,9 @@ public:
     const std::vector<CompartmentThing>& things() const { return things_; }
     // Where a thing let go with its centre here would land: its drop box, in the frame.
     Vec2 compartmentCentre(int compartment) const;
-    bool trainStands() const { return !train_.runsAction(); }
+    bool trainStands() const { return !trainMoving_; }
+    // The copies of the placed things on their way into their compartments, in the order of their placing.
+    const std::vector<Sprite*>& inFlight() const { return inFlight_; }
 
 private:
     void pick(const Touch& touch);
@@ -90,8 +91,9 @@ private:
     Label& dragLabel_;
     Particles& sparkles_;
     CompartmentThing* held_ = nullptr;
+    std::vector<Sprite*> inFlight_;
     bool carriesWord_ = false;  // the carried thing is a word, drawn by its letters alone
-    int tagCounter_;
+    bool trainMoving_ = true;
     int placedCount_ = 0;
 };
 

@@ -117,7 +117,9 @@ pattern_complete::pattern_complete(Worksheet worksheet, KeyListWalker keys, Patt
 }
 
 void pattern_complete::addPopup() {
-    board_.run(delay(3.0), scaleTo(1.0, 1).eased(ease::backOut), member(&pattern_complete::hint));
+    board_.run(
+        delay(3.0), scaleTo(1.0, 1).eased(ease::backOut), [this] { boardShown_ = true; },
+        member(&pattern_complete::hint));
     board_.add<Sprite>("Pattern_Complete_Panal.png").at({513, 337}).z(3);
     addBlanksAndPlates();
     addCells();
@@ -169,22 +171,17 @@ void pattern_complete::sayInstruction() {
 
 void pattern_complete::randomIdle() {
     seatedBoy_.clearTracks();
-    switch (randomInt(1, 5)) {
-        case 1: seatedBoy_.play("Happy").thenLoop("Idle"); break;
-        case 2: seatedBoy_.play("Hi").thenLoop("Idle_EB"); break;
-        case 3: seatedBoy_.play("Happy").thenLoop("Idle_EB"); break;
-        case 4: seatedBoy_.play("Down").thenLoop("Idle"); break;
-        default: break;  // he keeps still from now on
-    }
+    const std::span<const Gesture> idle = gesturesOf(GestureSet::seatedIdle);
+    const auto drawn = static_cast<std::size_t>(randomInt(0, static_cast<int>(idle.size())));
+    if (drawn < idle.size()) playGesture(seatedBoy_, idle[drawn]);  // else he keeps still from now on
 }
 
 void pattern_complete::pick(const Touch& touch) {
-    if (held_) return;
+    if (drag_.held()) return;
     // The board's places are the scene's; while the board grows in, the plates answer where they will stand.
     for (AnswerPlate& plate : plates_) {
         if (plate.placed || !plate.plate.box().contains(touch.point)) continue;
-        held_ = &plate;
-        plate.plate.z(10000);
+        drag_.pickUp(plate.plate, touch);
         audio::play("Tap Button.ogg");
         log::debug("{}____________", plate.tag);
         hand_->dismiss();
@@ -193,24 +190,24 @@ void pattern_complete::pick(const Touch& touch) {
 }
 
 void pattern_complete::carry(const Touch& touch) {
-    if (held_) held_->plate.at(touch.point);
+    drag_.follow(touch);
 }
 
 void pattern_complete::release(const Touch& touch) {
-    if (!held_) return;
-    carry(touch);
-    AnswerPlate& plate = *std::exchange(held_, nullptr);
+    drag_.follow(touch);
+    const std::optional<Dropped> dropped = drag_.release();
+    if (!dropped) return;
+    AnswerPlate& plate =
+        *std::ranges::find(plates_, &dropped->node,
+                           [](const AnswerPlate& candidate) -> const Node* { return &candidate.plate; });
     // A blank that holds a plate already takes no other: the key could be won with a question mark showing.
     const auto target = std::ranges::find_if(blanks_, [&](const PatternBlank& blank) {
         return !blank.filled && plate.plate.box().meets(blank.mark.box());
     });
-    if (target == blanks_.end()) {
-        plate.plate.at(plate.home).z(6);
-        return;
-    }
+    if (target == blanks_.end()) return dropped->returnHome();
     if (target->tag == plate.tag) return fill(plate, *target);
     hud_.wrongAnswer();
-    plate.plate.at(plate.home).z(6);
+    dropped->returnHome();
 }
 
 void pattern_complete::fill(AnswerPlate& plate, PatternBlank& blank) {
@@ -222,7 +219,8 @@ void pattern_complete::fill(AnswerPlate& plate, PatternBlank& blank) {
     sparkle_->at(plate.plate.position()).restart();
     if (++rightDrops_ < blankCount) return;
 
-    board_.run(delay(0.5), scaleTo(0.3, 0));
+    board_.run(
+        delay(0.5), [this] { boardShown_ = false; }, scaleTo(0.3, 0));
     standingBoy_.show();
     seatedBoy_.hide();
     standingBoy_.clearTracks().play("Tap_11_Clap").then("Tap_1_jump");

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "activities/common/hint_hand.h"
 #include "activities/common/key_list_walker.h"
 #include "app/hud/activity_character.h"
@@ -46,7 +47,7 @@ public:
     static constexpr int blankCount = 4;
     const std::vector<PatternBlank>& blanks() const { return blanks_; }
     const std::vector<AnswerPlate>& plates() const { return plates_; }
-    bool boardShown() const { return board_.scale() == 1; }  // its places are then the frame's
+    bool boardShown() const { return boardShown_; }  // at its full size: its places are then the frame's
 
 private:
     void addPopup();
@@ -77,7 +78,8 @@ private:
     Particles* sparkle_ = nullptr;
     std::vector<PatternBlank> blanks_;
     std::vector<AnswerPlate> plates_;
-    AnswerPlate* held_ = nullptr;
+    Drag drag_{10000, Grip::centred};
+    bool boardShown_ = false;
     int rightDrops_ = 0;
 };
 

@@ -88,6 +88,7 @@ sorting_pattern_1::sorting_pattern_1(Worksheet worksheet, ConveyorSortEntry entr
             .ended = member(&sorting_pattern_1::release)});
     hud_.ownListener(true);
     every(2.5, &sorting_pattern_1::addBeltThing);
+    worksheet_.endsWithPlay(*this, &sorting_pattern_1::addBeltThing);
     character_.loop("Idle");
     after(0.5, &sorting_pattern_1::jumpIn);
     after(2.0, &sorting_pattern_1::sayInstruction);
@@ -197,7 +198,7 @@ void sorting_pattern_1::release(const Touch& touch) {
 }
 
 void sorting_pattern_1::loadOnto(BeltThing& thing, int truck) {
-    log::debug("{} sdsdsddsd ", rightDrops_ + 1);
+    log::debug("right drop {} of {}", rightDrops_ + 1, entry_.goal);
     praiseAnswer();
     character_.happyGesture();
     hud_.ownListener(false);
@@ -228,7 +229,6 @@ void sorting_pattern_1::throwOff(BeltThing& thing, const Touch& touch) {
 void sorting_pattern_1::unloadCargo() {
     if (rightDrops_ < entry_.goal) return;
     audio::play("Car start up sound effect.ogg");
-    cancel(&sorting_pattern_1::addBeltThing);
     add<Particles>("fallingstar.plist").at(frame::centre).z(1000).duration(1.5);
     belt_->stopActions();
     for (int truck = 0; truck < entry_.trucks; ++truck) {

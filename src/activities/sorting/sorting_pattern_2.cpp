@@ -200,31 +200,32 @@ void sorting_pattern_2::sayInstruction() {
 }
 
 void sorting_pattern_2::pick(const Touch& touch) {
+    SortedThing* picked = nullptr;
     for (SortedThing* thing : things_) {  // the last that the finger meets is held
-        if (thing->sorted || !thing->covers(touch.point)) continue;
-        held_ = thing;
-        savedZ_ = thing->z();
-        thing->z(10000);
-        audio::play("Tap Button.ogg");
-        hand_->dismiss();
+        if (!thing->sorted && thing->covers(touch.point)) picked = thing;
     }
+    if (!picked) return;
+    drag_.pickUp(*picked, touch);
+    audio::play("Tap Button.ogg");
+    hand_->dismiss();
 }
 
 void sorting_pattern_2::carry(const Touch& touch) {
-    if (held_) held_->at(touch.point);
+    drag_.follow(touch);
 }
 
 void sorting_pattern_2::release(const Touch& touch) {
-    if (!held_) return;
-    carry(touch);
-    SortedThing& thing = *std::exchange(held_, nullptr);
+    drag_.follow(touch);
+    const std::optional<Dropped> dropped = drag_.release();
+    if (!dropped) return;
+    auto& thing = static_cast<SortedThing&>(dropped->node);
     if (thing.box().meets(bubbles_[0]->box())) {
-        return thing.entry.boys ? give(thing, boysTarget, boy_) : refuse(thing, boy_);
+        return thing.entry.boys ? give(thing, boysTarget, boy_) : refuse(*dropped, boy_);
     }
     if (thing.box().meets(bubbles_[1]->box())) {
-        return thing.entry.boys ? refuse(thing, girl_) : give(thing, girlsTarget, girl_);
+        return thing.entry.boys ? refuse(*dropped, girl_) : give(thing, girlsTarget, girl_);
     }
-    sendHome(thing);
+    sendHome(*dropped);
 }
 
 void sorting_pattern_2::give(SortedThing& thing, Vec2 target, ActivityCharacter& owner) {
@@ -236,17 +237,17 @@ void sorting_pattern_2::give(SortedThing& thing, Vec2 target, ActivityCharacter&
     if (++rightDrops_ == std::ssize(things_)) hud_.finish(0.9 + 4.0);
 }
 
-void sorting_pattern_2::refuse(SortedThing& thing, ActivityCharacter& owner) {
+void sorting_pattern_2::refuse(const Dropped& thing, ActivityCharacter& owner) {
     hud_.wrongAnswer();
     sendHome(thing);
     sad(owner);
 }
 
-void sorting_pattern_2::sendHome(SortedThing& thing) {
+void sorting_pattern_2::sendHome(const Dropped& thing) {
     hud_.allInput(false);
     hud_.after(0.4, &StarCount::openAllInput);
-    thing.run(moveTo(0.3, thing.entry.home));
-    thing.z(savedZ_);
+    thing.node.run(moveTo(0.3, thing.home));
+    thing.node.z(thing.homeZ);
 }
 
 // This pair's own: a sad face, or a shake of the head.

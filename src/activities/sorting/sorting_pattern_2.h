@@ -5,6 +5,7 @@
 #include <array>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "activities/common/hint_hand.h"
 #include "app/hud/activity_character.h"
 #include "app/hud/star_count.h"
@@ -60,8 +61,8 @@ private:
     void carry(const Touch& touch);
     void release(const Touch& touch);
     void give(SortedThing& thing, Vec2 target, ActivityCharacter& owner);
-    void refuse(SortedThing& thing, ActivityCharacter& owner);
-    void sendHome(SortedThing& thing);
+    void refuse(const Dropped& thing, ActivityCharacter& owner);
+    void sendHome(const Dropped& thing);
     void checkComplete(SortedThing& thing);
     void sad(ActivityCharacter& character);
 
@@ -76,8 +77,7 @@ private:
     std::vector<SortedThing*> things_;
     HintHand* hand_ = nullptr;
     Particles* burst_ = nullptr;
-    SortedThing* held_ = nullptr;
-    int savedZ_ = 0;
+    Drag drag_{10000, Grip::centred};
     int rightDrops_ = 0;
 };
 

@@ -33,8 +33,7 @@ CompartmentGame::Look trainLook() {
             .holderScale = 1,
             .holderPlace = [](int thing, int) { return thing < std::ssize(slots) ? slots[thing] : waiting; },
             .dragPicture = "train_Button.png",
-            .dragZ = 55,
-            .firstTag = 100};
+            .dragZ = 55};
 }
 
 }  // namespace

@@ -27,6 +27,31 @@ constexpr std::array<IdleGesture, 11> idleGestures{{
     {"Tap_1_jump", "Idle"},
 }};
 
+constexpr std::array<Gesture, 8> riverIdle{{
+    {"Left"},
+    {"Right"},
+    {"Right_Cross_Down"},
+    {"Right_Cross_Up"},
+    {"Left_Cross_Down"},
+    {"Left_Cross_Up"},
+    {"Idle_EB"},
+    {"Happy_EB"},
+}};
+
+constexpr std::array<Gesture, 4> seatedIdle{{
+    {"Happy", "Idle"},
+    {"Hi", "Idle_EB"},
+    {"Happy", "Idle_EB"},
+    {"Down", "Idle"},
+}};
+
+constexpr std::array<Gesture, 4> refusedThing{{
+    {"Sad_EB", "Idle"},
+    {"Tap_3_No", "Idle_EB"},
+    {"Tap_4_Angry", "Idle"},
+    {"Tap_2_Hi", "Idle_EB"},
+}};
+
 int lastGesture(IdleGestures gestures) {
     switch (gestures) {
         case IdleGestures::withoutWave: return 7;
@@ -55,6 +80,20 @@ void ActivityCharacter::stopIdling() {
 void playIdleGesture(Skeleton& character, IdleGestures gestures) {
     const auto [gesture, rest] = idleGestures.at(randomInt(0, lastGesture(gestures)));
     character.clearTracks().play(gesture).thenLoop(rest);
+}
+
+std::span<const Gesture> gesturesOf(GestureSet set) {
+    switch (set) {
+        case GestureSet::riverIdle: return riverIdle;
+        case GestureSet::seatedIdle: return seatedIdle;
+        case GestureSet::refusedThing: break;
+    }
+    return refusedThing;
+}
+
+void playGesture(Skeleton& character, const Gesture& gesture) {
+    character.clearTracks().play(gesture.name);
+    if (gesture.rest) character.thenLoop(gesture.rest);
 }
 
 void ActivityCharacter::fidget() {

@@ -2,6 +2,8 @@
 // head at a wrong one.
 #pragma once
 
+#include <span>
+
 #include "engine/skeleton/skeleton.h"
 
 namespace zuvo {
@@ -10,6 +12,23 @@ enum class IdleGestures { all, withoutWave, withClapAndJump };
 
 // One of these gestures, drawn at random, then back to rest: for any skeleton of a character.
 void playIdleGesture(Skeleton& character, IdleGestures gestures);
+
+// A gesture, and the pose that the character goes on in after it; with none, it keeps the gesture's last.
+struct Gesture {
+    const char* name;
+    const char* rest = nullptr;
+};
+
+// The gestures of the screens that draw one in their own way, each set named after what it shows.
+enum class GestureSet {
+    riverIdle,     // the character waiting on a stone
+    seatedIdle,    // a boy sitting by
+    refusedThing,  // the climber at a wrong thing
+};
+std::span<const Gesture> gesturesOf(GestureSet set);
+
+// From a clean start: the gesture, then its rest.
+void playGesture(Skeleton& character, const Gesture& gesture);
 
 class ActivityCharacter : public Chainable<ActivityCharacter, Skeleton> {
 public:

@@ -47,9 +47,13 @@ TEST_F(BubbleCatch, AWrongBubbleCountsOnceShowsACrossAndFliesOn) {
 
 TEST_F(BubbleCatch, TheFifthRightCatchEndsTheFlightAtOnce) {
     for (int catches = 1; catches <= Bird_View::goal; ++catches) {
-        const Bubble& bubble = meet(true);
-        const int item = bubble.tag();
-        ASSERT_TRUE(waitUntil([&] { return !screen().childWithTag(item); }, 5));
+        meet(true);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return std::ranges::none_of(nodes<Bubble>(),
+                                            [](const Bubble* bubble) { return bubble->item == 0; });
+            },
+            5));
     }
     EXPECT_EQ(node("5/5").name(), "5/5");
     const float y = bird().position().y;

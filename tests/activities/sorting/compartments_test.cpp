@@ -57,15 +57,7 @@ protected:
     }
 
     // The flight copies on their way into a compartment, by the order of their placing.
-    std::vector<Sprite*> inFlight() const {
-        std::vector<Sprite*> copies;
-        for (int tag = train ? 100 : 0;; ++tag) {
-            const auto all = nodes<Sprite>();
-            const auto copy = std::ranges::find_if(all, [&](const Sprite* it) { return it->tag() == tag; });
-            if (copy == all.end()) return copies;
-            copies.push_back(*copy);
-        }
-    }
+    std::vector<Sprite*> inFlight() const { return game().inFlight(); }
 };
 
 using TrainWagons = Compartments<Train_View>;

@@ -82,6 +82,14 @@ TEST_F(Conveyor, AfterTheGoalNothingIsJudgedAndTheStarsComeFourteenSecondsLater)
     EXPECT_NEAR(now() - goal, 14, 0.5);
 }
 
+TEST_F(Conveyor, OnceTheGoalIsMetTheBeltBringsNothingMore) {
+    openWithGoal(1);
+    dropOn(waitForThing(0), 0);
+    const std::vector<BeltThing*> onTheBelt = nodes<BeltThing>();
+    wait(5);
+    for (BeltThing* thing : nodes<BeltThing>()) EXPECT_EQ(std::ranges::count(onTheBelt, thing), 1);
+}
+
 TEST_F(Conveyor, AnEntryThatCouldNeverBeFinishedIsNotAvailable) {
     const std::pair<const char*, Value> changes[] = {
         {"max_item", 7}, {"max_car", 5}, {"max_car", 1}, {"max_item", 0}};

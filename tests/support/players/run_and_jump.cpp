@@ -14,11 +14,11 @@ constexpr float tapTo = 470;
 void jumpForABrick(Harness& app, Answer answer) {
     const auto& runner = app.screen<Run_And_Jump>();
     for (int frame = 0; frame < 12; ++frame) {
-        if (!runner.jumpsAllowed() || runner.runner().runsAction()) return;
+        if (!runner.jumpsAllowed() || runner.jumping()) return;
         bool wanted = false;
         bool unwanted = false;
         for (const RunnerPrize* brick : app.nodes<RunnerPrize>()) {
-            if (brick->tag() >= Run_And_Jump::firstCoin || brick->answered) continue;
+            if (brick->coin || brick->answered) continue;
             const float x = brick->frameBox().centre().x;
             if (brick->right == (answer == Answer::right)) {
                 wanted = wanted || (x >= tapFrom && x <= tapTo);

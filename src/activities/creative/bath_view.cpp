@@ -311,7 +311,8 @@ void bath_view::showFaceDrops() {
         const float out = randomReal(0.5F, 0.7F);
         const float up = randomReal(0.4F, 0.6F);
         drop.stopActions();
-        drop.at(dropHomes_[index]).opacity(0).show();
+        drop.at(dropHomes_[index]).opacity(0);
+        tools_.showMark(drop);
         drop.run(forever(fadeTo(in, 255), moveBy(down, {1, -5}), fadeTo(out, 0), moveBy(up, {-1, 5})));
     }
 }

@@ -107,12 +107,14 @@ void DressUp::addButtons() {
         icons_.push_back(&button.add<Sprite>(garments_[index].icon)
                               .at({button.size().width * 0.5F, button.size().height / 1.95F}));
         buttons_.push_back(&button);
+        arrived_.push_back(false);
     }
 }
 
 void DressUp::slideButtonsIn() {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
-        buttons_[index]->run(delay(0.2 * (index + 1)), moveBy(0.2, {-185, 0}).eased(ease::backOut));
+        buttons_[index]->run(delay(0.2 * (index + 1)), moveBy(0.2, {-185, 0}).eased(ease::backOut),
+                             [this, index] { arrived_[index] = true; });
     }
     hud_.after(0.2 * (buttons_.size() + 1), &StarCount::openAllInput);
 }
@@ -120,7 +122,7 @@ void DressUp::slideButtonsIn() {
 void DressUp::press(const Touch& touch) {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         Sprite& button = *buttons_[index];
-        if (!button.covers(touch.point) || button.runsAction()) continue;
+        if (!button.covers(touch.point) || !arrived_[index]) continue;
         button.picture("Level_BtnPush.png");
         icons_[index]->at(icons_[index]->position() - Vec2{0, iconDrop});
         pushed_ = static_cast<int>(index);
@@ -137,7 +139,7 @@ void DressUp::release(const Touch& touch) {
     Sprite& button = *buttons_[index];
     button.picture("Level_Btn.png");
     icons_[index]->at(icons_[index]->position() + Vec2{0, iconDrop});
-    if (!button.covers(touch.point) || button.runsAction()) return;
+    if (!button.covers(touch.point) || !arrived_[index]) return;
     playTapSound();
     if (rng::arc4random() % 2 == 0) praiseAnswer();
     changeGarment(index);

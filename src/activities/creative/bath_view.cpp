@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/hud/activity_character.h"
 #include "app/hud/activity_feedback.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -328,10 +329,7 @@ void bath_view::bobTubBubbles() {
 }
 
 void bath_view::randomIdle() {
-    static constexpr std::array<std::pair<const char*, const char*>, 3> gestures{
-        {{"Down", "Idle"}, {"Idle_Left", "Idle_EB"}, {"Idle_Right", "Idle"}}};
-    const auto& [gesture, idle] = gestures[randomInt(1, 3) - 1];
-    baby_.clearTracks().play(gesture).thenLoop(idle);
+    playIdleGesture(baby_, idleGestureLists::bathBaby);
 }
 
 }  // namespace zuvo

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/hud/activity_character.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/characters.h"
 #include "app/shared_state/sound.h"
@@ -476,10 +477,7 @@ void Bhel_Maker::idleRaisedBrows() {
 }
 
 void Bhel_Maker::randomIdle() {
-    static constexpr std::array<const char*, 10> gestures{
-        "Down", "Full_Happy",      "Happy_EB",       "Left_Cross_Up",    "Right",
-        "Left", "Left_Cross_Down", "Right_Cross_Up", "Right_Cross_Down", "Happy"};
-    character_->clearTracks().play(gestures[randomInt(0, 9)]);
+    playIdleGesture(*character_, idleGestureLists::bhelMaker);
 }
 
 void Bhel_Maker::clapThenIdle() {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/hud/activity_character.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
@@ -118,10 +119,7 @@ void Community_Helper_DressUp::releaseButtons() {
 }
 
 void Community_Helper_DressUp::idleAnimation() {
-    static constexpr std::array<const char*, 10> gestures{
-        "Down", "Full_Happy",      "Happy_EB",       "Left_Cross_Up",    "Right",
-        "Down", "Left_Cross_Down", "Right_Cross_Up", "Right_Cross_Down", "Happy"};
-    child_.clearTracks().play(gestures[randomInt(0, 9)]);
+    playIdleGesture(child_, idleGestureLists::helperDressUp);
 }
 
 }  // namespace zuvo

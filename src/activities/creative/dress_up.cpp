@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/hud/activity_character.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/sound.h"
@@ -164,23 +165,7 @@ void DressUp::changeGarment(std::size_t index) {
 }
 
 void DressUp::idleGesture() {
-    static constexpr std::array<std::pair<const char*, const char*>, 7> boy{{{"Down", "Idle"},
-                                                                             {"Right", "Idle"},
-                                                                             {"Left", "Idle"},
-                                                                             {"Right_Cross_Down", "Idle"},
-                                                                             {"Right_Cross_Up", "Idle_EB"},
-                                                                             {"Left_Cross_Down", "Idle_EB"},
-                                                                             {"Left_Cross_Up", "Idle_EB"}}};
-    static constexpr std::array<std::pair<const char*, const char*>, 8> girl{{{"Down", "Idle"},
-                                                                              {"Happy", "Idle"},
-                                                                              {"Left_Cross_Down", "Idle"},
-                                                                              {"Left_Cross_Up", "Idle"},
-                                                                              {"Right", "Idle_EB"},
-                                                                              {"Right_Cross_Down", "Idle_EB"},
-                                                                              {"Right_Cross_Up", "Idle_EB"},
-                                                                              {"Speech_1", "Idle_EB"}}};
-    const auto& [gesture, idle] = girl_ ? girl[randomInt(0, 7)] : boy[randomInt(0, 6)];
-    child_.clearTracks().play(gesture).thenLoop(idle);
+    playIdleGesture(child_, girl_ ? idleGestureLists::dressUpGirl : idleGestureLists::dressUpBoy);
 }
 
 }  // namespace zuvo

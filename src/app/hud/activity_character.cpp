@@ -8,11 +8,6 @@
 namespace zuvo {
 namespace {
 
-struct IdleGesture {
-    const char* gesture;
-    const char* rest;
-};
-
 constexpr std::array<IdleGesture, 11> idleGestures{{
     {"Down", "Idle"},
     {"Left", "Idle_EB"},
@@ -36,7 +31,60 @@ int lastGesture(IdleGestures gestures) {
     return 8;
 }
 
+constexpr std::array<IdleGesture, 10> bhelMakerGestures{{{"Down"},
+                                                         {"Full_Happy"},
+                                                         {"Happy_EB"},
+                                                         {"Left_Cross_Up"},
+                                                         {"Right"},
+                                                         {"Left"},
+                                                         {"Left_Cross_Down"},
+                                                         {"Right_Cross_Up"},
+                                                         {"Right_Cross_Down"},
+                                                         {"Happy"}}};
+constexpr std::array<IdleGesture, 10> helperDressUpGestures{{{"Down"},
+                                                             {"Full_Happy"},
+                                                             {"Happy_EB"},
+                                                             {"Left_Cross_Up"},
+                                                             {"Right"},
+                                                             {"Down"},
+                                                             {"Left_Cross_Down"},
+                                                             {"Right_Cross_Up"},
+                                                             {"Right_Cross_Down"},
+                                                             {"Happy"}}};
+constexpr std::array<IdleGesture, 7> dressUpBoyGestures{{{"Down", "Idle"},
+                                                         {"Right", "Idle"},
+                                                         {"Left", "Idle"},
+                                                         {"Right_Cross_Down", "Idle"},
+                                                         {"Right_Cross_Up", "Idle_EB"},
+                                                         {"Left_Cross_Down", "Idle_EB"},
+                                                         {"Left_Cross_Up", "Idle_EB"}}};
+constexpr std::array<IdleGesture, 8> dressUpGirlGestures{{{"Down", "Idle"},
+                                                          {"Happy", "Idle"},
+                                                          {"Left_Cross_Down", "Idle"},
+                                                          {"Left_Cross_Up", "Idle"},
+                                                          {"Right", "Idle_EB"},
+                                                          {"Right_Cross_Down", "Idle_EB"},
+                                                          {"Right_Cross_Up", "Idle_EB"},
+                                                          {"Speech_1", "Idle_EB"}}};
+constexpr std::array<IdleGesture, 3> bathBabyGestures{
+    {{"Down", "Idle"}, {"Idle_Left", "Idle_EB"}, {"Idle_Right", "Idle"}}};
+
 }  // namespace
+
+namespace idleGestureLists {
+const std::span<const IdleGesture> bhelMaker{bhelMakerGestures};
+const std::span<const IdleGesture> helperDressUp{helperDressUpGestures};
+const std::span<const IdleGesture> dressUpBoy{dressUpBoyGestures};
+const std::span<const IdleGesture> dressUpGirl{dressUpGirlGestures};
+const std::span<const IdleGesture> bathBaby{bathBabyGestures};
+}  // namespace idleGestureLists
+
+void playIdleGesture(Skeleton& character, std::span<const IdleGesture> gestures) {
+    const IdleGesture& drawn =
+        gestures[static_cast<std::size_t>(randomInt(0, static_cast<int>(gestures.size()) - 1))];
+    character.clearTracks().play(drawn.gesture);
+    if (drawn.rest) character.thenLoop(drawn.rest);
+}
 
 ActivityCharacter::ActivityCharacter(IdleGestures gestures)
     : ActivityCharacter(chosenCharacter(), gestures) {}

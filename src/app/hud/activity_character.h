@@ -2,6 +2,8 @@
 // head at a wrong one.
 #pragma once
 
+#include <span>
+
 #include "engine/skeleton/skeleton.h"
 
 namespace zuvo {
@@ -10,6 +12,24 @@ enum class IdleGestures { all, withoutWave, withClapAndJump };
 
 // One of these gestures, drawn at random, then back to rest: for any skeleton of a character.
 void playIdleGesture(Skeleton& character, IdleGestures gestures);
+
+// A gesture and the pose the character then rests in; without a rest, it holds the gesture's last pose.
+struct IdleGesture {
+    const char* gesture;
+    const char* rest = nullptr;
+};
+
+// The gestures of the scenes whose character idles from a list of its own.
+namespace idleGestureLists {
+extern const std::span<const IdleGesture> bhelMaker;
+extern const std::span<const IdleGesture> helperDressUp;
+extern const std::span<const IdleGesture> dressUpBoy;
+extern const std::span<const IdleGesture> dressUpGirl;
+extern const std::span<const IdleGesture> bathBaby;
+}  // namespace idleGestureLists
+
+// One of `gestures`, drawn at random.
+void playIdleGesture(Skeleton& character, std::span<const IdleGesture> gestures);
 
 class ActivityCharacter : public Chainable<ActivityCharacter, Skeleton> {
 public:

@@ -305,30 +305,26 @@ void Bhel_Maker::sayInstruction() {
 }
 
 void Bhel_Maker::pickUp(const Touch& touch) {
-    if (holding_ || turn_ == 0 || !item(turn_).covers(touch.point)) return;
+    if (drag_.held() || turn_ == 0 || !item(turn_).covers(touch.point)) return;
     Sprite& held = item(turn_);
     playTapSound();
     if (turn_ == 1) hand_->dismiss();
-    held.z(10);
     held.stopActions();
     held.scale(1);
     activeItem_ = turn_;
-    holding_ = true;
-    if (turn_ == spoon) {
-        held.picture("Spoon_Use.png").run(rotateTo(0.2, -90));
-        return;
-    }
-    grabOffset_ = touch.point - held.position();
+    // The spoon is stirred from its middle.
+    drag_.pickUp(held, touch, turn_ == spoon ? Grip::centred : Grip::whereTouched);
+    if (turn_ == spoon) held.picture("Spoon_Use.png").run(rotateTo(0.2, -90));
 }
 
 // The item goes in the moment its box meets the dish, while the finger is still down.
 void Bhel_Maker::drag(const Touch& touch) {
-    if (!holding_ || activeItem_ == 0) return;
+    if (!drag_.held() || activeItem_ == 0) return;
     Sprite& held = item(activeItem_);
-    held.at(activeItem_ == spoon ? touch.point : touch.point - grabOffset_);
+    drag_.follow(touch);
     if (!held.frameBox().meets(dropZone_.frameBox())) return;
     hud_.allInput(false);
-    holding_ = false;
+    drag_.release();
     if (activeItem_ == spoon) return stir();
     drop(activeItem_);
 }
@@ -343,8 +339,7 @@ void Bhel_Maker::drop(int number) {
 }
 
 void Bhel_Maker::letGo(const Touch&) {
-    if (!holding_) return;
-    holding_ = false;
+    if (!drag_.release()) return;
     hud_.allInput(false);
     hud_.after(0.2, &StarCount::openAllInput);
     Sprite& held = item(activeItem_);

@@ -149,34 +149,34 @@ void Fill_The_Blank::sayInstruction() {
 }
 
 void Fill_The_Blank::pick(const Touch& touch) {
-    if (dragged_) return;
+    if (drag_.held()) return;
     for (Option& option : options_) {
         if (option.used || !option.label.box().contains(touch.point)) continue;
         // A word caught on its way home stays with the finger.
         option.label.stopActions();
         option.label.run(scaleTo(0.1, 1.1), scaleTo(0.1, 1.0));
-        dragged_ = &option;
-        draggedZ_ = option.label.z();
-        option.label.z(1000);
+        drag_.pickUp(option.label, touch);
         audio::play("Tap Button.ogg");
         return;
     }
 }
 
 void Fill_The_Blank::carry(const Touch& touch) {
-    if (dragged_) dragged_->label.at(touch.point);
+    drag_.follow(touch);
 }
 
 void Fill_The_Blank::release(const Touch& touch) {
-    if (!dragged_) return;
     carry(touch);
-    Option& option = *std::exchange(dragged_, nullptr);
+    const std::optional<Dropped> dropped = drag_.release();
+    if (!dropped) return;
+    Option& option =
+        *std::ranges::find(options_, &dropped->node, [](Option& it) -> Node* { return &it.label; });
     for (std::size_t k = 0; k < blanks_.size(); ++k) {
         const Blank& blank = blanks_[k];
         if (!markers_[k]->box().meets(option.label.box()) || option.word.size() != blank.length) continue;
         if (auto made = madeText(blank, option.word)) return fill(option, k, std::move(*made));
     }
-    refuse(option);
+    refuse(option, dropped->homeZ);
 }
 
 // The sentence with the word written over the blank, when some sentence reads so with its other blanks
@@ -211,8 +211,8 @@ void Fill_The_Blank::fill(Option& option, std::size_t blank, std::string made) {
     }
 }
 
-void Fill_The_Blank::refuse(Option& option) {
-    option.label.z(draggedZ_).stopActions();
+void Fill_The_Blank::refuse(Option& option, int homeZ) {
+    option.label.z(homeZ).stopActions();
     option.label.run(moveTo(0.3, option.home));
     hud_.wrongAnswer();
 }

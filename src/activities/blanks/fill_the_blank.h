@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "app/hud/star_count.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -65,7 +66,7 @@ private:
     void release(const Touch& touch);
     std::optional<std::string> madeText(const Blank& blank, const std::string& word) const;
     void fill(Option& option, std::size_t blank, std::string made);
-    void refuse(Option& option);
+    void refuse(Option& option, int homeZ);  // back home, at the height it was picked up from
 
     const WordBlanksEntry entry_;
     Worksheet worksheet_;
@@ -77,8 +78,7 @@ private:
     std::vector<Option> options_;
     Label& measure_;
     Label& underscore_;
-    Option* dragged_ = nullptr;
-    int draggedZ_ = 0;
+    Drag drag_{1000, Grip::centred};
 };
 
 }  // namespace zuvo

@@ -85,7 +85,7 @@ void Magic_OddOneOut::generateNewItems() {
         item.odd = order[i] == oddEntry;
         item.picture->picture(entry_.pictures[order[i]]);
         item.fit = fitScale(*item.picture);
-        item.picture->run(together(scaleTo(spin, item.fit).eased(ease::backOut), rotateBy(spin, -360)));
+        move(item, together(scaleTo(spin, item.fit).eased(ease::backOut), rotateBy(spin, -360)));
     }
 }
 
@@ -96,8 +96,8 @@ void Magic_OddOneOut::hint() {
         }
     }
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        items_[i].picture->run(delay(itemDelay_),
-                               together(scaleTo(spin, 0).eased(ease::backIn), rotateBy(spin, 360)));
+        move(items_[i], delay(itemDelay_),
+             together(scaleTo(spin, 0).eased(ease::backIn), rotateBy(spin, 360)));
         stage_.slots()[i].hat->run(delay(itemDelay_ + spin), scaleTo(0.2, 0.7f), delay(3), scaleTo(0.2, 0),
                                    hud_.member(&StarCount::openOwnListener));
     }
@@ -112,7 +112,7 @@ void Magic_OddOneOut::demonstrate(Item& odd) {
     hand.run(moveTo(1.5, items_[3].picture->position()), delay(0.3), moveTo(1.5, odd.picture->position()),
              delay(0.3), scaleTo(0.2, 0.9f), scaleTo(0.2, 1), scaleTo(0.2, 0.9f), scaleTo(0.2, 1),
              fadeOut(1.5));
-    odd.picture->run(delay(5), jumpBy(0.2, {}, 10, 4));
+    move(odd, delay(5), jumpBy(0.2, {}, 10, 4));
     add<Sprite>("Right_Sign.png")
         .at(odd.picture->position())
         .scale(0)
@@ -129,7 +129,7 @@ void Magic_OddOneOut::began(const Touch& touch) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         // A picture that is still coming out, going in or wobbling cannot be tapped.
-        if (!item.picture->covers(touch.point) || item.picture->runsAction()) continue;
+        if (!item.picture->covers(touch.point) || item.moves > 0) continue;
         playTapSound();
         if (item.odd) return findOdd(i);
         return refuse(item);
@@ -138,7 +138,7 @@ void Magic_OddOneOut::began(const Touch& touch) {
 
 void Magic_OddOneOut::findOdd(std::size_t slot) {
     Item& item = items_[slot];
-    item.picture->run(scaleTo(0.2, item.fit + 0.05f), scaleTo(0.2, item.fit));
+    move(item, scaleTo(0.2, item.fit + 0.05f), scaleTo(0.2, item.fit));
     stage_.sparkle().at(item.picture->position()).restart();
     hud_.ownListener(false);
     praiseAnswer();
@@ -157,8 +157,7 @@ void Magic_OddOneOut::findOdd(std::size_t slot) {
 }
 
 void Magic_OddOneOut::refuse(Item& item) {
-    item.picture->run(rotateTo(0.1, 8), rotateTo(0.1, -8), rotateTo(0.1, 4), rotateTo(0.1, -4),
-                      rotateTo(0.1, 0));
+    move(item, rotateTo(0.1, 8), rotateTo(0.1, -8), rotateTo(0.1, 4), rotateTo(0.1, -4), rotateTo(0.1, 0));
     hud_.wrongAnswer();
     stage_.stopPosing();
     stage_.walkingMagician().clearTracks().play(randomInt(0, 1) == 1 ? "Sad_EB" : "Tap_2");

@@ -24,6 +24,7 @@ public:
         Sprite* picture = nullptr;
         float fit = 1;
         bool odd = false;  // the odd one of this turn
+        int moves = 0;     // coming out, going in, hopping or wobbling: while any runs, it takes no tap
     };
 
     static ScenePtr createScene(const ActivityKey& key, int count, Worksheet worksheet = {});
@@ -49,6 +50,12 @@ private:
     StarCount& hud_;
     MagicShowStage& stage_;
     std::array<Item, 4> items_;
+    // Runs `steps` on the item's picture, as one of its moves.
+    template <class... Steps>
+    void move(Item& item, Steps... steps) {
+        ++item.moves;
+        item.picture->run(steps..., [&item] { --item.moves; });
+    }
     int turn_ = 0;  // 1 is the demonstration
     Seconds itemDelay_ = 6.2;
 };

@@ -32,7 +32,7 @@ Colour tintOf(KeyColour colour) {
 }  // namespace
 
 Balloon::Balloon(const Item& item) : Sprite(balloonPicture), right(item.right()) {
-    anchor({0.5, 0.2}).opacity(item.tag);
+    anchor({0.5, 0.2});
 }
 
 ScenePtr ballon_view::createScene(const ActivityKey& key, Worksheet worksheet) {

@@ -9,7 +9,6 @@ namespace zuvo {
 
 struct SquirrelEntry {
     static constexpr int wrongTag = 254;
-    static constexpr int usedTag = 250;
 
     ItemKind kind = ItemKind::picture;
     std::vector<Item> items;  // in the order in which they are thrown

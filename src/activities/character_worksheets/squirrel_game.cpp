@@ -164,6 +164,11 @@ void SquirrelGame::drop(const Touch&) {
     character_->sadGesture();
 }
 
+bool SquirrelGame::spent(const Node& item) const {
+    const auto found = std::ranges::find(throws_, &item, &Throw::item);
+    return found != throws_.end() && found->used;
+}
+
 SquirrelGame::Throw& SquirrelGame::throwOf(const Node& item) {
     return *std::ranges::find(throws_, &item, &Throw::item);
 }
@@ -176,7 +181,7 @@ void SquirrelGame::collect(Throw& taken) {
     burst_.restart();
     happyGesture();
 
-    item.opacity(SquirrelEntry::usedTag).stopActions();
+    item.opacity(spentOpacity).stopActions();
     const Action hop = jumpTo(0.3, setting_.rimPoint(), 20, 1);
     const Action stow = sequence(
         hop, [&item] { item.z(groundZ); }, setting_.sink());
@@ -201,7 +206,7 @@ void SquirrelGame::checkGoal() {
     } else {
         for (Throw& each : std::span(throws_).first(dropCounter_)) {
             each.used = true;
-            each.item->opacity(SquirrelEntry::usedTag);
+            each.item->opacity(spentOpacity);
         }
         hud_.finish(1.0);
     }

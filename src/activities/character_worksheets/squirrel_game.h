@@ -56,13 +56,18 @@ public:
     SquirrelGame(Worksheet& worksheet, const SquirrelSetting& setting, KeyPrefixVariant variant,
                  SquirrelEntry entry);
 
+    // In the basket, or left over at the end: the item can be taken no more.
+    bool spent(const Node& item) const;
+
 private:
+    static constexpr int spentOpacity = 250;  // how a spent item shows
+
     struct Throw {
         Node* item;
         Vec2 spot;
         bool right;
         bool landed = false;
-        bool used = false;  // in the basket, or left over at the end: it can be taken no more
+        bool used = false;  // spent
     };
 
     void addSky();

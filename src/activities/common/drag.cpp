@@ -3,9 +3,13 @@
 namespace zuvo {
 
 void Drag::pickUp(Node& node, const Touch& touch) {
+    pickUp(node, touch, grip_);
+}
+
+void Drag::pickUp(Node& node, const Touch& touch, Grip grip) {
     abandon();
     held_.emplace(Dropped{node, node.position(), node.z()});
-    offset_ = grip_ == Grip::centred ? -fromFinger_ : node.parent()->toLocal(touch.point) - node.position();
+    offset_ = grip == Grip::centred ? -fromFinger_ : node.parent()->toLocal(touch.point) - node.position();
     node.z(liftedZ_);
 }
 

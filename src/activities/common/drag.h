@@ -31,6 +31,7 @@ public:
     // A node that is still held, because its touch never ended, goes home first. The node must stay in the
     // scene for as long as it is held.
     void pickUp(Node& node, const Touch& touch);
+    void pickUp(Node& node, const Touch& touch, Grip grip);  // this once, with another grip
     void follow(const Touch& touch);
     std::optional<Dropped> release();  // nothing, when nothing is held
     void abandon();                    // whatever is held goes home unjudged

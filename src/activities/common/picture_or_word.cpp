@@ -14,8 +14,9 @@ PictureOrWord& PictureOrWord::display(const std::string& name) {
     const std::optional<std::string> written = writtenWord(name);
     log::debug("String ::: {}", name);
     log::debug("Is Label ::: {}", written ? 0 : static_cast<int>(name.find("LABEL")));
-    picture(written ? "Apple.png" : name).opacity(written ? 0 : 255);
-    word.text(written.value_or("")).visible(written.has_value());
+    showsWord_ = written.has_value();
+    picture(showsWord_ ? "Apple.png" : name).opacity(showsWord_ ? 0 : 255);
+    word.text(written.value_or("")).visible(showsWord_);
     word.at({size().width / 2, size().height / 2 - drop_});
     return *this;
 }

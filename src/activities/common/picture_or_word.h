@@ -16,12 +16,13 @@ public:
     // Shows another name by the same rule.
     PictureOrWord& display(const std::string& name);
 
-    bool showsWord() const { return word.visible(); }
+    bool showsWord() const { return showsWord_; }
 
     Label& word;
 
 private:
     float drop_;
+    bool showsWord_ = false;
 };
 
 }  // namespace zuvo

@@ -30,12 +30,11 @@ class ThemeFrame {
 public:
     // What the frame asks of the activity around it; any may stay empty.
     struct Hooks {
-        std::function<void()> touchesOpen;    // two seconds after the companion lands
-        std::function<void()> opened;         // the first opening tap: the house's door, the pot
-        std::function<void()> boardOpened;    // the pot's second tap, on its close-up
-        std::function<bool()> won;            // the house's handle turns only then
-        std::function<void(Seconds)> finish;  // the worksheet is done that much later
-        std::function<void()> closed;         // the pot's board has gone, or the truck drives off
+        std::function<void()> touchesOpen;  // two seconds after the companion lands
+        std::function<void()> opened;       // the first opening tap: the house's door, the pot
+        std::function<void()> boardOpened;  // the pot's second tap, on its close-up
+        std::function<bool()> won;          // the house's handle turns only then
+        std::function<void()> closed;       // the pot's board has gone, or the truck drives off
     };
 
     virtual ~ThemeFrame() = default;

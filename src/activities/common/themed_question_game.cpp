@@ -27,20 +27,20 @@ Colour colourOf(const ActivityData& data, ColourChannels channels) {
     return {red, green, blue};
 }
 
-QueAnsQuestion::Picture pictureOf(const ActivityData& data, std::string file) {
+ThemedQuestion::Picture pictureOf(const ActivityData& data, std::string file) {
     return {std::move(file), pairOf(data, "ScaleX", "ScaleY"), pairOf(data, "PosX", "PosY")};
 }
 
 // The child taps an option's picture.
-QueAnsQuestion::Picture touchablePictureOf(const ActivityData& data, std::string file) {
+ThemedQuestion::Picture touchablePictureOf(const ActivityData& data, std::string file) {
     Vec2 scale = touchableScale(data, "ScaleX", "ScaleY", file);
     return {std::move(file), scale, pairOf(data, "PosX", "PosY")};
 }
 
 }  // namespace
 
-QueAnsQuestion readQuestion(const ActivityData& entry, ColourChannels channels) {
-    QueAnsQuestion question;
+ThemedQuestion readQuestion(const ActivityData& entry, ColourChannels channels) {
+    ThemedQuestion question;
     const ActivityData caption = entry["Question"];
     question.question = {.text = caption["Que"].text(),
                          .size = caption["QueSize"].integer(),
@@ -74,7 +74,7 @@ QueAnsQuestion readQuestion(const ActivityData& entry, ColourChannels channels) 
     return question;
 }
 
-ThemedQuestionGame::ThemedQuestionGame(Node& board, const QueAnsQuestion& question, ThemedReactions reactions,
+ThemedQuestionGame::ThemedQuestionGame(Node& board, const ThemedQuestion& question, ThemedReactions reactions,
                                        QuestionLook look)
     : board_(board), reactions_(std::move(reactions)), look_(std::move(look)) {
     const auto& caption = question.question;

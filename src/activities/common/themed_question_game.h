@@ -11,7 +11,8 @@
 
 namespace zuvo {
 
-struct QueAnsQuestion {
+// One question as a themed board asks it.
+struct ThemedQuestion {
     struct Caption {
         std::string text;
         int size = 0;
@@ -42,7 +43,7 @@ struct QueAnsQuestion {
 enum class ColourChannels { asNamed, greenAndBlueSwapped };
 
 // Refuses what could never be finished: no options or more than four, or a right answer that is none of them.
-QueAnsQuestion readQuestion(const ActivityData& entry, ColourChannels channels);
+ThemedQuestion readQuestion(const ActivityData& entry, ColourChannels channels);
 
 // How a theme shows and judges its question.
 struct QuestionLook {
@@ -60,7 +61,7 @@ public:
     static constexpr int rightTag = 3333;  // on the right option, until it is answered
     static constexpr int answeredTag = 55;
 
-    ThemedQuestionGame(Node& board, const QueAnsQuestion& question, ThemedReactions reactions,
+    ThemedQuestionGame(Node& board, const ThemedQuestion& question, ThemedReactions reactions,
                        QuestionLook look = {});
 
     // A touch at this point of the scene. The options keep their places as the board grows, shrinks or turns.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/hud/activity_character.h"
 #include "app/hud/activity_feedback.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -311,7 +312,8 @@ void bath_view::showFaceDrops() {
         const float out = randomReal(0.5F, 0.7F);
         const float up = randomReal(0.4F, 0.6F);
         drop.stopActions();
-        drop.at(dropHomes_[index]).opacity(0).show();
+        drop.at(dropHomes_[index]).opacity(0);
+        tools_.showMark(drop);
         drop.run(forever(fadeTo(in, 255), moveBy(down, {1, -5}), fadeTo(out, 0), moveBy(up, {-1, 5})));
     }
 }
@@ -327,10 +329,7 @@ void bath_view::bobTubBubbles() {
 }
 
 void bath_view::randomIdle() {
-    static constexpr std::array<std::pair<const char*, const char*>, 3> gestures{
-        {{"Down", "Idle"}, {"Idle_Left", "Idle_EB"}, {"Idle_Right", "Idle"}}};
-    const auto& [gesture, idle] = gestures[randomInt(1, 3) - 1];
-    baby_.clearTracks().play(gesture).thenLoop(idle);
+    playIdleGesture(baby_, GestureSet::bathBaby);
 }
 
 }  // namespace zuvo

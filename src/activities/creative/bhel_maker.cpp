@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/hud/activity_character.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/characters.h"
 #include "app/shared_state/sound.h"
@@ -17,9 +18,9 @@ enum class Kind { pieces, sauce };
 struct Ingredient {
     const char* picture;
     Vec2 home;
-    int z;
-    bool mirrored;
-    std::vector<const char*> contents;  // pictures inside a bowl, at its centre
+    int z = 0;
+    bool mirrored = false;
+    std::vector<const char*> contents{};  // pictures inside a bowl, at its centre
     Kind kind;
     Vec2 pourAt;
     float pourAngle;
@@ -43,200 +44,140 @@ const Vec2 bagPour{281, 335};
 const Vec2 bottlePour{365, 331};
 
 const std::array<Ingredient, 10> ingredients{{
-    {"Use_dish.png",
-     {240, 76},
-     0,
-     false,
-     {"Use_tometo.png"},
-     Kind::pieces,
-     bowlPour,
-     30,
-     2,
-     "Use_Tomato_{}.png",
-     1,
-     6,
-     292,
-     310,
-     50,
-     0.2F,
-     0},
-    {"Use_dish.png",
-     {447, 76},
-     0,
-     false,
-     {"Use_Onion.png"},
-     Kind::pieces,
-     bowlPour,
-     30,
-     2,
-     "Use_Onion_{}.png",
-     1,
-     7,
-     292,
-     310,
-     50,
-     0.2F,
-     0},
-    {"Use_puffrice_bag.png",
-     {190, 336},
-     0,
-     false,
-     {},
-     Kind::pieces,
-     bagPour,
-     80,
-     2,
-     "Use_pufrice.png",
-     0,
-     0,
-     300,
-     330},
-    {"Use_Imli_Shadow.png",
-     {787, 154},
-     0,
-     true,
-     {},
-     Kind::sauce,
-     bottlePour,
-     90,
-     2,
-     nullptr,
-     0,
-     0,
-     0,
-     0,
-     5,
-     1,
-     -1,
-     nullptr,
-     "Imli_Animation_1.png",
-     "Imli_Animation_2.png",
-     {"Imli_Saup_1.png", "Imli_Saup_2.png"}},
-    {"Use_sev_bag.png",
-     {72, 278},
-     3,
-     false,
-     {},
-     Kind::pieces,
-     bagPour,
-     80,
-     3,
-     "Use_Sev_flow.png",
-     0,
-     0,
-     300,
-     330},
-    {"Use_Greenchilli_Shadow.png",
-     {871, 137},
-     0,
-     true,
-     {},
-     Kind::sauce,
-     bottlePour,
-     90,
-     2,
-     nullptr,
-     0,
-     0,
-     0,
-     0,
-     5,
-     1,
-     -1,
-     nullptr,
-     "GreenChilli_Animation_1.png",
-     "GreenChilli_Animation_2.png",
-     {"GreenChili_Saup_1.png", "GreenChili_Saup_2.png"}},
-    {"Use_peanut_box.png",
-     {746, 337},
-     0,
-     false,
-     {},
-     Kind::pieces,
-     bagPour,
-     80,
-     2,
-     "Use_peanut_{}.png",
-     1,
-     2,
-     310,
-     340,
-     5,
-     1,
-     -1,
-     "Use_peanut_box_open.png"},
-    {"Use_puri_box.png",
-     {868, 296},
-     0,
-     false,
-     {},
-     Kind::pieces,
-     bagPour,
-     80,
-     2,
-     "Use_Puri_{}.png",
-     1,
-     9,
-     310,
-     340,
-     5,
-     1,
-     -1,
-     "Use_puri_box_open.png"},
-    {"Use_tomato_sauce.png",
-     {826, 89},
-     3,
-     true,
-     {},
-     Kind::sauce,
-     bottlePour,
-     90,
-     3,
-     nullptr,
-     0,
-     0,
-     0,
-     0,
-     5,
-     1,
-     -1,
-     nullptr,
-     "Tometo_Animation_1.png",
-     "Tometo_Animation_2.png",
-     {"Tometo_Saup_1.png", "Tometo_Saup_2.png"}},
-    {"Use_dish.png",
-     {649, 75},
-     0,
-     false,
-     {"Use_PasleyJudi.png", "Use_Pasley.png"},
-     Kind::pieces,
-     bowlPour,
-     30,
-     2,
-     "Use_Pasley_{}.png",
-     1,
-     8,
-     310,
-     340,
-     50,
-     1,
-     1},
+    {.picture = "Use_dish.png",
+     .home = {240, 76},
+     .contents = {"Use_tometo.png"},
+     .kind = Kind::pieces,
+     .pourAt = bowlPour,
+     .pourAngle = 30,
+     .zAfter = 2,
+     .piece = "Use_Tomato_{}.png",
+     .firstPicture = 1,
+     .lastPicture = 6,
+     .lowestY = 292,
+     .highestY = 310,
+     .pieceZ = 50,
+     .firstScale = 0.2F,
+     .emptied = 0},
+    {.picture = "Use_dish.png",
+     .home = {447, 76},
+     .contents = {"Use_Onion.png"},
+     .kind = Kind::pieces,
+     .pourAt = bowlPour,
+     .pourAngle = 30,
+     .zAfter = 2,
+     .piece = "Use_Onion_{}.png",
+     .firstPicture = 1,
+     .lastPicture = 7,
+     .lowestY = 292,
+     .highestY = 310,
+     .pieceZ = 50,
+     .firstScale = 0.2F,
+     .emptied = 0},
+    {.picture = "Use_puffrice_bag.png",
+     .home = {190, 336},
+     .kind = Kind::pieces,
+     .pourAt = bagPour,
+     .pourAngle = 80,
+     .zAfter = 2,
+     .piece = "Use_pufrice.png",
+     .lowestY = 300,
+     .highestY = 330},
+    {.picture = "Use_Imli_Shadow.png",
+     .home = {787, 154},
+     .mirrored = true,
+     .kind = Kind::sauce,
+     .pourAt = bottlePour,
+     .pourAngle = 90,
+     .zAfter = 2,
+     .pouring = "Imli_Animation_1.png",
+     .empty = "Imli_Animation_2.png",
+     .stream = {"Imli_Saup_1.png", "Imli_Saup_2.png"}},
+    {.picture = "Use_sev_bag.png",
+     .home = {72, 278},
+     .z = 3,
+     .kind = Kind::pieces,
+     .pourAt = bagPour,
+     .pourAngle = 80,
+     .zAfter = 3,
+     .piece = "Use_Sev_flow.png",
+     .lowestY = 300,
+     .highestY = 330},
+    {.picture = "Use_Greenchilli_Shadow.png",
+     .home = {871, 137},
+     .mirrored = true,
+     .kind = Kind::sauce,
+     .pourAt = bottlePour,
+     .pourAngle = 90,
+     .zAfter = 2,
+     .pouring = "GreenChilli_Animation_1.png",
+     .empty = "GreenChilli_Animation_2.png",
+     .stream = {"GreenChili_Saup_1.png", "GreenChili_Saup_2.png"}},
+    {.picture = "Use_peanut_box.png",
+     .home = {746, 337},
+     .kind = Kind::pieces,
+     .pourAt = bagPour,
+     .pourAngle = 80,
+     .zAfter = 2,
+     .piece = "Use_peanut_{}.png",
+     .firstPicture = 1,
+     .lastPicture = 2,
+     .lowestY = 310,
+     .highestY = 340,
+     .openBox = "Use_peanut_box_open.png"},
+    {.picture = "Use_puri_box.png",
+     .home = {868, 296},
+     .kind = Kind::pieces,
+     .pourAt = bagPour,
+     .pourAngle = 80,
+     .zAfter = 2,
+     .piece = "Use_Puri_{}.png",
+     .firstPicture = 1,
+     .lastPicture = 9,
+     .lowestY = 310,
+     .highestY = 340,
+     .openBox = "Use_puri_box_open.png"},
+    {.picture = "Use_tomato_sauce.png",
+     .home = {826, 89},
+     .z = 3,
+     .mirrored = true,
+     .kind = Kind::sauce,
+     .pourAt = bottlePour,
+     .pourAngle = 90,
+     .zAfter = 3,
+     .pouring = "Tometo_Animation_1.png",
+     .empty = "Tometo_Animation_2.png",
+     .stream = {"Tometo_Saup_1.png", "Tometo_Saup_2.png"}},
+    {.picture = "Use_dish.png",
+     .home = {649, 75},
+     .contents = {"Use_PasleyJudi.png", "Use_Pasley.png"},
+     .kind = Kind::pieces,
+     .pourAt = bowlPour,
+     .pourAngle = 30,
+     .zAfter = 2,
+     .piece = "Use_Pasley_{}.png",
+     .firstPicture = 1,
+     .lastPicture = 8,
+     .lowestY = 310,
+     .highestY = 340,
+     .pieceZ = 50,
+     .emptied = 1},
 }};
 
 struct DishLayer {
     const char* picture;
     Vec2 at;
 };
-const std::array<DishLayer, 10> dishLayers{{{"Main_Tometo.png", {487, 233}},
-                                            {"Main_Onion.png", {487, 233}},
-                                            {"Main_Puf_Rice.png", {487, 233}},
-                                            {"Imli_Sauce.png", {487, 233}},
-                                            {"Main_sev.png", {487, 233}},
-                                            {"Mail_GreenSoup.png", {463, 247}},
-                                            {"Main_Peanut.png", {487, 233}},
-                                            {"Main_puri.png", {487, 233}},
-                                            {"Main_Tometo_Soup.png", {481, 254}},
-                                            {"Main_Pasley.png", {487, 233}}}};
+const std::array<DishLayer, 10> dishLayers{{{.picture = "Main_Tometo.png", .at = {487, 233}},
+                                            {.picture = "Main_Onion.png", .at = {487, 233}},
+                                            {.picture = "Main_Puf_Rice.png", .at = {487, 233}},
+                                            {.picture = "Imli_Sauce.png", .at = {487, 233}},
+                                            {.picture = "Main_sev.png", .at = {487, 233}},
+                                            {.picture = "Mail_GreenSoup.png", .at = {463, 247}},
+                                            {.picture = "Main_Peanut.png", .at = {487, 233}},
+                                            {.picture = "Main_puri.png", .at = {487, 233}},
+                                            {.picture = "Main_Tometo_Soup.png", .at = {481, 254}},
+                                            {.picture = "Main_Pasley.png", .at = {487, 233}}}};
 
 constexpr Vec2 spoonHome{265, 192};
 constexpr int piecesEach = 50;
@@ -364,30 +305,26 @@ void Bhel_Maker::sayInstruction() {
 }
 
 void Bhel_Maker::pickUp(const Touch& touch) {
-    if (holding_ || turn_ == 0 || !item(turn_).covers(touch.point)) return;
+    if (drag_.held() || turn_ == 0 || !item(turn_).covers(touch.point)) return;
     Sprite& held = item(turn_);
     playTapSound();
     if (turn_ == 1) hand_->dismiss();
-    held.z(10);
     held.stopActions();
     held.scale(1);
     activeItem_ = turn_;
-    holding_ = true;
-    if (turn_ == spoon) {
-        held.picture("Spoon_Use.png").run(rotateTo(0.2, -90));
-        return;
-    }
-    grabOffset_ = touch.point - held.position();
+    // The spoon is stirred from its middle.
+    drag_.pickUp(held, touch, turn_ == spoon ? Grip::centred : Grip::whereTouched);
+    if (turn_ == spoon) held.picture("Spoon_Use.png").run(rotateTo(0.2, -90));
 }
 
 // The item goes in the moment its box meets the dish, while the finger is still down.
 void Bhel_Maker::drag(const Touch& touch) {
-    if (!holding_ || activeItem_ == 0) return;
+    if (!drag_.held() || activeItem_ == 0) return;
     Sprite& held = item(activeItem_);
-    held.at(activeItem_ == spoon ? touch.point : touch.point - grabOffset_);
+    drag_.follow(touch);
     if (!held.frameBox().meets(dropZone_.frameBox())) return;
     hud_.allInput(false);
-    holding_ = false;
+    drag_.release();
     if (activeItem_ == spoon) return stir();
     drop(activeItem_);
 }
@@ -402,8 +339,7 @@ void Bhel_Maker::drop(int number) {
 }
 
 void Bhel_Maker::letGo(const Touch&) {
-    if (!holding_) return;
-    holding_ = false;
+    if (!drag_.release()) return;
     hud_.allInput(false);
     hud_.after(0.2, &StarCount::openAllInput);
     Sprite& held = item(activeItem_);
@@ -536,10 +472,7 @@ void Bhel_Maker::idleRaisedBrows() {
 }
 
 void Bhel_Maker::randomIdle() {
-    static constexpr std::array<const char*, 10> gestures{
-        "Down", "Full_Happy",      "Happy_EB",       "Left_Cross_Up",    "Right",
-        "Left", "Left_Cross_Down", "Right_Cross_Up", "Right_Cross_Down", "Happy"};
-    character_->clearTracks().play(gestures[randomInt(0, 9)]);
+    playIdleGesture(*character_, GestureSet::bhelMaker);
 }
 
 void Bhel_Maker::clapThenIdle() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/drag.h"
 #include "activities/common/hint_hand.h"
 #include "app/hud/star_count.h"
 #include "engine/render/sprite.h"
@@ -61,10 +62,9 @@ private:
     Sprite* stream_ = nullptr;
     HintHand* hand_ = nullptr;
     int turn_ = 1;
-    bool holding_ = false;
+    Drag drag_{10};
     int activeItem_ = 0;
     int mixStep_ = 0;
-    Vec2 grabOffset_;
 };
 
 }  // namespace zuvo

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/hud/activity_character.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/sound.h"
 #include "engine/base/random.h"
@@ -69,6 +70,10 @@ std::vector<std::string> Community_Helper_DressUp::costume(int index) const {
     return slots;
 }
 
+Action Community_Helper_DressUp::restStep(int index) {
+    return [this, index] { resting_[static_cast<std::size_t>(index)] = true; };
+}
+
 void Community_Helper_DressUp::addButtons() {
     for (int index = 0; index < helpers; ++index) {
         const Vec2 rest = restingPlaces[static_cast<std::size_t>(index)];
@@ -77,7 +82,7 @@ void Community_Helper_DressUp::addButtons() {
         const std::string picture =
             girlsOwn ? fmt::format("CM_Helper_Girl_{}.png", index) : fmt::format("CM_Helper_{}.png", index);
         icons_[static_cast<std::size_t>(index)] = &button.add<Sprite>(picture).at(button.size().centre());
-        button.run(delay(0.2 * (index + 1)), moveTo(0.5, rest).eased(ease::backIn));
+        button.run(delay(0.2 * (index + 1)), moveTo(0.5, rest).eased(ease::backIn), restStep(index));
         buttons_[static_cast<std::size_t>(index)] = &button;
     }
 }
@@ -86,13 +91,14 @@ void Community_Helper_DressUp::addButtons() {
 void Community_Helper_DressUp::press(const Touch& touch) {
     for (int index = 0; index < helpers; ++index) {
         Sprite& button = *buttons_[static_cast<std::size_t>(index)];
-        if (!button.covers(touch.point) || button.runsAction()) continue;
+        if (!button.covers(touch.point) || !resting_[static_cast<std::size_t>(index)]) continue;
+        resting_[static_cast<std::size_t>(index)] = false;
         if (boy_) outfit_.hide({"Lag_L", "Lag_R"});
         playTapSound();
         button.picture("Level_BtnPush.png");
         Sprite& pressed = icon(index);
         pressed.at(pressed.position() - Vec2{0, 3});
-        button.run(delay(0.3));
+        button.run(delay(0.3), restStep(index));
         after(0.2, &Community_Helper_DressUp::releaseButtons);
         hideCostumes();
         sparkle_->restart();
@@ -113,10 +119,7 @@ void Community_Helper_DressUp::releaseButtons() {
 }
 
 void Community_Helper_DressUp::idleAnimation() {
-    static constexpr std::array<const char*, 10> gestures{
-        "Down", "Full_Happy",      "Happy_EB",       "Left_Cross_Up",    "Right",
-        "Down", "Left_Cross_Down", "Right_Cross_Up", "Right_Cross_Down", "Happy"};
-    child_.clearTracks().play(gestures[randomInt(0, 9)]);
+    playIdleGesture(child_, GestureSet::helperDressUp);
 }
 
 }  // namespace zuvo

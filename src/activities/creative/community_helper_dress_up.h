@@ -27,6 +27,7 @@ public:
 
 private:
     void addButtons();
+    Action restStep(int index);  // the button takes a press again
     void press(const Touch& touch);
     void hideCostumes();
     void releaseButtons();
@@ -40,6 +41,7 @@ private:
     Particles* sparkle_ = nullptr;
     std::array<Sprite*, helpers> buttons_{};
     std::array<Sprite*, helpers> icons_{};
+    std::array<bool, helpers> resting_{};  // arrived, and not pressed in the last 0.3 s: it takes a press
     bool boy_;
 };
 

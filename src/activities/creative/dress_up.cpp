@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/hud/activity_character.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/preference_keys.h"
 #include "app/shared_state/sound.h"
@@ -107,12 +108,14 @@ void DressUp::addButtons() {
         icons_.push_back(&button.add<Sprite>(garments_[index].icon)
                               .at({button.size().width * 0.5F, button.size().height / 1.95F}));
         buttons_.push_back(&button);
+        arrived_.push_back(false);
     }
 }
 
 void DressUp::slideButtonsIn() {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
-        buttons_[index]->run(delay(0.2 * (index + 1)), moveBy(0.2, {-185, 0}).eased(ease::backOut));
+        buttons_[index]->run(delay(0.2 * (index + 1)), moveBy(0.2, {-185, 0}).eased(ease::backOut),
+                             [this, index] { arrived_[index] = true; });
     }
     hud_.after(0.2 * (buttons_.size() + 1), &StarCount::openAllInput);
 }
@@ -120,7 +123,7 @@ void DressUp::slideButtonsIn() {
 void DressUp::press(const Touch& touch) {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         Sprite& button = *buttons_[index];
-        if (!button.covers(touch.point) || button.runsAction()) continue;
+        if (!button.covers(touch.point) || !arrived_[index]) continue;
         button.picture("Level_BtnPush.png");
         icons_[index]->at(icons_[index]->position() - Vec2{0, iconDrop});
         pushed_ = static_cast<int>(index);
@@ -137,7 +140,7 @@ void DressUp::release(const Touch& touch) {
     Sprite& button = *buttons_[index];
     button.picture("Level_Btn.png");
     icons_[index]->at(icons_[index]->position() + Vec2{0, iconDrop});
-    if (!button.covers(touch.point) || button.runsAction()) return;
+    if (!button.covers(touch.point) || !arrived_[index]) return;
     playTapSound();
     if (rng::arc4random() % 2 == 0) praiseAnswer();
     changeGarment(index);
@@ -162,23 +165,7 @@ void DressUp::changeGarment(std::size_t index) {
 }
 
 void DressUp::idleGesture() {
-    static constexpr std::array<std::pair<const char*, const char*>, 7> boy{{{"Down", "Idle"},
-                                                                             {"Right", "Idle"},
-                                                                             {"Left", "Idle"},
-                                                                             {"Right_Cross_Down", "Idle"},
-                                                                             {"Right_Cross_Up", "Idle_EB"},
-                                                                             {"Left_Cross_Down", "Idle_EB"},
-                                                                             {"Left_Cross_Up", "Idle_EB"}}};
-    static constexpr std::array<std::pair<const char*, const char*>, 8> girl{{{"Down", "Idle"},
-                                                                              {"Happy", "Idle"},
-                                                                              {"Left_Cross_Down", "Idle"},
-                                                                              {"Left_Cross_Up", "Idle"},
-                                                                              {"Right", "Idle_EB"},
-                                                                              {"Right_Cross_Down", "Idle_EB"},
-                                                                              {"Right_Cross_Up", "Idle_EB"},
-                                                                              {"Speech_1", "Idle_EB"}}};
-    const auto& [gesture, idle] = girl_ ? girl[randomInt(0, 7)] : boy[randomInt(0, 6)];
-    child_.clearTracks().play(gesture).thenLoop(idle);
+    playIdleGesture(child_, girl_ ? GestureSet::dressUpGirl : GestureSet::dressUpBoy);
 }
 
 }  // namespace zuvo

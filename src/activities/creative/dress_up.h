@@ -48,8 +48,9 @@ private:
     std::vector<GarmentButton> garments_;
     std::vector<Sprite*> buttons_;
     std::vector<Sprite*> icons_;
-    std::vector<int> worn_;  // the variant that each button puts on next, from 0
-    int pushed_ = -1;        // the button under the finger, if any
+    std::vector<bool> arrived_;  // of each button: it has slid in, and takes a press
+    std::vector<int> worn_;      // the variant that each button puts on next, from 0
+    int pushed_ = -1;            // the button under the finger, if any
     bool girl_;
 };
 

@@ -47,12 +47,21 @@ bool ToolSequence::rub(const std::vector<Sprite*>& marks, Rub rub,
                        const std::function<void(Sprite&)>& done) {
     for (Sprite* mark : marks) {
         if (done_ >= goal) return true;
-        if (mark->visible() == (rub == Rub::shows) || !hits(*mark)) continue;
-        mark->visible(rub == Rub::shows);
+        if (shows(*mark) == (rub == Rub::shows) || !hits(*mark)) continue;
+        setShown(*mark, rub == Rub::shows);
         ++done_;
         if (done) done(*mark);
     }
     return done_ >= goal;
+}
+
+void ToolSequence::setShown(Sprite& mark, bool on) {
+    if (on) {
+        shown_.insert(&mark);
+    } else {
+        shown_.erase(&mark);
+    }
+    mark.visible(on);
 }
 
 void ToolSequence::rubSound(const std::string& file) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -53,6 +54,11 @@ public:
     bool rub(const std::vector<Sprite*>& marks, Rub rub, const std::function<bool(const Sprite&)>& hits,
              int goal, const std::function<void(Sprite&)>& done = {});
     int doneThisTurn() const { return done_; }
+
+    // Whether a mark shows. Every mark starts hidden; the tools show and hide it, or the scene shows it
+    // through `showMark`.
+    bool shows(const Sprite& mark) const { return shown_.contains(&mark); }
+    void showMark(Sprite& mark) { setShown(mark, true); }
     void newTurn() { done_ = 0; }
 
     // Rubbing is heard at most once a second, however fast the tool moves.
@@ -62,6 +68,7 @@ public:
 
 private:
     void allowRubSound() {}
+    void setShown(Sprite& mark, bool on);
 
     std::vector<ToolLook> looks_;
     std::vector<Sprite*> tools_;
@@ -69,6 +76,7 @@ private:
     int held_ = 0;
     int savedZ_ = 0;
     int done_ = 0;
+    std::unordered_set<const Sprite*> shown_;
     audio::EffectId kept_{};
 };
 

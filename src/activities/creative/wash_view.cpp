@@ -250,7 +250,7 @@ void wash_view::showFaceDrops() {
         const float down = randomReal(0.4F, 0.6F);
         const float out = randomReal(0.5F, 0.7F);
         const float up = randomReal(0.4F, 0.6F);
-        drop->show();
+        tools_.showMark(*drop);
         drop->run(forever(fadeTo(in, 255), moveBy(down, {0, -5}), fadeTo(out, 0), moveBy(up, {0, 5})));
     }
 }

@@ -61,11 +61,13 @@ animal_jigso::animal_jigso(Worksheet worksheet, const ActivityKey& key, const En
       landscape_(add<Layer>()),
       burst_(landscape_.add<Particles>("toolComplete.plist").at({265, 420}).z(200).stop()),
       stillToFind_(entry.goal) {
-    landscape_.run(moveTo(4, {farEnd, 0}), delay(1), moveTo(4, {0, 0}),
-                   hud_.member(&StarCount::openAllInput));
+    landscape_.run(
+        moveTo(4, {farEnd, 0}), delay(1), moveTo(4, {0, 0}), [this] { panning_ = false; },
+        hud_.member(&StarCount::openAllInput));
     riverside::addBack(landscape_);
     for (const Animal& animal : entry.animals) {
-        animals_.push_back(&animal.picture.addTo(landscape_).tag(animal.tag).z(animal.z));
+        hidden_.push_back(
+            {.node = &animal.picture.addTo(landscape_).z(animal.z), .right = animal.tag == rightTag});
     }
     riverside::addFront(landscape_, swimmersOf(key));
 
@@ -82,22 +84,22 @@ animal_jigso::animal_jigso(Worksheet worksheet, const ActivityKey& key, const En
 }
 
 void animal_jigso::scroll(const Touch& touch) {
-    if (landscape_.runsAction()) return;
+    if (panning_) return;
     landscape_.at({std::clamp(landscape_.position().x + touch.delta().x, farEnd, 0.0f), 0});
 }
 
 void animal_jigso::judge(const Touch& touch) {
-    if (landscape_.runsAction() || touch.point.x != touch.start.x || stillToFind_ == 0) return;
-    for (Node* animal : animals_) {
-        if (!animal->covers(touch.point)) continue;
+    if (panning_ || touch.point.x != touch.start.x || stillToFind_ == 0) return;
+    for (const Hidden& animal : hidden_) {
+        if (!animal.node->covers(touch.point)) continue;
         hud_.allInput(false);
-        if (animal->tag() == rightTag) return collect(*animal);
-        refuse(*animal);
+        if (animal.right) return collect(*animal.node);
+        refuse(*animal.node);
     }
 }
 
 void animal_jigso::collect(Node& animal) {
-    std::erase(animals_, &animal);
+    std::erase_if(hidden_, [&animal](const Hidden& it) { return it.node == &animal; });
     --stillToFind_;
     burst_.at(animal.position()).restart();
     playTapSound();

@@ -29,6 +29,13 @@ public:
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
     animal_jigso(Worksheet worksheet, const ActivityKey& key, const Entry& entry);
 
+    // A picture in the landscape that is not yet found.
+    struct Hidden {
+        Node* node;
+        bool right;  // the title asks for it
+    };
+    const std::vector<Hidden>& hidden() const { return hidden_; }
+
 private:
     void scroll(const Touch& touch);
     void judge(const Touch& touch);
@@ -41,7 +48,8 @@ private:
     StarCount& hud_;
     Layer& landscape_;
     Particles& burst_;
-    std::vector<Node*> animals_;  // those not yet found, in the entry's order
+    std::vector<Hidden> hidden_;  // in the entry's order
+    bool panning_ = true;         // the landscape shows itself from end to end, and stays out of reach
     int stillToFind_;
 };
 

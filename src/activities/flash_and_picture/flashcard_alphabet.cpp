@@ -15,9 +15,6 @@ namespace {
 
 using Card = flashcard_alphabet::Card;
 
-constexpr int hoppingTag = 10;
-constexpr int turningTag = 20;
-
 constexpr std::array<Colour, 6> labelColours{
     {{52, 93, 23}, {126, 6, 6}, colours::orange, colours::blue, {210, 82, 225}, colours::red}};
 
@@ -30,10 +27,6 @@ SkeletonDataPtr chosenPresenter() {
     const bool boy = preferences::getText(pref::Selected_Character) == "Boy";
     const std::string name = boy ? "Boy_Flash_Card_View" : "Girl_Flash_Card_View";
     return loadSkeleton(name + ".json", name + ".atlas");
-}
-
-Action springIn(Seconds wait, Vec2 position) {
-    return sequence(delay(wait), appear(), moveTo(1, position).eased(ease::elasticOut(5)));
 }
 
 Action turningOver() {
@@ -81,12 +74,20 @@ void flashcard_alphabet::showTablet() {
     tablet_.add<Sprite>("Flash_Card_3_Ipad.png").at({508, 343}).z(2);
 
     if (Node* card = addCard(hopping_)) {
-        card->at({-290, 369}).tag(hoppingTag).run(springIn(14, {290, 369}), hoppingAbout());
+        hoppingCard_.node = card;
+        card->at({-290, 369}).run(springIn(14, {290, 369}, hoppingCard_), hoppingAbout());
         if (auto* label = dynamic_cast<Label*>(card)) label->outline(anyOutlineColour(), 5);
     }
     if (Node* card = addCard(turning_)) {
-        card->at({1500, 396}).tag(turningTag).run(springIn(15, {736, 389}), turningOver());
+        turningCard_.node = card;
+        card->at({1500, 396}).run(springIn(15, {736, 389}, turningCard_), turningOver());
     }
+}
+
+Action flashcard_alphabet::springIn(Seconds wait, Vec2 position, Shown& shown) {
+    return sequence(
+        delay(wait), appear(), [&shown] { shown.out = true; },
+        moveTo(1, position).eased(ease::elasticOut(5)));
 }
 
 Node* flashcard_alphabet::addCard(const Card& card) {
@@ -107,11 +108,9 @@ void flashcard_alphabet::sayInstruction() {
 }
 
 void flashcard_alphabet::react(const Touch& touch) {
-    for (const int tag : {hoppingTag, turningTag}) {
-        const Node* card = tablet_.childWithTag(tag);
-        if (card && card->visible() && card->box().contains(touch.point)) {
-            return speak(*card, tag == hoppingTag ? hopping_ : turning_);
-        }
+    for (const auto& [shown, card] :
+         {std::pair{&hoppingCard_, &hopping_}, std::pair{&turningCard_, &turning_}}) {
+        if (shown->out && shown->node->box().contains(touch.point)) return speak(*shown->node, *card);
     }
 }
 

@@ -26,8 +26,15 @@ public:
     flashcard_alphabet(Worksheet worksheet, Card hopping, Card turning);
 
 private:
+    // A card on the tablet, once it has been added.
+    struct Shown {
+        Node* node = nullptr;
+        bool out = false;  // it has sprung onto the tablet, and speaks when tapped
+    };
+
     void showTablet();
     Node* addCard(const Card& card);
+    Action springIn(Seconds wait, Vec2 position, Shown& shown);
     void presenterTaps();
     void sayInstruction();
 
@@ -36,6 +43,8 @@ private:
 
     const Card hopping_;
     const Card turning_;
+    Shown hoppingCard_;
+    Shown turningCard_;
     Skeleton& presenter_;
     Layer& tablet_;
     Particles& burst_;

@@ -75,8 +75,8 @@ Question_Answer::Question_Answer(Worksheet worksheet, const Entry& entry)
     addScenery();
     addText(*this, entry.question, 480).align(Align::left).colour(entry.colour);
     for (const Piece& picture : entry.pictures) addPicture(*this, picture);
-    for (const Option& option : entry.options) boxes_.push_back(&addOption(option));
-    boxes_.at(entry.right)->tag(rightTag);
+    for (const Option& option : entry.options) boxes_.push_back({.node = &addOption(option)});
+    boxes_.at(entry.right).right = true;
     dealOptions();
 
     listen({.began = member(&Question_Answer::judge)});
@@ -105,23 +105,28 @@ Node& Question_Answer::addOption(const Option& option) {
 }
 
 void Question_Answer::dealOptions() {
-    const std::vector<Node*> dealt = shuffled(boxes_);
+    std::vector<Box*> dealt;
+    for (Box& box : boxes_) dealt.push_back(&box);
+    dealt = shuffled(dealt);
     Seconds wait = 0;
     for (std::size_t slot = 0; slot < dealt.size(); ++slot) {
         wait += 0.2;
-        dealt[slot]->at({-300, slots.at(slot).y});
-        dealt[slot]->run(delay(wait), moveTo(0.5, slots.at(slot)).eased(ease::bounceOut));
+        Box& box = *dealt[slot];
+        box.node->at({-300, slots.at(slot).y});
+        box.node->run(delay(wait), moveTo(0.5, slots.at(slot)).eased(ease::bounceOut),
+                      [&box] { box.moving = false; });
     }
 }
 
 void Question_Answer::judge(const Touch& touch) {
     if (answered_) return;
-    for (Node* box : boxes_) {
-        if (!box->covers(touch.point) || box->runsAction()) continue;
+    for (Box& box : boxes_) {
+        if (!box.node->covers(touch.point) || box.moving) continue;
         playTapSound();
-        box->run(scaleTo(0.2, 0.9), scaleTo(0.2, 1));
-        if (box->tag() == rightTag) {
-            accept(*box);
+        box.moving = true;
+        box.node->run(scaleTo(0.2, 0.9), scaleTo(0.2, 1), [&box] { box.moving = false; });
+        if (box.right) {
+            accept(*box.node);
         } else {
             hud_.wrongAnswer();
         }

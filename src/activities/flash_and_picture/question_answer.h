@@ -11,8 +11,6 @@ namespace zuvo {
 
 class Question_Answer : public Layer {
 public:
-    static constexpr int rightTag = 100;  // on the right option's box
-
     // A picture and its longest side, or a text and its font size.
     struct Piece {
         std::string name;
@@ -38,6 +36,14 @@ public:
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
     Question_Answer(Worksheet worksheet, const Entry& entry);
 
+    // The option boxes, in the entry's order.
+    struct Box {
+        Node* node;
+        bool right = false;
+        bool moving = true;  // dealt in, or bouncing from a tap: it takes no tap until it rests
+    };
+    const std::vector<Box>& boxes() const { return boxes_; }
+
 private:
     void addScenery();
     Node& addOption(const Option& option);
@@ -50,7 +56,7 @@ private:
     Worksheet worksheet_;
     StarCount& hud_;
     Particles& sparkles_;
-    std::vector<Node*> boxes_;  // in the entry's order
+    std::vector<Box> boxes_;
     bool answered_ = false;
 };
 

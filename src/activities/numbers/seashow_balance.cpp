@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "activities/common/activity_data.h"
-#include "activities/common/companion_gestures.h"
 #include "activities/common/hint_hand.h"
+#include "app/hud/activity_character.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/characters.h"
 #include "app/shared_state/sound.h"
@@ -225,8 +225,7 @@ void Seashow_Balance::gesture(std::string_view name) {
 }
 
 void Seashow_Balance::idleAnimation() {
-    constexpr auto& idles = companionGestures::onTheSeesaw;
-    gesture(idles[randomInt(0, static_cast<int>(idles.size()) - 1)]);
+    playIdleGesture(*character_, GestureSet::onTheSeesaw);
 }
 
 void Seashow_Balance::randomEffect() {

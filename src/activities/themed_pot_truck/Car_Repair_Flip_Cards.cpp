@@ -45,7 +45,7 @@ Car_Repair_Flip_Cards::Car_Repair_Flip_Cards(Worksheet worksheet, MemoryCardReco
                .z(100)
                .slideGuideIn(670)
                .hideCharacter()),
-      frame_(add<TruckFrame>(*this,
+      frame_(add<TruckFrame>(*this, hud_,
                              TruckFrame::Style{.looseWheel = "Car_Wheel_5.png",
                                                .wirePanelAt = {793, 370},
                                                .panelAt = {286, 353},
@@ -55,8 +55,7 @@ Car_Repair_Flip_Cards::Car_Repair_Flip_Cards(Worksheet worksheet, MemoryCardReco
                                                .voice = "Flip the card and match with correct answer.ogg",
                                                .repair = TruckFrame::Repair::levelAndFit,
                                                .workshopLeaves = 6.5,
-                                               .startCar = 9},
-                             ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); }})) {
+                                               .startCar = 9})) {
     game_.emplace(frame_.board(), std::move(record), truckLook(wordSize), reactions());
     frame_.addSparkles();
     putInFrame(*this, frame_, *game_);

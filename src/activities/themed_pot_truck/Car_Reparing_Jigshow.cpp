@@ -18,15 +18,14 @@ Car_Reparing_Jigshow::Car_Reparing_Jigshow(Worksheet worksheet, const JigsawReco
     : worksheet_(std::move(worksheet)),
       hud_(
           add<StarCount>(*this, worksheet_, "Car_Reparing_Jigshow").z(100).slideGuideIn(670).hideCharacter()),
-      frame_(add<TruckFrame>(*this,
+      frame_(add<TruckFrame>(*this, hud_,
                              TruckFrame::Style{.workshopFrom = -1024,
                                                .wirePanelAt = {793, 370},
                                                .panelAt = {315, 353},
                                                .panelScale = {1.12f, 1},
                                                .boardAfterBreakdown = 8.5,
                                                .voice = "solve the jigsaw puzzle.ogg",
-                                               .repair = TruckFrame::Repair::levelAndFit},
-                             ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); }})) {
+                                               .repair = TruckFrame::Repair::levelAndFit})) {
     game_.emplace(frame_.board(), record,
                   JigsawGame::Look{.pictureAt = {280, 347},
                                    .drop = JigsawDrop::glideHome,

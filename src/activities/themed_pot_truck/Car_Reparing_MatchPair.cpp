@@ -30,8 +30,7 @@ Car_Reparing_MatchPair::Car_Reparing_MatchPair(Worksheet worksheet, const PairRe
                .z(100)
                .slideGuideIn(670)
                .hideCharacter()),
-      frame_(add<TruckFrame>(*this, TruckFrame::Style{.voice = "make a pair of correct answers.ogg"},
-                             ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); }})) {
+      frame_(add<TruckFrame>(*this, hud_, TruckFrame::Style{.voice = "make a pair of correct answers.ogg"})) {
     game_ = &frame_.board().add<PairMatchGame>(
         frame_.board(), record, truckLayout,
         ThemedReactions{.success = [this] { frame_.showSuccess({}, successShare(game_->pairs().size())); },

@@ -6,9 +6,9 @@
 
 namespace zuvo {
 
-std::vector<QueAnsQuestion> readQuestionSeries(const ActivityData& entry) {
+std::vector<ThemedQuestion> readQuestionSeries(const ActivityData& entry) {
     entry.require(entry.size() >= 1, "asks no question");
-    std::vector<QueAnsQuestion> series;
+    std::vector<ThemedQuestion> series;
     // As many questions as members, each under its number: a member of another name leaves a number out.
     for (std::size_t number = 1; number <= entry.size(); ++number) {
         series.push_back(
@@ -22,13 +22,13 @@ ScenePtr Car_Reparing_QueAns::createScene(const ActivityKey& key, Worksheet work
                                           readQuestionSeries(ActivityData("CarRepairing_QueAns.plist")[key]));
 }
 
-Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAnsQuestion> series)
+Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<ThemedQuestion> series)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "new_car_select_answer")
                .z(100)
                .slideGuideIn(670)
                .hideCharacter()),
-      frame_(add<TruckFrame>(*this,
+      frame_(add<TruckFrame>(*this, hud_,
                              TruckFrame::Style{.workshopFrom = -1024,
                                                .wirePanelAt = {780, 350},
                                                .panelAt = {286, 353},
@@ -38,8 +38,7 @@ Car_Reparing_QueAns::Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAns
                                                .repair = TruckFrame::Repair::levelAndMove,
                                                .workshopLeaves = 8.5,
                                                .startCar = 11},
-                             ThemeFrame::Hooks{.finish = [this](Seconds wait) { hud_.finish(wait); },
-                                               // The truck drives off: the HUD's buttons hear again.
+                             ThemeFrame::Hooks{// The truck drives off: the HUD's buttons hear again.
                                                .closed = hud_.member(&StarCount::allInputThroughFinale)})),
       series_(std::move(series)) {
     view_ = &frame_.board().add<Node>();

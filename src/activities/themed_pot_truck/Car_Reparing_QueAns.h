@@ -14,12 +14,12 @@
 namespace zuvo {
 
 // The whole series, read and checked before the truck sets off: Question1 to QuestionN and nothing else.
-std::vector<QueAnsQuestion> readQuestionSeries(const ActivityData& entry);
+std::vector<ThemedQuestion> readQuestionSeries(const ActivityData& entry);
 
 class Car_Reparing_QueAns : public Layer {
 public:
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
-    Car_Reparing_QueAns(Worksheet worksheet, std::vector<QueAnsQuestion> series);
+    Car_Reparing_QueAns(Worksheet worksheet, std::vector<ThemedQuestion> series);
 
     const ThemedQuestionGame& game() const { return *game_; }
     const TruckFrame& frame() const { return frame_; }
@@ -34,7 +34,7 @@ private:
     Worksheet worksheet_;
     StarCount& hud_;
     TruckFrame& frame_;
-    std::vector<QueAnsQuestion> series_;
+    std::vector<ThemedQuestion> series_;
     std::size_t question_ = 0;
     Node* view_ = nullptr;
     std::optional<ThemedQuestionGame> game_;

@@ -22,11 +22,10 @@ Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(Worksheet worksheet, const JigsawReco
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_Jigshow").z(500).slideGuideIn(660)),
       frame_(add<PotFrame>(
-          *this,
+          *this, hud_,
           PotFrame::Style{
               .panelScale = {1.2f, 1}, .progressSparkleAt = {920, 190}, .completeSparkleAt = {920, 425}},
-          ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); },
-                            .finish = [this](Seconds wait) { hud_.finish(wait); }})),
+          ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); }})),
       record_(record) {
     // A piece is taken as the picture-book jigsaw takes it: the top one under the finger, in at once near
     // its place, back at once elsewhere.

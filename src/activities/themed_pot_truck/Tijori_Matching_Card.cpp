@@ -37,11 +37,10 @@ Tijori_Matching_Card::Tijori_Matching_Card(Worksheet worksheet, MemoryCardRecord
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchCard").z(50).slideGuideIn(660)),
       frame_(add<PotFrame>(
-          *this,
+          *this, hud_,
           PotFrame::Style{
               .panelCover = "Panal_UP.png", .progressSparkleAt = {949, 123}, .completeSparkleAt = {905, 425}},
-          ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); },
-                            .finish = [this](Seconds wait) { hud_.finish(wait); }})) {
+          ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); }})) {
     game_.emplace(frame_.board(), std::move(record), potLook(), reactions());
     frame_.addSparkles();
     putInFrame(*this, frame_, *game_);

@@ -40,9 +40,8 @@ ScenePtr Tijori_Matching_Pair::createScene(const ActivityKey& key, Worksheet wor
 Tijori_Matching_Pair::Tijori_Matching_Pair(Worksheet worksheet, const PairRecord& record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Tijori_Worksheet_MatchPair").z(50).slideGuideIn(660)),
-      frame_(add<PotFrame>(*this, PotFrame::Style{},
-                           ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); },
-                                             .finish = [this](Seconds wait) { hud_.finish(wait); }})) {
+      frame_(add<PotFrame>(*this, hud_, PotFrame::Style{},
+                           ThemeFrame::Hooks{.boardOpened = [this] { capTapped(); }})) {
     game_ = &frame_.board().add<PairMatchGame>(
         frame_.board(), record, potLayout,
         ThemedReactions{.success =

@@ -5,7 +5,7 @@
 
 namespace zuvo {
 
-void countingLayout(QueAnsQuestion& question, std::string_view key) {
+void countingLayout(ThemedQuestion& question, std::string_view key) {
     const bool beside = key == "Count_46" || key == "Count_50";
     if (!beside && !key.starts_with("Count_")) return;
     for (auto& picture : question.pictures) {
@@ -16,16 +16,16 @@ void countingLayout(QueAnsQuestion& question, std::string_view key) {
 
 ScenePtr Tijori_Question_Answer::createScene(const ActivityKey& key, Worksheet worksheet) {
     const ActivityData entry = ActivityData("TijoryQueAns.plist")[key];
-    QueAnsQuestion question = readQuestion(entry, ColourChannels::greenAndBlueSwapped);
+    ThemedQuestion question = readQuestion(entry, ColourChannels::greenAndBlueSwapped);
     countingLayout(question, key);
     return makeScene<Tijori_Question_Answer>(std::move(worksheet), question);
 }
 
-Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAnsQuestion& question)
+Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const ThemedQuestion& question)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "new_tijori_select_answer").z(500).slideGuideIn(660)),
       frame_(add<PotFrame>(
-          *this,
+          *this, hud_,
           PotFrame::Style{.handAtStart = {443, 139},
                           .handAfterPotTap = {530, 330},
                           .panelAt = {512, 327},
@@ -39,7 +39,6 @@ Tijori_Question_Answer::Tijori_Question_Answer(Worksheet worksheet, const QueAns
                       hud_.after(1.01, &StarCount::openAllInput);
                   },
               .boardOpened = [this] { after(0.5, [] { audio::play("can you find right answer.ogg"); }); },
-              .finish = [this](Seconds wait) { hud_.finish(wait); },
               // The board has gone: the HUD's buttons hear until the chocolates' star screen.
               .closed = hud_.member(&StarCount::allInputThroughFinale)})) {
     putInFrame(*this, frame_, [this] { return &*game_; });

@@ -13,12 +13,12 @@
 namespace zuvo {
 
 // Counting questions show their pictures small, beside the caption.
-void countingLayout(QueAnsQuestion& question, std::string_view key);
+void countingLayout(ThemedQuestion& question, std::string_view key);
 
 class Tijori_Question_Answer : public Layer {
 public:
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
-    Tijori_Question_Answer(Worksheet worksheet, const QueAnsQuestion& question);
+    Tijori_Question_Answer(Worksheet worksheet, const ThemedQuestion& question);
 
     const ThemedQuestionGame& game() const { return *game_; }
     const PotFrame& frame() const { return frame_; }

@@ -15,8 +15,9 @@ constexpr Vec2 potAt{412, 194};
 
 }  // namespace
 
-PotFrame::PotFrame(Layer& activity, Style style, Hooks hooks)
+PotFrame::PotFrame(Layer& activity, StarCount& hud, Style style, Hooks hooks)
     : activity_(activity),
+      hud_(hud),
       style_(std::move(style)),
       hooks_(std::move(hooks)),
       potBack_((activity.add<Sprite>("Memory_Match_4.png").at(frame::centre),
@@ -97,7 +98,7 @@ void PotFrame::showFinale(Seconds wait) {
     board_.run(
         delay(wait), [this] { boardStands_ = false; }, scaleTo(1, 0).eased(ease::backIn));
     darkScreen_.run(delay(wait), scaleTo(1, 0).eased(ease::backIn));
-    hooks_.finish(chocolatesAfter);
+    hud_.finish(chocolatesAfter);
 }
 
 void PotFrame::boardGone() {

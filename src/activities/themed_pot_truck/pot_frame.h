@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "activities/common/theme_frame.h"
+#include "app/hud/star_count.h"
 #include "engine/particles/particles.h"
 #include "engine/render/progress_bar.h"
 #include "engine/render/sprite.h"
@@ -31,7 +32,7 @@ public:
     // `addSparkles`.
     // Of the hooks, `opened` comes at the tap on the pot, `boardOpened` at the tap on its close-up, and
     // `closed` as the board has gone after the last success.
-    PotFrame(Layer& activity, Style style, Hooks hooks);
+    PotFrame(Layer& activity, StarCount& hud, Style style, Hooks hooks);
     void addSparkles();
 
     // A touch that begins: the opening taps take it first; it reaches the game while the board stands whole.
@@ -70,6 +71,7 @@ private:
     void pourChocolates();
 
     Layer& activity_;
+    StarCount& hud_;
     Style style_;
     Hooks hooks_;
     Sprite& potBack_;

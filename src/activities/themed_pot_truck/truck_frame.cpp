@@ -15,8 +15,9 @@ Action turning() {
 
 }  // namespace
 
-TruckFrame::TruckFrame(Layer& activity, Style style, Hooks hooks)
+TruckFrame::TruckFrame(Layer& activity, StarCount& hud, Style style, Hooks hooks)
     : activity_(activity),
+      hud_(hud),
       style_(std::move(style)),
       hooks_(std::move(hooks)),
       road_((activity.add<Sprite>("car_rep_step1_bg.jpg").at({512, 516}),
@@ -87,7 +88,7 @@ void TruckFrame::showFinale(Seconds wait) {
     road_.at({1024, 384});
     frontWheel_.picture("Soating_3_Truck_Wheel.png");
     after(style_.startCar, &TruckFrame::startCar);
-    hooks_.finish(completionAfter());
+    hud_.finish(completionAfter());
 }
 
 // One puff from the exhaust, the horn and the engine.

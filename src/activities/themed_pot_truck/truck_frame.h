@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "activities/common/theme_frame.h"
+#include "app/hud/star_count.h"
 #include "engine/particles/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
@@ -34,7 +35,7 @@ public:
 
     // The road, the truck, the workshop and the hidden board. The game adds its nodes to `board()`, and then
     // calls `addSparkles`. The hook `closed` comes as the mended truck drives off.
-    TruckFrame(Layer& activity, Style style, Hooks hooks);
+    TruckFrame(Layer& activity, StarCount& hud, Style style, Hooks hooks = {});
     void addSparkles();
 
     // The game may be played: the board has spun in whole and not yet begun to spin away.
@@ -70,6 +71,7 @@ private:
     void startCar();
 
     Layer& activity_;
+    StarCount& hud_;
     Style style_;
     Hooks hooks_;
     Sprite& road_;

@@ -12,10 +12,9 @@ ScenePtr house_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
 house_Jigsaw_Puzzle::house_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "house_lock_jigso").z(1000).slideGuideIn(670).hideCharacter()),
-      frame_(add<HouseFrame>(*this, 5,
+      frame_(add<HouseFrame>(*this, hud_, 5,
                              ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
-                                               .won = [this] { return game_.solved(); },
-                                               .finish = [this](Seconds wait) { hud_.finish(wait); }},
+                                               .won = [this] { return game_.solved(); }},
                              HouseFrame::Panel::dimmed,
                              HouseFrame::Finale{.doorOpens = 6.0, .companionGone = 10.8})),
       game_(frame_.board(), record,

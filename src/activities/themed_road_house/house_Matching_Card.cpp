@@ -18,10 +18,9 @@ ScenePtr house_Matching_Card::createScene(const ActivityKey& key, Worksheet work
 house_Matching_Card::house_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "lock_open_1").z(100).slideGuideIn(670).hideCharacter()),
-      frame_(add<HouseFrame>(*this, 10,
+      frame_(add<HouseFrame>(*this, hud_, 10,
                              ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
-                                               .won = [this] { return allFound(); },
-                                               .finish = [this](Seconds wait) { hud_.finish(wait); }},
+                                               .won = [this] { return allFound(); }},
                              HouseFrame::Panel::cardFrame)),
       game_(frame_.board(), std::move(record), themedCardLook(96), reactions()) {
     putInFrame(*this, frame_, game_);

@@ -25,7 +25,7 @@ ScenePtr house_Matching_pair::createScene(const ActivityKey& key, Worksheet work
 house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "house_connect_lock").z(100).slideGuideIn(670).hideCharacter()),
-      frame_(add<HouseFrame>(*this, 10,
+      frame_(add<HouseFrame>(*this, hud_, 10,
                              ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
                                                .opened =
                                                    [this] {
@@ -33,8 +33,7 @@ house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& 
                                                            {.markerWait = 3.5, .ends = 5},
                                                            hud_.member(&StarCount::openAllInput));
                                                    },
-                                               .won = [this] { return game_.won(); },
-                                               .finish = [this](Seconds wait) { hud_.finish(wait); }})),
+                                               .won = [this] { return game_.won(); }})),
       game_(frame_.board().add<PairMatchGame>(
           frame_.board(), record, houseLayout,
           ThemedReactions{.success = [this] { frame_.showSuccess({}, successShare(game_.pairs().size())); },

@@ -21,8 +21,9 @@ Action pulseAcross() {
 
 }  // namespace
 
-HouseFrame::HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel, Finale times)
+HouseFrame::HouseFrame(Layer& activity, StarCount& hud, int boardZ, Hooks hooks, Panel panel, Finale times)
     : activity_(activity),
+      hud_(hud),
       hooks_(std::move(hooks)),
       times_(times),
       door_(addScenery(activity)),
@@ -91,7 +92,7 @@ bool HouseFrame::turnHandle(Vec2 point) {
     after(times_.doorOpens, &HouseFrame::openDoorWide);
     after(times_.companionGone, &HouseFrame::disappearInside);
     hintHand_.hide();
-    hooks_.finish(finale);
+    hud_.finish(finale);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "activities/common/theme_frame.h"
+#include "app/hud/star_count.h"
 #include "engine/audio/audio.h"
 #include "engine/particles/particles.h"
 #include "engine/render/progress_bar.h"
@@ -33,7 +34,8 @@ public:
     enum class Panel { dimmed, cardFrame };
 
     // Lays the scenery, the door, the hidden board with its bar and gears, and the hidden close-up.
-    HouseFrame(Layer& activity, int boardZ, Hooks hooks, Panel panel = Panel::dimmed, Finale times = {});
+    HouseFrame(Layer& activity, StarCount& hud, int boardZ, Hooks hooks, Panel panel = Panel::dimmed,
+               Finale times = {});
 
     // The companion flies in and lands before the house.
     void flyIn();
@@ -80,6 +82,7 @@ private:
     void disappearInside();
 
     Layer& activity_;
+    StarCount& hud_;
     Hooks hooks_;
     Finale times_;
     Sprite& door_;

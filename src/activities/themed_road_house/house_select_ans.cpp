@@ -9,13 +9,12 @@ ScenePtr house_select_ans::createScene(const ActivityKey& key, Worksheet workshe
     return makeScene<house_select_ans>(std::move(worksheet), readQuestion(entry, ColourChannels::asNamed));
 }
 
-house_select_ans::house_select_ans(Worksheet worksheet, const QueAnsQuestion& question)
+house_select_ans::house_select_ans(Worksheet worksheet, const ThemedQuestion& question)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "New_House_QusAns").z(1000).slideGuideIn(670).hideCharacter()),
-      frame_(add<HouseFrame>(*this, 5,
+      frame_(add<HouseFrame>(*this, hud_, 5,
                              ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
-                                               .opened = [this] { doorOpened(); },
-                                               .finish = [this](Seconds wait) { hud_.finish(wait); }})) {
+                                               .opened = [this] { doorOpened(); }})) {
     putInFrame(*this, frame_, [this] { return &*game_; });
     hud_.allInput(false);
     game_.emplace(frame_.board(), question,

@@ -15,7 +15,7 @@ namespace zuvo {
 class house_select_ans : public Layer {
 public:
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
-    house_select_ans(Worksheet worksheet, const QueAnsQuestion& question);
+    house_select_ans(Worksheet worksheet, const ThemedQuestion& question);
 
     const ThemedQuestionGame& game() const { return *game_; }
     const HouseFrame& frame() const { return frame_; }

@@ -8,12 +8,6 @@ namespace {
 // Each piece lays its share of the road as it settles.
 constexpr ProgressStep step{.wait = 0.1, .duration = 0.5};
 
-Layer& addBoard(Layer& activity) {
-    Layer& board = activity.add<Layer>().scale(0).z(3);
-    board.add<Sprite>("Panal.png").at({753, 340});
-    return board;
-}
-
 }  // namespace
 
 ScenePtr road_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
@@ -25,11 +19,9 @@ ScenePtr road_Jigsaw_Puzzle::createScene(int number, Worksheet worksheet) {
 road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "road_jigso").z(100).slideGuideIn(670).hideCharacter()),
-      frame_(add<RoadFrame>(*this, RoadScenery::fixedClouds,
-                            ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
-                                              .finish = [this](Seconds wait) { hud_.finish(wait); }})),
-      board_(addBoard(*this)),
-      game_(board_, record,
+      frame_(add<RoadFrame>(*this, hud_, RoadScenery::fixedClouds, RoadBoard{.z = 3},
+                            ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput)})),
+      game_(frame_.board(), record,
             {.pictureAt = {786, 333},
              .drop = JigsawDrop::glideHome,
              .reach = 50,
@@ -42,7 +34,7 @@ road_Jigsaw_Puzzle::road_Jigsaw_Puzzle(Worksheet worksheet, const JigsawRecord& 
              .miss = [this] { missed(); }}),
       burst_(add<Particles>("toolComplete.plist").at({153, 505}).z(5000).stop()),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
-    board_.run(scaleTo(1, 1).eased(ease::backOut));
+    frame_.board().run(scaleTo(1, 1).eased(ease::backOut));
     putInFrame(*this, frame_, game_);
     frame_.flyIn();
     sayInstruction(*this, "solve the jigsaw puzzle.ogg");
@@ -56,7 +48,7 @@ void road_Jigsaw_Puzzle::placed(Vec2 place) {
 }
 
 void road_Jigsaw_Puzzle::solved() {
-    board_.run(delay(4), scaleTo(1, 0).eased(ease::backIn));
+    frame_.board().run(delay(4), scaleTo(1, 0).eased(ease::backIn));
     fallingStars_.restart();
     frame_.showFinale(4);
 }

@@ -30,7 +30,6 @@ private:
     Worksheet worksheet_;
     StarCount& hud_;
     RoadFrame& frame_;
-    Layer& board_;
     JigsawGame game_;
     Particles& burst_;
     Particles& fallingStars_;

@@ -9,13 +9,6 @@ namespace {
 // Each pair lays its share of the road once the cards have turned and vanished.
 constexpr ProgressStep step{.wait = 1.5, .duration = 0.5};
 
-Layer& addBoard(Layer& activity) {
-    Layer& board = activity.add<Layer>().scale(0).z(10);
-    board.add<Sprite>("Panal.png").at({753, 340});
-    board.add<Sprite>("Panal_UP.png").at({753, 340});
-    return board;
-}
-
 }  // namespace
 
 ScenePtr road_Matching_Card::createScene(const ActivityKey& key, Worksheet worksheet) {
@@ -26,13 +19,12 @@ ScenePtr road_Matching_Card::createScene(const ActivityKey& key, Worksheet works
 road_Matching_Card::road_Matching_Card(Worksheet worksheet, MemoryCardRecord record)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "road_match_card").z(1000).slideGuideIn(670).hideCharacter()),
-      frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds,
-                            ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInputThroughFinale(); },
-                                              .finish = [this](Seconds wait) { hud_.finish(wait); }})),
-      board_(addBoard(*this)),
-      game_(board_, std::move(record), themedCardLook(580), reactions()),
-      fallingStars_(board_.add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
-    board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::backOut)));
+      frame_(add<RoadFrame>(*this, hud_, RoadScenery::wanderingClouds,
+                            RoadBoard{.z = 10, .panelCover = "Panal_UP.png"},
+                            ThemeFrame::Hooks{.touchesOpen = [this] { hud_.allInputThroughFinale(); }})),
+      game_(frame_.board(), std::move(record), themedCardLook(580), reactions()),
+      fallingStars_(frame_.board().add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
+    frame_.board().run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::backOut)));
     putInFrame(*this, frame_, game_);
     frame_.flyIn();
     sayInstruction(*this, "Flip the card and match with correct answer.ogg");
@@ -49,7 +41,7 @@ MemoryCardGame::Reactions road_Matching_Card::reactions() {
 }
 
 void road_Matching_Card::allFound() {
-    board_.run(
+    frame_.board().run(
         delay(4), [this] { praiseTheEnd(fallingStars_); }, delay(2), scaleTo(1, 0).eased(ease::backIn));
     frame_.showFinale(6);
 }

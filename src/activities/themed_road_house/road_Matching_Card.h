@@ -26,7 +26,6 @@ private:
     Worksheet worksheet_;
     StarCount& hud_;
     RoadFrame& frame_;
-    Layer& board_;
     MemoryCardGame game_;
     Particles& fallingStars_;
 };

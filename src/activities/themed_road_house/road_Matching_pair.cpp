@@ -16,12 +16,6 @@ PairBoardLayout roadLayout(bool largeLeftWords) {
 // Each pair lays its share of the road, a tenth of a second after the line is drawn.
 constexpr ProgressStep step{.wait = 0.1, .duration = 0.5};
 
-Layer& addBoard(Layer& activity) {
-    Layer& board = activity.add<Layer>().scale(0).z(10);
-    board.add<Sprite>("Panal.png").at({753, 340});
-    return board;
-}
-
 }  // namespace
 
 ScenePtr road_Matching_pair::createScene(const ActivityKey& key, Worksheet worksheet) {
@@ -35,17 +29,15 @@ ScenePtr road_Matching_pair::createScene(const ActivityKey& key, Worksheet works
 road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& record, bool largeLeftWords)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "road_making").z(1000).slideGuideIn(670).hideCharacter()),
-      frame_(add<RoadFrame>(*this, RoadScenery::wanderingClouds,
-                            ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput),
-                                              .finish = [this](Seconds wait) { hud_.finish(wait); }})),
-      board_(addBoard(*this)),
-      game_(board_.add<PairMatchGame>(
-          board_, record, roadLayout(largeLeftWords),
+      frame_(add<RoadFrame>(*this, hud_, RoadScenery::wanderingClouds, RoadBoard{.z = 10},
+                            ThemeFrame::Hooks{.touchesOpen = hud_.member(&StarCount::openAllInput)})),
+      game_(frame_.board().add<PairMatchGame>(
+          frame_.board(), record, roadLayout(largeLeftWords),
           ThemedReactions{.success = [this] { frame_.showSuccess(step, successShare(game_.pairs().size())); },
                           .miss = [this] { hud_.wrongAnswer(); },
                           .lastSuccess = [this] { allJoined(); }})),
       fallingStars_(add<Particles>("fallingstar.plist").at({512, 384}).z(50).stop()) {
-    board_.run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::sineIn)));
+    frame_.board().run(together(rotateBy(1, 360), scaleTo(1, 1).eased(ease::sineIn)));
     game_.demonstrate({.markerWait = 2, .ends = 4}, hud_.member(&StarCount::openAllInput));
 
     putInFrame(*this, frame_, game_);
@@ -55,7 +47,7 @@ road_Matching_pair::road_Matching_pair(Worksheet worksheet, const PairRecord& re
 }
 
 void road_Matching_pair::allJoined() {
-    board_.run(
+    frame_.board().run(
         delay(3), [this] { praiseTheEnd(fallingStars_); }, scaleTo(1, 0).eased(ease::backIn));
     frame_.showFinale(4);
 }

@@ -24,7 +24,6 @@ private:
     Worksheet worksheet_;
     StarCount& hud_;
     RoadFrame& frame_;
-    Layer& board_;
     PairMatchGame& game_;
     Particles& fallingStars_;
 };

@@ -19,13 +19,22 @@ constexpr std::array<Vec2, 6> roadBends{
     {{195, 270}, {259, 260}, {347, 240}, {513, 240}, {624, 260}, {717, 280}}};
 constexpr Vec2 offTheRight{1200, 290};
 
+Layer& addBoard(Layer& activity, const RoadBoard& look) {
+    Layer& board = activity.add<Layer>().scale(0).z(look.z);
+    board.add<Sprite>("Panal.png").at(look.panelAt);
+    if (!look.panelCover.empty()) board.add<Sprite>(look.panelCover).at(look.panelAt);
+    return board;
+}
+
 }  // namespace
 
-RoadFrame::RoadFrame(Layer& activity, RoadScenery scenery, Hooks hooks)
+RoadFrame::RoadFrame(Layer& activity, StarCount& hud, RoadScenery scenery, const RoadBoard& board,
+                     Hooks hooks)
     : activity_(activity),
+      hud_(hud),
       hooks_(std::move(hooks)),
-      road_(
-          activity.add<ProgressBar>("Memory_Match_Road.png", Vec2{0, 0.5}, Vec2{1, 0}).at({539, 323}).z(2)) {
+      road_(activity.add<ProgressBar>("Memory_Match_Road.png", Vec2{0, 0.5}, Vec2{1, 0}).at({539, 323}).z(2)),
+      board_(addBoard(activity, board)) {
     activity.add<Sprite>("Memory_Match_road_Background.jpg").at(frame::centre).z(1);
     addClouds(scenery);
     const bool fixed = scenery == RoadScenery::fixedClouds;
@@ -76,7 +85,7 @@ void RoadFrame::showSuccess(const ProgressStep& step, float share) {
 
 void RoadFrame::showFinale(Seconds wait) {
     after(wait, &RoadFrame::walkTheRoad);
-    hooks_.finish(wait + walk);
+    hud_.finish(wait + walk);
 }
 
 void RoadFrame::walkTheRoad() {

@@ -16,7 +16,7 @@ namespace zuvo {
 class road_select_answer : public Layer {
 public:
     static ScenePtr createScene(const ActivityKey& key, Worksheet worksheet = {});
-    road_select_answer(Worksheet worksheet, const QueAnsQuestion& question);
+    road_select_answer(Worksheet worksheet, const ThemedQuestion& question);
 
     const ThemedQuestionGame& game() const { return *game_; }
 
@@ -30,7 +30,6 @@ private:
     Worksheet worksheet_;
     StarCount& hud_;
     RoadFrame& frame_;
-    Layer& board_;
     Particles& fallingStars_;
     std::optional<ThemedQuestionGame> game_;
 };

@@ -8,12 +8,7 @@
 namespace zuvo {
 namespace {
 
-struct IdleGesture {
-    const char* gesture;
-    const char* rest;
-};
-
-constexpr std::array<IdleGesture, 11> idleGestures{{
+constexpr std::array<Gesture, 11> idleGestures{{
     {"Down", "Idle"},
     {"Left", "Idle_EB"},
     {"Tap_5_Dance", "Idle"},
@@ -52,6 +47,19 @@ constexpr std::array<Gesture, 4> refusedThing{{
     {"Tap_2_Hi", "Idle_EB"},
 }};
 
+constexpr std::array<Gesture, 10> onTheSeesaw{{
+    {"Down"},
+    {"Full_Happy"},
+    {"Left"},
+    {"Left_Cross_Up"},
+    {"Left_Cross_Down"},
+    {"Right"},
+    {"Right_Cross_Up"},
+    {"Right_Cross_Down"},
+    {"Idle_EB"},
+    {"Happy"},
+}};
+
 int lastGesture(IdleGestures gestures) {
     switch (gestures) {
         case IdleGestures::withoutWave: return 7;
@@ -61,7 +69,51 @@ int lastGesture(IdleGestures gestures) {
     return 8;
 }
 
+constexpr std::array<Gesture, 10> bhelMakerGestures{{{"Down"},
+                                                     {"Full_Happy"},
+                                                     {"Happy_EB"},
+                                                     {"Left_Cross_Up"},
+                                                     {"Right"},
+                                                     {"Left"},
+                                                     {"Left_Cross_Down"},
+                                                     {"Right_Cross_Up"},
+                                                     {"Right_Cross_Down"},
+                                                     {"Happy"}}};
+constexpr std::array<Gesture, 10> helperDressUpGestures{{{"Down"},
+                                                         {"Full_Happy"},
+                                                         {"Happy_EB"},
+                                                         {"Left_Cross_Up"},
+                                                         {"Right"},
+                                                         {"Down"},
+                                                         {"Left_Cross_Down"},
+                                                         {"Right_Cross_Up"},
+                                                         {"Right_Cross_Down"},
+                                                         {"Happy"}}};
+constexpr std::array<Gesture, 7> dressUpBoyGestures{{{"Down", "Idle"},
+                                                     {"Right", "Idle"},
+                                                     {"Left", "Idle"},
+                                                     {"Right_Cross_Down", "Idle"},
+                                                     {"Right_Cross_Up", "Idle_EB"},
+                                                     {"Left_Cross_Down", "Idle_EB"},
+                                                     {"Left_Cross_Up", "Idle_EB"}}};
+constexpr std::array<Gesture, 8> dressUpGirlGestures{{{"Down", "Idle"},
+                                                      {"Happy", "Idle"},
+                                                      {"Left_Cross_Down", "Idle"},
+                                                      {"Left_Cross_Up", "Idle"},
+                                                      {"Right", "Idle_EB"},
+                                                      {"Right_Cross_Down", "Idle_EB"},
+                                                      {"Right_Cross_Up", "Idle_EB"},
+                                                      {"Speech_1", "Idle_EB"}}};
+constexpr std::array<Gesture, 3> bathBabyGestures{
+    {{"Down", "Idle"}, {"Idle_Left", "Idle_EB"}, {"Idle_Right", "Idle"}}};
+
 }  // namespace
+
+void playIdleGesture(Skeleton& character, GestureSet set) {
+    const std::span<const Gesture> gestures = gesturesOf(set);
+    playGesture(character,
+                gestures[static_cast<std::size_t>(randomInt(0, static_cast<int>(gestures.size()) - 1))]);
+}
 
 ActivityCharacter::ActivityCharacter(IdleGestures gestures)
     : ActivityCharacter(chosenCharacter(), gestures) {}
@@ -86,9 +138,15 @@ std::span<const Gesture> gesturesOf(GestureSet set) {
     switch (set) {
         case GestureSet::riverIdle: return riverIdle;
         case GestureSet::seatedIdle: return seatedIdle;
-        case GestureSet::refusedThing: break;
+        case GestureSet::refusedThing: return refusedThing;
+        case GestureSet::onTheSeesaw: return onTheSeesaw;
+        case GestureSet::bhelMaker: return bhelMakerGestures;
+        case GestureSet::helperDressUp: return helperDressUpGestures;
+        case GestureSet::dressUpBoy: return dressUpBoyGestures;
+        case GestureSet::dressUpGirl: return dressUpGirlGestures;
+        case GestureSet::bathBaby: break;
     }
-    return refusedThing;
+    return bathBabyGestures;
 }
 
 void playGesture(Skeleton& character, const Gesture& gesture) {

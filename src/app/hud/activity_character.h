@@ -19,16 +19,25 @@ struct Gesture {
     const char* rest = nullptr;
 };
 
-// The gestures of the screens that draw one in their own way, each set named after what it shows.
+// The gestures of the scenes whose character draws from a set of its own, each named after what it shows.
 enum class GestureSet {
-    riverIdle,     // the character waiting on a stone
-    seatedIdle,    // a boy sitting by
-    refusedThing,  // the climber at a wrong thing
+    riverIdle,      // the character waiting on a stone
+    seatedIdle,     // a boy sitting by
+    refusedThing,   // the climber at a wrong thing
+    onTheSeesaw,    // the companion standing on the seesaw
+    bhelMaker,      // the cook by the snack
+    helperDressUp,  // the community helper being dressed
+    dressUpBoy,     // the boy being dressed for a season
+    dressUpGirl,    // the girl being dressed for a season
+    bathBaby,       // the baby in the bath
 };
 std::span<const Gesture> gesturesOf(GestureSet set);
 
 // From a clean start: the gesture, then its rest.
 void playGesture(Skeleton& character, const Gesture& gesture);
+
+// One of the set, drawn at random, from a clean start.
+void playIdleGesture(Skeleton& character, GestureSet set);
 
 class ActivityCharacter : public Chainable<ActivityCharacter, Skeleton> {
 public:

@@ -31,9 +31,16 @@ protected:
     // The next one of that kind that a child could tap.
     Carrier& waitFor(Answer answer) {
         Carrier* found = nullptr;
+        const auto isRight = [](const Carrier& carrier) {
+            if constexpr (requires { carrier.right(); }) {
+                return carrier.right();
+            } else {
+                return carrier.right;
+            }
+        };
         const auto inReach = [&](Carrier* carrier) {
             found = carrier;
-            return (carrier->opacity() == 255) == (answer == Answer::right) && carrier->opacity() != 250 &&
+            return isRight(*carrier) == (answer == Answer::right) && carrier->opacity() != 250 &&
                    Rect{{200, 50}, {600, 500}}.contains(carrier->frameBox().centre());
         };
         if (!waitUntil([&] { return std::ranges::any_of(nodes<Carrier>(), inReach); }, 120)) {

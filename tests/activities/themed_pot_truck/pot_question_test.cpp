@@ -107,7 +107,7 @@ TEST(PotCounting, CountingKeysShowTheirPicturesSmallBesideTheCaption) {
                                                                 {"Count_50", {320, 500}, {0.18f, 0.18f}},
                                                                 {"Number_36", {100, 500}, {1, 1}},
                                                                 {"My_Count_36", {100, 500}, {1, 1}}}) {
-        QueAnsQuestion question;
+        ThemedQuestion question;
         question.pictures.push_back({"row.png", {1, 1}, {100, 500}});
         countingLayout(question, key);
         EXPECT_EQ(question.pictures[0].position, position) << key;

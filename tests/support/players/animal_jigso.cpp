@@ -8,9 +8,9 @@ namespace zuvo {
 namespace {
 
 void tapAnimal(Harness& app, Answer answer) {
-    for (const Node* animal : app.node("sky.png").parent()->children()) {
-        const bool isRight = animal->tag() == animal_jigso::rightTag;
-        if (animal->tag() < 0 || !animal->visible() || isRight != (answer == Answer::right)) continue;
+    for (const animal_jigso::Hidden& hidden : app.screen<animal_jigso>().hidden()) {
+        const Node* animal = hidden.node;
+        if (!animal->visible() || hidden.right != (answer == Answer::right)) continue;
         const Vec2 point = animal->frameBox().centre();
         if (isReachable(app, point)) return app.tap(point);
         const float push = std::clamp(frame::centre.x - point.x, -400.0f, 400.0f);

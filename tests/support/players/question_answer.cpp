@@ -6,10 +6,8 @@ namespace zuvo {
 namespace {
 
 void tapOption(Harness& app, Answer answer) {
-    for (const Node* box : app.screen().children()) {
-        const bool isOption = dynamic_cast<const Sprite*>(box) && !box->children().empty();
-        const bool isRight = box->tag() == Question_Answer::rightTag;
-        if (isOption && !box->runsAction() && isRight == (answer == Answer::right)) return app.tap(*box);
+    for (const Question_Answer::Box& box : app.nodes<Question_Answer>().at(0)->boxes()) {
+        if (!box.moving && box.right == (answer == Answer::right)) return app.tap(*box.node);
     }
 }
 

@@ -9,9 +9,9 @@ namespace {
 
 // Takes an item where no other lies, so it does not matter which of two the game would prefer.
 void fillBasket(Harness& app, Answer answer, float highestReach) {
-    auto items = app.nodes<SquirrelGame>().at(0)->children();
-    std::erase_if(items,
-                  [](const Node* it) { return it->tag() < 1 || it->opacity() == SquirrelEntry::usedTag; });
+    const SquirrelGame& game = *app.nodes<SquirrelGame>().at(0);
+    auto items = game.children();
+    std::erase_if(items, [&game](const Node* it) { return it->tag() < 1 || game.spent(*it); });
     for (const Node* item : items) {
         const Vec2 point = item->position();
         const bool alone =

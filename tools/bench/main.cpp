@@ -103,7 +103,8 @@ bool cloudsDrift(const std::string& screen) {
     return screen == "login" || screen == "subject map";
 }
 
-void reportResting(const std::map<std::string, RestingFigures>& screens) {
+// `onCpu`: the app drew on the CPU, so that the bare window beside it composites on the CPU too.
+void reportResting(const std::map<std::string, RestingFigures>& screens, bool onCpu) {
     fmt::print("\n{:<32}{:>12}{:>16}{:>14}{:>8}   {}\n", "left alone, the median round", "CPU, %",
                "frames a second", "drawn, %", "still", "CPU of each round, %");
     for (const auto& [name, it] : screens) {
@@ -130,7 +131,7 @@ void reportResting(const std::map<std::string, RestingFigures>& screens) {
     if (!drifting.empty()) {
         const double share = drifting[driftName].drawnShare;
         fmt::print("{:<38}{:>8.2f} %   with no target: the bare window, drawing {:.1f} % of each frame\n",
-                   "the same share in two layers: CPU", 100 * bareWindowDrawing(share), 100 * share);
+                   "the same share in two layers: CPU", 100 * bareWindowDrawing(share, onCpu), 100 * share);
     }
     fmt::print("{:<38}{:>8.2f} %   with no target: {}\n", "something else moving: CPU", 100 * busy, busyName);
 }
@@ -196,7 +197,7 @@ int restingBothWays(const std::vector<std::string>& only) {
         fmt::print("\n");
     }
     fmt::print("\non the CPU:\n");
-    reportResting(onCpu);
+    reportResting(onCpu, true);
     return EXIT_SUCCESS;
 }
 
@@ -263,7 +264,7 @@ int compare(Window& window, bool wholeFrames) {
     AppUnderTest app(window);
     const MemoryFigures memory = app.weigh();
     reportScreens(app.timeScreens(), bareFrame);
-    reportResting(app.restOnScreens(5));
+    reportResting(app.restOnScreens(5), window.drawsOnCpu());
     report("start to first frame, to the bare one", appLaunch / bareLaunch, 1.5, "x",
            fmt::format("{:.0f} ms against {:.0f}", appLaunch, bareLaunch));
     reportMemory(memory, bareMemory);
@@ -324,7 +325,7 @@ int main(int argc, char** argv) try {
         bench::AppUnderTest app(window);
         const auto screens = app.restOnScreens(5, namesAfter("--resting"));
         std::ranges::count(options, "--figures") > 0 ? bench::printRestingFigures(screens)
-                                                     : bench::reportResting(screens);
+                                                     : bench::reportResting(screens, window.drawsOnCpu());
         return EXIT_SUCCESS;
     }
     if (std::ranges::count(options, "--screens") > 0) {  // only the frames of the classes named

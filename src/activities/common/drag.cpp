@@ -13,8 +13,20 @@ void Drag::pickUp(Node& node, const Touch& touch, Grip grip) {
     node.z(liftedZ_);
 }
 
+void Drag::alsoCarry(Node& companion) {
+    if (!held_) return;
+    held_->companion = &companion;
+    held_->companionHome = companion.position();
+    held_->companionZ = companion.z();
+    companion.z(liftedZ_);
+}
+
 void Drag::follow(const Touch& touch) {
-    if (Node* node = held()) node->at(node->parent()->toLocal(touch.point) - offset_);
+    Node* node = held();
+    if (!node) return;
+    node->at(node->parent()->toLocal(touch.point) - offset_);
+    if (Node* companion = held_->companion)
+        companion->at(node->position() + held_->companionHome - held_->home);
 }
 
 std::optional<Dropped> Drag::release() {

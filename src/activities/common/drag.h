@@ -13,8 +13,14 @@ struct Dropped {
     Node& node;
     Vec2 home;  // its position and z before it was picked up
     int homeZ;
+    Node* companion = nullptr;  // what rode with it, and where that was
+    Vec2 companionHome{};
+    int companionZ = 0;
 
-    void returnHome() const { node.at(home).z(homeZ); }
+    void returnHome() const {
+        node.at(home).z(homeZ);
+        if (companion) companion->at(companionHome).z(companionZ);
+    }
 };
 
 enum class Grip {
@@ -32,6 +38,9 @@ public:
     // scene for as long as it is held.
     void pickUp(Node& node, const Touch& touch);
     void pickUp(Node& node, const Touch& touch, Grip grip);  // this once, with another grip
+    // Another node rides with the one held, as a label with its picture: lifted too, and kept at its
+    // distance.
+    void alsoCarry(Node& companion);
     void follow(const Touch& touch);
     std::optional<Dropped> release();  // nothing, when nothing is held
     void abandon();                    // whatever is held goes home unjudged

@@ -32,21 +32,23 @@ void LogoutPopup::comeDown() {
 
 void LogoutPopup::logoutOkAction() {
     log::debug("Logout Ok");
-    if (logoutDoneItem_->runsAction()) return;
+    if (doneQuiet_) return;
     playTapSound();
     preferences::setText(pref::classname_data, "");
     preferences::save();
     logoutCancelItem_->enabled(false);
+    doneQuiet_ = true;  // until the login screen takes over
     logoutDoneItem_->enabled(false).run(pulse(), delay(0.3), navigation::toLogin);
 }
 
 void LogoutPopup::logoutCancelAction() {
     log::debug("Logout Cancel");
-    if (logoutCancelItem_->runsAction()) return;
+    if (cancelQuiet_) return;
     playTapSound();
     logoutDoneItem_->stopActions();
-    logoutDoneItem_->run(delay(2.0));  // it ignores taps for as long
-    logoutCancelItem_->run(pulse(0.8), delay(1.0));
+    doneQuiet_ = cancelQuiet_ = true;
+    logoutDoneItem_->run(delay(2.0), [this] { doneQuiet_ = false; });
+    logoutCancelItem_->run(pulse(0.8), delay(1.0), [this] { cancelQuiet_ = false; });
     stopActions();
     run(delay(0.5), moveTo(0.5, outOfView));
 }

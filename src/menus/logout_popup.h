@@ -17,6 +17,9 @@ private:
 
     Button* logoutDoneItem_ = nullptr;
     Button* logoutCancelItem_ = nullptr;
+    // A button ignores taps while its press plays; the done button also for a while after a cancel.
+    bool doneQuiet_ = false;
+    bool cancelQuiet_ = false;
 };
 
 }  // namespace zuvo

@@ -130,7 +130,7 @@ void ThemedQuestionGame::tap(Vec2 point) {
     for (Option& option : options_) {
         if (answered_) return;  // nothing counts once the question is answered
         Sprite& picture = *option.picture;
-        if (!picture.box().contains(point) || picture.runsAction()) continue;
+        if (!picture.box().contains(point) || option.pulses > 0) continue;
         pulse(option);
         if (look_.tapSound) audio::play("Tap Button.ogg");
         if (option.right) {
@@ -142,9 +142,10 @@ void ThemedQuestionGame::tap(Vec2 point) {
     }
 }
 
-void ThemedQuestionGame::pulse(const Option& option) {
+void ThemedQuestionGame::pulse(Option& option) {
+    ++option.pulses;
     option.picture->run(scaleTo(0.2, option.scale.x - 0.1f, option.scale.y - 0.1f),
-                        scaleTo(0.2, option.scale.x, option.scale.y));
+                        scaleTo(0.2, option.scale.x, option.scale.y), [&option] { --option.pulses; });
 }
 
 void ThemedQuestionGame::answer(Option& option) {

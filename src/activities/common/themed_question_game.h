@@ -72,12 +72,13 @@ public:
         Sprite* picture;
         Vec2 scale;
         bool right;
+        int pulses = 0;  // running; a tap on a picture that still pulses does nothing
     };
     const std::vector<Option>& options() const { return options_; }
 
 private:
     void dealPlaces();
-    void pulse(const Option& option);
+    void pulse(Option& option);
     void answer(Option& option);
 
     Node& board_;

@@ -53,6 +53,7 @@ Flash_Card::Flash_Card(Worksheet worksheet, const ActivityKey& key, FlashCardPag
     for (const auto& object : page_.objects) {
         nodes_.push_back(&addObject(object).at(object.position).scale(object.scale).z(object.zOrder));
     }
+    moving_.assign(nodes_.size(), 0);
     applyColourKey(key);
     // Only now, so that they lie above an object of the same depth.
     burst_.z(5000);
@@ -94,17 +95,17 @@ void Flash_Card::react(const Touch& touch) {
     for (std::size_t index = 0; index < nodes_.size(); ++index) {
         const FlashCardPage::Object& object = page_.objects[index];
         Node& node = *nodes_[index];
-        if (!object.isTouchable || !node.box().contains(touch.point) || node.runsAction()) continue;
+        if (!object.isTouchable || !node.box().contains(touch.point) || moving_[index] > 0) continue;
 
         playTapSound();
         burst_.at(node.position()).restart();
         audio::play(object.sound);
         if (object.isLabel) {
-            node.run(pop(1, 0.1));
+            animate(index, pop(1, 0.1));
         } else if (page_.isAction) {
             turnStage(index);
         } else {
-            node.run(pop(object.scale, 0.05));
+            animate(index, pop(object.scale, 0.05));
         }
         return;
     }
@@ -115,16 +116,21 @@ void Flash_Card::turnStage(std::size_t index) {
     hand_.at({4444, 5555});
     if (++stageTaps_ >= stages) {
         hud_.clearErrors();
-        nodes_[index]->run(pop(scaleOf(index), 0.1), delay(0.4));
+        animate(index, pop(scaleOf(index), 0.1), delay(0.4));
         return;
     }
 
-    nodes_[index]->run(pop(scaleOf(index), 0.1), delay(0.3), spinTo(0));
-    if (Node* label = labelAt(index + stages)) {
-        label->run(pop(scaleOf(index + stages), 0.1), delay(0.3), scaleTo(0.5, 0));
-    }
-    if (Node* next = pictureAt(index + 1)) next->run(delay(0.8), spinTo(scaleOf(index + 1)));
-    if (Node* nextLabel = labelAt(index + 1 + stages)) nextLabel->run(delay(0.8), scaleTo(0.5, 1));
+    animate(index, pop(scaleOf(index), 0.1), delay(0.3), spinTo(0));
+    if (labelAt(index + stages))
+        animate(index + stages, pop(scaleOf(index + stages), 0.1), delay(0.3), scaleTo(0.5, 0));
+    if (pictureAt(index + 1)) animate(index + 1, delay(0.8), spinTo(scaleOf(index + 1)));
+    if (labelAt(index + 1 + stages)) animate(index + 1 + stages, delay(0.8), scaleTo(0.5, 1));
+}
+
+template <class... Steps>
+void Flash_Card::animate(std::size_t index, Steps... steps) {
+    ++moving_[index];
+    nodes_[index]->run(std::move(steps)..., [this, index] { --moving_[index]; });
 }
 
 Node* Flash_Card::pictureAt(std::size_t index) const {

@@ -24,6 +24,9 @@ private:
 
     void react(const Touch& touch);
     void turnStage(std::size_t index);
+    // Runs these steps on the object at this index; a tap on an object that still moves does nothing.
+    template <class... Steps>
+    void animate(std::size_t index, Steps... steps);
 
     // The node of the object at this index, if the page has one of that kind there.
     Node* pictureAt(std::size_t index) const;
@@ -31,6 +34,7 @@ private:
 
     const FlashCardPage page_;
     std::vector<Node*> nodes_;  // one for each of the page's objects
+    std::vector<int> moving_;   // for each object, its animations that run
     Particles& burst_;
     Sprite& hand_;
     Worksheet worksheet_;

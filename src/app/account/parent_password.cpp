@@ -32,8 +32,10 @@ void Parent_Password::passwordFieldEvent() {
 void Parent_Password::okAction() {
     audio::play("Tool_Sound.ogg");
     if (password_.empty()) return showMessage("Please enter the parent password.", "No password");
-    if (okButton_.runsAction()) return;
-    okButton_.enabled(false).run(scaleTo(0.2, 0.9), scaleTo(0.6, 1), delay(0.2));
+    if (okPressing_) return;
+    okPressing_ = true;
+    okButton_.enabled(false).run(scaleTo(0.2, 0.9), scaleTo(0.6, 1), delay(0.2),
+                                 [this] { okPressing_ = false; });
     sendPassword();
 }
 
@@ -65,6 +67,7 @@ void Parent_Password::onHttpRequestCompleted(const net::Reply& reply) {
 void Parent_Password::endPressAnimation() {
     okButton_.stopActions();
     okButton_.scale(1);
+    okPressing_ = false;
 }
 
 }  // namespace zuvo

@@ -26,6 +26,7 @@ private:
     std::string password_;  // the field's text, once it has given up the keyboard
     float installedVersion_;
     Button& okButton_;
+    bool okPressing_ = false;  // its press plays; another tap does nothing
     TextField& passwordField_;
 };
 

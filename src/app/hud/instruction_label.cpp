@@ -66,12 +66,14 @@ void InstructionLabel::showInstruction(const std::string& key) {
         text(entry.text).fontSize(static_cast<float>(entry.fontSize)).shadow(colours::black, {2, -2});
         outline(edge, isLight(entry.colour) ? edgeWidth : 0);
         at(entry.position).tint(entry.colour).opacity(0);
-        run(delay(entry.visibleDelay), fadeIn(0.5), delay(3.0), fadeOut(0.5));
+        ++showings_;
+        run(delay(entry.visibleDelay), fadeIn(0.5), delay(3.0), fadeOut(0.5), [this] { --showings_; });
     }
 }
 
 void InstructionLabel::showAgain() {
-    show().run(fadeIn(0.7), repeat(2, blink(1.0, 2), delay(1.5)), fadeOut(0));
+    ++showings_;
+    show().run(fadeIn(0.7), repeat(2, blink(1.0, 2), delay(1.5)), fadeOut(0), [this] { --showings_; });
 }
 
 }  // namespace zuvo

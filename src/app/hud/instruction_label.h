@@ -12,6 +12,10 @@ public:
 
     void showInstruction(const std::string& key);  // fills the label, and shows it for a few seconds
     void showAgain();
+    bool showing() const { return showings_ > 0; }
+
+private:
+    int showings_ = 0;  // of its entries' and the repeated showings, those that run
 };
 
 }  // namespace zuvo

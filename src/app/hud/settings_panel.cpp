@@ -56,7 +56,7 @@ void SettingsPanel::flyAway() {
 }
 
 void SettingsPanel::settingAction() {
-    if (settingsToggle_.runsAction()) return;
+    if (togglePulsing_) return;
     playTapSound();
     settingsOpen_ ? foldSettings() : openSettings();
 }
@@ -65,7 +65,7 @@ void SettingsPanel::openSettings() {
     settingsOpen_ = true;
     after(longLook, &SettingsPanel::foldIfOpen);
     settingsToggle_.stopActions();
-    settingsToggle_.pictures("Setting_Up.png", "Setting_Up.png").run(pulse(1.1));
+    pulseToggle("Setting_Up.png");
     stopActions();
     at({200, panelTravel_ > 0 ? 820 : -40});
     run(moveBy(0.5, {0, -panelTravel_}).eased(ease::backOut), [this] { enablePanelButtons(true); });
@@ -75,9 +75,14 @@ void SettingsPanel::foldSettings() {
     settingsOpen_ = false;
     cancel(&SettingsPanel::foldIfOpen);
     settingsToggle_.stopActions();
-    settingsToggle_.pictures("Setting_Down.png", "Setting_Down.png").run(pulse(1.1));
+    pulseToggle("Setting_Down.png");
     enablePanelButtons(false);
     run(moveBy(0.5, {0, panelTravel_}).eased(ease::backOut), member(&SettingsPanel::idleEffect));
+}
+
+void SettingsPanel::pulseToggle(const std::string& picture) {
+    togglePulsing_ = true;
+    settingsToggle_.pictures(picture, picture).run(pulse(1.1), [this] { togglePulsing_ = false; });
 }
 
 void SettingsPanel::foldIfOpen() {
@@ -119,16 +124,17 @@ void SettingsPanel::replayWorksheet() {
 }
 
 void SettingsPanel::soundAction() {
-    if (soundButton_.runsAction()) return;
+    if (soundPulsing_) return;
     playTapSound();
     after(briefLook, &SettingsPanel::foldIfOpen);
-    soundButton_.run(pulse());
+    soundPulsing_ = true;
+    soundButton_.run(pulse(), [this] { soundPulsing_ = false; });
     switchSound(!soundIsOn());
     showSoundSetting();
 }
 
 void SettingsPanel::helpAction() {
-    if (instruction_.runsAction()) return;
+    if (instruction_.showing()) return;
     playTapSound();
     after(briefLook, &SettingsPanel::foldIfOpen);
     hintButton_.run(pulse());

@@ -24,6 +24,7 @@ private:
     void openSettings();
     void foldSettings();
     void foldIfOpen();
+    void pulseToggle(const std::string& picture);  // shows it with this picture
     void idleEffect();
     void enablePanelButtons(bool enabled);  // but the Sound button, which always works
 
@@ -45,6 +46,9 @@ private:
     Button& hintButton_;
     int panelTravel_ = 120;  // upwards, when it closes
     bool settingsOpen_ = true;
+    // A button ignores taps while its press pulses.
+    bool togglePulsing_ = false;
+    bool soundPulsing_ = false;
 };
 
 }  // namespace zuvo

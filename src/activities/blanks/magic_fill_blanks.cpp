@@ -74,14 +74,7 @@ MagicShowLook Magic_FillBlanks::look(std::size_t words) {
             .hint = [this] { hint(); },
             .hintAt = 8.5,
             .listener = hud_.member(&StarCount::ownListener),
-            .poses = {{{"Down", "Down", "Idle"},
-                       {"Left_Cross_Up", "Left_Cross_Up", "Idle_EB"},
-                       {"Right", "Right", "Idle"},
-                       {"Left_Cross_Down", "Left_Cross_Down", "Idle_EB"},
-                       {"Right_Cross_Down", "Right_Cross_Down", "Idle"},
-                       {"Right_Cross_Up", "Right_Cross_Up", "Idle_EB"},
-                       {"Right_Cross_Down", "Right_Cross_Down", "Idle"},
-                       {"Right_Cross_Up", "Right_Cross_Up", "Idle_EB"}}}};
+            .poses = MagicPoses::fillBlanks};
 }
 
 Magic_FillBlanks::Magic_FillBlanks(Worksheet worksheet, const MagicFillBlanksEntry& entry)

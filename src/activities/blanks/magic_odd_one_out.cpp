@@ -50,14 +50,7 @@ MagicShowLook Magic_OddOneOut::look() {
             .hint = [this] { hint(); },
             .hintAt = 10.5,
             .listener = hud_.member(&StarCount::ownListener),
-            .poses = {{{"Down", "Down", nullptr},
-                       {"Happy", "Happy_EB", nullptr},
-                       {"Left", "Left", nullptr},
-                       {"Left_Cross_Down", "Left_Cross_Down", nullptr},
-                       {"Left_Cross_Up", "Left_Cross_Up", nullptr},
-                       {"Right", "Right", nullptr},
-                       {"Right_Cross_Down", "Right_Cross_Down", nullptr},
-                       {"Right_Cross_Up", "Right_Cross_Up", nullptr}}}};
+            .poses = MagicPoses::oddOneOut};
 }
 
 Magic_OddOneOut::Magic_OddOneOut(Worksheet worksheet, MagicOddOneOutEntry entry)

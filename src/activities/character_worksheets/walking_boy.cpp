@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/hud/activity_character.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 
@@ -45,9 +46,8 @@ void WalkingBoy::fidgetNowAndThen() {
 }
 
 void WalkingBoy::fidget() {
-    const bool overjoyed = randomInt(0, 1) == 1;
-    clearTracks().timeScale(1);
-    play(overjoyed ? "Full_Happy" : "Happy").thenLoop(overjoyed ? "Idle_EB" : "Idle");
+    timeScale(1);
+    playIdleGesture(*this, GestureSet::cloudBoy);
 }
 
 void WalkingBoy::standIdle() {

@@ -8,6 +8,48 @@ namespace {
 
 constexpr Vec2 boardPlace{785, 300};
 
+// The big magician's pose, the walking magician's, and what follows it.
+struct MagicPose {
+    const char* big;
+    const char* walking;
+    const char* rest = nullptr;
+};
+using PoseSet = std::array<MagicPose, 8>;
+
+constexpr PoseSet oddOneOutPoses{{{"Down", "Down"},
+                                  {"Happy", "Happy_EB"},
+                                  {"Left", "Left"},
+                                  {"Left_Cross_Down", "Left_Cross_Down"},
+                                  {"Left_Cross_Up", "Left_Cross_Up"},
+                                  {"Right", "Right"},
+                                  {"Right_Cross_Down", "Right_Cross_Down"},
+                                  {"Right_Cross_Up", "Right_Cross_Up"}}};
+constexpr PoseSet fillBlanksPoses{{{"Down", "Down", "Idle"},
+                                   {"Left_Cross_Up", "Left_Cross_Up", "Idle_EB"},
+                                   {"Right", "Right", "Idle"},
+                                   {"Left_Cross_Down", "Left_Cross_Down", "Idle_EB"},
+                                   {"Right_Cross_Down", "Right_Cross_Down", "Idle"},
+                                   {"Right_Cross_Up", "Right_Cross_Up", "Idle_EB"},
+                                   {"Right_Cross_Down", "Right_Cross_Down", "Idle"},
+                                   {"Right_Cross_Up", "Right_Cross_Up", "Idle_EB"}}};
+constexpr PoseSet longShortPoses{{{"Down", "Down"},
+                                  {"Happy", "Happy_EB"},
+                                  {"Tap_3", "Tap_3"},
+                                  {"Left_Cross_Down", "Left_Cross_Down"},
+                                  {"Left_Cross_Up", "Left_Cross_Up"},
+                                  {"Right", "Right"},
+                                  {"Right_Cross_Down", "Right_Cross_Down"},
+                                  {"Right_Cross_Up", "Right_Cross_Up"}}};
+
+const PoseSet& posesOf(MagicPoses set) {
+    switch (set) {
+        case MagicPoses::fillBlanks: return fillBlanksPoses;
+        case MagicPoses::longShort: return longShortPoses;
+        case MagicPoses::oddOneOut: break;
+    }
+    return oddOneOutPoses;
+}
+
 Skeleton& magician(Node& parent, Vec2 at, float scale) {
     Skeleton& magician = parent.add<Skeleton>("Boy_Magica.json", "Boy_Magica.atlas").at(at).scale(scale);
     magician.loop("Idle");
@@ -112,7 +154,7 @@ void MagicShowStage::keepPosing(Seconds wait) {
 }
 
 void MagicShowStage::strikePose() {
-    const auto& [big, walking, rest] = look_.poses[randomInt(1, 8) - 1];
+    const auto& [big, walking, rest] = posesOf(look_.poses)[randomInt(1, 8) - 1];
     for (const auto& [skeleton, pose] : {std::pair{magician_, big}, std::pair{walker_, walking}}) {
         skeleton->clearTracks();
         skeleton->play(pose);

@@ -17,6 +17,13 @@
 namespace zuvo {
 
 // What the activities that play on the stage choose.
+// The poses the two magicians strike together every few seconds, a set for each show.
+enum class MagicPoses {
+    oddOneOut,   // at the odd one out
+    fillBlanks,  // at the missing letters, going back to rest after each
+    longShort,   // at long and short
+};
+
 struct MagicShowLook {
     const char* hand = "tuvina_Hand.png";
     std::string title;
@@ -34,8 +41,7 @@ struct MagicShowLook {
     // The activity's own listener, which the stage switches off at the tap: nothing that the show brings
     // in can be touched until the activity's hint switches it on again.
     std::function<void(bool on)> listener;
-    // The pose of each draw from 1 to 8: the big magician's, the walking magician's, and what follows it.
-    std::array<std::array<const char*, 3>, 8> poses;
+    MagicPoses poses = MagicPoses::oddOneOut;
 };
 
 class MagicShowStage : public Node {

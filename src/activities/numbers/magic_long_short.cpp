@@ -59,14 +59,7 @@ MagicShowLook Magic_Long_Short::look(Magic_Long_Short& screen) {
             .titleStays = 1.5,
             .curtainWait = 7,
             .titleLanded = [&screen] { screen.hint(); },
-            .poses = {{{"Down", "Down", nullptr},
-                       {"Happy", "Happy_EB", nullptr},
-                       {"Tap_3", "Tap_3", nullptr},
-                       {"Left_Cross_Down", "Left_Cross_Down", nullptr},
-                       {"Left_Cross_Up", "Left_Cross_Up", nullptr},
-                       {"Right", "Right", nullptr},
-                       {"Right_Cross_Down", "Right_Cross_Down", nullptr},
-                       {"Right_Cross_Up", "Right_Cross_Up", nullptr}}}};
+            .poses = MagicPoses::longShort};
 }
 
 Magic_Long_Short::Magic_Long_Short(Worksheet worksheet, const LongShortEntry& entry)

@@ -106,6 +106,7 @@ constexpr std::array<Gesture, 8> dressUpGirlGestures{{{"Down", "Idle"},
                                                       {"Speech_1", "Idle_EB"}}};
 constexpr std::array<Gesture, 3> bathBabyGestures{
     {{"Down", "Idle"}, {"Idle_Left", "Idle_EB"}, {"Idle_Right", "Idle"}}};
+constexpr std::array<Gesture, 2> cloudBoyGestures{{{"Happy", "Idle"}, {"Full_Happy", "Idle_EB"}}};
 
 }  // namespace
 
@@ -144,6 +145,7 @@ std::span<const Gesture> gesturesOf(GestureSet set) {
         case GestureSet::helperDressUp: return helperDressUpGestures;
         case GestureSet::dressUpBoy: return dressUpBoyGestures;
         case GestureSet::dressUpGirl: return dressUpGirlGestures;
+        case GestureSet::cloudBoy: return cloudBoyGestures;
         case GestureSet::bathBaby: break;
     }
     return bathBabyGestures;

@@ -30,6 +30,7 @@ enum class GestureSet {
     dressUpBoy,     // the boy being dressed for a season
     dressUpGirl,    // the girl being dressed for a season
     bathBaby,       // the baby in the bath
+    cloudBoy,       // the boy waiting under the clouds, glad or overjoyed
 };
 std::span<const Gesture> gesturesOf(GestureSet set);
 

@@ -265,7 +265,7 @@ void Magic_FillBlanks::wrongAnswer() {
     buttons_[picked_].letter->scale(1);
     picked_ = -1;
     hud_.wrongAnswer();
-    stage_.walkingMagician().clearTracks().play(randomInt(0, 1) == 1 ? "Sad_EB" : "Tap_2");
+    stage_.walkerRefuses();
     stage_.stopPosing();
     stage_.keepPosing(4);
 }

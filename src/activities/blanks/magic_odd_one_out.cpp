@@ -4,7 +4,6 @@
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
-#include "engine/base/random.h"
 
 namespace zuvo {
 namespace {
@@ -153,7 +152,7 @@ void Magic_OddOneOut::refuse(Item& item) {
     move(item, rotateTo(0.1, 8), rotateTo(0.1, -8), rotateTo(0.1, 4), rotateTo(0.1, -4), rotateTo(0.1, 0));
     hud_.wrongAnswer();
     stage_.stopPosing();
-    stage_.walkingMagician().clearTracks().play(randomInt(0, 1) == 1 ? "Sad_EB" : "Tap_2");
+    stage_.walkerRefuses();
     stage_.keepPosing(2);
     showSign("Wrong_Sign.png", item.picture->position());
 }

@@ -153,6 +153,10 @@ void MagicShowStage::keepPosing(Seconds wait) {
     every(3.0, &MagicShowStage::strikePose, {.firstDelay = wait});
 }
 
+void MagicShowStage::walkerRefuses() {
+    walker_->clearTracks().play(randomInt(0, 1) == 1 ? "Sad_EB" : "Tap_2");
+}
+
 void MagicShowStage::strikePose() {
     const auto& [big, walking, rest] = posesOf(look_.poses)[randomInt(1, 8) - 1];
     for (const auto& [skeleton, pose] : {std::pair{magician_, big}, std::pair{walker_, walking}}) {

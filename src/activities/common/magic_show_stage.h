@@ -70,6 +70,7 @@ public:
     bool posing() const { return pending(&MagicShowStage::strikePose); }
 
     Skeleton& walkingMagician() { return *walker_; }
+    void walkerRefuses();  // the walking magician droops or shakes his head, at random
     Sprite& hand() { return *hand_; }
     const std::vector<Slot>& slots() const { return slots_; }
     Particles& sparkle() { return *sparkle_; }

@@ -160,9 +160,7 @@ void Magic_Long_Short::refuse(std::size_t word) {
     dragged_->at(parked);
     words_[word].label->scale(1);
     hud_.wrongAnswer();
-    Skeleton& walker = stage_.walkingMagician();
-    walker.clearTracks();
-    walker.play(randomInt(0, 1) == 1 ? "Sad_EB" : "Tap_2");
+    stage_.walkerRefuses();
 }
 
 }  // namespace zuvo

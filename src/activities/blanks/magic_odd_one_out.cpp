@@ -4,6 +4,7 @@
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
+#include "engine/base/random.h"
 
 namespace zuvo {
 namespace {

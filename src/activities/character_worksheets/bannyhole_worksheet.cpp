@@ -111,8 +111,9 @@ void bannyhole_worksheet::popUpInAWindow() {
         if (variant_.numberName) word.dimensions({115, 0});
     };
     popUp_ = &addItem(*this, entry_.kind, item, {window.position(), window.position(), letter});
-    tintLetter(popUp_->z(4).tag(++popUpsMade_).opacity(item.tag));
-    popUps_.carry(*popUp_, item.tag == WindowEntry::rightTag);
+    popUpIsRight_ = item.tag == WindowEntry::rightTag;
+    tintLetter(popUp_->z(4));
+    popUps_.carry(*popUp_, popUpIsRight_);
 
     const Action grow = scaleTo(0.5, popUp_->scale());
     popUp_->scale(0).run(grow, delay(2.0), [this, &window] { closeWindow(window); });

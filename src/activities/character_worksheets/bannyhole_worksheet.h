@@ -17,6 +17,7 @@ public:
 
     // The item in the open window, or null while all are closed.
     const Node* popUp() const { return popUp_; }
+    bool popUpIsRight() const { return popUpIsRight_; }
 
 private:
     void addScenery();
@@ -46,7 +47,7 @@ private:
     audio::EffectId footsteps_ = 0;
     std::vector<Sprite*> windows_;
     Node* popUp_ = nullptr;
-    int popUpsMade_ = 0;
+    bool popUpIsRight_ = false;
 };
 
 }  // namespace zuvo

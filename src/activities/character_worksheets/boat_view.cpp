@@ -33,7 +33,7 @@ void praiseAlone() {
 Boat::Boat(const Item& item) : Sprite(boatPicture), right_(item.right()) {
     const Vec2 bend{randomInt(150, 280), 430};
     const Vec2 end{randomInt(650, 874), 1500};
-    at({randomInt(300, 600), -300}).anchor({0.5, 0.2}).z(3).opacity(item.tag).flipX(true);
+    at({randomInt(300, 600), -300}).anchor({0.5, 0.2}).z(3).flipX(true);
     run(moveTo(8, bend), flipTo(false), moveTo(10, end), removeSelf());
     run(bobbing());
 }

@@ -38,7 +38,7 @@ Colour footballColour(KeyColour colour) {
 
 Football::Football(const Item& item, const KeyPrefixVariant& variant)
     : Sprite(variant.hindi ? "Foot_boll_temp.png" : "Foot_boll.png"), right_(item.right()) {
-    at({-200, 30}).anchor({0.5, 0.2}).z(7).opacity(item.tag).scale(variant.itemScale(item.right()));
+    at({-200, 30}).anchor({0.5, 0.2}).z(7).scale(variant.itemScale(item.right()));
     if (variant.colour) tint(right() ? footballColour(*variant.colour) : wrongColour(*variant.colour));
     run(jumpTo(15, {1100, 50}, 80, 5), moveTo(6, {2000, 30}), removeSelf());
 }

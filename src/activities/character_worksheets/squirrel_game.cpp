@@ -67,7 +67,7 @@ void SquirrelGame::addItems() {
         Node& node = addItem(*this, entry_.kind, item, setting_.waiting);
         throws_.push_back({&node, setting_.spotsFor(variant_)[throws_.size()], item.right()});
         node.scale(entry_.kind == ItemKind::word ? 0.7f : item.size / 2).z(setting_.squirrelZ);
-        node.tag(std::ssize(throws_)).opacity(item.tag).visible(!setting_.hidesWaiting);
+        node.visible(!setting_.hidesWaiting);
         colour(node);
     }
 }
@@ -167,6 +167,17 @@ void SquirrelGame::drop(const Touch&) {
 bool SquirrelGame::spent(const Node& item) const {
     const auto found = std::ranges::find(throws_, &item, &Throw::item);
     return found != throws_.end() && found->used;
+}
+
+bool SquirrelGame::isRight(const Node& item) const {
+    const auto found = std::ranges::find(throws_, &item, &Throw::item);
+    return found != throws_.end() && found->right;
+}
+
+std::vector<Node*> SquirrelGame::items() const {
+    std::vector<Node*> items;
+    for (const Throw& each : throws_) items.push_back(each.item);
+    return items;
 }
 
 SquirrelGame::Throw& SquirrelGame::throwOf(const Node& item) {

@@ -58,6 +58,8 @@ public:
 
     // In the basket, or left over at the end: the item can be taken no more.
     bool spent(const Node& item) const;
+    bool isRight(const Node& item) const;
+    std::vector<Node*> items() const;  // in the order they are thrown
 
 private:
     static constexpr int spentOpacity = 250;  // how a spent item shows

@@ -50,9 +50,10 @@ protected:
 
     // A tenth of a second after it has popped up.
     const Node& next(Answer answer) {
-        const int opacity = answer == Answer::right ? 254 : 255;
+        const bool right = answer == Answer::right;
         waitUntil([&] { return !popUp(); });
-        if (!waitUntil([&] { return popUp() && popUp()->opacity() == opacity; }, 200)) {
+        const auto& screen = this->screen<bannyhole_worksheet>();
+        if (!waitUntil([&] { return popUp() && screen.popUpIsRight() == right; }, 200)) {
             throw std::runtime_error("no such item pops up");
         }
         wait(0.1);

@@ -43,7 +43,8 @@ protected:
         wait(30);
     }
 
-    Node& item(int number) { return *nodes<SquirrelGame>().at(0)->childWithTag(number); }
+    Node& item(int number) { return *game().items().at(static_cast<std::size_t>(number) - 1); }  // from 1
+    SquirrelGame& game() { return *nodes<SquirrelGame>().at(0); }
     Vec2 basket() { return node("Tree_Basket_Down.png").position(); }
     void dropInBasket(int number) { drag(item(number).position(), basket(), 2000); }
 };
@@ -153,7 +154,9 @@ TEST_P(Squirrels, APhonicsKeyIsHeardAndNotSeen) {
     open(worksheetOf(place.activity, place.phonicsKey));
     wait(20.1);
     EXPECT_EQ(timesPlayed(entry["hint_sound"].asText()), 2);
-    for (const Node* each : shown(entry["Final_ans"][0].asText())) EXPECT_GT(each->tag(), 0);
+    const std::vector<Node*> items = game().items();
+    for (const Node* each : shown(entry["Final_ans"][0].asText()))
+        EXPECT_NE(std::ranges::find(items, each), items.end());
 }
 
 TEST_P(Squirrels, AnObjectKeyGoesByItsTagsAndEndsAtFour) {

@@ -6,9 +6,10 @@ namespace zuvo {
 namespace {
 
 void tapWindow(Harness& app, Answer answer) {
-    const Node* item = app.screen<bannyhole_worksheet>().popUp();
+    const bannyhole_worksheet& screen = app.screen<bannyhole_worksheet>();
+    const Node* item = screen.popUp();
     if (!item || !item->shown()) return;
-    if ((item->opacity() == WindowEntry::rightTag) == (answer == Answer::right)) app.tap(*item);
+    if (screen.popUpIsRight() == (answer == Answer::right)) app.tap(*item);
 }
 
 const bool joined = addPlayer("bannyhole_worksheet", {tapWindow});

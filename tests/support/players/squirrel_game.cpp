@@ -10,13 +10,13 @@ namespace {
 // Takes an item where no other lies, so it does not matter which of two the game would prefer.
 void fillBasket(Harness& app, Answer answer, float highestReach) {
     const SquirrelGame& game = *app.nodes<SquirrelGame>().at(0);
-    auto items = game.children();
-    std::erase_if(items, [&game](const Node* it) { return it->tag() < 1 || game.spent(*it); });
+    std::vector<Node*> items = game.items();
+    std::erase_if(items, [&game](const Node* it) { return game.spent(*it); });
     for (const Node* item : items) {
         const Vec2 point = item->position();
         const bool alone =
             std::ranges::count_if(items, [&](const Node* it) { return it->covers(point); }) == 1;
-        const bool right = item->opacity() == Item::rightTag;
+        const bool right = game.isRight(*item);
         if (right == (answer == Answer::right) && alone && point.y <= highestReach) {
             return app.drag(point, app.node("Tree_Basket_Down.png").position());
         }

@@ -95,16 +95,13 @@ void select_answer::addWordsAndPanels(const Entry& entry) {
     const bool inOrder = rng::odd();
     for (std::size_t side = 0; side < labels_.size(); ++side) {
         const bool startsLeft = (side == 0) == inOrder;
-        const int answerTag = startsLeft ? 1 : 2;
-        namePanels_[side]->tag(answerTag);
         labels_[side] = &add<Label>(entry.words[side], "cars.ttf", static_cast<float>(entry.fontSize))
                              .dimensions({302, 224})
                              .align(Align::centre, VerticalAlign::middle)
                              .colour({87, 0, 5})
                              .at({startsLeft ? 345 : 680, 67})
                              .scale(0)
-                             .z(labelZ)
-                             .tag(answerTag);
+                             .z(labelZ);
     }
 }
 
@@ -139,9 +136,10 @@ void select_answer::drop(const Touch&) {
     const auto dropped = drag_.release();
     if (!dropped) return;
     Node& label = dropped->node;
+    const std::size_t side = &label == labels_[0] ? 0 : 1;
     for (const Node* panel : namePanels_) {
         if (!label.box().meets(panel->box())) continue;
-        if (label.tag() == panel->tag()) return accept(label, *panel);
+        if (panel == namePanels_[side]) return accept(label, *panel);
         character_.sadGesture();
         hud_.wrongAnswer();
         break;

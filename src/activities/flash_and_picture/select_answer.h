@@ -26,6 +26,10 @@ public:
     static ScenePtr createScene(const ActivityKeyList& keys, std::size_t index, Worksheet worksheet = {});
     select_answer(Worksheet worksheet, ActivityKeyList keys, std::size_t index, const Entry& entry);
 
+    const std::array<Node*, 2>& labels() const { return labels_; }
+    const std::array<Node*, 2>& namePanels() const { return namePanels_; }
+    bool placed(std::size_t side) const { return placed_[side]; }
+
 private:
     void playIntro();
     void addWordsAndPanels(const Entry& entry);

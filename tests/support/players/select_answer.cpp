@@ -6,12 +6,14 @@ namespace zuvo {
 namespace {
 
 void dragWord(Harness& app, Answer answer) {
-    for (const Label* word : app.nodes<Label>()) {
-        if (word->parent() != &app.screen() || word->opacity() != 255 || word->runsAction()) continue;
-        for (const Node* panel : app.shown("ans_select_penal.png")) {
-            const bool fits = panel->tag() == word->tag();
-            if (panel->tag() < 0 || panel->runsAction() || fits != (answer == Answer::right)) continue;
-            return app.drag(word->position(), panel->position());
+    const select_answer& screen = app.screen<select_answer>();
+    for (std::size_t side = 0; side < screen.labels().size(); ++side) {
+        const Node& word = *screen.labels()[side];
+        if (screen.placed(side) || word.runsAction()) continue;
+        for (const Node* panel : screen.namePanels()) {
+            const bool fits = panel == screen.namePanels()[side];
+            if (panel->runsAction() || fits != (answer == Answer::right)) continue;
+            return app.drag(word.position(), panel->position());
         }
     }
 }

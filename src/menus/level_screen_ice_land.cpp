@@ -17,7 +17,6 @@ namespace {
 constexpr int buttonsOnPage = 10;
 constexpr int mostPages = 5;
 constexpr int dimmed = 150;
-constexpr int numberTag = 10;
 constexpr float fastDrag = 10;  // in one move; it cancels a press
 constexpr Vec2 backButtonPlace{80, 700};
 
@@ -25,12 +24,6 @@ Vec2 placeOfButton(int index) {
     static const std::vector<Vec2> places{{323, 86},   {463, 290},  {647, 108},  {1036, 284}, {1318, 453},
                                           {1212, 696}, {1575, 613}, {1707, 320}, {1903, 504}, {2266, 681}};
     return places.at(index % buttonsOnPage) + Vec2{index / buttonsOnPage * mapPageWidth, 0};
-}
-
-void showPressed(Sprite& button, bool pressed) {
-    button.picture(pressed ? "Level_BtnPush.png" : "Level_Btn.png");
-    Node& number = *button.childWithTag(numberTag);
-    number.at(number.position() + Vec2{0, pressed ? -10 : 10});
 }
 
 void gotoTopicLevelScreen() {
@@ -65,11 +58,11 @@ LevelScreen_IceLand::LevelScreen_IceLand() {
 void LevelScreen_IceLand::addButton(int index, bool hasWorksheet) {
     auto& button = add<Sprite>("Level_Btn.png").at(placeOfButton(index)).z(10);
     if (!hasWorksheet) button.opacity(dimmed);
-    button.add<Label>(std::to_string(index + 1), "BD_Cartoon_Shout.ttf", 50)
-        .outline(colours::red, 2)
-        .at(button.size().centre())
-        .tag(numberTag);
+    Label& number = button.add<Label>(std::to_string(index + 1), "BD_Cartoon_Shout.ttf", 50)
+                        .outline(colours::red, 2)
+                        .at(button.size().centre());
     buttons_.push_back(&button);
+    numbers_.push_back(&number);
 }
 
 void LevelScreen_IceLand::addDottedPath() {
@@ -85,12 +78,13 @@ void LevelScreen_IceLand::addDottedPath() {
 }
 
 void LevelScreen_IceLand::press(const Touch& touch) {
-    const auto found = std::ranges::find_if(buttons_, [&](const Sprite* button) {
-        return button->opacity() != dimmed && button->covers(touch.point);
-    });
-    if (found == buttons_.end()) return;
-    pressed_ = found - buttons_.begin();
-    showPressed(**found, true);
+    // Only the buttons of the worksheets there are can be pressed.
+    const std::size_t open = std::min(buttons_.size(), subtopicWorksheets.size());
+    for (std::size_t index = 0; index < open; ++index) {
+        if (!buttons_[index]->covers(touch.point)) continue;
+        pressed_ = index;
+        return showPressed(index, true);
+    }
 }
 
 void LevelScreen_IceLand::drag(const Touch& touch) {
@@ -109,8 +103,14 @@ void LevelScreen_IceLand::lift(const Touch& touch) {
 }
 
 void LevelScreen_IceLand::letGo() {
-    if (pressed_) showPressed(*buttons_[*pressed_], false);
+    if (pressed_) showPressed(*pressed_, false);
     pressed_.reset();
+}
+
+void LevelScreen_IceLand::showPressed(std::size_t index, bool pressed) {
+    buttons_[index]->picture(pressed ? "Level_BtnPush.png" : "Level_Btn.png");
+    Node& number = *numbers_[index];
+    number.at(number.position() + Vec2{0, pressed ? -10 : 10});
 }
 
 void LevelScreen_IceLand::backAction() {

@@ -22,9 +22,11 @@ private:
     void drag(const Touch& touch);
     void lift(const Touch& touch);
     void letGo();
+    void showPressed(std::size_t index, bool pressed);  // the button at this index, its number with it
     void backAction();
 
     std::vector<Sprite*> buttons_;  // whole pages of them: those without a worksheet are dimmed
+    std::vector<Node*> numbers_;    // on each button
     std::optional<std::size_t> pressed_;
     Node* backButton_ = nullptr;
 };

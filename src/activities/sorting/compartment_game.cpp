@@ -30,13 +30,14 @@ CompartmentGame::CompartmentGame(Layer& screen, CompartmentRecord record, const 
       dragSprite_(screen.add<Sprite>(look.dragPicture).at({17800, 444}).z(look.dragZ).hide()),
       dragLabel_(writing(dragSprite_.add<Label>("", "cars.png", 80).at(dragSprite_.size().centre()),
                          anyColour(), 3)),
-      sparkles_(screen.add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()) {
+      sparkles_(screen.add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop()),
+      drag_(look.dragZ, Grip::centred) {
     addTrain(look);
     for (int index = 0; index < std::ssize(record_.compartments); ++index) addCompartment(look, index);
     things_.reserve(record_.things.size());
     for (int index = 0; index < std::ssize(record_.things); ++index) addThing(look, index);
     screen.listen({.began = [this](const Touch& touch) { pick(touch); },
-                   .moved = [this](const Touch& touch) { carry(touch); },
+                   .moved = [this](const Touch& touch) { drag_.follow(touch); },
                    .ended = [this](const Touch& touch) { release(touch); }});
 }
 
@@ -119,17 +120,15 @@ void CompartmentGame::pick(const Touch& touch) {
         dragLabel_.at(dragSprite_.size().centre());
         thing.picture.hide();
         dragSprite_.at(thing.holder.position()).show();
+        drag_.pickUp(dragSprite_, touch);
         return;
     }
 }
 
-void CompartmentGame::carry(const Touch& touch) {
-    if (held_) dragSprite_.at(touch.point);
-}
-
 void CompartmentGame::release(const Touch& touch) {
     if (!held_) return;
-    carry(touch);
+    drag_.follow(touch);
+    drag_.release();
     CompartmentThing& thing = *std::exchange(held_, nullptr);
     const Vec2 drop = train_.toLocal(dragSprite_.position());
     bool hit = false;

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "activities/common/drag.h"
 #include "activities/common/picture_or_word.h"
 #include "activities/sorting/compartment_record.h"
 #include "engine/particles/particles.h"
@@ -66,7 +67,6 @@ public:
 
 private:
     void pick(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
 
     void addTrain(const Look& look);
@@ -90,6 +90,7 @@ private:
     Sprite& dragSprite_;
     Label& dragLabel_;
     Particles& sparkles_;
+    Drag drag_;  // of the drag sprite, which stands in for the thing picked
     CompartmentThing* held_ = nullptr;
     std::vector<Sprite*> inFlight_;
     bool carriesWord_ = false;  // the carried thing is a word, drawn by its letters alone

@@ -94,7 +94,7 @@ Market_View::Market_View(Worksheet worksheet, MarketEntry entry)
     showHints();
     sparkle_ = &add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop();
     listen({.began = member(&Market_View::pick),
-            .moved = member(&Market_View::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Market_View::release)});
     after(1.5, &Market_View::sayInstruction);
 }
@@ -173,38 +173,34 @@ void Market_View::pick(const Touch& touch) {
         if (thing.inTrolley || !thing.sprite.visible() || !thing.sprite.box().contains(point)) continue;
         held_ = &thing;
         thing.sprite.hide();
-        copy_ = &add<Sprite>(thing.entry.picture)
-                     .at(onScreen(thing))
-                     .scale(thing.scale)
-                     .tag(thing.entry.tag)
-                     .z(10);
+        Sprite& copy =
+            add<Sprite>(thing.entry.picture).at(onScreen(thing)).scale(thing.scale).tag(thing.entry.tag);
+        drag_.pickUp(copy, touch);
         return;
     }
 }
 
-void Market_View::carry(const Touch& touch) {
-    if (copy_) copy_->at(touch.point);
-}
-
 void Market_View::release(const Touch& touch) {
     if (!held_) return;
-    carry(touch);
+    drag_.follow(touch);
     ShelfThing& thing = *std::exchange(held_, nullptr);
+    Node& copy = drag_.release()->node;
     hud_.allInput(false);
     hud_.after(0.5, &StarCount::openAllInput);
-    const Rect carried = copy_->box();
-    if (trolleys_[0]->box().meets(carried)) return matches(thing, 0) ? putIn(thing, 0) : sendBack(thing);
-    if (trolleys_[1]->box().meets(carried) && matches(thing, 1)) return putIn(thing, 1);
-    sendBack(thing);
+    const Rect carried = copy.box();
+    if (trolleys_[0]->box().meets(carried))
+        return matches(thing, 0) ? putIn(thing, copy, 0) : sendBack(thing, copy);
+    if (trolleys_[1]->box().meets(carried) && matches(thing, 1)) return putIn(thing, copy, 1);
+    sendBack(thing, copy);
 }
 
-void Market_View::putIn(ShelfThing& thing, int index) {
+void Market_View::putIn(ShelfThing& thing, Node& copy, int index) {
     Sprite& trolley = *trolleys_[index];
     trolley.adopt(thing.sprite);
     thing.sprite.z(-1);
     thing.inTrolley = true;
     sparkle_->at(trolley.position());
-    std::exchange(copy_, nullptr)->remove();
+    copy.remove();
     const Vec2 top{trolley.size().width / 2, trolley.size().height};
     const Vec2 drop{static_cast<float>(randomInt(-50, 50)), -static_cast<float>(randomInt(50, 100))};
     const float turn = randomInt(-30, 45);
@@ -218,9 +214,9 @@ void Market_View::putIn(ShelfThing& thing, int index) {
     after(0.5, &Market_View::nextShop);
 }
 
-void Market_View::sendBack(ShelfThing& thing) {
+void Market_View::sendBack(ShelfThing& thing, Node& copy) {
     hud_.wrongAnswer(WrongSound::oneInSix);
-    std::exchange(copy_, nullptr)->run(moveTo(0.2, onScreen(thing)), removeSelf());
+    copy.run(moveTo(0.2, onScreen(thing)), removeSelf());
     thing.sprite.run(delay(0.2), appear());
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "app/hud/star_count.h"
 #include "engine/particles/particles.h"
 #include "engine/scene/scene.h"
@@ -63,10 +64,9 @@ private:
     void showHints();
 
     void pick(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
-    void putIn(ShelfThing& thing, int trolley);
-    void sendBack(ShelfThing& thing);
+    void putIn(ShelfThing& thing, Node& copy, int trolley);
+    void sendBack(ShelfThing& thing, Node& copy);
     void nextShop();
     void idleWithTrolley();
     void sayInstruction();
@@ -84,9 +84,9 @@ private:
     std::array<int, 2> hintTags_{};
     Skeleton* character_ = nullptr;
     Particles* sparkle_ = nullptr;
-    ShelfThing* held_ = nullptr;
-    Sprite* copy_ = nullptr;  // what follows the finger
-    int shop_ = 0;            // from 0
+    ShelfThing* held_ = nullptr;  // hidden on its shelf while a copy of it follows the finger
+    Drag drag_{10, Grip::centred};
+    int shop_ = 0;  // from 0
     int rightDrops_ = 0;
 };
 

@@ -96,7 +96,7 @@ Ocean_Boat_View::Ocean_Boat_View(Worksheet worksheet, OceanBoatEntry entry)
     add<HintVoice>(worksheet_, entry_.hintVoice, 6.0, HintVoice::Lasts::scene);  // after the fourth seat too
 
     listen({.began = member(&Ocean_Boat_View::pick),
-            .moved = member(&Ocean_Boat_View::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Ocean_Boat_View::release)});
     hud_.allInput(false);  // until the character has landed in the boat
     after(1.5, &Ocean_Boat_View::sayInstruction);
@@ -212,30 +212,26 @@ void Ocean_Boat_View::removeThing(ThrownThing& thing) {
     for (ThrownThing*& slot : slots_) {
         if (slot == &thing) slot = nullptr;
     }
-    if (held_ != &thing) thing.remove();
+    if (drag_.held() != &thing) thing.remove();
 }
 
 void Ocean_Boat_View::pick(const Touch& touch) {
-    if (held_ || placedCount_ >= seatCount) return;
+    if (drag_.held() || placedCount_ >= seatCount) return;
     if (touch.point.y <= lowestPick || touch.point.y >= highestPick) return;
     for (ThrownThing* thing : slots_) {
         if (!thing || !thing->covers(touch.point)) continue;
         audio::play("Tap Button.ogg");
         thing->stopActions();
-        thing->z(5);
-        held_ = thing;
+        drag_.pickUp(*thing, touch);
         return;
     }
 }
 
-void Ocean_Boat_View::carry(const Touch& touch) {
-    if (held_) held_->at(touch.point + Vec2{0, 50});
-}
-
 void Ocean_Boat_View::release(const Touch& touch) {
-    if (!held_) return;
-    ThrownThing& thing = *std::exchange(held_, nullptr);
-    thing.at(touch.point + Vec2{0, 50});
+    drag_.follow(touch);
+    const std::optional<Dropped> dropped = drag_.release();
+    if (!dropped) return;
+    auto& thing = static_cast<ThrownThing&>(dropped->node);
     const Vec2 centre = itemLayer_.toLocal(thing.position());
     const bool right = isRight(thing);
     if (right) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "activities/common/picture_or_word.h"
 #include "app/hud/activity_feedback.h"
 #include "app/hud/star_count.h"
@@ -70,7 +71,6 @@ private:
     void removeThing(ThrownThing& thing);
 
     void pick(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     bool overAnySeat(Vec2 centre) const;
     int seatFor(Vec2 centre) const;
@@ -96,7 +96,7 @@ private:
 
     std::array<ThrownThing*, slotCount> slots_{};
     int nextSlot_ = 0;
-    ThrownThing* held_ = nullptr;
+    Drag drag_{5, Vec2{0, 50}};  // above the finger, so that the finger does not hide it
     int hintIndex_ = 0;
     int hintClass_ = 0;  // the class of thing that the hint asks for; the hint's tag says the same
     int placedCount_ = 0;

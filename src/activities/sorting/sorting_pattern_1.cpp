@@ -84,7 +84,7 @@ sorting_pattern_1::sorting_pattern_1(Worksheet worksheet, ConveyorSortEntry entr
     for (int truck = 0; truck < entry_.trucks; ++truck) addTruck(truck);
     driveCar();
     listen({.began = member(&sorting_pattern_1::pick),
-            .moved = member(&sorting_pattern_1::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&sorting_pattern_1::release)});
     hud_.ownListener(true);
     every(2.5, &sorting_pattern_1::addBeltThing);
@@ -170,24 +170,22 @@ void sorting_pattern_1::sayInstruction() {
 
 void sorting_pattern_1::pick(const Touch& touch) {
     const std::vector<Node*> all = children();
+    BeltThing* oldest = nullptr;
     for (auto node = all.rbegin(); node != all.rend(); ++node) {  // the newest first; the oldest hit is held
         auto* thing = dynamic_cast<BeltThing*>(*node);
         if (!thing || !thing->visible() || !thing->covers(touch.point)) continue;
         thing->stopActions();
         audio::stopAllEffects();
         audio::play("Tap Button.ogg");
-        thing->z(100);
-        held_ = thing;
+        oldest = thing;
     }
-}
-
-void sorting_pattern_1::carry(const Touch& touch) {
-    if (held_) held_->at(touch.point);
+    if (oldest) drag_.pickUp(*oldest, touch);
 }
 
 void sorting_pattern_1::release(const Touch& touch) {
-    if (!held_) return;
-    BeltThing& thing = *std::exchange(held_, nullptr);
+    const std::optional<Dropped> dropped = drag_.release();
+    if (!dropped) return;
+    auto& thing = static_cast<BeltThing&>(dropped->node);
     for (int truck = 0; truck < mostTrucks; ++truck) {
         if (thing.box().meets(dropZone(truck)) && thing.truck == truck && truck < entry_.trucks &&
             hasRoom(truck)) {

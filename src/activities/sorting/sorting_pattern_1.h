@@ -6,6 +6,7 @@
 #include <array>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "app/hud/activity_character.h"
 #include "app/hud/star_count.h"
 #include "engine/scene/scene.h"
@@ -59,7 +60,6 @@ private:
     void sayInstruction();
 
     void pick(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     void loadOnto(BeltThing& thing, int truck);
     void throwOff(BeltThing& thing, const Touch& touch);
@@ -74,7 +74,7 @@ private:
     std::vector<Truck> trucks_;
     std::array<int, 4> loads_{};
     ActivityCharacter& character_;
-    BeltThing* held_ = nullptr;
+    Drag drag_{100, Grip::centred};
     int groupCursor_ = 0;
     int thingIndex_ = 0;  // of the next thing, from 1
     int rightDrops_ = 0;

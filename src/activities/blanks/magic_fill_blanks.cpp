@@ -11,6 +11,7 @@ namespace {
 
 constexpr Colour brown{185, 132, 34};
 constexpr Vec2 parked{5555, 5555};
+constexpr int draggedZ = 50;
 constexpr std::size_t buttonCount = 6;
 constexpr const char* abcd = "abcdefghijklmnopqrstuvwxyz";
 constexpr float boardFaceReach = 46;  // how far right of its slot a board's face ends, less a margin
@@ -80,12 +81,14 @@ MagicShowLook Magic_FillBlanks::look(std::size_t words) {
 Magic_FillBlanks::Magic_FillBlanks(Worksheet worksheet, const MagicFillBlanksEntry& entry)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Magic_FillBlanks").slideGuideIn(670).z(100).hideCharacter()),
-      stage_(add<MagicShowStage>(*this, look(entry.words.size()))) {
+      stage_(add<MagicShowStage>(*this, look(entry.words.size()))),
+      drag_(draggedZ, Grip::centred) {
     stage_.addSlots(slotXs(entry.words.size()));
     addWords(entry);
     addButtons(shuffledLetters(entry.answers));
     stage_.addFront();
-    dragged_ = &add<Label>(buttons_[0].letter->text(), "arial.ttf", 75).at(parked).anchor({0.5f, 0}).z(50);
+    dragged_ =
+        &add<Label>(buttons_[0].letter->text(), "arial.ttf", 75).at(parked).anchor({0.5f, 0}).z(draggedZ);
     dragged_->colour(brown);
     hud_.instructionLabel.hide();
     listen({.began = member(&Magic_FillBlanks::began),
@@ -199,20 +202,21 @@ void Magic_FillBlanks::began(const Touch& touch) {
     for (std::size_t i = 0; i < buttonCount; ++i) {
         Button& button = buttons_[i];
         if (button.placed || !button.letter->covers(touch.point)) continue;
-        picked_ = static_cast<int>(i);
+        picked_ = i;
         button.letter->scale(0);
         dragged_->text(button.letter->text()).at(touch.point);
+        drag_.pickUp(*dragged_, touch);
         playTapSound();
         return;
     }
 }
 
 void Magic_FillBlanks::moved(const Touch& touch) {
-    if (dragging()) dragged_->at(touch.point);
+    drag_.follow(touch);
 }
 
 void Magic_FillBlanks::ended(const Touch&) {
-    if (!dragging()) return;
+    if (!drag_.release()) return;
     const Rect carried = dragged_->box();
     for (Word& word : words_) {
         if (!carried.meets(word.answers.front().label->box())) continue;
@@ -225,7 +229,6 @@ void Magic_FillBlanks::ended(const Touch&) {
 
 void Magic_FillBlanks::fill(Word& word, Label& answer) {
     buttons_[picked_].placed = true;
-    picked_ = -1;
     answer.z(10);
     closeUp(word, answer);
     dragged_->at(parked);
@@ -263,7 +266,6 @@ void Magic_FillBlanks::closeUp(Word& word, const Label& answer) {
 void Magic_FillBlanks::wrongAnswer() {
     dragged_->at(parked);
     buttons_[picked_].letter->scale(1);
-    picked_ = -1;
     hud_.wrongAnswer();
     stage_.walkerRefuses();
     stage_.stopPosing();

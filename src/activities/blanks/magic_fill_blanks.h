@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/drag.h"
 #include "activities/common/magic_show_stage.h"
 #include "app/activity_key.h"
 #include "app/hud/star_count.h"
@@ -46,7 +47,7 @@ public:
     const MagicShowStage& stage() const { return stage_; }
     const std::vector<Word>& words() const { return words_; }
     const std::array<Button, 6>& buttons() const { return buttons_; }
-    bool dragging() const { return picked_ >= 0; }
+    bool dragging() const { return drag_.held() != nullptr; }
 
 private:
     MagicShowLook look(std::size_t words);
@@ -71,8 +72,9 @@ private:
     MagicShowStage& stage_;
     std::vector<Word> words_;
     std::array<Button, 6> buttons_;
-    Label* dragged_ = nullptr;
-    int picked_ = -1;
+    Label* dragged_ = nullptr;  // a copy of the picked letter, which the finger carries
+    Drag drag_;
+    std::size_t picked_ = 0;  // the button whose letter it is
     int placed_ = 0;
     int bursts_ = 0;
     std::array<bool, 26> used_{};  // lowercase letters among the answers and the others

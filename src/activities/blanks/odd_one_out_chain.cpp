@@ -31,9 +31,9 @@ OddOneOutLook odd_one_out_chain::look() {
             .hintAt = 4.0,
             .nextKeyAfter = 4.0,
             .wrongTapWaits = true,
+            .carried = &character_,
             .right = [this] { happyGesture(); },
             .wrong = [this] { character_.sadGesture(); },
-            .dragged = [this](Vec2 point) { character_.at(point); },
             .nextKey = [this] { return keys_.next<odd_one_out_chain>(worksheet_); },
             .finale = [this] { cheer(); }};
 }

@@ -46,12 +46,15 @@ OddOneOutEntry readOddOneOutEntry(const ActivityData& data) {
 
 OddOneOutGame::OddOneOutGame(Layer& layer, StarCount& hud, OddOneOutLook look, const KeyListWalker& keys,
                              OddOneOutEntry entry)
-    : layer_(layer), hud_(hud), look_(std::move(look)), keys_(keys), entry_(std::move(entry)) {
+    : layer_(layer),
+      hud_(hud),
+      look_(std::move(look)),
+      keys_(keys),
+      entry_(std::move(entry)),
+      drag_(look_.carried ? look_.carried->z() : 0, Grip::centred) {
     layer_.listen({.began = [this](const Touch& touch) { began(touch); },
-                   .moved =
-                       [this](const Touch& touch) {
-                           if (look_.dragged) look_.dragged(touch.point);
-                       }});
+                   .moved = [this](const Touch& touch) { drag_.follow(touch); },
+                   .ended = [this](const Touch&) { drag_.release(); }});
     hud_.allInput(false);
     dealCards();
     hand_ = &layer_.add<Sprite>("tuvina_Hand.png").anchor({0.75f, 1}).rotation(-50).z(500).hide();
@@ -151,6 +154,9 @@ void OddOneOutGame::removeCards() {
 }
 
 void OddOneOutGame::began(const Touch& touch) {
+    // What a touch that was cut off carried, as the right tap's, stays where it was too.
+    drag_.release();
+    if (look_.carried) drag_.pickUp(*look_.carried, touch);
     for (std::size_t j = 0; j < cards_.size(); ++j) {
         Card& card = cards_[j];
         if (card.busy || !card.picture->covers(touch.point)) continue;

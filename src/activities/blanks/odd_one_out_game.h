@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "activities/common/key_list_walker.h"
 #include "engine/particles/particles.h"
 #include "engine/render/sprite.h"
@@ -38,11 +39,13 @@ struct OddOneOutLook {
     Seconds voiceAtDemonstration = -1;  // after the demonstration begins; never when negative
     Seconds nextKeyAfter = 0;           // after the right tap
     bool wrongTapWaits = false;  // the picture is busy while it shakes, and touches come on a second later
-    // The screen's own answers: the character's to a right and a wrong tap, to a finger dragged over the
-    // screen, and the end of the last key. `nextKey` opens the next key's scene, and is false after the last.
+    // What a finger dragged over the screen carries, wherever it begins, and leaves where it lifts: the
+    // screen's character, at its own z.
+    Node* carried = nullptr;
+    // The screen's own answers: the character's to a right and a wrong tap, and the end of the last key.
+    // `nextKey` opens the next key's scene, and is false after the last.
     std::function<void()> right;
     std::function<void()> wrong;
-    std::function<void(Vec2)> dragged;
     std::function<bool()> nextKey;
     std::function<void()> finale;
 };
@@ -89,6 +92,7 @@ private:
     const OddOneOutLook look_;
     const KeyListWalker& keys_;
     const OddOneOutEntry entry_;
+    Drag drag_;
     std::vector<Card> cards_;
     Sprite* hand_ = nullptr;
     Particles* sparkle_ = nullptr;

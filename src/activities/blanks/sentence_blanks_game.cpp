@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr float fromBelow = 200;
 constexpr Seconds gateAfterHint = 2.0;
 constexpr Seconds nextKeyAfter = 1.2;
+constexpr Vec2 aboveTheFinger{0, 30};
 
 }  // namespace
 
@@ -56,7 +58,8 @@ SentenceBlanksGame::SentenceBlanksGame(Layer& layer, StarCount& hud, const Sente
       entry_(std::move(entry)),
       openNext_(std::move(openNext)),
       reactions_(std::move(reactions)),
-      font_(stage.font(keys.key())) {
+      font_(stage.font(keys.key())),
+      drag_(stage.heldZ, aboveTheFinger) {
     layer.add<Sprite>(stage.background).at(frame::centre).z(stage.backgroundZ);
     addSentence();
     addAnswers();
@@ -139,30 +142,36 @@ void SentenceBlanksGame::hint() {
     layer_.after(gateAfterHint, hud_.member(&StarCount::openAllInput));
 }
 
+const SentenceBlanksGame::Answer* SentenceBlanksGame::held() const {
+    const auto carried =
+        std::ranges::find(answers_, drag_.held(), [](const Answer& it) -> const Node* { return &it.word; });
+    return carried == answers_.end() ? nullptr : &*carried;
+}
+
 void SentenceBlanksGame::pick(const Touch& touch) {
-    if (held_) return;
+    if (drag_.held()) return;
     for (Answer& answer : answers_) {
         if (answer.closed || !answer.word.box().contains(touch.point)) continue;
         audio::play("Tap Button.ogg");
         log::debug("{}....", answer.number);
-        held_ = &answer;
         answer.word.stopActions();  // a word still gliding home stays under the finger
         if (stage_.heldColour) answer.word.colour(*stage_.heldColour);
         if (stage_.heldScale) answer.word.scale(*stage_.heldScale);
-        heldZ_ = answer.word.z();
-        answer.word.z(stage_.heldZ);
+        drag_.pickUp(answer.word, touch);
         hand_->dismiss();
         return;
     }
 }
 
 void SentenceBlanksGame::carry(const Touch& touch) {
-    if (held_) held_->word.at(touch.point + Vec2{0, 30});
+    drag_.follow(touch);
 }
 
 void SentenceBlanksGame::release(const Touch&) {
-    if (!held_) return;
-    Answer& answer = *std::exchange(held_, nullptr);
+    const auto dropped = drag_.release();
+    if (!dropped) return;
+    Answer& answer = *std::ranges::find(answers_, &dropped->node,
+                                        [](const Answer& it) -> const Node* { return &it.word; });
     // The lower-numbered gap judges a word over two.
     for (Gap& gap : gaps_) {
         if (!answer.word.box().meets(gap.marker.box())) continue;
@@ -170,7 +179,7 @@ void SentenceBlanksGame::release(const Touch&) {
         return refuse(answer);
     }
     if (stage_.strayColour) answer.word.colour(*stage_.strayColour);
-    answer.word.at(answer.home).z(heldZ_);
+    answer.word.at(answer.home).z(dropped->homeZ);
 }
 
 void SentenceBlanksGame::place(Answer& answer, Gap& gap) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "activities/common/key_list_walker.h"
 #include "app/hud/star_count.h"
 #include "engine/particles/particles.h"
@@ -102,7 +103,7 @@ public:
     const Label& sentence() const { return *sentence_; }
     const std::vector<Answer>& answers() const { return answers_; }
     const std::vector<Gap>& gaps() const { return gaps_; }
-    const Answer* held() const { return held_; }
+    const Answer* held() const;
     bool allFilled() const { return filled_ == std::ssize(gaps_); }
 
 private:
@@ -131,8 +132,7 @@ private:
     HintHand* hand_ = nullptr;
     Particles* dropBurst_ = nullptr;
     Particles* fallingStars_ = nullptr;
-    Answer* held_ = nullptr;
-    int heldZ_ = 0;
+    Drag drag_;  // a word rides a little above the finger
     int filled_ = 0;
 };
 

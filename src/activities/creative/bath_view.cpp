@@ -72,12 +72,13 @@ bath_view::bath_view(Worksheet worksheet)
       hud_(add<StarCount>(*this, worksheet_, "dalun_bath_view").slideGuideIn(660).z(500).hideCharacter()),
       background_(add<Sprite>("bathview_bg.jpg").at(frame::centre).z(1)),
       baby_(add<Skeleton>("baby.json", "baby.atlas")),
-      tools_(add<ToolSequence>(*this,
-                               std::vector<ToolLook>{{"shampoo_thamb.png", "shampoo_thamb.png", {289, 173}},
-                                                     {"towel_thamb.png", "bath_towel_use.png", {395, 119}},
-                                                     {"soap_thamb.png", "soap_thamb.png", {530, 119}},
-                                                     {"shower_thamb.png", "bath_shower_use.png", {646, 156}}},
-                               toolZ)),
+      tools_(add<ToolSequence>(
+          *this,
+          std::vector<ToolLook>{{"shampoo_thamb.png", "shampoo_thamb.png", {289, 173}},
+                                {"towel_thamb.png", "bath_towel_use.png", {395, 119}},
+                                {"soap_thamb.png", "soap_thamb.png", {530, 119}},
+                                {"shower_thamb.png", "bath_shower_use.png", {646, 156}, showerOffset}},
+          toolZ, heldZ)),
       probe_(add<Sprite>("Button.png").at({1e8, 1e8}).scale(0.8F).z(5500).hide()) {
     audio::play("let\u2019s give a bath to baby.ogg");
     addScenery();
@@ -167,12 +168,12 @@ Vec2 bath_view::fingerFor(const Sprite& mark) const {
 }
 
 void bath_view::pickUp(const Touch& touch) {
-    const int tool = tools_.pickUp(touch.point, heldZ);
+    const int tool = tools_.pickUp(touch);
     if (tool == 0) return;
     hand_->dismiss();
     if (tool != shower) return;
     Sprite& showerHead = tools_.tool(shower);
-    showerHead.at(touch.point + showerOffset);
+    tools_.follow(touch);  // the shower comes to the finger at once
     spray_->restart();
     tools_.keepSound(audio::loop("shower.ogg", lifetime()));
     spray_->at(showerHead.position() + sprayOffset);
@@ -181,7 +182,7 @@ void bath_view::pickUp(const Touch& touch) {
 void bath_view::drag(const Touch& touch) {
     const int tool = tools_.held();
     if (tool == 0) return;
-    tools_.tool(tool).at(touch.point + (tool == shower ? showerOffset : Vec2{0, 50}));
+    tools_.follow(touch);
     switch (tool) {
         case shampoo: return lather(touch.point);
         case towel: return dry(touch.point);

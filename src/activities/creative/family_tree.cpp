@@ -25,6 +25,7 @@ constexpr std::array<FamilyPicture, family_tree::pictures> family{{{{60, 43}, {2
                                                                    {{900, 43}, {374, 176}, "perfect.ogg"},
                                                                    {{985, 43}, {667, 179}, "amzing.ogg"}}};
 constexpr float inTheRowScale = 0.6f;
+constexpr int heldZ = 7;
 
 }  // namespace
 
@@ -34,7 +35,8 @@ ScenePtr family_tree::createScene(Worksheet worksheet) {
 
 family_tree::family_tree(Worksheet worksheet)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "").slideGuideIn(660).z(100).hideCharacter()) {
+      hud_(add<StarCount>(*this, worksheet_, "").slideGuideIn(660).z(100).hideCharacter()),
+      drag_(heldZ, Grip::centred) {
     audio::play("let\u2019s learn about our family.ogg");
     for (const char* picture : {"Make_Family_Tree_Play_Area_BG_mftpa_morvel.png",
                                 "Make_Family_Tree_Play_Area_BG_Panle_mftpa_morvel.png",
@@ -58,25 +60,28 @@ family_tree::family_tree(Worksheet worksheet)
             .ended = member(&family_tree::drop)});
 }
 
+// Of two pictures under the finger, the later in the row is taken.
 void family_tree::pickUp(const Touch& touch) {
-    if (selected_ != 0) return;
+    if (drag_.held()) return;
+    Sprite* taken = nullptr;
     for (int number = 1; number <= pictures; ++number) {
         if (placed(number) || !picture(number).covers(touch.point)) continue;
-        selected_ = number;
+        taken = &picture(number);
         audio::play("Tool_Sound.ogg");
     }
+    if (taken) drag_.pickUp(*taken, touch);
 }
 
 void family_tree::drag(const Touch& touch) {
-    if (selected_ == 0) return;
-    picture(selected_).z(7).at(touch.point);
+    drag_.follow(touch);
 }
 
 void family_tree::drop(const Touch&) {
-    if (selected_ == 0) return;
-    const auto index = static_cast<std::size_t>(selected_ - 1);
-    Sprite& held = picture(selected_);
-    selected_ = 0;
+    const auto dropped = drag_.release();
+    if (!dropped) return;
+    const auto index =
+        static_cast<std::size_t>(std::ranges::find(pictures_, &dropped->node) - pictures_.begin());
+    Sprite& held = *pictures_[index];
     if (!held.frameBox().meets(places_[index]->frameBox())) {
         hud_.countError();
         audio::play("ohono.ogg");

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "activities/common/drag.h"
 #include "app/hud/star_count.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -33,7 +34,7 @@ private:
     std::array<Sprite*, pictures> pictures_{};
     std::array<Sprite*, pictures> places_{};
     std::array<bool, pictures> placed_{};
-    int selected_ = 0;  // the picture under the finger, from 1
+    Drag drag_;
 };
 
 }  // namespace zuvo

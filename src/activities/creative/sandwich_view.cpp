@@ -1,5 +1,7 @@
 #include "activities/creative/sandwich_view.h"
 
+#include <algorithm>
+
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
@@ -73,6 +75,7 @@ const StepOfTheSandwich& stepOf(int step) {
 constexpr Vec2 dishAt{512, 228};
 constexpr Vec2 knifeHome{173, 131};
 constexpr int butterStep = 5;  // of opacity, for each move of the knife over the bread
+constexpr int heldZ = 50;
 
 Vec2 homeOf(int step) {
     if (step == sandwich_view::sauce) return stepOf(step).onScreen;
@@ -88,7 +91,8 @@ ScenePtr sandwich_view::createScene(Worksheet worksheet) {
 
 sandwich_view::sandwich_view(Worksheet worksheet)
     : worksheet_(std::move(worksheet)),
-      hud_(add<StarCount>(*this, worksheet_, "Sandwich_Maker").z(500).hideCharacter().slideGuideIn(660)) {
+      hud_(add<StarCount>(*this, worksheet_, "Sandwich_Maker").z(500).hideCharacter().slideGuideIn(660)),
+      drag_(heldZ, Grip::centred) {
     add<Sprite>("Soating_4_backgroud.png").at(frame::centre).z(1);
     add<Sprite>("Soating_4_Frame_sandwitch.png").at(frame::centre).z(3);
     add<Sprite>("Main_dish.png").at(dishAt).z(4);
@@ -142,7 +146,7 @@ void sandwich_view::pickUp(const Touch& touch) {
     for (int step : {bottomBread, butter, cheese, sauce, topBread}) {
         const Sprite& item = taken(step);
         if (step == sauce && pouring_) continue;
-        if (item.visible() && item.covers(touch.point) && pick(step)) break;
+        if (item.visible() && item.covers(touch.point) && pick(step, touch)) break;
     }
     // Any of the first three pieces of a plate takes the third.
     int found = 0;
@@ -155,25 +159,27 @@ void sandwich_view::pickUp(const Touch& touch) {
             }
         }
     }
-    if (found == 0) return;
-    pick(found);
-    if (found == cucumber || found == coriander) taken(found).z(50);
+    if (found != 0) pick(found, touch);
 }
 
-bool sandwich_view::pick(int step) {
-    heldItem_ = step;
+bool sandwich_view::pick(int step, const Touch& touch) {
     if (step == butter) taken(step).picture("butter-knife_cheese.png");
+    drag_.pickUp(taken(step), touch);
     playTapSound();
     hand_->dismiss();
     hand_->at({-1000, -1000});
     return true;
 }
 
+int sandwich_view::held() const {
+    const auto holding = std::ranges::find(taken_, drag_.held());
+    return holding == taken_.end() ? 0 : static_cast<int>(holding - taken_.begin()) + 1;
+}
+
 void sandwich_view::drag(const Touch& touch) {
-    if (heldItem_ == 0) return;
-    Sprite& item = taken(heldItem_);
-    item.at(heldItem_ == sauce ? touch.point : item.parent()->toLocal(touch.point));
-    if (heldItem_ != butter) return;
+    drag_.follow(touch);
+    if (held() != butter) return;
+    Sprite& item = taken(butter);
     Sprite& spread = layer(butter);
     if (!spread.frameBox().contains(item.parent()->toFrame(item.position()))) return;
     butterSpread_ = std::min(255, butterSpread_ + butterStep);
@@ -182,15 +188,17 @@ void sandwich_view::drag(const Touch& touch) {
     completeStep();
     spread.opacity(255);
     item.hide();
-    heldItem_ = 0;
+    drag_.release();
     nextPlate(butter);
 }
 
 void sandwich_view::drop(const Touch&) {
-    const int step = heldItem_;
-    if (step == 0) return;
-    heldItem_ = 0;
+    const int step = held();
+    const auto dropped = drag_.release();
+    if (!dropped) return;
     Sprite& item = taken(step);
+    // Cucumber and coriander stay above the fourth piece of their plates, which would cover the third.
+    if (step != cucumber && step != coriander) item.z(dropped->homeZ);
     if (step == butter) {
         item.picture("butter-knife.png").at(knifeHome);
         return;

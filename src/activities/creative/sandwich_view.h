@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "activities/common/drag.h"
 #include "activities/common/hint_hand.h"
 #include "app/hud/activity_character.h"
 #include "app/hud/star_count.h"
@@ -27,14 +28,14 @@ public:
     Sprite& taken(int step) { return *taken_.at(static_cast<std::size_t>(step - 1)); }
     Sprite& layer(int step) { return *layers_.at(static_cast<std::size_t>(step - 1)); }
     int stepsDone() const { return stepsDone_; }
-    int held() const { return heldItem_; }
+    int held() const;  // the step whose item the finger holds, 0 for none
 
 private:
     void addPlates();
     void pickUp(const Touch& touch);
     void drag(const Touch& touch);
     void drop(const Touch& touch);
-    bool pick(int step);
+    bool pick(int step, const Touch& touch);
     bool dropsRight(int step);
     void completeStep();
     void nextPlate(int step);
@@ -53,7 +54,7 @@ private:
     Particles* stepBurst_ = nullptr;
     Particles* finalBurst_ = nullptr;
     HintHand* hand_ = nullptr;
-    int heldItem_ = 0;
+    Drag drag_;
     int stepsDone_ = 0;
     bool pouring_ = false;  // the bottle is on its way out, and cannot be taken again
 };

@@ -1,12 +1,24 @@
 #include "activities/creative/tool_sequence.h"
 
+#include <algorithm>
+
 #include "app/shared_state/sound.h"
 
 namespace zuvo {
 
-ToolSequence::ToolSequence(Layer& scene, const std::vector<ToolLook>& looks, int z) : looks_(looks) {
-    for (const ToolLook& look : looks_) tools_.push_back(&scene.add<Sprite>(look.atRest).at(look.home).z(z));
+ToolSequence::ToolSequence(Layer& scene, const std::vector<ToolLook>& looks, int z, int heldZ)
+    : looks_(looks) {
+    for (const ToolLook& look : looks_) {
+        tools_.push_back(&scene.add<Sprite>(look.atRest).at(look.home).z(z));
+        drags_.emplace_back(heldZ, look.fromFinger);
+    }
     usable_.assign(tools_.size(), true);
+}
+
+int ToolSequence::held() const {
+    const auto holding =
+        std::ranges::find_if(drags_, [](const Drag& drag) { return drag.held() != nullptr; });
+    return holding == drags_.end() ? 0 : static_cast<int>(holding - drags_.begin()) + 1;
 }
 
 void ToolSequence::setUsable(int number, bool on) {
@@ -18,14 +30,13 @@ Action ToolSequence::usableStep(int number, bool on) {
     return [this, number, on] { setUsable(number, on); };
 }
 
-int ToolSequence::pickUp(Vec2 point, int heldZ) {
+int ToolSequence::pickUp(const Touch& touch) {
     for (int number = 1; number <= toolCount(); ++number) {
         Sprite& it = tool(number);
-        if (!isUsable(number) || !it.covers(point)) continue;
-        held_ = number;
+        if (!isUsable(number) || !it.covers(touch.point)) continue;
         it.stopActions();
-        savedZ_ = it.z();
-        it.z(heldZ);
+        letGo();  // one whose touch never ended stays where it is
+        drags_[number - 1].pickUp(it, touch);
         const bool mirrored = it.flippedX();
         it.picture(looks_[number - 1].inUse).flipX(mirrored);
         playTapSound();
@@ -34,12 +45,22 @@ int ToolSequence::pickUp(Vec2 point, int heldZ) {
     return 0;
 }
 
+void ToolSequence::follow(const Touch& touch) {
+    if (const int number = held()) drags_[number - 1].follow(touch);
+}
+
+// Home is where it rests, though it may have been caught on its way there.
 void ToolSequence::putBack() {
-    if (held_ == 0) return;
-    Sprite& it = tool(held_);
+    const int number = held();
+    if (number == 0) return;
+    const auto dropped = drags_[number - 1].release();
+    Sprite& it = tool(number);
     const bool mirrored = it.flippedX();
-    it.picture(looks_[held_ - 1].atRest).flipX(mirrored).at(home(held_)).z(savedZ_);
-    held_ = 0;
+    it.picture(looks_[number - 1].atRest).flipX(mirrored).at(home(number)).z(dropped->homeZ);
+}
+
+void ToolSequence::letGo() {
+    for (Drag& drag : drags_) drag.release();
 }
 
 bool ToolSequence::rub(const std::vector<Sprite*>& marks, Rub rub,

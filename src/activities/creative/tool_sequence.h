@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "activities/common/drag.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
@@ -17,6 +18,7 @@ struct ToolLook {
     std::string atRest;
     std::string inUse;
     Vec2 home;
+    Vec2 fromFinger{0, 50};  // where it rides while held, so that the finger does not hide it
 };
 
 // What a tool does to a mark: brings it out (foam, bubbles) or takes it away (rinsing, drying).
@@ -27,13 +29,14 @@ public:
     static constexpr int dimmed = 150;
     static constexpr int usable = 255;
 
-    // The tools are added to the scene at `z`, in their rest pictures, at their homes.
-    ToolSequence(Layer& scene, const std::vector<ToolLook>& looks, int z);
+    // The tools are added to the scene at `z`, in their rest pictures, at their homes; the one held is
+    // lifted to `heldZ`.
+    ToolSequence(Layer& scene, const std::vector<ToolLook>& looks, int z, int heldZ);
 
     Sprite& tool(int number) { return *tools_.at(number - 1); }  // from 1
     int toolCount() const { return static_cast<int>(tools_.size()); }
     Vec2 home(int number) const { return looks_.at(number - 1).home; }
-    int held() const { return held_; }
+    int held() const;  // 0 for none
 
     // Whether a tool may be picked up; its look follows: fully opaque when usable, dimmed when not.
     bool isUsable(int number) const { return usable_.at(number - 1); }
@@ -42,11 +45,13 @@ public:
     Action usableStep(int number, bool on);
 
     // The first usable tool under the finger, which now shows its picture in use above the scene; 0 for none.
-    int pickUp(Vec2 point, int heldZ);
+    int pickUp(const Touch& touch);
+    // The held tool comes to the finger, at its distance from it.
+    void follow(const Touch& touch);
     // It goes home at rest, and no tool is held.
     void putBack();
     // A turn that ends during a move leaves the tool where the turn put it.
-    void letGo() { held_ = 0; }
+    void letGo();
 
     // The marks that `hits` accepts and the tool has not yet done, each counted once, until `goal` marks
     // of this turn are done; the pass ends there, so no mark done after the end carries into the next
@@ -73,8 +78,7 @@ private:
     std::vector<ToolLook> looks_;
     std::vector<Sprite*> tools_;
     std::vector<bool> usable_;
-    int held_ = 0;
-    int savedZ_ = 0;
+    std::vector<Drag> drags_;  // one for each tool, which rides at its own distance from the finger
     int done_ = 0;
     std::unordered_set<const Sprite*> shown_;
     audio::EffectId kept_{};

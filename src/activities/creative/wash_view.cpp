@@ -59,7 +59,7 @@ wash_view::wash_view(Worksheet worksheet, const Entry& entry)
           std::vector<ToolLook>{{"Soap.png", "Soap.png", {285, 55}},
                                 {"bath_towel_use.png", "bath_towel_use.png", {495, 55}},
                                 {"tuvina_use_tool_4.png", "tuvina_use_tool_4.png", {720, 55}}},
-          toolZ)) {
+          toolZ, heldZ)) {
     hud_.character.at({135, 125});
     add<Sprite>("Setting_Panal_panel.png").at({512, 68}).scale(1.3F, 1.2F).z(3);
     addTools();
@@ -128,7 +128,7 @@ void wash_view::hint() {
 }
 
 void wash_view::pickUp(const Touch& touch) {
-    const int tool = tools_.pickUp(touch.point, heldZ);
+    const int tool = tools_.pickUp(touch);
     if (tool == 0) return;
     hand_->dismiss();
     if (tool == shower) {
@@ -142,7 +142,7 @@ void wash_view::pickUp(const Touch& touch) {
 
 void wash_view::drag(const Touch& touch) {
     if (tools_.held() == 0) return;
-    tools_.tool(tools_.held()).at(touch.point + Vec2{0, 50});
+    tools_.follow(touch);
     switch (tools_.held()) {
         case soap: return lather();
         case shower: return rinse();

@@ -1,5 +1,6 @@
 #include "activities/flash_and_picture/match_the_shadow.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -125,7 +126,7 @@ void Match_The_Shadow::demonstrate(const ShadowItem& item) {
 }
 
 void Match_The_Shadow::search(const Touch& touch) {
-    if (held_) return;
+    if (drag_.held()) return;
     for (ShadowItem& item : items_) {
         item.object.z(restingZ);
         if (item.object.covers(touch.point) && item.free) {
@@ -136,26 +137,25 @@ void Match_The_Shadow::search(const Touch& touch) {
 
 void Match_The_Shadow::pickUp(ShadowItem& item, const Touch& touch) {
     playTapSound();
-    held_ = &item;
     restingScale_ = item.object.scale();
     drag_.pickUp(item.object, touch);
+    drag_.alsoCarry(item.objectWord);
     item.object.stopActions();
     item.object.run(scaleTo(0.2, item.shadow.scale() + 0.1f), scaleTo(0.2, item.shadow.scale()));
     item.objectWord.stopActions();
-    item.objectWord.z(heldZ).run(scaleTo(0.2, 0.9), scaleTo(0.2, 1));
+    item.objectWord.run(scaleTo(0.2, 0.9), scaleTo(0.2, 1));
     audio::play("save_sfx.ogg");
 }
 
 void Match_The_Shadow::carry(const Touch& touch) {
-    if (!held_) return;
     drag_.follow(touch);
-    held_->objectWord.at(held_->object.position());
 }
 
 void Match_The_Shadow::drop(const Touch&) {
     const auto dropped = drag_.release();
     if (!dropped) return;
-    ShadowItem& item = *std::exchange(held_, nullptr);
+    ShadowItem& item = *std::ranges::find(items_, &dropped->node,
+                                          [](const ShadowItem& it) -> const Node* { return &it.object; });
     item.object.stopActions();
     item.object.opacity(ShadowItem::droppedOpacity);
     item.free = false;

@@ -50,8 +50,7 @@ private:
     StarCount& hud_;
     Particles& sparkle_;
     std::vector<ShadowItem> items_;
-    Drag drag_;
-    ShadowItem* held_ = nullptr;
+    Drag drag_;               // the object, and its word with it
     float restingScale_ = 1;  // of the held object, before it took its shadow's size
     std::size_t matched_ = 0;
 };

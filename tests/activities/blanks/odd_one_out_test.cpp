@@ -99,6 +99,23 @@ TEST_F(OddOneOut, TheRightTapJustAfterAWrongOneKeepsTouchesOff) {
     EXPECT_EQ(errors(), 1);
 }
 
+// The companion on the boards' screen goes with a finger dragged anywhere over it, and stays where it lifts.
+TEST_F(OddOneOut, TheCompanionFollowsADraggedFingerAndStaysWhereItLifts) {
+    open(chainOfFour);
+    ASSERT_TRUE(waitUntil([&] { return input::enabled(); }, 11));
+    const Node& companion = screen<odd_one_out_chain>().character();
+    const Vec2 home = companion.position();
+    const int z = companion.z();
+    input::fingerDown({500, 200});
+    EXPECT_EQ(companion.position(), home);  // not before the finger moves
+    slide({500, 200}, {600, 250}, 20);
+    EXPECT_EQ(companion.position(), (Vec2{600, 250}));
+    EXPECT_EQ(companion.z(), z);  // among the boards, as it stood
+    input::fingerUp({600, 250});
+    tapCard<odd_one_out_chain>(false);
+    EXPECT_EQ(companion.position(), (Vec2{600, 250}));
+}
+
 TEST_F(OddOneOut, TheFoundPictureGoesAndItsScreenTurnsBlank) {
     open(screensOfOne);
     ASSERT_TRUE(waitUntil([&] { return input::enabled(); }, 9));

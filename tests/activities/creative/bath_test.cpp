@@ -65,6 +65,22 @@ TEST_F(Bath, DropsTwinkleWhereTheyWerePutAndNoBubbleHidesUnderTheStand) {
     for (const Sprite* bubble : bath().soapBubbles()) EXPECT_GT(bath_view::whereMarkIs(*bubble).y, 240);
 }
 
+// The shower is held to the right of the finger and below it, over the baby, from the moment it is taken.
+TEST_F(Bath, TheShowerComesToTheFingerAtOnceAndGoesHomeWhenLetGo) {
+    takeTurn();
+    Sprite& shower = tool(bath_view::shower);
+    const int restZ = shower.z();
+    const Vec2 finger = shower.frameBox().centre();
+    input::fingerDown(finger);
+    EXPECT_EQ(shower.position(), (finger + Vec2{280, -100}));
+    slide(finger, finger + Vec2{-40, 60}, 10);
+    EXPECT_EQ(shower.position(), (finger + Vec2{240, -40}));
+    input::fingerUp(finger + Vec2{-40, 60});
+    EXPECT_EQ(shower.position(), bath().tools().home(bath_view::shower));
+    EXPECT_EQ(shower.z(), restZ);
+    EXPECT_EQ(bath().tools().held(), 0);
+}
+
 TEST_F(Bath, SixTurnsInOrderEndWithFiveStars) {
     for (int number : {bath_view::shampoo, bath_view::shower, bath_view::towel, bath_view::soap,
                        bath_view::shower, bath_view::towel}) {

@@ -123,7 +123,7 @@ Ascending_DescendingOrder::Ascending_DescendingOrder(Worksheet worksheet, const 
     every(2.0, &Ascending_DescendingOrder::showQuestion);
     worksheet_.endsWithPlay(*this, &Ascending_DescendingOrder::showQuestion);
     listen({.began = member(&Ascending_DescendingOrder::pickUp),
-            .moved = member(&Ascending_DescendingOrder::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Ascending_DescendingOrder::release)});
 }
 
@@ -212,10 +212,6 @@ void Ascending_DescendingOrder::pickUp(const Touch& touch) {
         drag_.alsoCarry(item.label);
         return;
     }
-}
-
-void Ascending_DescendingOrder::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void Ascending_DescendingOrder::release(const Touch&) {

@@ -66,7 +66,6 @@ private:
     void showQuestion();
 
     void pickUp(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     void placeOnStep(Item& item, Seconds slide);
     void sendBack(Item& item);

@@ -74,7 +74,7 @@ Less_then_Greater_then::Less_then_Greater_then(Worksheet worksheet, const Compar
     dragged_ = &add<Label>("", font, 100).colour(colours::black).anchor({0.5, 0}).at(offScreen);
     sparkle_ = &add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop();
     listen({.began = member(&Less_then_Greater_then::pickUp),
-            .moved = member(&Less_then_Greater_then::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Less_then_Greater_then::release)});
     after(2.0, &Less_then_Greater_then::sayInstruction);
 }
@@ -148,10 +148,6 @@ void Less_then_Greater_then::pickUp(const Touch& touch) {
         tile.label->opacity(0);
         return;
     }
-}
-
-void Less_then_Greater_then::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void Less_then_Greater_then::release(const Touch&) {

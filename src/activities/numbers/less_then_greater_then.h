@@ -60,7 +60,6 @@ private:
     void sayInstruction();
 
     void pickUp(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     void settle(Tile& tile, Box& box);
     void sendBack(Tile& tile);

@@ -72,7 +72,7 @@ Magic_Long_Short::Magic_Long_Short(Worksheet worksheet, const LongShortEntry& en
     stage_.addFront();
     dragged_ = &add<Label>("", font, 50).colour(brown).at(parked).z(carriedZ);
     listen({.began = member(&Magic_Long_Short::began),
-            .moved = member(&Magic_Long_Short::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Magic_Long_Short::ended)});
     hud_.instructionLabel.hide();
 }
@@ -128,10 +128,6 @@ void Magic_Long_Short::began(const Touch& touch) {
         held_ = i;
         return;
     }
-}
-
-void Magic_Long_Short::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void Magic_Long_Short::ended(const Touch&) {

@@ -45,7 +45,6 @@ private:
     void raiseWords();
 
     void began(const Touch& touch);
-    void carry(const Touch& touch);
     void ended(const Touch& touch);
     void place(std::size_t word);
     void refuse(std::size_t word);

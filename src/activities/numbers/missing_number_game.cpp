@@ -84,7 +84,7 @@ MissingNumberGame::MissingNumberGame(Layer& layer, StarCount& hud, const Missing
                     .at(parked)
                     .z(carriedZ);
     layer.listen({.began = [this](const Touch& touch) { pickUp(touch); },
-                  .moved = [this](const Touch& touch) { carry(touch); },
+                  .moved = [this](const Touch& touch) { drag_.follow(touch); },
                   .ended = [this](const Touch& touch) { drop(touch); }});
 }
 
@@ -143,10 +143,6 @@ void MissingNumberGame::pickUp(const Touch& touch) {
         playTapSound();
         return;
     }
-}
-
-void MissingNumberGame::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void MissingNumberGame::drop(const Touch&) {

@@ -92,7 +92,6 @@ private:
     void addOptions(const MissingNumberLevel& level, bool firstLevel);
 
     void pickUp(const Touch& touch);
-    void carry(const Touch& touch);
     void drop(const Touch& touch);
     void fill(Board& board);
     void sweep();

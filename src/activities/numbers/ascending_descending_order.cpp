@@ -1,6 +1,7 @@
 #include "activities/numbers/ascending_descending_order.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <utility>
@@ -107,7 +108,8 @@ Ascending_DescendingOrder::Ascending_DescendingOrder(Worksheet worksheet, const 
       hud_(add<StarCount>(*this, worksheet_, entry.layout.instruction)
                .z(50)
                .hideCharacter()
-               .slideGuideIn(entry.layout.boxHeight)) {
+               .slideGuideIn(entry.layout.boxHeight)),
+      drag_(heldZ, {0, liftAboveFinger}) {
     addScenery(entry.layout);
     const bool rightward = entry.layout.climbsLeftToRight;
     const auto& steps = rightward ? stepsRightward : stepsLeftward;
@@ -121,7 +123,7 @@ Ascending_DescendingOrder::Ascending_DescendingOrder(Worksheet worksheet, const 
     every(2.0, &Ascending_DescendingOrder::showQuestion);
     worksheet_.endsWithPlay(*this, &Ascending_DescendingOrder::showQuestion);
     listen({.began = member(&Ascending_DescendingOrder::pickUp),
-            .moved = member(&Ascending_DescendingOrder::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Ascending_DescendingOrder::release)});
 }
 
@@ -199,30 +201,23 @@ void Ascending_DescendingOrder::showQuestion() {
 }
 
 void Ascending_DescendingOrder::pickUp(const Touch& touch) {
-    if (held_) return;
+    if (drag_.held()) return;
     for (Item& item : items_) {
         if (!item.pickable || item.onStep || item.goingBack) continue;
         if (!item.picture.box().contains(touch.point)) continue;
         hand_->stopActions();
         hand_->hide();
         playTapSound();
-        held_ = &item;
-        item.picture.z(heldZ);
-        item.label.z(heldZ);
+        drag_.pickUp(item.picture, touch);
+        drag_.alsoCarry(item.label);
         return;
     }
 }
 
-void Ascending_DescendingOrder::carry(const Touch& touch) {
-    if (!held_) return;
-    const Vec2 place = touch.point + Vec2{0, liftAboveFinger};
-    held_->picture.at(place);
-    held_->label.at(place);
-}
-
 void Ascending_DescendingOrder::release(const Touch&) {
-    if (!held_) return;
-    Item& item = *std::exchange(held_, nullptr);
+    const auto dropped = drag_.release();
+    if (!dropped) return;
+    Item& item = itemOf(dropped->node);
     item.picture.z(restingZ);
     item.label.z(restingZ);
     const Vec2 apart = item.picture.box().centre() - item.question.box().centre();
@@ -249,6 +244,10 @@ void Ascending_DescendingOrder::sendBack(Item& item) {
     item.goingBack = true;
     item.picture.run(moveTo(0.2, item.start), [&item] { item.goingBack = false; });
     item.label.run(moveTo(0.2, item.start));
+}
+
+Ascending_DescendingOrder::Item& Ascending_DescendingOrder::itemOf(const Node& picture) {
+    return *std::ranges::find_if(items_, [&](const Item& item) { return &item.picture == &picture; });
 }
 
 }  // namespace zuvo

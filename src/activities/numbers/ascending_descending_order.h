@@ -55,7 +55,7 @@ public:
     Ascending_DescendingOrder(Worksheet worksheet, const StepEntry& entry);
 
     const std::vector<Item>& items() const { return items_; }
-    bool holds() const { return held_ != nullptr; }
+    bool holds() const { return drag_.held() != nullptr; }
 
 private:
     void addScenery(const StaircaseLayout& layout);
@@ -66,17 +66,17 @@ private:
     void showQuestion();
 
     void pickUp(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     void placeOnStep(Item& item, Seconds slide);
     void sendBack(Item& item);
+    Item& itemOf(const Node& picture);
 
     Worksheet worksheet_;
     StarCount& hud_;
     Particles* sparkle_ = nullptr;
     Sprite* hand_ = nullptr;
     std::vector<Item> items_;
-    Item* held_ = nullptr;
+    Drag drag_;
     int onSteps_ = 0;
 };
 

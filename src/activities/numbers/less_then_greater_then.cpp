@@ -74,7 +74,7 @@ Less_then_Greater_then::Less_then_Greater_then(Worksheet worksheet, const Compar
     dragged_ = &add<Label>("", font, 100).colour(colours::black).anchor({0.5, 0}).at(offScreen);
     sparkle_ = &add<Particles>("sparkles.plist").at({153, 505}).z(5000).stop();
     listen({.began = member(&Less_then_Greater_then::pickUp),
-            .moved = member(&Less_then_Greater_then::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Less_then_Greater_then::release)});
     after(2.0, &Less_then_Greater_then::sayInstruction);
 }
@@ -136,26 +136,23 @@ void Less_then_Greater_then::sayInstruction() {
 }
 
 void Less_then_Greater_then::pickUp(const Touch& touch) {
-    if (held_) return;
+    if (drag_.held()) return;
     const std::span<Tile> tiles = choosingSign() ? std::span<Tile>(signs_) : std::span<Tile>(numbers_);
     for (Tile& tile : tiles) {
         if (tile.spent || !tile.picture->box().contains(touch.point)) continue;
         playTapSound();
         held_ = &tile;
         dragged_->text(tile.label->text()).opacity(255).at(touch.point);
+        drag_.pickUp(*dragged_, touch);
         tile.label->stopActions();
         tile.label->opacity(0);
         return;
     }
 }
 
-void Less_then_Greater_then::carry(const Touch& touch) {
-    if (held_) dragged_->at(touch.point);
-}
-
 void Less_then_Greater_then::release(const Touch&) {
-    if (!held_) return;
-    Tile& tile = *std::exchange(held_, nullptr);
+    if (!drag_.release()) return;
+    Tile& tile = *held_;
     hud_.allInput(false);
     const Rect carried = dragged_->box();
     const auto over = [&](const Box& box) { return carried.contains(box.picture->box().centre()); };

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "activities/common/drag.h"
 #include "app/activity_key.h"
 #include "app/hud/star_count.h"
 #include "engine/particles/particles.h"
@@ -59,7 +60,6 @@ private:
     void sayInstruction();
 
     void pickUp(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     void settle(Tile& tile, Box& box);
     void sendBack(Tile& tile);
@@ -71,9 +71,10 @@ private:
     Box left_;
     Box right_;
     Box sign_;
-    Label* dragged_ = nullptr;
+    Label* dragged_ = nullptr;     // a copy of the number or sign that the finger carries
+    Drag drag_{0, Grip::centred};  // over the tiles, as it was added after them
     Particles* sparkle_ = nullptr;
-    Tile* held_ = nullptr;
+    Tile* held_ = nullptr;  // whose copy the finger carries
     int filled_ = 0;
 };
 

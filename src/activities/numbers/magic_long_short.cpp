@@ -16,6 +16,7 @@ namespace {
 constexpr const char* font = "COOPBL_0.TTF";
 constexpr Colour brown{165, 80, 1};
 constexpr Vec2 parked{5555, 5555};
+constexpr int carriedZ = 50;
 constexpr std::array<Vec2, 2> centres{{{285, 370}, {830, 370}}};
 constexpr int mostPictures = 10;
 
@@ -65,12 +66,13 @@ MagicShowLook Magic_Long_Short::look(Magic_Long_Short& screen) {
 Magic_Long_Short::Magic_Long_Short(Worksheet worksheet, const LongShortEntry& entry)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "New_Small_Big").slideGuideIn(670).z(100).hideCharacter()),
-      stage_(add<MagicShowStage>(*this, look(*this))) {
+      stage_(add<MagicShowStage>(*this, look(*this))),
+      drag_(carriedZ, Grip::centred) {
     addGroups(entry);
     stage_.addFront();
-    dragged_ = &add<Label>("", font, 50).colour(brown).at(parked).z(50);
+    dragged_ = &add<Label>("", font, 50).colour(brown).at(parked).z(carriedZ);
     listen({.began = member(&Magic_Long_Short::began),
-            .moved = member(&Magic_Long_Short::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Magic_Long_Short::ended)});
     hud_.instructionLabel.hide();
 }
@@ -115,31 +117,27 @@ void Magic_Long_Short::began(const Touch& touch) {
         if (stage_.open(touch.point)) raiseWords();
         return;
     }
-    if (held_) return;
+    if (drag_.held()) return;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         Label& label = *words_[i].label;
         if (!label.box().contains(touch.point)) continue;
         playTapSound();
         dragged_->text(label.text()).at(touch.point);
+        drag_.pickUp(*dragged_, touch);
         label.scale(0);
         held_ = i;
         return;
     }
 }
 
-void Magic_Long_Short::carry(const Touch& touch) {
-    if (held_) dragged_->at(touch.point);
-}
-
 void Magic_Long_Short::ended(const Touch&) {
-    if (!held_) return;
-    const std::size_t word = *std::exchange(held_, std::nullopt);
+    if (!drag_.release()) return;
     const Rect carried = dragged_->box();
     for (std::size_t j = 0; j < words_.size(); ++j) {
         const Label& answer = *words_[j].answer;
         if (carried.meets(answer.box()) && dragged_->text() == answer.text()) return place(j);
     }
-    refuse(word);
+    refuse(held_);
 }
 
 void Magic_Long_Short::place(std::size_t j) {

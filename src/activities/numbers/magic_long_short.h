@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
+#include "activities/common/drag.h"
 #include "activities/common/magic_show_stage.h"
 #include "app/activity_key.h"
 #include "app/hud/star_count.h"
@@ -45,7 +45,6 @@ private:
     void raiseWords();
 
     void began(const Touch& touch);
-    void carry(const Touch& touch);
     void ended(const Touch& touch);
     void place(std::size_t word);
     void refuse(std::size_t word);
@@ -54,8 +53,9 @@ private:
     StarCount& hud_;
     MagicShowStage& stage_;
     std::array<Word, 2> words_;
-    Label* dragged_ = nullptr;
-    std::optional<std::size_t> held_;
+    Label* dragged_ = nullptr;  // a copy of the word that the finger carries
+    Drag drag_;
+    std::size_t held_ = 0;  // which word it copies
 };
 
 }  // namespace zuvo

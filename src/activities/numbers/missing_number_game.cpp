@@ -12,6 +12,7 @@ namespace zuvo {
 namespace {
 
 constexpr Vec2 parked{5555, 5555};
+constexpr int carriedZ = 50;
 constexpr const char* font = "debussy.ttf";
 constexpr std::size_t mostBlanks = 5;
 
@@ -73,16 +74,17 @@ MissingNumberGame::MissingNumberGame(Layer& layer, StarCount& hud, const Missing
       stage_(stage),
       run_(run),
       moreLevels_(moreLevels),
-      nextLevel_(std::move(nextLevel)) {
+      nextLevel_(std::move(nextLevel)),
+      drag_(carriedZ, Grip::centred) {
     addBoards(level);
     addOptions(level, run.level == 1);
     carried_ = &layer.add<Label>("", font, level.optionFontSize)
                     .colour(stage.carriedColour)
                     .anchor({0.5, 0})
                     .at(parked)
-                    .z(50);
+                    .z(carriedZ);
     layer.listen({.began = [this](const Touch& touch) { pickUp(touch); },
-                  .moved = [this](const Touch& touch) { carry(touch); },
+                  .moved = [this](const Touch& touch) { drag_.follow(touch); },
                   .ended = [this](const Touch& touch) { drop(touch); }});
 }
 
@@ -129,7 +131,7 @@ void MissingNumberGame::addOptions(const MissingNumberLevel& level, bool firstLe
 
 // One finger at a time, and the first number under it.
 void MissingNumberGame::pickUp(const Touch& touch) {
-    if (done_ || held_) return;
+    if (done_ || drag_.held()) return;
     for (std::size_t i = 0; i < options_.size(); ++i) {
         Label& number = *options_[i].number;
         if (!number.box().contains(touch.point)) continue;
@@ -137,18 +139,15 @@ void MissingNumberGame::pickUp(const Touch& touch) {
         number.stopActions();
         number.scale(0);
         carried_->text(number.text()).at(touch.point);
+        drag_.pickUp(*carried_, touch);
         playTapSound();
         return;
     }
 }
 
-void MissingNumberGame::carry(const Touch& touch) {
-    if (held_) carried_->at(touch.point);
-}
-
 void MissingNumberGame::drop(const Touch&) {
-    if (!held_) return;
-    const Option& option = options_[*std::exchange(held_, std::nullopt)];
+    if (!drag_.release()) return;
+    const Option& option = options_[held_];
     const Rect carried = carried_->box();
     const std::string text = carried_->text();
     carried_->at(parked);

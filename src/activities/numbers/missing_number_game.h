@@ -4,10 +4,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "activities/common/activity_data.h"
+#include "activities/common/drag.h"
 #include "app/activity_key.h"
 #include "app/hud/worksheet.h"
 #include "app/navigation.h"
@@ -92,7 +92,6 @@ private:
     void addOptions(const MissingNumberLevel& level, bool firstLevel);
 
     void pickUp(const Touch& touch);
-    void carry(const Touch& touch);
     void drop(const Touch& touch);
     void fill(Board& board);
     void sweep();
@@ -107,8 +106,9 @@ private:
     std::function<ScenePtr()> nextLevel_;
     std::vector<Board> boards_;
     std::vector<Option> options_;
-    Label* carried_ = nullptr;
-    std::optional<std::size_t> held_;
+    Label* carried_ = nullptr;  // a copy of the number that the finger carries
+    Drag drag_;
+    std::size_t held_ = 0;  // which option it copies
     int blanksLeft_ = 0;
     bool done_ = false;
 };

@@ -87,6 +87,19 @@ TEST_F(Staircase, ASecondFingerTakesNothingWhileTheFirstCarries) {
     EXPECT_EQ(errors(), 0);
 }
 
+TEST_F(Staircase, ACarriedNumberRidesAboveTheFingerOverEverythingOnTheGround) {
+    begin(leftward);
+    const Vec2 finger = item(0).picture.frameBox().centre();
+    input::fingerDown(finger);
+    input::fingerMoved(finger + Vec2{100, 200});
+    EXPECT_LT((item(0).picture.position() - (finger + Vec2{100, 240})).length(), 0.01);
+    EXPECT_EQ(item(0).label.position(), item(0).picture.position());
+    EXPECT_GT(item(0).label.z(), item(1).label.z());
+    input::fingerUp(finger + Vec2{100, 200});
+    wait(0.3);
+    EXPECT_EQ(item(0).label.position(), item(0).start);
+}
+
 TEST_F(Staircase, GivenItemsStandOnTheirStepsInBlue) {
     for (const auto& [worksheet, given] :
          {std::pair{oddStepsGiven, std::vector{0, 2, 4}}, std::pair{givenInData, std::vector{0, 5}}}) {

@@ -121,7 +121,7 @@ Fill_The_Blank::Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry)
         options_.push_back({label, option.word, option.home});
     }
     listen({.began = member(&Fill_The_Blank::pick),
-            .moved = member(&Fill_The_Blank::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Fill_The_Blank::release)});
     after(1.5, &Fill_The_Blank::sayInstruction);
 }
@@ -161,12 +161,8 @@ void Fill_The_Blank::pick(const Touch& touch) {
     }
 }
 
-void Fill_The_Blank::carry(const Touch& touch) {
-    drag_.follow(touch);
-}
-
 void Fill_The_Blank::release(const Touch& touch) {
-    carry(touch);
+    drag_.follow(touch);
     const std::optional<Dropped> dropped = drag_.release();
     if (!dropped) return;
     Option& option =

@@ -62,7 +62,6 @@ private:
     void sayInstruction();
 
     void pick(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     std::optional<std::string> madeText(const Blank& blank, const std::string& word) const;
     void fill(Option& option, std::size_t blank, std::string made);

@@ -92,7 +92,7 @@ Magic_FillBlanks::Magic_FillBlanks(Worksheet worksheet, const MagicFillBlanksEnt
     dragged_->colour(brown);
     hud_.instructionLabel.hide();
     listen({.began = member(&Magic_FillBlanks::began),
-            .moved = member(&Magic_FillBlanks::moved),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Magic_FillBlanks::ended)});
 }
 
@@ -209,10 +209,6 @@ void Magic_FillBlanks::began(const Touch& touch) {
         playTapSound();
         return;
     }
-}
-
-void Magic_FillBlanks::moved(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void Magic_FillBlanks::ended(const Touch&) {

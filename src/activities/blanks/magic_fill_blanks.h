@@ -61,7 +61,6 @@ private:
     void hint();
 
     void began(const Touch& touch);
-    void moved(const Touch& touch);
     void ended(const Touch& touch);
     void fill(Word& word, Label& answer);
     void wrongAnswer();

@@ -79,7 +79,7 @@ SentenceBlanksGame::SentenceBlanksGame(Layer& layer, StarCount& hud, const Sente
             &layer.add<Particles>("fallingstar.plist").at(frame::centre).duration(1.5).z(1000).stop();
     }
     layer.listen({.began = [this](const Touch& touch) { pick(touch); },
-                  .moved = [this](const Touch& touch) { carry(touch); },
+                  .moved = [this](const Touch& touch) { drag_.follow(touch); },
                   .ended = [this](const Touch& touch) { release(touch); }});
     hud.allInput(false);
     layer.after(3.0, [this] { hint(); });
@@ -161,10 +161,6 @@ void SentenceBlanksGame::pick(const Touch& touch) {
         hand_->dismiss();
         return;
     }
-}
-
-void SentenceBlanksGame::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void SentenceBlanksGame::release(const Touch&) {

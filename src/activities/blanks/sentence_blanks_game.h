@@ -112,7 +112,6 @@ private:
     void hint();
 
     void pick(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     void place(Answer& answer, Gap& gap);
     void refuse(Answer& answer);

@@ -56,7 +56,7 @@ family_tree::family_tree(Worksheet worksheet)
                               .z(0);
     }
     listen({.began = member(&family_tree::pickUp),
-            .moved = member(&family_tree::drag),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&family_tree::drop)});
 }
 
@@ -70,10 +70,6 @@ void family_tree::pickUp(const Touch& touch) {
         audio::play("Tool_Sound.ogg");
     }
     if (taken) drag_.pickUp(*taken, touch);
-}
-
-void family_tree::drag(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void family_tree::drop(const Touch&) {

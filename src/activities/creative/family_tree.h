@@ -25,7 +25,6 @@ public:
 
 private:
     void pickUp(const Touch& touch);
-    void drag(const Touch& touch);
     void drop(const Touch& touch);
     void finishWhenAllPlaced();
 

@@ -59,7 +59,7 @@ Match_The_Shadow::Match_The_Shadow(Worksheet worksheet, const ShadowEntry& entry
     placeShadows(entry.shadowSlots);
 
     listen({.began = member(&Match_The_Shadow::search),
-            .moved = member(&Match_The_Shadow::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Match_The_Shadow::drop)});
     hud_.allInput(false);
     demonstrate(items_.front());
@@ -145,10 +145,6 @@ void Match_The_Shadow::pickUp(ShadowItem& item, const Touch& touch) {
     item.objectWord.stopActions();
     item.objectWord.run(scaleTo(0.2, 0.9), scaleTo(0.2, 1));
     audio::play("save_sfx.ogg");
-}
-
-void Match_The_Shadow::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void Match_The_Shadow::drop(const Touch&) {

@@ -41,7 +41,6 @@ private:
 
     void search(const Touch& touch);
     void pickUp(ShadowItem& item, const Touch& touch);
-    void carry(const Touch& touch);
     void drop(const Touch& touch);
     void settle(const ShadowItem& item);
     void sendBack(ShadowItem& item, Vec2 home);

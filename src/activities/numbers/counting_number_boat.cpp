@@ -67,7 +67,7 @@ counting_number_boat::counting_number_boat(Worksheet worksheet, const BoatLevel&
     addBoat(level);
     addTiles();
     listen({.began = member(&counting_number_boat::pickUp),
-            .moved = member(&counting_number_boat::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&counting_number_boat::drop)});
     hud_.allInput(false);
     sparkle_ = &boat_->add<Particles>("toolComplete.plist").at(panelNumberPlace).z(20).stop();
@@ -191,10 +191,6 @@ void counting_number_boat::pickUp(const Touch& touch) {
         cancel(&counting_number_boat::hint);
         return;
     }
-}
-
-void counting_number_boat::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void counting_number_boat::drop(const Touch&) {

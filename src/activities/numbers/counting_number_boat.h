@@ -52,7 +52,6 @@ private:
     void sayInstruction();
 
     void pickUp(const Touch& touch);
-    void carry(const Touch& touch);
     void drop(const Touch& touch);
     void sailBoat(int value);
     void sailAway();

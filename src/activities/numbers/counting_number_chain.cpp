@@ -88,7 +88,7 @@ counting_number_chain::counting_number_chain(Worksheet worksheet, const ChainEnt
     sparkle_ = &add<Particles>("toolComplete.plist").at({844, 293}).z(20).stop();
 
     listen({.began = member(&counting_number_chain::pickOrCheck),
-            .moved = member(&counting_number_chain::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&counting_number_chain::drop)});
     hud_.allInput(true);
     sayInstruction(*this, "Count the number of object and complete the answer.ogg", 2.0);
@@ -170,10 +170,6 @@ void counting_number_chain::pickOrCheck(const Touch& touch) {
         playTapSound();
     }
     if (ok_->frameBox().contains(touch.point) && tens_.filled && ones_.filled) check();
-}
-
-void counting_number_chain::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void counting_number_chain::drop(const Touch&) {

@@ -49,7 +49,6 @@ private:
     void hint();
 
     void pickOrCheck(const Touch& touch);
-    void carry(const Touch& touch);
     void drop(const Touch& touch);
     void check();
     void fill(Slot& slot, int digit);

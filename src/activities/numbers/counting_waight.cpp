@@ -72,7 +72,7 @@ Counting_Waight::Counting_Waight(Worksheet worksheet, int count)
     showHand();
     after(1.5, &Counting_Waight::sayInstruction);
     listen({.began = member(&Counting_Waight::pickUp),
-            .moved = member(&Counting_Waight::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Counting_Waight::drop)});
     hud_.allInput(false);
 }
@@ -139,10 +139,6 @@ void Counting_Waight::pickUp(const Touch& touch) {
         playTapSound();
         return;
     }
-}
-
-void Counting_Waight::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void Counting_Waight::drop(const Touch& touch) {

@@ -43,7 +43,6 @@ private:
     void sayInstruction();
 
     void pickUp(const Touch& touch);
-    void carry(const Touch& touch);
     void drop(const Touch& touch);
     void goHome(std::size_t tile);
     void tiltTo(float angle, Seconds wait);

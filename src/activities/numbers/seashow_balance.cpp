@@ -98,7 +98,7 @@ Seashow_Balance::Seashow_Balance(Worksheet worksheet, const SeesawEntry& entry)
     every(2.5, &Seashow_Balance::randomEffect);
     showHand();
     listen({.began = member(&Seashow_Balance::pickUp),
-            .moved = member(&Seashow_Balance::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&Seashow_Balance::drop)});
     hud_.allInput(true);
     hud_.ownListener(false);
@@ -163,10 +163,6 @@ void Seashow_Balance::pickUp(const Touch& touch) {
         playTapSound();
         return;
     }
-}
-
-void Seashow_Balance::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void Seashow_Balance::drop(const Touch&) {

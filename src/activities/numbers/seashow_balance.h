@@ -47,7 +47,6 @@ private:
     void sayInstruction();
 
     void pickUp(const Touch& touch);
-    void carry(const Touch& touch);
     void drop(const Touch& touch);
     void putOnPlate(std::size_t tile);
     void putBack(std::size_t tile);

@@ -105,7 +105,7 @@ pattern_complete::pattern_complete(Worksheet worksheet, KeyListWalker keys, Patt
     for (const Vec2 place : rewardPlaces)
         rewards_.push_back(&add<Sprite>("Pattern_Complete_Eat.png").at(place).scale(0).z(2));
     listen({.began = member(&pattern_complete::pick),
-            .moved = member(&pattern_complete::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&pattern_complete::release)});
     hud_.allInput(false);
     addPopup();
@@ -187,10 +187,6 @@ void pattern_complete::pick(const Touch& touch) {
         hand_->dismiss();
         return;
     }
-}
-
-void pattern_complete::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void pattern_complete::release(const Touch& touch) {

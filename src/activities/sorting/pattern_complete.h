@@ -58,7 +58,6 @@ private:
     void randomIdle();
 
     void pick(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     void fill(AnswerPlate& plate, PatternBlank& blank);
     void finishPattern();

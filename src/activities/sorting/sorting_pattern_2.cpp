@@ -118,7 +118,7 @@ sorting_pattern_2::sorting_pattern_2(Worksheet worksheet, BoyGirlSortEntry entry
     hand_ = &add<HintHand>().at(entry_.things[0].home).z(500).hide();
     burst_ = &add<Particles>("toolComplete.plist").z(50).stop();
     listen({.began = member(&sorting_pattern_2::pick),
-            .moved = member(&sorting_pattern_2::carry),
+            .moved = [this](const Touch& touch) { drag_.follow(touch); },
             .ended = member(&sorting_pattern_2::release)});
     hud_.allInput(false);
     after(1.0, &sorting_pattern_2::hint);
@@ -208,10 +208,6 @@ void sorting_pattern_2::pick(const Touch& touch) {
     drag_.pickUp(*picked, touch);
     audio::play("Tap Button.ogg");
     hand_->dismiss();
-}
-
-void sorting_pattern_2::carry(const Touch& touch) {
-    drag_.follow(touch);
 }
 
 void sorting_pattern_2::release(const Touch& touch) {

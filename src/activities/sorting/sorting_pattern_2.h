@@ -58,7 +58,6 @@ private:
     void sayInstruction();
 
     void pick(const Touch& touch);
-    void carry(const Touch& touch);
     void release(const Touch& touch);
     void give(SortedThing& thing, Vec2 target, ActivityCharacter& owner);
     void refuse(const Dropped& thing, ActivityCharacter& owner);

@@ -8,8 +8,17 @@ void Drag::pickUp(Node& node, const Touch& touch) {
 
 void Drag::pickUp(Node& node, const Touch& touch, Grip grip) {
     abandon();
+    lift(node, grip == Grip::centred ? -fromFinger_ : node.parent()->toLocal(touch.point) - node.position());
+}
+
+void Drag::pickUp(Node& node, const Touch&, Vec2 fromFinger) {
+    abandon();
+    lift(node, -fromFinger);
+}
+
+void Drag::lift(Node& node, Vec2 offset) {
     held_.emplace(Dropped{node, node.position(), node.z()});
-    offset_ = grip == Grip::centred ? -fromFinger_ : node.parent()->toLocal(touch.point) - node.position();
+    offset_ = offset;
     node.z(liftedZ_);
 }
 

@@ -37,7 +37,8 @@ public:
     // A node that is still held, because its touch never ended, goes home first. The node must stay in the
     // scene for as long as it is held.
     void pickUp(Node& node, const Touch& touch);
-    void pickUp(Node& node, const Touch& touch, Grip grip);  // this once, with another grip
+    void pickUp(Node& node, const Touch& touch, Grip grip);        // this once, with another grip
+    void pickUp(Node& node, const Touch& touch, Vec2 fromFinger);  // this once, centred at this distance
     // Another node rides with the one held, as a label with its picture: lifted too, and kept at its
     // distance.
     void alsoCarry(Node& companion);
@@ -48,6 +49,8 @@ public:
     Node* held() const { return held_ ? &held_->node : nullptr; }
 
 private:
+    void lift(Node& node, Vec2 offset);
+
     const int liftedZ_;
     const Grip grip_;
     const Vec2 fromFinger_{};

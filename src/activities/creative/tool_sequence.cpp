@@ -7,18 +7,16 @@
 namespace zuvo {
 
 ToolSequence::ToolSequence(Layer& scene, const std::vector<ToolLook>& looks, int z, int heldZ)
-    : looks_(looks) {
+    : looks_(looks), drag_(heldZ) {
     for (const ToolLook& look : looks_) {
         tools_.push_back(&scene.add<Sprite>(look.atRest).at(look.home).z(z));
-        drags_.emplace_back(heldZ, look.fromFinger);
     }
     usable_.assign(tools_.size(), true);
 }
 
 int ToolSequence::held() const {
-    const auto holding =
-        std::ranges::find_if(drags_, [](const Drag& drag) { return drag.held() != nullptr; });
-    return holding == drags_.end() ? 0 : static_cast<int>(holding - drags_.begin()) + 1;
+    const auto holding = std::ranges::find(tools_, drag_.held());
+    return holding == tools_.end() ? 0 : static_cast<int>(holding - tools_.begin()) + 1;
 }
 
 void ToolSequence::setUsable(int number, bool on) {
@@ -36,7 +34,7 @@ int ToolSequence::pickUp(const Touch& touch) {
         if (!isUsable(number) || !it.covers(touch.point)) continue;
         it.stopActions();
         letGo();  // one whose touch never ended stays where it is
-        drags_[number - 1].pickUp(it, touch);
+        drag_.pickUp(it, touch, looks_[number - 1].fromFinger);
         const bool mirrored = it.flippedX();
         it.picture(looks_[number - 1].inUse).flipX(mirrored);
         playTapSound();
@@ -46,21 +44,21 @@ int ToolSequence::pickUp(const Touch& touch) {
 }
 
 void ToolSequence::follow(const Touch& touch) {
-    if (const int number = held()) drags_[number - 1].follow(touch);
+    drag_.follow(touch);
 }
 
 // Home is where it rests, though it may have been caught on its way there.
 void ToolSequence::putBack() {
     const int number = held();
     if (number == 0) return;
-    const auto dropped = drags_[number - 1].release();
+    const auto dropped = drag_.release();
     Sprite& it = tool(number);
     const bool mirrored = it.flippedX();
     it.picture(looks_[number - 1].atRest).flipX(mirrored).at(home(number)).z(dropped->homeZ);
 }
 
 void ToolSequence::letGo() {
-    for (Drag& drag : drags_) drag.release();
+    drag_.release();
 }
 
 bool ToolSequence::rub(const std::vector<Sprite*>& marks, Rub rub,

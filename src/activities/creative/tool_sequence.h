@@ -78,7 +78,7 @@ private:
     std::vector<ToolLook> looks_;
     std::vector<Sprite*> tools_;
     std::vector<bool> usable_;
-    std::vector<Drag> drags_;  // one for each tool, which rides at its own distance from the finger
+    Drag drag_;  // each tool rides at its own distance from the finger
     int done_ = 0;
     std::unordered_set<const Sprite*> shown_;
     audio::EffectId kept_{};

@@ -11,11 +11,18 @@ from kit.files import backdrop, picture, plist
 from kit.palette import FOREST, GRASS, GREEN, LIME, SAND, WATER, WHITE, BROWN, darker, lighter
 from kit.sound import Note, effect, voice
 from kit.svg import ellipse, path, rect, stroke
+from kit.text import text_width, wrap
 
 ACTIVITY = "Bamboo_Jump"
 BAMBOO_HEIGHT = 496  # placed by its middle; the character lands on its top, 248 above
 PICTURE_SCALE = 0.28  # 400 x 400 things come to 112, under the 125 between two bamboos of a row
-WORD_SCALE = 0.6
+# Words are drawn at 80 and wrap at 325. One line comes to 58 at 0.6; two lines at 0.5 come to 96, which
+# leaves a gap under the 124 between two bamboos of a row.
+WORD_SIZE, WORD_WIDTH = 80, 325
+WORD_SCALES = {1: 0.6, 2: 0.5}
+WIDEST_WORD = 200  # a word's widest line, so that it keeps clear of the next row's
+TARGET_WORD_SCALE = 0.7
+TARGET_ROOM = 124  # the target stands at x 70: its widest line must fit between 8 and 132
 LAND_HEIGHT = 378  # the land picture stands at (512, 189)
 
 
@@ -52,6 +59,17 @@ def _cloud(width):
     return picture(width, width / 2, scenery.cloud(width / 2, width / 4, width - 10))
 
 
+def _word_scale(word, most, room):
+    """The largest scale up to `most` at which the word's widest line fits into `room`."""
+    widest = max(text_width(line, WORD_SIZE) for line in wrap(word, WORD_SIZE, WORD_WIDTH))
+    return round(min(most, room / widest), 2)
+
+
+def _object_word_scale(word):
+    lines = len(wrap(word, WORD_SIZE, WORD_WIDTH))
+    return _word_scale(word, WORD_SCALES.get(lines, 0.4), WIDEST_WORD)
+
+
 def _entry(content, key):
     items = pick_items(content, key, ACTIVITY, 4)
     if not items:
@@ -59,17 +77,20 @@ def _entry(content, key):
     rng = random.Random(key)
     wrong = list(items.wrong)
     rows, number = {}, 1
+    # One size for every word of the sheet, so that a longer word does not look like the odd one out.
+    word_scale = 0 if items.which_type == PICTURES else min(map(_object_word_scale, [*items.right, *wrong]))
     for row, width in enumerate((2, 3, 2)):
         names = [items.right[row % len(items.right)]] + [wrong[(row * 2 + index) % len(wrong)] for index in range(width - 1)]
         rng.shuffle(names)
         objects = {}
         for name in names:
             objects[f"Object_{number}"] = pick_object(items, name, 10 if name in items.right else 1 + wrong.index(name),
-                                                       PICTURE_SCALE, WORD_SCALE)
+                                                       PICTURE_SCALE, word_scale)
             number += 1
         rows[f"Row_{row + 1}"] = objects
     pictured = items.which_type == PICTURES
-    target = {"Name": items.target, "Scale": 0.3 if pictured else 0.7, "Sound": items.sound}
+    scale = 0.3 if pictured else _word_scale(items.target, TARGET_WORD_SCALE, TARGET_ROOM)
+    target = {"Name": items.target, "Scale": scale, "Sound": items.sound}
     return {**rows, "Target": target}
 
 

@@ -19,6 +19,10 @@ constexpr std::array<Colour, 5> labelColours{
 constexpr Vec2 bank{132, 280};
 constexpr Vec2 farSide{948, 321};
 constexpr float topOfBamboo = 248;
+// What the bamboos carry draws over every bamboo and over the character standing on one, so that neither
+// hides part of a word or a number that is still to be read.
+constexpr int answersLevel = 11;
+constexpr float wordOutline = 5;
 
 BambooEntry readBambooEntry(const ActivityData& data, const ActivityKey& key) {
     BambooEntry entry;
@@ -97,13 +101,14 @@ void Bamboo_Jump::addBamboos() {
         if (record.word) {
             bamboo.answer = &bamboo.pole->add<Label>(*record.word, "GROBOLD.ttf", 80)
                                  .colour(labelColours.at(randomInt(0, 4)))
+                                 .outline(colours::black, wordOutline)
                                  .dimensions({325, 0})
                                  .align(Align::centre, VerticalAlign::middle)
                                  .at({size.width / 2, size.height / 1.17F});
         } else {
             bamboo.answer = &bamboo.pole->add<Sprite>(record.name).at({size.width / 2, size.height / 1.15F});
         }
-        bamboo.answer->scale(record.scale.x, record.scale.y).tag(record.tag);
+        bamboo.answer->scale(record.scale.x, record.scale.y).tag(record.tag).globalZ(answersLevel);
     }
 }
 
@@ -113,6 +118,7 @@ void Bamboo_Jump::addTarget() {
     if (entry_.objects.back().word) {
         board = &playLayer_.add<Label>(entry_.targetName, "GROBOLD.ttf", 80)
                      .colour({255, 255, 0})
+                     .outline(colours::black, wordOutline)
                      .shadow(colours::black, {2, -2})
                      .dimensions({325, 0})
                      .align(Align::centre, VerticalAlign::middle);
@@ -169,10 +175,9 @@ void Bamboo_Jump::jumpOnto(int index) {
                     if (!lastRow) landed();
                 });
     if (lastRow) {
-        jumper_.run(
-            delay(2.5), member(&Bamboo_Jump::boyJumpAnim), moveTo(0.7, farSide), [this] { across_ = true; },
-            delay(1), member(&Bamboo_Jump::boyWalkAnim), moveBy(2, {500, 0}), praiseAnswer,
-            member(&Bamboo_Jump::endPlay));
+        jumper_.run(delay(2.5), member(&Bamboo_Jump::boyJumpAnim), moveTo(0.7, farSide),
+                    member(&Bamboo_Jump::reachedFarSide), delay(1), member(&Bamboo_Jump::boyWalkAnim),
+                    moveBy(2, {500, 0}), praiseAnswer, member(&Bamboo_Jump::endPlay));
         return;
     }
     rowFirst_ = rowFirst_ == 0 ? 2 : 5;
@@ -189,6 +194,12 @@ void Bamboo_Jump::fallBy(int index) {
         jumpTo(2, back, 500, 1), member(&Bamboo_Jump::landed));
     jumping_ = true;
     hud_.countError();
+}
+
+void Bamboo_Jump::reachedFarSide() {
+    across_ = true;
+    // Nothing is left to read: from now on the bamboos' things lie under the HUD and its star screen.
+    for (const Bamboo& bamboo : bamboos_) bamboo.answer->globalZ(0);
 }
 
 void Bamboo_Jump::boyWalkStop() {

@@ -56,6 +56,7 @@ private:
     void fallBy(int index);
     void landed() { jumping_ = false; }
 
+    void reachedFarSide();
     void boyWalkStop();
     void boyJumpAnim();
     void comeBackAnim();

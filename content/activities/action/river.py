@@ -79,10 +79,11 @@ def _splash(frame):
 
 
 def _grass():
-    """480 x 116: reeds in front of the near bank."""
+    """480 x 116: reeds in front of the near bank. Under the sign board, which stands over its left 210,
+    they stay short, so that its legs stand in them and its face stays clear."""
     blades = []
     for index, x in enumerate(range(10, 470, 18)):
-        height = 60 + 40 * ((index * 7) % 5) / 4
+        height = (60 if x > 210 else 20) + (40 if x > 210 else 20) * ((index * 7) % 5) / 4
         blades.append(path(f"M{x - 8} 116Q{x} {116 - height} {x + 6} {116 - height - 10}Q{x + 4} {116 - height / 2} {x + 10} 116Z",
                            GREEN if index % 2 else darker(GREEN)))
     return picture(480, 116, rect(0, 90, 480, 26, GRASS), blades,

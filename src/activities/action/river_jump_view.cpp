@@ -17,6 +17,7 @@ constexpr std::array<Vec2, 7> linePlaces{
 constexpr std::array<int, 3> lineWidths{2, 3, 2};
 constexpr Vec2 startPlace{893, 486};
 constexpr Vec2 bank{320, 2};
+constexpr int startTargetZ = 1;  // over the character, who stands at 0 until the last jump
 // The character's scale before each line, after the last, and on the bank.
 constexpr std::array<float, 5> rowScales{0.35F, 0.4F, 0.45F, 0.5F, 0.55F};
 constexpr Seconds gestureRest = 3.9;
@@ -227,10 +228,15 @@ void River_Jump_View::addStartStone() {
     const std::string& text = crossing_.targetText;
     const float size = crossing_.words() && text.size() > 4 ? 35 : 65;
     stone.label = &stone.add<Label>(text, "cars.ttf", size).at({83, 70});
+    Node* target = stone.label;
     if (crossing_.pictures()) {
         stone.label->hide();
-        addPicture(stone, crossing_.hintPicture, {90, 100}, 100);
+        target = &addPicture(stone, crossing_.hintPicture, {90, 100}, 100);
     }
+    // The character stands on this stone from the start: its target is drawn in front of him, whole.
+    const Vec2 place = stone.toFrame(target->position());
+    adopt(*target);
+    target->at(place).z(startTargetZ);
 }
 
 void River_Jump_View::addLineStones() {

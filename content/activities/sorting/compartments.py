@@ -32,18 +32,11 @@ FRONT_HEIGHT = 440
 
 
 def _train_front():
-    """1000 x 440, at (499, 389) of the train: the engine and the wagons' fronts, with the frame under them. The
-    guide character stands before the engine, from x 60 to 205 and up to y 420, so the engine shows its front,
-    its lamp and a leading wheel left of him, and its dome, chimney and cab above his head."""
+    """1000 x 440, at (499, 389) of the train: the engine, with its own frame. The guide character stands before
+    the engine, from x 60 to 205 and up to y 420, so the engine shows its front, its lamp and a leading wheel
+    left of him, and its dome, chimney and cab above his head. Each wagon is a picture of its own."""
     y = lambda app_y: _art_y(389, FRONT_HEIGHT, app_y)  # noqa: E731
     x = lambda app_x: app_x + 1  # noqa: E731
-    frame = rect(x(240), y(292), 730, 17, darker(BROWN, 0.2), 6)
-    wagons = []
-    for middle, colour in zip(WAGONS, WAGON_COLOURS):
-        left = x(middle - 85)
-        wagons += [rect(left, y(400), 170, 110, colour, 14), rect(left, y(400), 170, 16, lighter(colour, 0.35), 8),
-                   rect(left + 10, y(318), 150, 8, darker(colour, 0.2), 4)]
-    couplers = [rect(x(middle + 85), y(300), 20, 8, INK) for middle in WAGONS[:3]]
     running_gear = [rect(x(4), y(292), 236, 16, darker(BROWN, 0.2), 6),
                     path(f"M{x(2)} {y(246)}L{x(58)} {y(246)}L{x(58)} {y(282)}Z", darker(INK, 0.1)),
                     circle(x(40), y(266), 20, INK), circle(x(40), y(266), 14, STONE), circle(x(40), y(266), 5, GOLD)]
@@ -53,14 +46,29 @@ def _train_front():
     cab = [rect(x(150), y(596), 88, 296, darker(RED, 0.15), 12), rect(x(140), y(606), 108, 18, INK, 8),
            rect(x(166), y(562), 56, 60, lighter(SKY, 0.3), 8)]
     chimney = [rect(x(26), y(592), 42, 120, INK, 6), rect(x(16), y(604), 62, 18, darker(INK, 0.2), 8)]
-    return picture(1000, FRONT_HEIGHT, frame, couplers, chimney, running_gear, boiler, cab, wagons)
+    return picture(1000, FRONT_HEIGHT, chimney, running_gear, boiler, cab)
 
 
-def _train_behind():
-    """760 x 200, at (621, 448): the back walls of the wagons, seen over their fronts."""
-    y = lambda app_y: _art_y(448, 200, app_y)  # noqa: E731
-    return picture(760, 200, [rect(middle - 241 - 80, y(428), 160, 40, darker(colour, 0.3), 10)
-                              for middle, colour in zip(WAGONS, WAGON_COLOURS)])
+# A wagon's front, from the coupler that joins it to what goes before it to the end of its frame, stands with
+# its middle on the wagon's middle at the train's y 337, 52 below the engine's; its back wall, seen over the
+# front, at y 408, 40 below the middle of the wagons' backs.
+WAGON_WIDTH, WAGON_HEIGHT = 230, 130
+WALL_WIDTH, WALL_HEIGHT = 160, 40
+
+
+def _wagon_front(colour):
+    """The wagon's body over its stretch of the frame, and the coupler on its left."""
+    half = WAGON_WIDTH / 2
+    y = lambda app_y: WAGON_HEIGHT / 2 - (app_y - 337)  # noqa: E731  the middle stands at the train's y 337
+    x = lambda offset: half + offset  # noqa: E731
+    return picture(WAGON_WIDTH, WAGON_HEIGHT,
+                   rect(x(-95), y(292), 190, 17, darker(BROWN, 0.2), 6), rect(x(-114), y(300), 30, 8, INK),
+                   rect(x(-85), y(400), 170, 110, colour, 14), rect(x(-85), y(400), 170, 16, lighter(colour, 0.35), 8),
+                   rect(x(-75), y(318), 150, 8, darker(colour, 0.2), 4))
+
+
+def _wagon_back(colour):
+    return picture(WALL_WIDTH, WALL_HEIGHT, rect(0, 0, WALL_WIDTH, WALL_HEIGHT, darker(colour, 0.3), 10))
 
 
 def _train_shadow():
@@ -153,7 +161,9 @@ def describe(content):
         "traiv_view_bg.png": _field(),
         "Truck_background_road.jpg": _road(),
         "01_Soating_2_Bonet.png": _train_front(),
-        "01_Soating_2_Bonet_Behind.png": _train_behind(),
+        "01_Soating_2_Bonet_Behind.png": picture(760, 200),  # each wagon's back wall is its own
+        **{f"train_wagon_{n}.png": _wagon_front(colour) for n, colour in enumerate(WAGON_COLOURS, 1)},
+        **{f"train_wagon_back_{n}.png": _wagon_back(colour) for n, colour in enumerate(WAGON_COLOURS, 1)},
         "01_Soating_2_Truck_Shadow.png": _train_shadow(),
         "01_Soating_2_Wheel.png": _wheel(),
         "CompartmentHIdden.png": _blank(160),

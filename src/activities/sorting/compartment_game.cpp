@@ -1,5 +1,6 @@
 #include "activities/sorting/compartment_game.h"
 
+#include <string>
 #include <utility>
 
 #include "activities/common/item.h"
@@ -11,6 +12,12 @@ namespace zuvo {
 namespace {
 
 constexpr std::array<float, 4> compartmentXs{328, 519, 704, 880};
+// A train has a wagon for each compartment, and no more: each wagon's front and back wall are pictures of
+// their own, below the engine's middle and the middle of the wagons' backs.
+constexpr float wagonDrop = 52;
+constexpr float wallDrop = 40;
+// The wagon that each wheel runs under; the first is the engine's.
+constexpr std::array<int, 8> wagonOfWheel{-1, 0, 1, 1, 2, 2, 3, 3};
 constexpr Vec2 outOfSight{10000, 10000};
 constexpr Seconds flight = 0.3;
 
@@ -49,6 +56,9 @@ void CompartmentGame::addTrain(const Look& look) {
         wheels_.push_back(&train_.add<Sprite>("01_Soating_2_Wheel.png").at(place).z(2));
     }
     for (std::size_t wheel = 1; wheel < wheels_.size(); ++wheel) wheels_[wheel]->scale(0.7);
+    for (std::size_t wheel = 0; wheel < wheels_.size(); ++wheel) {
+        wheels_[wheel]->visible(wagonOfWheel[wheel] < std::ssize(record_.compartments));
+    }
     const Vec2 stop = record_.compartments.size() == 2 ? Vec2{312, 0} : Vec2{0, 0};
     train_.run(moveTo(record_.compartments.size() == 2 ? 4 : 6, stop), [this] { trainStopped(); });
     turnWheels();
@@ -57,6 +67,9 @@ void CompartmentGame::addTrain(const Look& look) {
 void CompartmentGame::addCompartment(const Look& look, int index) {
     const CompartmentRecord::Compartment& compartment = record_.compartments[index];
     const Vec2 place{compartmentXs[index], look.compartmentY};
+    const std::string wagon = std::to_string(index + 1) + ".png";
+    train_.add<Sprite>("train_wagon_back_" + wagon).at({place.x, look.bonnetBehind.y - wallDrop});
+    train_.add<Sprite>("train_wagon_" + wagon).at({place.x, look.bonnet.y - wagonDrop}).z(2);
     const std::optional<std::string> word =
         compartment.name.starts_with("LABEL") ? std::optional(compartment.name.substr(5)) : std::nullopt;
     Sprite& picture = train_.add<Sprite>(word ? "Apple.png" : compartment.name).at(place).z(2);

@@ -18,6 +18,9 @@ constexpr Colour magenta{255, 0, 255};
 constexpr Vec2 thrownFrom{554, 516};
 constexpr float lowestPick = 50;  // a touch must land between these heights
 constexpr float highestPick = 485;
+// The carrier and its seats swim in front of the things in the water, so that a thing sinking past a seat
+// never looks seated; the thing in the finger is drawn over them, and the water's surface over all.
+constexpr int carrierZ = 5;
 constexpr std::array<Vec2, Ocean_Boat_View::seatCount> seatPositions{
     {{427, 132}, {586, 132}, {744, 132}, {900, 132}}};
 
@@ -88,7 +91,7 @@ Ocean_Boat_View::Ocean_Boat_View(Worksheet worksheet, OceanBoatEntry entry)
       worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Ocean_Boat_View").z(500).slideGuideIn(660).hideCharacter()),
       splash_(add<Sprite>("Water_Put_1.png").at({-559, 502}).scale(2.5, 1.5).z(4).hide()),
-      itemLayer_(add<Layer>().at({1000, 0}).z(1)) {
+      itemLayer_(add<Layer>().at({1000, 0}).z(carrierZ)) {
     addSea();
     addBoat();
     addHint();
@@ -165,6 +168,7 @@ void Ocean_Boat_View::landOnBoat() {
     hud_.allInput(true);
     every(2.0, &Ocean_Boat_View::throwAnimation);
     worksheet_.endsWithPlay(*this, &Ocean_Boat_View::throwAnimation);
+    worksheet_.endsWithPlay(*this, &Ocean_Boat_View::throwNextItem);  // a throw under way is the last
 }
 
 void Ocean_Boat_View::throwAnimation() {

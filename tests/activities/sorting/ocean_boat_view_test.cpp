@@ -129,6 +129,22 @@ TEST_F(Boat, TheFourthSeatEndsTheThrowsAndTheHintButNotItsVoice) {
     EXPECT_GE(std::ranges::count(takeSounds(), voice), 1);
 }
 
+// The fourth seat taken while the character is in mid-throw: the thing he was about to throw stays in the
+// boat.
+TEST_F(Boat, NoThingIsThrownAfterTheFourthSeat) {
+    openKey("Game_12");
+    for (int seat = 0; seat < 3; ++seat) dropAt(waitForThing(true), seatPlace(seat));
+    ThrownThing& last = waitForThing(true);
+    takeSounds();
+    ASSERT_TRUE(waitUntil([&] { return timesPlayed("WaterPut.ogg") > 0; }, 5));
+    wait(1.6);  // the next throw has begun, and its thing is about to leave his hand
+    dropAt(last, seatPlace(3));
+    const auto before = nodes<ThrownThing>();
+    wait(1.5);
+    ASSERT_EQ(seated().size(), 4U);
+    for (ThrownThing* thing : nodes<ThrownThing>()) EXPECT_TRUE(std::ranges::count(before, thing) == 1);
+}
+
 // Touches come on again 0.2 s after the fourth seat, though no thing can be picked; the
 // completion keeps its time, and the star screen shows two seconds after it.
 TEST_F(Boat, AfterTheFourthSeatTouchesComeBackButNoThingIsPicked) {

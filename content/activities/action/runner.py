@@ -84,5 +84,6 @@ def describe(content):
     content.add("jump and collect the right answers.ogg", voice("Jump and collect the right answers!"))
     entries = {key: entry for key in table.keys(ACTIVITY) if (entry := _entry(content, key))}
     content.add("Run_and_Jump.plist", plist(entries))
-    content.instruct(ACTIVITY, "Jump into the right answers")
+    # Only once "Tap on the screen to JUMP" has faded, at 3 s: one instruction at a time.
+    content.instruct(ACTIVITY, "Jump into the right answers", delay=3.0)
     content.serve(ACTIVITY, keys=entries)

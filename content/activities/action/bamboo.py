@@ -28,7 +28,8 @@ LAND_HEIGHT = 378  # the land picture stands at (512, 189)
 
 def _background():
     far = [scenery.hill(430, lighter(LIME, 0.35), 50, 1.3, 0.3), scenery.hill(470, LIME, 40, 1.8, 0.7)]
-    return backdrop(scenery.sky(), scenery.sun(880, 110), far,
+    # The sun keeps left of where the baseball ground, which shares this sky, stands its right floodlight.
+    return backdrop(scenery.sky(), scenery.sun(700, 85), far,
                     [scenery.pine(x, 500, 120 + 30 * (index % 2), lighter(FOREST, 0.2))
                      for index, x in enumerate(range(60, 1024, 140))])
 

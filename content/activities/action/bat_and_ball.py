@@ -17,7 +17,7 @@ BALL = "Word_Building_2_ball_1.png"
 SHADOW = "cricket_ball_shadow.png"
 # The ball comes down onto the batsman and grows as it passes him: at this size it leaves him in view.
 BALL_SIZE = 240
-BALL_TEXT_WIDTH = 174  # in the ball's own picture
+BALL_TEXT_WIDTH = 204  # in the ball's own picture, whose middle is 230 across
 BALL_FONT_SIZE = 102
 QUESTION_FONT_SIZE = 136
 # Where a colour is asked for, the two wrong balls are tinted red and yellow: their texts say so.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr Seconds bowlingInterval = 4.0;
 constexpr int answerEvery = 4;
+constexpr float ballTextEdge = 4;
 
 }  // namespace
 
@@ -53,6 +54,7 @@ void BatAndBallGame::bowlNext() {
     ball.at(form_.ballStart).scale(form_.ballScale).tag(ballType_).z(form_.ballZ);
     ball.add<Label>(entry_.options[type], form_.ballFont, entry_.fontSizes[type])
         .colour(colours::red)
+        .outline(colours::black, ballTextEdge)  // red alone is lost on a red or a yellow ball
         .at(ball.size().centre());
     ball_ = &ball;
 

@@ -19,7 +19,8 @@ GLASS_RADIUS = WINDOW_RADIUS - 18
 
 # In the porthole, a picture is about 100 across, a word fits the glass, and no larger than 0.6.
 TOY_FIT = ToyFit(picture_scale=0.25, font_size=85, wrap_width=330, width=110, height=90, most=0.6)
-BOARD_FIT = ToyFit(picture_scale=0.3, font_size=85, wrap_width=300, width=200, height=96, most=1.0)
+# The board's face is 92 high: a word keeps clear of its edges, its tall letters too.
+BOARD_FIT = ToyFit(picture_scale=0.3, font_size=85, wrap_width=300, width=200, height=80, most=1.0)
 
 
 def _hull():

@@ -20,6 +20,10 @@ int rowOrder(int slot) {
 
 const Colour labelColours[] = {colours::red,     {0, 0, 255},     {41, 94, 1},     {100, 100, 200},
                                colours::magenta, colours::orange, colours::yellow, {113, 47, 8}};
+// The pale ones, from the lilac on, are weak on the pale glass alone: they get a dark edge.
+constexpr int firstPale = 3;
+constexpr int lastPale = 6;
+constexpr Colour portholeEdge{25, 35, 80};
 
 // A full turn, shrinking to nothing and growing back on the way.
 Action spin(const PickObject& record) {
@@ -89,10 +93,12 @@ void SubMarine_View::addToy(MatchToy& toy, int index, int slot) {
     porthole.drawOnWholeUnits().run(delay(index * 0.2), forever(moveBy(2, {0, -6}), moveBy(2, {0, 6})));
     toy.holder = &porthole;
     toy.picture = &porthole.add<Sprite>(record.word ? "Apple.png" : record.name);
+    const int colour = randomInt(0, 7);
     toy.word = &porthole.add<Label>(record.word.value_or(""), "GROBOLD.ttf", 85)
                     .dimensions({330, 0})
                     .align(Align::centre)
-                    .colour(labelColours[randomInt(0, 7)]);
+                    .colour(labelColours[colour])
+                    .outline(portholeEdge, colour >= firstPale && colour <= lastPale ? 6 : 0);
     for (Node* form : {static_cast<Node*>(toy.picture), static_cast<Node*>(toy.word)}) {
         form->at(record.position).scale(record.scale.x, record.scale.y).tag(record.tag);
     }

@@ -6,7 +6,7 @@ import math
 import table
 from activities.action.search_toys import ToyFit, search_entry
 from kit.files import backdrop, picture, plist
-from kit.palette import BLUE, CORAL, CREAM, INK, RED, SAND, WATER, WHITE, WOOD, darker, lighter
+from kit.palette import BLUE, CORAL, CREAM, INK, RED, SAND, WATER, WHITE, darker, lighter
 from kit.sound import voice
 from kit.svg import circle, ellipse, gradient, path, radial, rect, stroke
 
@@ -16,7 +16,8 @@ POOL_TOP = 100  # from the frame's top: the deck shows above the water
 
 # A toy stands in its tube, its foot at (138, 50): pictures about 112 high, words at 0.5 at most.
 TOY_FIT = ToyFit(picture_scale=0.2, font_size=100, wrap_width=400, width=130, height=84, most=0.42)
-BOARD_FIT = ToyFit(picture_scale=0.28, font_size=80, wrap_width=400, width=170, height=100, most=0.6)
+# A word stands on the board's y 560 and grows upward, over its face, which is 176 across and 160 above that.
+BOARD_FIT = ToyFit(picture_scale=0.28, font_size=80, wrap_width=400, width=160, height=140, most=1.0)
 BOARD_TAG = 5  # any tag works, so long as its matches carry it too
 
 
@@ -55,11 +56,11 @@ def _tube():
 
 
 def _chair():
-    """Drawn at (53, 600), so that its left part lies beyond the frame; the board shows at (105, 560) up."""
-    legs = [stroke("M130 222L150 160", darker(WOOD, 0.2), 14), stroke("M280 222L260 160", darker(WOOD, 0.2), 14),
-            stroke("M136 206H274", WOOD, 10)]
-    sign = [rect(102, 40, 196, 170, darker(RED, 0.15), 26), rect(112, 50, 176, 150, WHITE, 20)]
-    return picture(300, 340, legs, sign)
+    """Drawn at (53, 600), so that its left part lies beyond the frame; the board shows at (105, 560) up, so
+    its dark face, on which the white word reads, reaches 20 below that, from the frame's y 540 to 720."""
+    # It has no legs: below it the first tube's toy stands up to y 510.
+    sign = [rect(102, 40, 196, 200, darker(RED, 0.15), 26), rect(112, 50, 176, 180, darker(BLUE, 0.45), 20)]
+    return picture(300, 340, sign)
 
 
 def _pearl():

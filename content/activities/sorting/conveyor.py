@@ -49,6 +49,9 @@ def _front():
                    [circle(x, 44, 5, GOLD) for x in range(30, 1024, 80)])
 
 
+_PLATE_ROOM = 94  # the width that a hint's word may take on the truck's white plate, 110 across
+
+
 def _truck():
     """424 x 240, facing left: a cab, and a low bed on the right whose side hides the lower half of the cargo
     at y 144 to 158 (art 82 to 96). The white panel between the wheels shows the hint at (205, 78)."""
@@ -83,7 +86,7 @@ def _entry(content, key):
     for side in sides:
         if words:
             hints.append(side.word)
-            scales.append(float(min(40, int(140 / text_width(side.word, 1)))))
+            scales.append(float(min(40, int(_PLATE_ROOM / text_width(side.word, 1)))))
         else:
             hints.append(vocabulary.picture_file(content, side.members[0]))
             scales.append(_HINT_SCALE)

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int mostTrucks = 4;
 constexpr Vec2 beltStart{-200, 150};
+// Standing at x 52, the character is drawn small enough that his arms stay inside the frame when he cheers.
+constexpr float characterScale = 0.29F;
 
 struct TruckPlace {
     Vec2 parked;
@@ -79,7 +81,7 @@ sorting_pattern_1::sorting_pattern_1(Worksheet worksheet, ConveyorSortEntry entr
     : entry_(std::move(entry)),
       worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "sorting_pattern_1").z(1000).slideGuideIn(670).hideCharacter()),
-      character_(add<ActivityCharacter>().at({52, 1500}).scale(-0.35, 0.35).z(6)) {
+      character_(add<ActivityCharacter>().at({52, 1500}).scale(-characterScale, characterScale).z(6)) {
     addScenery();
     for (int truck = 0; truck < entry_.trucks; ++truck) addTruck(truck);
     driveCar();
@@ -160,7 +162,7 @@ void sorting_pattern_1::pickThingOf(int group) {
 }
 
 void sorting_pattern_1::jumpIn() {
-    land(character_, {52, 166}, {-0.35, 0.35}).then("Idle");
+    land(character_, {52, 166}, {-characterScale, characterScale}).then("Idle");
     character_.idleEvery(randomInt(3, 5));
 }
 

@@ -88,9 +88,10 @@ def _frame():
 
 
 def _bubble():
-    """260 x 200; its tail points down at the lower left, where its anchor (0.4, 0.2) is."""
-    return picture(260, 200, path("M30 10H240Q256 10 256 26V140Q256 156 240 156H120L100 196L92 156H30"
-                                  "Q14 156 14 140V26Q14 10 30 10Z", WHITE, stroke=lighter(BLUE, 0.3),
+    """260 x 200; its tail points down at the lower left, where its anchor (0.4, 0.2) is. Its body, 192 across
+    about the middle, keeps the boy's mirrored bubble clear of the owl's cloud at the top left."""
+    return picture(260, 200, path("M50 10H210Q226 10 226 26V140Q226 156 210 156H120L100 196L92 156H50"
+                                  "Q34 156 34 140V26Q34 10 50 10Z", WHITE, stroke=lighter(BLUE, 0.3),
                                   stroke_width=5))
 
 
@@ -117,7 +118,7 @@ def _entry(content, key):
     hints = {}
     for k, side in enumerate(sides, 1):
         if word_hints:
-            hints[f"hint_image_{k}"], hints[f"Scale_{k}"] = side.word, _word_size(side.word, 200, 56)
+            hints[f"hint_image_{k}"], hints[f"Scale_{k}"] = side.word, _word_size(side.word, 168, 56)
         else:
             first = side.members[0] if own else vocabulary.picture_file(content, side.members[0])
             hints[f"hint_image_{k}"], hints[f"Scale_{k}"] = first, _HINT

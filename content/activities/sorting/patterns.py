@@ -20,7 +20,7 @@ _SCALE = 0.2  # of a 400 x 400 picture: 80 on a plate of 100
 
 # Patterns of things, for the keys that say nothing, in turn; and those that a key names.
 _THEMES = ("apple, banana", "ball, kite, drum", "sun, moon, cloud, star", "car, bus", "fish, crab, turtle",
-           "cat, dog, cow, duck", "rose, sunflower", "cup, plate, spoon", "pencil, book, bag, crayon",
+           "cat, pig, cow, duck", "rose, sunflower", "cup, plate, spoon", "pencil, book, bag, crayon",
            "carrot, tomato, peas")
 _NAMED = {
     "2d_shape_1": "circle, triangle", "2d_shape_2": "square, star, heart", "3d_shape_1": "cube, sphere",
@@ -71,15 +71,17 @@ def _background():
 
 
 def _board():
-    """880 x 630 at (513, 337): a cloth with the rows, and a shelf along its foot for the answer plates."""
+    """880 x 630 at (513, 337): a cloth with the rows, and a shelf along its foot for the answer plates. The
+    cloth reaches from the frame's x 87 to 931 and down from its y 126, so that the outer plates lie on it."""
     squares = [rect(40 + x, 30 + y, 40, 40, lighter(CORAL, 0.75)) for y in range(0, 480, 80) for x in range(0, 800, 80)]
     return picture(880, 630, rect(6, 10, 868, 614, darker(WOOD, 0.3), 30), rect(0, 0, 868, 614, WOOD, 30),
-                   rect(24, 20, 820, 490, CREAM, 20), squares, rect(24, 530, 820, 70, darker(WOOD, 0.15), 16))
+                   rect(14, 10, 844, 500, CREAM, 20), squares, rect(24, 530, 820, 70, darker(WOOD, 0.15), 16))
 
 
 def _plate():
-    return picture(100, 100, ellipse(50, 54, 48, 44, INK, opacity=0.15), circle(50, 50, 47, WHITE),
-                   circle(50, 50, 38, lighter(SAND, 0.5)), circle(50, 50, 47, "none", stroke=GOLD, stroke_width=3))
+    """100 x 100, the touch area; the plate itself is 88 across, so that the rows keep a gap."""
+    return picture(100, 100, ellipse(50, 53, 45, 42, INK, opacity=0.15), circle(50, 50, 44, WHITE),
+                   circle(50, 50, 36, lighter(SAND, 0.5)), circle(50, 50, 44, "none", stroke=GOLD, stroke_width=3))
 
 
 def _question_mark():

@@ -17,6 +17,7 @@ constexpr Vec2 climberStart{485, 20};
 constexpr Vec2 boardPlace{955, 708};
 constexpr float climberScale = 0.35F;
 constexpr Seconds climb = 1.5;
+constexpr Seconds passedRowFade = 0.5;
 
 const std::vector<Vec2> cloudStarts{{-150, 625},  {-200, 550},  {-250, 920},  {-300, 850},
                                     {-350, 1215}, {-400, 1145}, {-150, 1515}, {-200, 1440},
@@ -197,6 +198,11 @@ void Tree_Jump::climbTo(int row, TreeObject& object) {
         climber_.run(moveTo(climb, {landing.x, 5}), upright, member(&Tree_Jump::landed));
         after(1.4, &Tree_Jump::idleAfterJump);
         climbLayer_.run(moveBy(climb, {0, -drop}));
+        // The row that he now stands on comes to rest under the HUD's panels; what is left of it is no
+        // longer to be picked, and goes.
+        for (TreeObject& other : objects_[row]) {
+            if (&other != &object) other.node->run(delay(climb), fadeOut(passedRowFade));
+        }
     } else {
         atTop_ = true;
         climber_.run(moveTo(climb, landing - Vec2{0, static_cast<float>(entry_.landingOffset)}),

@@ -168,6 +168,8 @@ def describe(content):
         "01_Soating_2_Truck_Shadow.png": _train_shadow(),
         "01_Soating_2_Wheel.png": _wheel(),
         "CompartmentHIdden.png": _blank(160),
+        # Under the pictures on the wagons and on the blue holders: a blue square or a red ball stays seen.
+        "train_plate.png": picture(112, 104, rect(2, 2, 108, 100, WHITE, 18, stroke=lighter(STONE, 0.3), stroke_width=3)),
         # The holders are the television's buttons, "Tv_missing_button.png" (activities.numbers).
         "train_Button.png": _blank(120),
         "Button.png": _blank(220),  # also the bath's probe: at 153 or less the bath could lock

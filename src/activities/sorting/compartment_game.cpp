@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/common/item.h"
+#include "activities/common/written_word.h"
 #include "app/hud/activity_feedback.h"
 #include "app/hud/star_count.h"
 #include "engine/audio/audio.h"
@@ -16,6 +17,7 @@ constexpr std::array<float, 4> compartmentXs{328, 519, 704, 880};
 // their own, below the engine's middle and the middle of the wagons' backs.
 constexpr float wagonDrop = 52;
 constexpr float wallDrop = 40;
+constexpr const char* platePicture = "train_plate.png";
 // The wagon that each wheel runs under; the first is the engine's.
 constexpr std::array<int, 8> wagonOfWheel{-1, 0, 1, 1, 2, 2, 3, 3};
 constexpr Vec2 outOfSight{10000, 10000};
@@ -72,6 +74,7 @@ void CompartmentGame::addCompartment(const Look& look, int index) {
     train_.add<Sprite>("train_wagon_" + wagon).at({place.x, look.bonnet.y - wagonDrop}).z(2);
     const std::optional<std::string> word =
         compartment.name.starts_with("LABEL") ? std::optional(compartment.name.substr(5)) : std::nullopt;
+    if (!word) train_.add<Sprite>(platePicture).at(place).z(2);  // a picture of the wagon's colour stays seen
     Sprite& picture = train_.add<Sprite>(word ? "Apple.png" : compartment.name).at(place).z(2);
     if (word) {
         picture.opacity(0);
@@ -93,6 +96,9 @@ void CompartmentGame::addThing(const Look& look, int index) {
                          .at(look.holderPlace(index, static_cast<int>(record_.things.size())))
                          .scale(look.holderScale)
                          .z(look.holderZ);
+    if (!look.holderPlate.empty() && !writtenWord(entry.name)) {
+        holder.add<Sprite>(look.holderPlate).at(holder.size().centre());
+    }
     PictureOrWord& picture = holder.add<PictureOrWord>(entry.name, "cars.png", 80).at(holder.size().centre());
     writing(picture.word, anyColour(), 3);
     if (!picture.showsWord()) picture.scale(StarCount::scaleToFit(picture, entry.size, entry.size));

@@ -33,6 +33,8 @@ public:
         int trainZ;
 
         std::string holderPicture;
+        std::string
+            holderPlate;  // under a picture in its holder, where the holder's colour could hide it; or none
         int holderZ;
         float holderScale;
         std::function<Vec2(int thing, int count)> holderPlace;

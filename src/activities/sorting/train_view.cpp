@@ -29,6 +29,7 @@ CompartmentGame::Look trainLook() {
             .wordsInAnyColour = false,
             .trainZ = 0,
             .holderPicture = "Tv_missing_button.png",
+            .holderPlate = "train_plate.png",
             .holderZ = 0,
             .holderScale = 1,
             .holderPlace = [](int thing, int) { return thing < std::ssize(slots) ? slots[thing] : waiting; },

@@ -96,8 +96,9 @@ def _field():
 def _road():
     """The road under a wide sky, where the things sit on clouds."""
     road_y = 768 - ROAD
-    # The sun keeps left of where the cricket ground, which shares this sky, stands its right floodlight.
-    return backdrop(scenery.sky(), scenery.sun(700, 70, 45), scenery.hill(road_y - 120, mix(GRASS, SKY, 0.4), 30),
+    # The sun keeps left of where the cricket ground, which shares this sky, stands its right floodlight, and
+    # between the clouds that carry things there.
+    return backdrop(scenery.sky(), scenery.sun(765, 62, 40), scenery.hill(road_y - 120, mix(GRASS, SKY, 0.4), 30),
                     scenery.hill(road_y - 60, GRASS, 20), rect(0, road_y - 20, 1024, 120, darker(STONE, 0.25)),
                     [rect(x, road_y + 40, 60, 8, WHITE, 4) for x in range(20, 1024, 120)],
                     rect(0, road_y - 24, 1024, 8, lighter(STONE, 0.3)))

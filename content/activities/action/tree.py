@@ -11,6 +11,7 @@ from kit.files import picture, plist
 from kit.palette import BROWN, FOREST, GRASS, GREEN, LIME, MIST, SKY, WHITE, darker, lighter, mix
 from kit.sound import voice
 from kit.svg import circle, ellipse, gradient, path, rect, stroke
+from kit.text import text_width
 
 ACTIVITY = "Tree_Jump"
 HEIGHT = 1536
@@ -23,6 +24,11 @@ EVEN_Y = (550, 850, 1145, 1440, 1740, 2035, 2330, 2625)
 LOWERED = {(0, 5): 490}
 PICTURE_SCALE = 0.3  # 400 x 400 things come to 120, under the 150 between two slots
 WORD_SCALE = 0.6
+WORD_SIZE = 90
+# A word may stand in the first slot or the last, 75 and 79 from the edges: its width keeps inside the frame.
+WIDEST_WORD = 140
+# The target's board at the top right shows a word at 85 across its face, 133 wide.
+BOARD_WORD_SIZE, BOARD_ROOM = 85, 120
 TRUNK = 90
 
 
@@ -91,10 +97,16 @@ def _cloud():
     return picture(220, 110, scenery.cloud(110, 58, 210))
 
 
+def _word_scale(words, size=WORD_SIZE, room=WIDEST_WORD, largest=WORD_SCALE):
+    """One scale for every word of the sheet, so that its size gives nothing away, at which the widest fits."""
+    return round(min(largest, room / max(text_width(str(word), size) for word in words)), 3)
+
+
 def _rows(items, right_tag, rng):
     """Eight rows of six: in each, one or two right things among wrong ones, all of one scale."""
     rows = {}
     wrong = list(items.wrong)
+    word_scale = PICTURE_SCALE if items.which_type == PICTURES else _word_scale([*items.right, *wrong])
     for row in range(8):
         rights = 2 if row % 3 == 2 and len(items.right) > 0 else 1
         names = [items.right[(row + index) % len(items.right)] for index in range(rights)]
@@ -102,7 +114,7 @@ def _rows(items, right_tag, rng):
         rng.shuffle(names)
         rows[f"Row_{row + 1}"] = {
             f"Object_{slot + 1}": pick_object(items, name, right_tag if name in items.right else 2 + wrong.index(name),
-                                          PICTURE_SCALE, WORD_SCALE)
+                                          PICTURE_SCALE, word_scale)
             for slot, name in enumerate(names)}
         for (lowered_row, slot), height in LOWERED.items():
             if lowered_row == row:
@@ -113,9 +125,10 @@ def _rows(items, right_tag, rng):
 def _entry(content, key):
     items = pick_items(content, key, ACTIVITY, 5)
     rng = random.Random(key)
-    target = {"Name": items.target if items.which_type == PICTURES else "LABEL" + items.target,
-              "Pos_X": 0, "Pos_Y": 0, "Scale_X": 0.3 if items.which_type == PICTURES else 0.7,
-              "Scale_Y": 0.3 if items.which_type == PICTURES else 0.7, "Tag": 1, "Sound": items.sound}
+    pictured = items.which_type == PICTURES
+    scale = 0.3 if pictured else _word_scale([items.target], BOARD_WORD_SIZE, BOARD_ROOM, 0.7)
+    target = {"Name": items.target if pictured else "LABEL" + items.target,
+              "Pos_X": 0, "Pos_Y": 0, "Scale_X": scale, "Scale_Y": scale, "Tag": 1, "Sound": items.sound}
     return {**_rows(items, 1, rng), "Target": target}
 
 

@@ -33,20 +33,22 @@ FRONT_HEIGHT = 440
 
 def _train_front():
     """1000 x 440, at (499, 389) of the train: the engine, with its own frame. The guide character stands before
-    the engine, from x 60 to 205 and up to y 420, so the engine shows its front, its lamp and a leading wheel
-    left of him, and its dome, chimney and cab above his head. Each wagon is a picture of its own."""
+    the engine, from x 60 to 205 and up to y 420, so the engine shows its front and a leading wheel left of him,
+    and its boiler with its lamp, its dome, chimney and cab above his head. Each wagon is a picture of its own."""
     y = lambda app_y: _art_y(389, FRONT_HEIGHT, app_y)  # noqa: E731
     x = lambda app_x: app_x + 1  # noqa: E731
     running_gear = [rect(x(4), y(292), 236, 16, darker(BROWN, 0.2), 6),
                     path(f"M{x(2)} {y(246)}L{x(58)} {y(246)}L{x(58)} {y(282)}Z", darker(INK, 0.1)),
                     circle(x(40), y(266), 20, INK), circle(x(40), y(266), 14, STONE), circle(x(40), y(266), 5, GOLD)]
-    boiler = [rect(x(10), y(484), 222, 192, RED, 20), rect(x(10), y(484), 50, 192, darker(RED, 0.2), 18),
-              circle(x(32), y(442), 17, YELLOW), circle(x(32), y(442), 9, lighter(YELLOW, 0.5)),
-              rect(x(60), y(470), 170, 12, GOLD, 6), ellipse(x(128), y(488), 30, 18, GOLD)]
+    # The boiler rides high, over the guide's head, on a dark tank that stands behind him.
+    tank = [rect(x(10), y(430), 222, 138, darker(RED, 0.45), 16), rect(x(10), y(430), 50, 138, darker(RED, 0.55), 14)]
+    boiler = [rect(x(10), y(540), 222, 120, RED, 20), rect(x(10), y(540), 50, 120, darker(RED, 0.2), 18),
+              circle(x(32), y(486), 17, YELLOW), circle(x(32), y(486), 9, lighter(YELLOW, 0.5)),
+              rect(x(60), y(526), 170, 12, GOLD, 6), ellipse(x(128), y(544), 30, 18, GOLD)]
     cab = [rect(x(150), y(596), 88, 296, darker(RED, 0.15), 12), rect(x(140), y(606), 108, 18, INK, 8),
            rect(x(166), y(562), 56, 60, lighter(SKY, 0.3), 8)]
     chimney = [rect(x(26), y(592), 42, 120, INK, 6), rect(x(16), y(604), 62, 18, darker(INK, 0.2), 8)]
-    return picture(1000, FRONT_HEIGHT, chimney, running_gear, boiler, cab)
+    return picture(1000, FRONT_HEIGHT, chimney, running_gear, tank, boiler, cab)
 
 
 # A wagon's front, from the coupler that joins it to what goes before it to the end of its frame, stands with

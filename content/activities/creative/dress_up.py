@@ -6,7 +6,7 @@ from kit.files import backdrop, picture
 from kit.palette import CREAM, GOLD, INK, LILAC, PINK, WOOD, darker, lighter
 from kit.scenery import bunting
 from kit.svg import circle, ellipse, rect
-from kit.things import thing
+from kit.things import outline, thing
 
 _ICON = 72
 _ICONS = {"icon_shirt.png": "t-shirt", "icon_pent.png": "jeans", "icon_glass.png": "glasses",
@@ -30,9 +30,14 @@ def _icon(name):
     return picture(_ICON, _ICON, thing(name, _ICON / 2, _ICON / 2, _ICON))
 
 
+def _garment_icon(name):
+    """Uncoloured, as on a colouring page: each tap puts the garment on in the next of its colours."""
+    return picture(_ICON, _ICON, outline(name, _ICON / 2, _ICON / 2, _ICON - 4, line_width=3))
+
+
 def describe(content):
     content.add("Dressup_BG.jpg", _background())
-    content.add_all({file: _icon(name) for file, name in _ICONS.items()})
+    content.add_all({file: _garment_icon(name) for file, name in _ICONS.items()})
     content.add_all({f"CM_Helper_{number}.png": _icon(name) for number, name in enumerate(_HELPERS)})
     content.add_all({f"CM_Helper_Girl_{number}.png": _icon(name) for number, name in _GIRL_HELPERS.items()})
     for girl in (False, True):

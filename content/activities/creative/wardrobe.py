@@ -45,6 +45,12 @@ GLASSES = part(-104, -170, 104, -92, circle(-48, -130, 34, WHITE, opacity=0.85),
                stroke("M-14-134Q0-144 14-134M-82-134H-100M82-134H100", INK, 7),
                circle(-48, -130, 34, "none", stroke=INK, stroke_width=7),
                circle(48, -130, 34, "none", stroke=INK, stroke_width=7))
+# Reading glasses: thin frames and clear lenses, so that the eyes show through.
+SPECTACLES = part(-104, -170, 104, -92, circle(-48, -130, 32, WHITE, opacity=0.12),
+                  circle(48, -130, 32, WHITE, opacity=0.12),
+                  stroke("M-16-134Q0-144 16-134M-80-134H-100M80-134H100", WHITE, 5),
+                  circle(-48, -130, 32, "none", stroke=WHITE, stroke_width=5),
+                  circle(48, -130, 32, "none", stroke=WHITE, stroke_width=5))
 SCARF = part(-84, -200, 84, -40, path("M-74-196Q0-150 74-196L80-160Q0-116-80-160Z", WHITE),
              path("M26-160L52-48H20L8-150Z", WHITE), _shaded("M26-160L52-48H44L20-150Z"))
 APRON = part(-64, -150, 64, 96, path("M-40-146H40V-96L62 92H-62L-40-96Z", WHITE), _shaded("M-62 80H62V92H-62Z"))
@@ -179,7 +185,7 @@ def helpers(girl):
         doctor = [piece for piece in doctor if piece[0] != "Dress/doctor/Pant"]
     teacher = [("Dress/teacher/Dress", "torso", COAT, PURPLE), ("Dress/teacher/Left", "left arm", SLEEVE, PURPLE),
                ("Dress/teacher/Pant", "legs", TROUSERS, darker(PURPLE, 0.3)),
-               ("Dress/teacher/Right", "right arm", SLEEVE, PURPLE), ("Dress/teacher/Glass", "head", GLASSES, INK),
+               ("Dress/teacher/Right", "right arm", SLEEVE, PURPLE), ("Dress/teacher/Glass", "head", SPECTACLES, INK),
                ("Dress/teacher/Shose_L", "left foot", SHOE, BROWN), ("Dress/teacher/Shose_R", "right foot", SHOE,
                                                                       BROWN)]
     return (_helper("Carpenter", darker(GOLD, 0.1), darker(BLUE, 0.2), BROWN, ORANGE)

@@ -159,7 +159,7 @@ def dress_up(girl):
     w.variants(left, w.arm, LONG_SLEEVE, WARM, "left")
     w.variants(right, w.arm, LONG_SLEEVE, WARM, "right")
     w.variants("Dress/Winter/Pant/%d", w.legs, TROUSERS, (NIGHT, BROWN, INK, FOREST, darker(BLUE, 0.2)))
-    w.variants("Dress/Winter/Skaf/%d", w.torso, SCARF, (RED, GOLD, TEAL, PINK, LILAC))
+    w.variants("Dress/Winter/Skaf/%d", w.torso, SCARF, (GOLD, TEAL, RED, PINK, LILAC))  # no scarf of the top of its number
     for side, name in (("left", "Left"), ("right", "Right")):
         w.variants(f"Dress/Winter/Shose/{name}/%d", w.foot, BOOT, (BROWN, INK, RED, NIGHT, darker(WOOD, 0.2)), side)
     w.variants("Dress/Winter/Cap/%d", w.head, BEANIE, (RED, BLUE, GREEN, PURPLE, ORANGE))

@@ -113,7 +113,9 @@ def describe(content):
     content.add("ans_select_penal.png", picture(32, 280, rect(0, 0, 32, 280, WHITE)))
     content.share("select a right answer and drag it to right place.ogg",
                   voice("Select the right answer, and drag it to the right place."))
-    content.instruct("select_answer", "Find the right answer", at=(522, 196))
+    # Both the naming game and the picture question show it: the top strip, between the owl and the menu tab, is
+    # clear on both.
+    content.instruct("select_answer", "Find the right answer", at=(296, 735), size=29)
 
     turns = {key: turn for row in table.rows(ACTIVITY) for turn, key in enumerate(row.keys)}
     content.add("select_ans.plist", plist({key: _entry(content, key, turn) for key, turn in turns.items()}))

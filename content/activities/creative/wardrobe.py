@@ -63,7 +63,8 @@ WARM = (darker(RED, 0.1), NIGHT, FOREST, darker(PURPLE, 0.1), BROWN)
 FEET = (RED, BLUE, BROWN, PURPLE, darker(STONE, 0.3))
 
 def _vest(look):
-    return replace(look, shirt="#f2efe9", pattern="", badge="", shorts="#f2efe9", plait=look.plait,
+    """What the child wears under every garment. Its thighs are bare: the summer shorts end above them."""
+    return replace(look, shirt="#f2efe9", pattern="", badge="", shorts=None, plait=look.plait,
                    seat=part(-80, -32, 80, 40, rect(-76, -30, 152, 62, "#f2efe9", 24)))
 
 

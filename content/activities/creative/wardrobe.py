@@ -6,7 +6,7 @@ from dataclasses import replace
 
 from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GREEN, INK, LILAC, NIGHT, ORANGE, PINK, PURPLE,
                          RED, SKY, STONE, TEAL, WATER, WHITE, WOOD, YELLOW, darker, lighter)
-from kit.svg import circle, group, path, rect, stroke
+from kit.svg import circle, ellipse, group, path, rect, stroke
 from rig import gestures
 from rig.children import BOY, GIRL
 from rig.person import Person
@@ -38,6 +38,8 @@ CAP = part(-134, -304, 186, -186, path("M-122-212Q-112-298 0-300Q112-298 122-212
            path("M60-222H182Q174-196 130-192H60Z", WHITE), _shaded("M-122-212H122V-200H-122Z"))
 BEANIE = part(-134, -330, 134, -186, path("M-124-200Q-120-300 0-302Q120-300 124-200Z", WHITE),
               circle(0, -306, 22, WHITE), _shaded("M-124-224H124V-200H-124Z"))
+SUN_HAT = part(-172, -312, 172, -172, ellipse(0, -200, 168, 26, WHITE),
+               path("M-98-204Q-94-298 0-302Q94-298 98-204Z", WHITE), _shaded("M-97-232H97V-206H-97Z"))
 HOOD = part(-172, -306, 172, -50, path("M-162-56Q-172-300 0-302Q172-300 162-56Q150-206 0-214Q-150-206-162-56Z",
                                        WHITE))
 GLASSES = part(-104, -170, 104, -92, circle(-48, -130, 34, WHITE, opacity=0.85), circle(48, -130, 34, WHITE,
@@ -138,7 +140,7 @@ def dress_up(girl):
     for side, family in (("right", "Dress/Sumer/Shose/Right/%d"), ("left", "Dress/Sumer/Shose/Left/%d")):
         w.variants(family, w.foot, SHOE, FEET, side)
     w.variants("Dress/Sumer/Glass/%d", w.head, GLASSES, (INK, RED, BLUE, PURPLE, GREEN))
-    w.variants("Dress/Sumer/Cap/%d", w.head, CAP if not girl else BEANIE)
+    w.variants("Dress/Sumer/Cap/%d", w.head, CAP if not girl else SUN_HAT)
     if girl:
         w.variants("Dress/Moon Soon/Dress/C/%d", w.torso, COAT, (YELLOW, RED, BLUE, GREEN, PINK))
         for side, family in (("left", "Dress/Moon Soon/Dress/Left/%d"), ("right", "Dress/Moon Soon/Dress/Right/%d")):

@@ -20,8 +20,9 @@ def _opacity(art):
 
 def _well_inside(area, margin=6):
     """The pixels of the area whose every neighbour up to `margin` away is in it too."""
+    steps = (-margin, 0, margin)
     return [y * _SIDE + x for y in range(margin, _SIDE - margin) for x in range(margin, _SIDE - margin)
-            if all(area[(y + dy) * _SIDE + x + dx] == 255 for dy in (-margin, 0, margin) for dx in (-margin, 0, margin))]
+            if all(area[(y + dy) * _SIDE + x + dx] == 255 for dy in steps for dx in steps)]
 
 
 class ColouringPages(unittest.TestCase):

@@ -162,7 +162,8 @@ def dress_up(girl):
     w.variants(left, w.arm, LONG_SLEEVE, WARM, "left")
     w.variants(right, w.arm, LONG_SLEEVE, WARM, "right")
     w.variants("Dress/Winter/Pant/%d", w.legs, TROUSERS, (NIGHT, BROWN, INK, FOREST, darker(BLUE, 0.2)))
-    w.variants("Dress/Winter/Skaf/%d", w.torso, SCARF, (GOLD, TEAL, RED, PINK, LILAC))  # no scarf of the top of its number
+    # The scarf that a number of taps puts on is never the colour of the top that as many taps put on.
+    w.variants("Dress/Winter/Skaf/%d", w.torso, SCARF, (GOLD, TEAL, RED, PINK, LILAC))
     for side, name in (("left", "Left"), ("right", "Right")):
         w.variants(f"Dress/Winter/Shose/{name}/%d", w.foot, BOOT, (BROWN, INK, RED, NIGHT, darker(WOOD, 0.2)), side)
     w.variants("Dress/Winter/Cap/%d", w.head, BEANIE, (RED, BLUE, GREEN, PURPLE, ORANGE))

@@ -9,11 +9,12 @@ namespace zuvo {
 namespace {
 
 // How far the landscape must move for the whole animal to show, as far as its ends allow: a child slides a
-// half-hidden animal into view before tapping it.
+// half-hidden animal into view before tapping it. One wider than the frame is tapped where it is.
 float pushIntoView(const Node& animal) {
     const Rect box = animal.frameBox();
     const float landscapeX = box.centre().x - animal.position().x;
     const float margin = 8;
+    if (box.size.width > frame::width - 2 * margin) return 0;
     if (box.left() < 0) return std::min(margin - box.left(), -landscapeX);
     if (box.right() > frame::width)
         return std::max(frame::width - margin - box.right(), -frame::width - landscapeX);

@@ -136,5 +136,6 @@ def describe(content):
     content.add("towel.ogg", effect([Note(0.08 * step, 1500 + 200 * (step % 3), 0.1, "noise", 0.4)
                                      for step in range(8)], peak=0.3))
     content.add("let\u2019s give a bath to baby.ogg", voice("Let's give the baby a bath!"))
-    content.instruct("dalun_bath_view", "Give the baby a bath", at=(318, 735), size=29, colour=INK)  # left of the tab
+    # Between the owl and the menu tab.
+    content.instruct("dalun_bath_view", "Give the baby a bath", at=(292, 735), size=28, colour=INK)
     content.serve("bath_view", numbers=[row.number for row in table.rows("bath_view")])

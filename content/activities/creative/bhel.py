@@ -129,6 +129,21 @@ def _pieces():
     return bits
 
 
+def _palm_trunk():
+    """The trunk under the palm's crown of leaves, which sway about (898, 690): it leans from there down to the
+    ground behind the picnic cloth, clear of the temple's roof. Its picture stands centred at (934, 537)."""
+    top, bend, foot = (24, 10), (78, 84), (88, 320)
+
+    def along(t):
+        return tuple((1 - t) ** 2 * a + 2 * t * (1 - t) * b + t ** 2 * c for a, b, c in zip(top, bend, foot))
+
+    trunk = path("M17 12Q70 84 76 320H100Q86 80 31 8Z", darker(WOOD, 0.15))
+    rings = [stroke(f"M{x - 7 - 5 * t:.0f} {y:.0f}q{7 + 5 * t:.0f} 5 {14 + 10 * t:.0f} 0", darker(BROWN, 0.2), 3)
+             for t in (0.12, 0.24, 0.36, 0.48, 0.6, 0.72) for x, y in (along(t),)]
+    nuts = [circle(x, y, 9, BROWN) for x, y in ((18, 18), (32, 20), (25, 28))]
+    return picture(120, 320, trunk, rings, nuts)
+
+
 def _river_side():
     leaves = {f"04_Shadow_Matching_Leaf_{number}.png": picture(70, 44, path("M4 22Q34-4 66 22Q34 48 4 22Z",
                                                                             darker(GREEN, 0.05 * number)))
@@ -143,7 +158,7 @@ def _river_side():
                                                  circle(100, 6, 8, GOLD)),
         "04_Shadow_Matching_Tree_2.png": picture(200, 300, rect(86, 150, 30, 150, BROWN, 8),
                                                  circle(100, 110, 90, GREEN), circle(60, 140, 50, FOREST, opacity=0.4)),
-        "04_Shadow_Matching_Wood.png": picture(160, 60, rect(4, 20, 152, 24, WOOD, 12), rect(20, 4, 120, 22, BROWN, 11)),
+        "04_Shadow_Matching_Wood.png": _palm_trunk(),
         **leaves,
     }
 

@@ -79,7 +79,7 @@ def _page(key):
     if lesson.kind is Kind.OPPOSITE:
         # Each side is named under it: a full and an empty glass differ only in their colours.
         sides = [side.members[0] for side in lesson.subject]
-        size = min(HEIGHT - 120, 1.15 * WIDTH / len(sides))
+        size = min(HEIGHT - 120, WIDTH / len(sides))  # side by side: a long plane would reach over a snail
         step = (WIDTH - size) / max(1, len(sides) - 1)
         places = [(size / 2 + index * step, HEIGHT / 2 - 40) for index in range(len(sides))]
         white_art, line_art = _things_in_row(sides, size, places)

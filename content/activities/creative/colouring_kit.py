@@ -5,7 +5,7 @@ import re
 
 from kit import picture_set
 from kit.palette import INK, WHITE, channels
-from kit.svg import group, place
+from kit.svg import element, group, place, rect
 from kit.text import text
 from kit.things import silhouette
 
@@ -41,4 +41,9 @@ def white_text(words, x, y, size):
 
 
 def text_lines(words, x, y, size, line_width=6):
-    return text(words, x, y, size, fill="none", stroke=INK, stroke_width=line_width)
+    """The letters' edge alone. A glyph made of overlapping strokes, such as the bowl and the tail of a 9, would
+    show a line where they cross; the line is drawn twice as wide and masked off inside the letters."""
+    outside = element("mask", rect(-4096, -4096, 8192, 8192, WHITE) + text(words, x, y, size, fill="#000000"),
+                      id="outside-the-letters", maskUnits="userSpaceOnUse")
+    return outside + group(text(words, x, y, size, fill="none", stroke=INK, stroke_width=2 * line_width),
+                           mask="url(#outside-the-letters)")

@@ -3,15 +3,15 @@
 import table
 from activities.creative import wardrobe
 from kit.files import backdrop, picture
-from kit.palette import CREAM, GOLD, INK, LILAC, PINK, WOOD, darker, lighter
+from kit.palette import CREAM, GOLD, INK, LILAC, PINK, WHITE, WOOD, darker, lighter
 from kit.scenery import bunting
-from kit.svg import circle, ellipse, rect
-from kit.things import thing
+from kit.svg import circle, ellipse, path, rect, stroke
+from kit.things import outline, thing
 
 _ICON = 72
 _ICONS = {"icon_shirt.png": "t-shirt", "icon_pent.png": "jeans", "icon_glass.png": "glasses",
           "icon_shoes.png": "running-shoe", "icon_boy_cap.png": "billed-cap", "icon_girl_cap.png": "womans-hat",
-          "icon_rain_coat.png": "coat", "icon_scarf.png": "scarf", "icon_cap.png": "billed-cap"}
+          "icon_rain_coat.png": "coat", "icon_scarf.png": "scarf"}
 _HELPERS = ("man-construction-worker-medium", "man-police-officer-medium", "man-cook-medium",
             "man-health-worker-medium", "man-firefighter-medium", "man-teacher-medium")
 _GIRL_HELPERS = {3: "woman-health-worker-medium", 5: "woman-teacher-medium"}
@@ -30,9 +30,23 @@ def _icon(name):
     return picture(_ICON, _ICON, thing(name, _ICON / 2, _ICON / 2, _ICON))
 
 
+def _garment_icon(name):
+    """Uncoloured, as on a colouring page: each tap puts the garment on in the next of its colours."""
+    return picture(_ICON, _ICON, outline(name, _ICON / 2, _ICON / 2, _ICON - 4, line_width=3))
+
+
+def _woolly_hat_icon():
+    """The winter cap is a woolly one, which no picture of the set shows: a ribbed cuff and a bobble."""
+    line = {"stroke": INK, "stroke_width": 3, "stroke_linejoin": "round"}
+    ribs = [stroke(f"M{x} 47V57", INK, 2) for x in (17, 26, 36, 46, 55)]
+    crown = path("M11 46Q11 19 36 18Q61 19 61 46Z", WHITE, **line)
+    return picture(_ICON, _ICON, crown, circle(36, 14, 7, WHITE, **line), rect(7, 43, 58, 17, WHITE, 6, **line), ribs)
+
+
 def describe(content):
     content.add("Dressup_BG.jpg", _background())
-    content.add_all({file: _icon(name) for file, name in _ICONS.items()})
+    content.add_all({file: _garment_icon(name) for file, name in _ICONS.items()})
+    content.add("icon_cap.png", _woolly_hat_icon())
     content.add_all({f"CM_Helper_{number}.png": _icon(name) for number, name in enumerate(_HELPERS)})
     content.add_all({f"CM_Helper_Girl_{number}.png": _icon(name) for number, name in _GIRL_HELPERS.items()})
     for girl in (False, True):

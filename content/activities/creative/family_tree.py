@@ -14,16 +14,20 @@ SIZE = 96
 FAMILY = {1: ("man-medium", (228, 362)), 2: ("old-woman-medium", (293, 510)), 3: ("old-man-medium", (739, 514)),
           4: ("old-man-medium", (166, 510)), 5: ("old-woman-medium", (859, 517)), 6: ("baby-medium", (518, 191)),
           7: ("woman-medium", (801, 361)), 8: ("boy-medium", (374, 176)), 9: ("girl-medium", (667, 179))}
+_CHILDREN_BELOW = 260
 
 
-def _rim(x):
-    """The father's side is framed in blue and the mother's in pink, so that the two grandmothers and the two
-    grandfathers each have a frame of their own colour."""
-    return BLUE if x < 480 else PINK if x > 560 else GOLD
+def _rim(x, y):
+    """A frame's colour is the side of the family: the father and his parents in blue, the mother and hers in pink,
+    so that the two grandmothers and the two grandfathers each have a frame of their own colour. The children, on
+    the bottom row, belong to both sides, and are all framed in gold."""
+    if y < _CHILDREN_BELOW:
+        return GOLD
+    return BLUE if x < 512 else PINK
 
 
-def _frame(x, y, fill):
-    return [circle(x, y, SIZE / 2 + 10, _rim(x)), circle(x, y, SIZE / 2 + 2, fill)]
+def _frame(x, y, rim, fill):
+    return [circle(x, y, SIZE / 2 + 10, rim), circle(x, y, SIZE / 2 + 2, fill)]
 
 
 def _tree():
@@ -33,7 +37,7 @@ def _tree():
     frames = []
     for source, (x, y) in FAMILY.values():
         art_y = 768 - y
-        frames += _frame(x, art_y, CREAM)
+        frames += _frame(x, art_y, _rim(x, y), CREAM)
         frames.append(silhouette(source, x, art_y, SIZE - 16, colour=lighter(WOOD, 0.55)))
     return picture(1024, 768, trunk, crown, frames)
 
@@ -50,8 +54,8 @@ def describe(content):
     content.add("Make_Family_Tree_Play_Area_BG_Panle_mftpa_morvel.png",
                 picture(1024, 768, rect(0, 668, 1024, 100, lighter(WOOD, 0.3)), rect(0, 668, 1024, 8, WOOD)))
     content.add("Make_Family_Tree_Play_Area_Tree_mftpa_morvel.png", _tree())
-    content.add_all({f"tree_obj{number}_mmftr_morvel.png": _portrait(source, _rim(x))
-                     for number, (source, (x, _)) in FAMILY.items()})
+    content.add_all({f"tree_obj{number}_mmftr_morvel.png": _portrait(source, _rim(*place))
+                     for number, (source, place) in FAMILY.items()})
     content.add("let\u2019s learn about our family.ogg", voice("Let's learn about our family! Put everyone in their place."))
     content.add("wow.ogg", voice("Wow!"))
     content.add("Thank_You.ogg", voice("Thank you!"))

@@ -74,4 +74,4 @@ def describe(content):
     content.add("tomato-sauce-bottel.png", _bottle())
     content.add("tomato-sauce_plate.png", picture(200, 110, stroke("M30 50Q70 20 100 52T170 48", SAUCE, 10)))
     content.add("let\u2019s make a sandwich.ogg", voice("Let's make a sandwich! Put it together, step by step."))
-    content.instruct("Sandwich_Maker", "Make a sandwich", at=(330, 735), size=30)
+    content.instruct("Sandwich_Maker", "Make a sandwich", at=(292, 735), size=30)  # between the owl and the menu tab

@@ -6,7 +6,7 @@ from dataclasses import replace
 
 from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GOLD, GREEN, INK, LILAC, NIGHT, ORANGE, PINK, PURPLE,
                          RED, SKY, STONE, TEAL, WATER, WHITE, WOOD, YELLOW, darker, lighter)
-from kit.svg import circle, group, path, rect, stroke
+from kit.svg import circle, ellipse, group, path, rect, stroke
 from rig import gestures
 from rig.children import BOY, GIRL
 from rig.person import Person
@@ -38,6 +38,8 @@ CAP = part(-134, -304, 186, -186, path("M-122-212Q-112-298 0-300Q112-298 122-212
            path("M60-222H182Q174-196 130-192H60Z", WHITE), _shaded("M-122-212H122V-200H-122Z"))
 BEANIE = part(-134, -330, 134, -186, path("M-124-200Q-120-300 0-302Q120-300 124-200Z", WHITE),
               circle(0, -306, 22, WHITE), _shaded("M-124-224H124V-200H-124Z"))
+SUN_HAT = part(-172, -312, 172, -172, ellipse(0, -200, 168, 26, WHITE),
+               path("M-98-204Q-94-298 0-302Q94-298 98-204Z", WHITE), _shaded("M-97-232H97V-206H-97Z"))
 HOOD = part(-172, -306, 172, -50, path("M-162-56Q-172-300 0-302Q172-300 162-56Q150-206 0-214Q-150-206-162-56Z",
                                        WHITE))
 GLASSES = part(-104, -170, 104, -92, circle(-48, -130, 34, WHITE, opacity=0.85), circle(48, -130, 34, WHITE,
@@ -45,6 +47,12 @@ GLASSES = part(-104, -170, 104, -92, circle(-48, -130, 34, WHITE, opacity=0.85),
                stroke("M-14-134Q0-144 14-134M-82-134H-100M82-134H100", INK, 7),
                circle(-48, -130, 34, "none", stroke=INK, stroke_width=7),
                circle(48, -130, 34, "none", stroke=INK, stroke_width=7))
+# Reading glasses: thin frames and clear lenses, so that the eyes show through.
+SPECTACLES = part(-104, -170, 104, -92, circle(-48, -130, 32, WHITE, opacity=0.12),
+                  circle(48, -130, 32, WHITE, opacity=0.12),
+                  stroke("M-16-134Q0-144 16-134M-80-134H-100M80-134H100", WHITE, 5),
+                  circle(-48, -130, 32, "none", stroke=WHITE, stroke_width=5),
+                  circle(48, -130, 32, "none", stroke=WHITE, stroke_width=5))
 SCARF = part(-84, -200, 84, -40, path("M-74-196Q0-150 74-196L80-160Q0-116-80-160Z", WHITE),
              path("M26-160L52-48H20L8-150Z", WHITE), _shaded("M26-160L52-48H44L20-150Z"))
 APRON = part(-64, -150, 64, 96, path("M-40-146H40V-96L62 92H-62L-40-96Z", WHITE), _shaded("M-62 80H62V92H-62Z"))
@@ -57,7 +65,8 @@ WARM = (darker(RED, 0.1), NIGHT, FOREST, darker(PURPLE, 0.1), BROWN)
 FEET = (RED, BLUE, BROWN, PURPLE, darker(STONE, 0.3))
 
 def _vest(look):
-    return replace(look, shirt="#f2efe9", pattern="", badge="", shorts="#f2efe9", plait=look.plait,
+    """What the child wears under every garment. Its thighs are bare: the summer shorts end above them."""
+    return replace(look, shirt="#f2efe9", pattern="", badge="", shorts=None, plait=look.plait,
                    seat=part(-80, -32, 80, 40, rect(-76, -30, 152, 62, "#f2efe9", 24)))
 
 
@@ -131,7 +140,7 @@ def dress_up(girl):
     for side, family in (("right", "Dress/Sumer/Shose/Right/%d"), ("left", "Dress/Sumer/Shose/Left/%d")):
         w.variants(family, w.foot, SHOE, FEET, side)
     w.variants("Dress/Sumer/Glass/%d", w.head, GLASSES, (INK, RED, BLUE, PURPLE, GREEN))
-    w.variants("Dress/Sumer/Cap/%d", w.head, CAP if not girl else BEANIE)
+    w.variants("Dress/Sumer/Cap/%d", w.head, CAP if not girl else SUN_HAT)
     if girl:
         w.variants("Dress/Moon Soon/Dress/C/%d", w.torso, COAT, (YELLOW, RED, BLUE, GREEN, PINK))
         for side, family in (("left", "Dress/Moon Soon/Dress/Left/%d"), ("right", "Dress/Moon Soon/Dress/Right/%d")):
@@ -153,7 +162,8 @@ def dress_up(girl):
     w.variants(left, w.arm, LONG_SLEEVE, WARM, "left")
     w.variants(right, w.arm, LONG_SLEEVE, WARM, "right")
     w.variants("Dress/Winter/Pant/%d", w.legs, TROUSERS, (NIGHT, BROWN, INK, FOREST, darker(BLUE, 0.2)))
-    w.variants("Dress/Winter/Skaf/%d", w.torso, SCARF, (RED, GOLD, TEAL, PINK, LILAC))
+    # The scarf that a number of taps puts on is never the colour of the top that as many taps put on.
+    w.variants("Dress/Winter/Skaf/%d", w.torso, SCARF, (GOLD, TEAL, RED, PINK, LILAC))
     for side, name in (("left", "Left"), ("right", "Right")):
         w.variants(f"Dress/Winter/Shose/{name}/%d", w.foot, BOOT, (BROWN, INK, RED, NIGHT, darker(WOOD, 0.2)), side)
     w.variants("Dress/Winter/Cap/%d", w.head, BEANIE, (RED, BLUE, GREEN, PURPLE, ORANGE))
@@ -179,7 +189,7 @@ def helpers(girl):
         doctor = [piece for piece in doctor if piece[0] != "Dress/doctor/Pant"]
     teacher = [("Dress/teacher/Dress", "torso", COAT, PURPLE), ("Dress/teacher/Left", "left arm", SLEEVE, PURPLE),
                ("Dress/teacher/Pant", "legs", TROUSERS, darker(PURPLE, 0.3)),
-               ("Dress/teacher/Right", "right arm", SLEEVE, PURPLE), ("Dress/teacher/Glass", "head", GLASSES, INK),
+               ("Dress/teacher/Right", "right arm", SLEEVE, PURPLE), ("Dress/teacher/Glass", "head", SPECTACLES, INK),
                ("Dress/teacher/Shose_L", "left foot", SHOE, BROWN), ("Dress/teacher/Shose_R", "right foot", SHOE,
                                                                       BROWN)]
     return (_helper("Carpenter", darker(GOLD, 0.1), darker(BLUE, 0.2), BROWN, ORANGE)

@@ -23,11 +23,13 @@ _BODIES = {"car": (3, 11, 29, 24), "bus": (3, 4, 29, 25), "cycle": (6, 12, 26, 2
 
 
 def _background():
+    """The bay's low roof leaves a strip of sky for the sun, and its middle is the board that the instruction is
+    written on."""
     floor = [rect(0, 520, 1024, 248, lighter(STONE, 0.35)), rect(0, 520, 1024, 10, STONE)]
-    tiles = [rect(40 + 120 * index, 150, 100, 300, lighter(SKY, 0.55), 12) for index in range(8)]
-    bay = [rect(20, 120, 984, 400, lighter(MIST, 0.3), 26), *tiles,
-           path("M20 120H1004V90Q512 50 20 90Z", darker(WATER, 0.1))]
-    return backdrop(sky(), sun(930, 70, 44), cloud(180, 60, 140), hills(560), bay, floor, bush(60, 640, 120),
+    tiles = [rect(40 + 120 * index, 176, 100, 280, lighter(SKY, 0.55), 12) for index in range(8)]
+    bay = [rect(20, 150, 984, 370, lighter(MIST, 0.3), 26), *tiles,
+           path("M20 152H1004V122Q512 96 20 122Z", darker(WATER, 0.1))]
+    return backdrop(sky(), sun(944, 58, 34), cloud(170, 56, 130), hills(560), bay, floor, bush(60, 640, 120),
                     bush(970, 640, 120))
 
 
@@ -77,7 +79,8 @@ def describe(content):
     content.add_all({f"dirt_{number}.png": _dirt(number) for number in range(1, 5)})
     content.add("donelittle.plist", emitter(SPARKLE, duration=-1, rate=40, life=(0.5, 0.1), speed=(90, 40),
                                             spread=(10, 10), size=(30, 10), end_size=6))
-    content.instruct(ACTIVITY, "Soap, rinse and dry", at=(300, 735), size=30)
+    # The tray holds soap, towel and shower, which is not the order of their use, so the instruction names none.
+    content.instruct(ACTIVITY, "Wash it with the bright tool", at=(512, 639), size=28)
     entries = {key: _entry(content, key) for key in table.keys(ACTIVITY)}
     content.add("washing_data.plist", plist(entries))
     content.serve(ACTIVITY, keys=entries)

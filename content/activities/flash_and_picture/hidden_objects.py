@@ -21,6 +21,8 @@ _CARDS_X = (272, 392, 512, 632, 752)
 _TOYS = vocabulary.things("ball, kite, robot, drum, teddy bear, yo-yo, car, boat, guitar, book, balloon, cap")
 # Of these colours the vocabulary has only four things.
 _FIFTH_THINGS = {"orange": "fox", "purple": "umbrella", "black": "sunglasses", "pink": "hibiscus"}
+# A plain white circle is all but lost on a pale floor, and is hardly a thing to find: a swan is as white.
+_IN_PLACE_OF = {"white circle": "swan"}
 
 
 def _panel():
@@ -39,10 +41,16 @@ def _things(row):
     if lesson or earlier[0].kind is Kind.COLOUR:
         lesson = lesson or earlier[0]
         fifth = vocabulary.things(_FIFTH_THINGS[lesson.word]) if lesson.word in _FIFTH_THINGS else ()
-        return [*vocabulary.right_options(lesson), *fifth], vocabulary.wrong_options(lesson, 10)
+        right = [_clearer(each) for each in vocabulary.right_options(lesson)]
+        return [*right, *fifth], vocabulary.wrong_options(lesson, 10)
     shown = (next(filter(_stands_alone, vocabulary.right_options(each)), None) for each in earlier)
     targets = list(dict.fromkeys(filter(None, shown)))[:5]
     return targets, [toy for toy in _TOYS if toy not in targets]
+
+
+def _clearer(thing):
+    name = _IN_PLACE_OF.get(getattr(thing, "name", None))
+    return vocabulary.things(name)[0] if name else thing
 
 
 def _listed(content, kind, shown, places, size):

@@ -43,16 +43,18 @@ def _background():
 
 
 def _intro():
-    """A signpost in the garden. It begins 34 units low, so its top is plain sky."""
-    def sign(words, y, colour, side):
+    """A signpost in the garden, shown before every pair of words: its two arms carry empty name plates in the
+    boards' colours, so it belongs to any pair. It begins 34 units low, so its top is plain sky."""
+    def sign(y, colour, side):
         outline = [(side * x, dy) for x, dy in ((-120, -42), (130, -42), (178, 0), (130, 42), (-120, 42))]
-        art = [polygon(outline, colour, 10), text(words, side * 18, 0, 60, WHITE)]
-        return place(art, 512, y, rotate=-4 * side)
+        slot = rect(side * 20 - 96, -24, 192, 48, WHITE, 16, stroke=lighter(colour), stroke_width=4,
+                    stroke_dasharray="13 9")
+        return place([polygon(outline, colour, 10), slot], 512, y, rotate=-4 * side)
 
     return backdrop(scenery.sky(), scenery.rainbow(512, 520, 400, 22), scenery.hills(470),
                     scenery.flowers(14, 60, 620, 900, 110), rect(496, 230, 32, 390, BROWN, 12),
-                    sign("big", 310, CORAL, -1), sign("small", 436, TEAL, 1),
-                    thing("elephant", 270, 530, 250, flip=True), thing("lady-beetle", 680, 600, 64))
+                    sign(310, CORAL, -1), sign(436, TEAL, 1), thing("butterfly", 250, 420, 90, rotate=-12),
+                    thing("butterfly", 790, 330, 70, flip=True, rotate=10))
 
 
 def _sides(key, turn):
@@ -111,7 +113,9 @@ def describe(content):
     content.add("ans_select_penal.png", picture(32, 280, rect(0, 0, 32, 280, WHITE)))
     content.share("select a right answer and drag it to right place.ogg",
                   voice("Select the right answer, and drag it to the right place."))
-    content.instruct("select_answer", "Find the right answer", at=(522, 196))
+    # Both the naming game and the picture question show it: the top strip, between the owl and the menu tab, is
+    # clear on both.
+    content.instruct("select_answer", "Find the right answer", at=(296, 735), size=29)
 
     turns = {key: turn for row in table.rows(ACTIVITY) for turn, key in enumerate(row.keys)}
     content.add("select_ans.plist", plist({key: _entry(content, key, turn) for key, turn in turns.items()}))

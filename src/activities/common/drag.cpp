@@ -18,14 +18,14 @@ void Drag::pickUp(Node& node, const Touch&, Vec2 fromFinger) {
 
 void Drag::lift(Node& node, Vec2 offset) {
     if (held() != &node) {
-        if (held_) leftWhereTheyWere_.push_back({*held_, held_->node.lifetime()});
-        std::erase_if(leftWhereTheyWere_, [](const LeftWhereItWas& it) { return it.lifetime.expired(); });
-        const auto left = std::ranges::find(leftWhereTheyWere_, &node,
-                                            [](const LeftWhereItWas& it) { return &it.wayHome.node; });
+        if (held()) leftWhereTheyWere_.push_back(*held_);
+        std::erase_if(leftWhereTheyWere_, [](const Grasp& it) { return it.gone(); });
+        const auto left =
+            std::ranges::find(leftWhereTheyWere_, &node, [](const Grasp& it) { return &it.wayHome.node; });
         if (left == leftWhereTheyWere_.end()) {
-            held_.emplace(Dropped{node, node.position(), node.z()});
+            held_.emplace(Grasp{Dropped{node, node.position(), node.z()}, node.lifetime()});
         } else {
-            held_.emplace(left->wayHome);
+            held_.emplace(*left);
             leftWhereTheyWere_.erase(left);
         }
     }
@@ -34,10 +34,12 @@ void Drag::lift(Node& node, Vec2 offset) {
 }
 
 void Drag::alsoCarry(Node& companion) {
-    if (!held_ || held_->companion == &companion) return;
-    held_->companion = &companion;
-    held_->companionHome = companion.position();
-    held_->companionZ = companion.z();
+    if (!held()) return;
+    Dropped& carried = held_->wayHome;
+    if (carried.companion == &companion) return;
+    carried.companion = &companion;
+    carried.companionHome = companion.position();
+    carried.companionZ = companion.z();
     companion.z(liftedZ_);
 }
 
@@ -45,12 +47,13 @@ void Drag::follow(const Touch& touch) {
     Node* node = held();
     if (!node) return;
     node->at(node->parent()->toLocal(touch.point) - offset_);
-    if (Node* companion = held_->companion)
-        companion->at(node->position() + held_->companionHome - held_->home);
+    const Dropped& carried = held_->wayHome;
+    if (carried.companion) carried.companion->at(node->position() + carried.companionHome - carried.home);
 }
 
 std::optional<Dropped> Drag::release() {
-    std::optional<Dropped> dropped = held_;
+    std::optional<Dropped> dropped;
+    if (held()) dropped.emplace(held_->wayHome);
     held_.reset();
     return dropped;
 }

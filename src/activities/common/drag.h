@@ -49,20 +49,24 @@ public:
     std::optional<Dropped> release();  // nothing, when nothing is held
     void abandon();                    // whatever is held goes home unjudged
 
-    Node* held() const { return held_ ? &held_->node : nullptr; }
+    Node* held() const { return held_ && !held_->gone() ? &held_->wayHome.node : nullptr; }
 
 private:
+    // A node in the finger, or left where it was, and its way home. A node that is removed meanwhile, as a
+    // question gives way to the next, counts as let go.
+    struct Grasp {
+        Dropped wayHome;
+        std::weak_ptr<const void> lifetime;
+        bool gone() const { return lifetime.expired(); }
+    };
+
     void lift(Node& node, Vec2 offset);
 
     const int liftedZ_;
     const Grip grip_;
     const Vec2 fromFinger_{};
-    std::optional<Dropped> held_;
-    struct LeftWhereItWas {
-        Dropped wayHome;
-        std::weak_ptr<const void> lifetime;
-    };
-    std::list<LeftWhereItWas> leftWhereTheyWere_;  // held once and never let go
+    std::optional<Grasp> held_;
+    std::list<Grasp> leftWhereTheyWere_;  // held once and never let go
     Vec2 offset_;
 };
 

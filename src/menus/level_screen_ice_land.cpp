@@ -51,7 +51,8 @@ LevelScreen_IceLand::LevelScreen_IceLand() {
 
     listen({.began = member(&LevelScreen_IceLand::press),
             .moved = member(&LevelScreen_IceLand::drag),
-            .ended = member(&LevelScreen_IceLand::lift)});
+            .ended = member(&LevelScreen_IceLand::lift),
+            .cancelled = [this](const Touch&) { letGo(); }});  // the button comes up, and opens nothing
     input::setEnabled(true);
 }
 

@@ -60,7 +60,7 @@ TEST_F(Input, OneFingerAtATimeAndOnlyMovesOfMoreThanAUnit) {
     for (const double x : {10.5, 11.0, 11.5, 12.0, 20.0}) input::fingerMoved({x, 0}, 1);
     input::cancelTouch();
     input::fingerUp({30, 0}, 1);
-    EXPECT_EQ(heard(), (Events{"a down 10", "a move 11", "a move 20", "a up 20"}));
+    EXPECT_EQ(heard(), (Events{"a down 10", "a move 11", "a move 20", "a forgets"}));
 }
 
 TEST_F(Input, TheTopmostHearsFirstAndASwallowedTouchGoesNoFurther) {
@@ -83,22 +83,26 @@ TEST_F(Input, AScreensListenerSwallowsNothingAndCanBeSwitchedOff) {
     EXPECT_EQ(heard(), (Events{"below down 1", "below up 1", "below down 2", "below up 2"}));
 }
 
-TEST_F(Input, ACancelledTouchIsHeardAsACancelByAListenerThatAsksAndAsALiftByTheRest) {
+TEST_F(Input, ACancelledTouchIsNoLiftAndIsHeardOnlyByAListenerThatAsks) {
     addProbe(layer(), "below").z(-1);
+    Layer& quiet = layer().add<Layer>();
     Events screen;
-    layer().listen(
-        {.ended = [&](const Touch& touch) { screen.push_back("up " + std::to_string(int(touch.point.x))); },
-         .cancelled =
-             [&](const Touch& touch) { screen.push_back("cancel " + std::to_string(int(touch.point.x))); }});
+    const auto note = [&](const std::string& event) {
+        return [&screen, event](const Touch& touch) {
+            screen.push_back(event + " " + std::to_string(int(touch.point.x)));
+        };
+    };
+    layer().listen({.ended = note("up"), .cancelled = note("cancel")});
+    quiet.listen({.ended = note("quiet up")});
     input::fingerDown({1, 1});
     input::fingerMoved({30, 1});
     input::cancelTouch();
     input::fingerDown({2, 1});  // a lift that never came is a cancel too
     input::fingerDown({3, 1});
     input::fingerUp({4, 1});
-    EXPECT_EQ(screen, (Events{"cancel 30", "cancel 2", "up 4"}));
-    EXPECT_EQ(heard(), (Events{"below down 1", "below move 30", "below up 30", "below down 2", "below up 2",
-                               "below down 3", "below up 4"}));
+    EXPECT_EQ(screen, (Events{"cancel 30", "cancel 2", "quiet up 4", "up 4"}));
+    EXPECT_EQ(heard(), (Events{"below down 1", "below move 30", "below forgets", "below down 2",
+                               "below forgets", "below down 3", "below up 4"}));
 }
 
 TEST_F(Input, AHandlerOutlivesBeingReplacedFromInside) {

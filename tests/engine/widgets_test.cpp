@@ -51,6 +51,24 @@ TEST_F(Widgets, AButtonSwallowsItsTouchAndFiresWhenItEndsInside) {
     EXPECT_THAT(events, ElementsAre("button", "layer"));
 }
 
+TEST_F(Widgets, NoButtonOrFieldActsOnACancelledTouch) {
+    layer().add<Button>("button.png", noting("button")).at({200, 200});
+    TextField& field = addField({700, 200}).onAttach(noting("field"));
+    const std::vector<std::function<void(Vec2)>> cancels{
+        [](Vec2) { input::cancelTouch(); },
+        [](Vec2 point) { input::fingerDown(point); },  // a lift that never came
+    };
+    for (const auto& cancel : cancels) {
+        for (const Vec2 point : {Vec2{200, 200}, field.frameBox().centre()}) {
+            input::fingerDown(point);
+            cancel(point);
+        }
+    }
+    input::cancelTouch();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FALSE(input::keyboardInUse());
+}
+
 TEST_F(Widgets, AnInvisibleButtonStillFiresOnReleaseAndShowsNothing) {
     layer().add<Button>("button.png", noting("jump")).at(frame::centre).opacity(0);
     input::fingerDown(frame::centre);

@@ -147,6 +147,24 @@ TEST_F(Menus, ASlowDragOnAWorksheetButtonIsATapAndAFastOneIsNot) {
     EXPECT_EQ(worksheet(), 102);
 }
 
+TEST_F(Menus, ACancelledPressOpensNothingAndLetsTheButtonUp) {
+    const std::vector<std::function<void()>> cancels{
+        [this] { sendToBackground(), bringToForeground(); },
+        [] {
+            input::fingerDown({1000, 20});
+        },  // the lift was lost
+    };
+    for (const auto& cancel : cancels) {
+        openWorksheetMap(7);
+        const Vec2 restingPlace = node("2").position();
+        input::fingerDown(placeOf("2"));
+        cancel();
+        EXPECT_EQ(node("2").position(), restingPlace);
+        EXPECT_TRUE(shown("Level_BtnPush.png").empty());
+        EXPECT_FALSE(waitForScene("ReplaceLevelScreen", 2));
+    }
+}
+
 TEST_F(Menus, ThereIsNoCertificateBeforeEveryWorksheetIsPlayed) {
     syllabusReply = threeSubjects;
     subtopicWorksheets = {1, 2};

@@ -177,6 +177,8 @@ Json carryOut(Harness& app, const std::string& command, const std::string& rest)
         {"up", [&] { input::fingerUp(point(rest)); }},
         {"tap", [&] { app.tap(point(rest)); }},
         {"type", [&] { type(rest); }},
+        {"minimise", [&] { app.sendToBackground(); }},
+        {"restore", [&] { app.bringToForeground(); }},
         {"back", input::back},
         {"dismiss", dismissMessage},
         {"shot", [&] { shot(rest); }},

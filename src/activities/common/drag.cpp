@@ -1,5 +1,7 @@
 #include "activities/common/drag.h"
 
+#include <algorithm>
+
 namespace zuvo {
 
 void Drag::pickUp(Node& node, const Touch& touch) {
@@ -7,26 +9,37 @@ void Drag::pickUp(Node& node, const Touch& touch) {
 }
 
 void Drag::pickUp(Node& node, const Touch& touch, Grip grip) {
-    abandon();
     lift(node, grip == Grip::centred ? -fromFinger_ : node.parent()->toLocal(touch.point) - node.position());
 }
 
 void Drag::pickUp(Node& node, const Touch&, Vec2 fromFinger) {
-    abandon();
     lift(node, -fromFinger);
 }
 
 void Drag::lift(Node& node, Vec2 offset) {
-    held_.emplace(Dropped{node, node.position(), node.z()});
+    if (held() != &node) {
+        if (held()) leftWhereTheyWere_.push_back(*held_);
+        std::erase_if(leftWhereTheyWere_, [](const Grasp& it) { return it.gone(); });
+        const auto left =
+            std::ranges::find(leftWhereTheyWere_, &node, [](const Grasp& it) { return &it.wayHome.node; });
+        if (left == leftWhereTheyWere_.end()) {
+            held_.emplace(Grasp{Dropped{node, node.position(), node.z()}, node.lifetime()});
+        } else {
+            held_.emplace(*left);
+            leftWhereTheyWere_.erase(left);
+        }
+    }
     offset_ = offset;
     node.z(liftedZ_);
 }
 
 void Drag::alsoCarry(Node& companion) {
-    if (!held_) return;
-    held_->companion = &companion;
-    held_->companionHome = companion.position();
-    held_->companionZ = companion.z();
+    if (!held()) return;
+    Dropped& carried = held_->wayHome;
+    if (carried.companion == &companion) return;
+    carried.companion = &companion;
+    carried.companionHome = companion.position();
+    carried.companionZ = companion.z();
     companion.z(liftedZ_);
 }
 
@@ -34,12 +47,13 @@ void Drag::follow(const Touch& touch) {
     Node* node = held();
     if (!node) return;
     node->at(node->parent()->toLocal(touch.point) - offset_);
-    if (Node* companion = held_->companion)
-        companion->at(node->position() + held_->companionHome - held_->home);
+    const Dropped& carried = held_->wayHome;
+    if (carried.companion) carried.companion->at(node->position() + carried.companionHome - carried.home);
 }
 
 std::optional<Dropped> Drag::release() {
-    std::optional<Dropped> dropped = held_;
+    std::optional<Dropped> dropped;
+    if (held()) dropped.emplace(held_->wayHome);
     held_.reset();
     return dropped;
 }

@@ -2,6 +2,8 @@
 // The activity decides what may be picked up, and judges the drop.
 #pragma once
 
+#include <list>
+#include <memory>
 #include <optional>
 
 #include "engine/scene/node.h"
@@ -34,8 +36,9 @@ public:
     // Centred, and this far from the finger, so that the finger does not hide what it carries.
     Drag(int liftedZ, Vec2 fromFinger) : liftedZ_(liftedZ), grip_(Grip::centred), fromFinger_(fromFinger) {}
 
-    // A node that is still held, because its touch never ended, goes home first. The node must stay in the
-    // scene for as long as it is held.
+    // A node that is still held, because its touch was cancelled or forgotten, stays where it was left when
+    // another is picked up: the activity decides whether a new touch may take another (`held`). Taken again,
+    // a node keeps the way home that it had. A node must stay in the scene for as long as it is held.
     void pickUp(Node& node, const Touch& touch);
     void pickUp(Node& node, const Touch& touch, Grip grip);        // this once, with another grip
     void pickUp(Node& node, const Touch& touch, Vec2 fromFinger);  // this once, centred at this distance
@@ -46,15 +49,24 @@ public:
     std::optional<Dropped> release();  // nothing, when nothing is held
     void abandon();                    // whatever is held goes home unjudged
 
-    Node* held() const { return held_ ? &held_->node : nullptr; }
+    Node* held() const { return held_ && !held_->gone() ? &held_->wayHome.node : nullptr; }
 
 private:
+    // A node in the finger, or left where it was, and its way home. A node that is removed meanwhile, as a
+    // question gives way to the next, counts as let go.
+    struct Grasp {
+        Dropped wayHome;
+        std::weak_ptr<const void> lifetime;
+        bool gone() const { return lifetime.expired(); }
+    };
+
     void lift(Node& node, Vec2 offset);
 
     const int liftedZ_;
     const Grip grip_;
     const Vec2 fromFinger_{};
-    std::optional<Dropped> held_;
+    std::optional<Grasp> held_;
+    std::list<Grasp> leftWhereTheyWere_;  // held once and never let go
     Vec2 offset_;
 };
 

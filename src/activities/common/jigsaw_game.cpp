@@ -40,7 +40,7 @@ JigsawGame::JigsawGame(Node& board, const JigsawRecord& record, const Look& look
 }
 
 void JigsawGame::grab(const Touch& touch) {
-    abandon();
+    if (look_.heldPieceStaysHeld && drag_.held()) return;
     const auto mayBeTaken = [&](const JigsawPiece& it) {
         return !it.placed && !it.gliding && it.loose.visible() && it.loose.covers(touch.point);
     };

@@ -40,6 +40,10 @@ public:
         Seconds revealWait = 1.0;  // after the last piece, before the picture shows in full
         int revealZ = 20;
         JigsawGrab grab = JigsawGrab::firstFree;
+        // While a piece is held, because its touch was cancelled, a new touch takes no other: its moves and
+        // its lift carry the held one. Otherwise it takes the piece under it, and leaves the other where it
+        // is.
+        bool heldPieceStaysHeld = true;
         int liftedZ = 100;           // of the piece in the finger
         int settledZ = 3;            // of a piece that has glided home or back
         bool successAtDrop = false;  // the success is told where the piece was let go, not its place
@@ -57,7 +61,7 @@ public:
     void grab(const Touch& touch);
     void move(const Touch& touch) { drag_.follow(touch); }
     void drop();
-    void abandon() { drag_.abandon(); }  // for a touch that is cancelled or will never end
+    void abandon() { drag_.abandon(); }  // for a touch that will never end
 
     const std::vector<JigsawPiece>& pieces() const { return pieces_; }
     bool solved() const { return placed_ == pieces_.size(); }

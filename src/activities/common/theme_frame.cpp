@@ -23,8 +23,7 @@ void putInFrame(Layer& activity, ThemeFrame& frame, JigsawGame& game) {
                              if (frame.letsThrough(touch.point)) game.grab(touch);
                          },
                      .moved = [&game](const Touch& touch) { game.move(touch); },
-                     .ended = [&game](const Touch&) { game.drop(); },
-                     .cancelled = [&game](const Touch&) { game.abandon(); }});
+                     .ended = [&game](const Touch&) { game.drop(); }});
 }
 
 void putInFrame(Layer& activity, ThemeFrame& frame, std::function<ThemedQuestionGame*()> game) {

@@ -122,7 +122,6 @@ void select_answer::hint() {
 }
 
 void select_answer::pickUp(const Touch& touch) {
-    drag_.abandon();
     for (const std::size_t side : {1U, 0U}) {
         Node* label = labels_[side];
         if (placed_[side] || !label->covers(touch.point)) continue;

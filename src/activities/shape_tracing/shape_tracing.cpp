@@ -79,10 +79,7 @@ ShapeTracing::ShapeTracing(Worksheet worksheet, TracingDescription description, 
 
     listen({.began = member(&ShapeTracing::begin),
             .moved = member(&ShapeTracing::follow),
-            .ended = member(&ShapeTracing::lift),
-            // A cancelled touch is not handled, so a lost lift is not counted as one: the trace stays open,
-            // the next touch's moves go on with it, and that touch's lift ends it with the one error.
-            .cancelled = [](const Touch&) {}});
+            .ended = member(&ShapeTracing::lift)});
     if (description_.switchesInputOn) hud_.allInput(true);
     sayInstruction(*this, instruction, 2.0);
 }

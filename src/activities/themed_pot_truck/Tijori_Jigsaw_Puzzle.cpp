@@ -33,7 +33,8 @@ Tijori_Jigsaw_Puzzle::Tijori_Jigsaw_Puzzle(Worksheet worksheet, const JigsawReco
                   JigsawGame::Look{.pictureAt = pictureAt,
                                    .drop = JigsawDrop::growInPlace,
                                    .reach = 45,
-                                   .grab = JigsawGrab::highestNumbered},
+                                   .grab = JigsawGrab::highestNumbered,
+                                   .heldPieceStaysHeld = false},
                   JigsawGame::Reactions{.success = member(&Tijori_Jigsaw_Puzzle::placed),
                                         .lastSuccess = [this] { frame_.showFinale(4); },
                                         .miss = [this] { missed(); }});

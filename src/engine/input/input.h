@@ -49,7 +49,7 @@ bool keyboardInUse();
 void fingerDown(Vec2 point, long finger = 0);
 void fingerMoved(Vec2 point, long finger = 0);
 void fingerUp(Vec2 point, long finger = 0);
-void cancelTouch();  // heard as a cancel, which ends where the touch last was unless a node says otherwise
+void cancelTouch();  // heard as a cancel where the touch last was, which is no lift
 void wheel(Vec2 point, Vec2 notches);
 void text(std::string_view utf8);
 void backspace();

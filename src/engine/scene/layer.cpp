@@ -36,8 +36,7 @@ void Layer::touchEnded(const Touch& touch) {
 }
 
 void Layer::touchCancelled(const Touch& touch) {
-    if (!listening_) return;
-    tell(listener_.cancelled ? listener_.cancelled : listener_.ended, touch);
+    if (listening_) tell(listener_.cancelled, touch);
 }
 
 bool Layer::backPressed() {

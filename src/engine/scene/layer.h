@@ -15,7 +15,7 @@ public:
         TouchHandler began;
         TouchHandler moved;
         TouchHandler ended;
-        TouchHandler cancelled;  // without it, a cancelled touch ends as any other
+        TouchHandler cancelled;  // without it, a cancelled touch does nothing: what it held stays held
     };
 
     Layer();

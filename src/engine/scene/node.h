@@ -201,8 +201,9 @@ public:
     virtual TouchClaim touchBegan(const Touch&) { return TouchClaim::none; }
     virtual void touchMoved(const Touch&) {}
     virtual void touchEnded(const Touch&) {}
-    // The system took the touch away. Unless a node says otherwise, it ends where it last was.
-    virtual void touchCancelled(const Touch& touch) { touchEnded(touch); }
+    // The system took the touch away, where it last was. It is no lift: unless a node says otherwise, it
+    // is forgotten, so that no button fires and nothing is dropped.
+    virtual void touchCancelled(const Touch&) { touchForgotten(); }
     virtual void touchForgotten() {}  // a claimed touch will not end here after all
 
     // Whether a touch at this point of the frame can reach the node and its children.

@@ -53,7 +53,6 @@ TEST_F(Jigsaw, NoTouchStrandsTheHeldPiece) {
              input::fingerUp(pieces()[1].loose.position(), 1);
              input::fingerUp({500, 600});
          }},
-        {"a cancelled touch", input::cancelTouch},
         {"input switched off", [] { input::setEnabled(false); }},
     };
     for (const auto& [name, interrupt] : interruptions) {
@@ -67,6 +66,34 @@ TEST_F(Jigsaw, NoTouchStrandsTheHeldPiece) {
         EXPECT_EQ(piece.position(), slot) << name;
         EXPECT_EQ(piece.z(), 0) << name;
     }
+}
+
+TEST_F(Jigsaw, ACancelledTouchLeavesThePieceHeldUntilAnotherIsTaken) {
+    begin(dog);
+    const Sprite& first = pieces()[0].loose;
+    const Sprite& second = pieces()[1].loose;
+    const Vec2 firstSlot = first.position();
+    const Vec2 secondSlot = second.position();
+    input::fingerDown(firstSlot);
+    input::fingerMoved({500, 600});
+    takeSounds();
+    input::fingerDown({60, 60});  // the lift was lost; this touch lands on no piece
+    EXPECT_EQ(first.position(), Vec2(500, 600));
+    input::fingerMoved({900, 650});  // and carries the held one on
+    input::cancelTouch();
+    wait(0.5);
+    EXPECT_EQ(first.position(), Vec2(900, 650));
+    EXPECT_EQ(first.z(), 100);
+    EXPECT_EQ(errors(), 0);
+    EXPECT_THAT(takeSounds(), testing::IsEmpty());
+
+    drag(secondSlot, {300, 600});  // it takes the piece under it, and leaves the other where it lies
+    EXPECT_EQ(second.position(), secondSlot);
+    EXPECT_EQ(first.position(), Vec2(900, 650));
+    EXPECT_EQ(errors(), 1);
+    drag({900, 650}, {920, 670});
+    EXPECT_EQ(first.position(), firstSlot);
+    EXPECT_EQ(errors(), 2);
 }
 
 TEST_F(Jigsaw, APieceCountWithoutACutOrAMissingPictureIsNotAvailable) {

@@ -139,7 +139,8 @@ TEST_F(Tracing, TheHandWalksWhatIsLeftOfTheStroke) {
 
     input::fingerDown({100, 100});
     EXPECT_THAT(handWalk(10), IsEmpty());
-    input::fingerUp({100, 100});
+    input::cancelTouch();  // no lift, and so no hand either
+    EXPECT_THAT(handWalk(3), IsEmpty());
 
     for (int index = 4; index <= 7; ++index) paint(index);
     const auto nextStroke = handWalk(1.2);

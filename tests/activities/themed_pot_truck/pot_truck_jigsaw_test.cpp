@@ -149,7 +149,7 @@ TEST_F(PotTruckJigsaw, WithTwoPiecesTheHandStartsAtTheLastPiece) {
     EXPECT_EQ((*shown)->position(), start(potGame().pieces()[1]));
 }
 
-TEST_F(PotTruckJigsaw, ACancelledDragSendsThePieceHomeAtNoCost) {
+TEST_F(PotTruckJigsaw, ACancelledDragLeavesThePieceHeldAtNoCost) {
     for (const bool inThePot : {true, false}) {
         open(inThePot ? pot : truck);
         if (inThePot) {
@@ -164,8 +164,12 @@ TEST_F(PotTruckJigsaw, ACancelledDragSendsThePieceHomeAtNoCost) {
         input::fingerMoved(slot + Vec2{0, 100});
         input::cancelTouch();
         wait(0.6);
-        EXPECT_EQ(start(piece), slot) << inThePot;
+        EXPECT_EQ(start(piece), slot + Vec2(0, 100)) << inThePot;
         EXPECT_EQ(errors(), 0) << inThePot;
+        drag(slot + Vec2{0, 100}, slot + Vec2{0, 150});
+        wait(0.6);
+        EXPECT_EQ(start(piece), slot) << inThePot;
+        EXPECT_EQ(errors(), 1) << inThePot;
     }
 }
 

@@ -44,8 +44,7 @@ TEST_F(ThemedJigsaw, NoTouchLeavesAPieceHeld) {
         std::function<void()> interrupt;
         int errors;
     };
-    const std::vector<Case> cases{{"input switched off", [] { input::setEnabled(false); }, 0},
-                                  {"a cancelled touch", input::cancelTouch, 0}};
+    const std::vector<Case> cases{{"input switched off", [] { input::setEnabled(false); }, 0}};
     for (const auto& [name, interrupt, cost] : cases) {
         open(road);
         wait(5);
@@ -59,6 +58,27 @@ TEST_F(ThemedJigsaw, NoTouchLeavesAPieceHeld) {
         EXPECT_EQ(errors(), cost) << name;
         drag({300, 600}, {350, 620});
         EXPECT_EQ(piece(1).loose.position(), start) << name;
+    }
+}
+
+TEST_F(ThemedJigsaw, ACancelledTouchLeavesThePieceHeldForTheNextTouch) {
+    for (const auto cancel : {+[] { input::cancelTouch(); }, +[] { input::fingerDown({300, 250}); }}) {
+        open(road);
+        wait(5);
+        const Vec2 start = piece(1).loose.position();
+        const Vec2 otherStart = piece(0).loose.position();
+        input::fingerDown(start);
+        input::fingerMoved(start + Vec2{-60, -60});
+        cancel();
+        wait(0.6);
+        EXPECT_EQ(piece(1).loose.position(), start + Vec2(-60, -60));
+        EXPECT_EQ(errors(), 0);
+
+        drag(otherStart, otherStart + Vec2{0, 40});  // it takes no other piece, but moves the held one
+        EXPECT_EQ(piece(0).loose.position(), otherStart);
+        EXPECT_EQ(errors(), 1);
+        wait(0.6);
+        EXPECT_EQ(piece(1).loose.position(), start);
     }
 }
 

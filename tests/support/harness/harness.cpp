@@ -123,19 +123,32 @@ bool Harness::waitForScene(std::string_view name, Seconds limit) {
 }
 
 void Harness::tap(Vec2 point) {
+    if (withheldLift_) return;
     input::fingerDown(point);
-    input::fingerUp(point);
+    lift(point);
 }
 
 void Harness::drag(Vec2 from, Vec2 to, float stride) {
+    if (withheldLift_) return;
     input::fingerDown(from);
     slide(from, to, stride);
-    input::fingerUp(to);
+    lift(to);
+}
+
+void Harness::lift(Vec2 point) {
+    if (withheldLift_) return;
+    if (std::exchange(slid_, false) && std::exchange(withholding_, false)) {
+        withheldLift_ = point;
+    } else {
+        input::fingerUp(point);
+    }
 }
 
 void Harness::slide(Vec2 from, Vec2 to, float stride) {
+    if (withheldLift_) return;
     const int moves = static_cast<int>(std::ceil((to - from).length() / stride));
     for (int move = 1; move <= moves; ++move) {
+        slid_ = true;
         input::fingerMoved(from + (to - from) * move / moves);
         step();
     }

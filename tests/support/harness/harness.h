@@ -75,6 +75,12 @@ public:
     void tap(std::string_view name) { tap(node(name)); }
     void drag(Vec2 from, Vec2 to, float stride = 40);
     void slide(Vec2 from, Vec2 to, float stride);  // the moves of a drag, with the finger already down
+    void lift(Vec2 point);                         // the end of a tap, a drag or a player's own touch
+    // The next lift that ends a drag does not come: the finger stays down where it was, as when the window
+    // loses it. Then `withheldLift` tells where, and taps and drags do nothing until the next
+    // `withholdNextLift`.
+    void withholdNextLift() { withholding_ = true, withheldLift_.reset(); }
+    std::optional<Vec2> withheldLift() const { return withheldLift_; }
     void sendToBackground();
     void bringToForeground();
 
@@ -116,6 +122,9 @@ private:
     void signIn();  // user "1", the boy, an hour to play, unless someone is signed in
     void hear();
 
+    bool withholding_ = false;
+    bool slid_ = false;  // since the last lift
+    std::optional<Vec2> withheldLift_;
     TemporaryFolder temporaryData_;
     std::optional<Runtime> runtime_;
     std::optional<App_Launcher> app_;

@@ -37,7 +37,7 @@ void bathBaby(Harness& app, Answer answer) {
             app.slide(finger, next, 30);
             finger = next;
         }
-        input::fingerUp(finger);
+        app.lift(finger);
         return;
     }
 }

@@ -8,11 +8,11 @@ namespace {
 // A child picks a colour, scribbles across the picture once, and then presses Done.
 template <class Page>
 void colourThenFinish(Harness& app, Answer answer, auto chooseColour, Vec2 scribbleFrom, Vec2 scribbleTo) {
-    static const Layer* coloured = nullptr;
+    static std::weak_ptr<const void> coloured;  // not its address, which a later page may take
     if (answer == Answer::wrong) return;
     auto& page = app.screen<Page>();
-    if (coloured != &page) {
-        coloured = &page;
+    if (coloured.lock() != page.lifetime().lock()) {
+        coloured = page.lifetime();
         app.tap(chooseColour(page));
         return app.drag(scribbleFrom, scribbleTo, 10);
     }

@@ -27,7 +27,7 @@ void traceOn(Harness& app, Answer answer) {
         finger = next;
         if (director::runningScene() != tracing) break;
     }
-    input::fingerUp(finger);
+    app.lift(finger);
 }
 
 const bool joined = addPlayer("Letter_Tracing", {traceOn, Scoring::alwaysFive});

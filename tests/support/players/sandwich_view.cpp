@@ -26,7 +26,7 @@ void makeSandwich(Harness& app, Answer answer) {
         finger = next;
         if (&director::runningScene()->screen() != &maker) return;
     }
-    input::fingerUp(finger);
+    app.lift(finger);
 }
 
 const bool joined = addPlayer("sandwich_view", {makeSandwich, Scoring::alwaysFive});

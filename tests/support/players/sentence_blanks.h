@@ -7,7 +7,14 @@
 namespace zuvo {
 
 inline void fillAGap(Harness& app, const SentenceBlanksGame& game, Answer answer) {
-    if (game.held() || game.sentence().scale() != 1) return;
+    if (const SentenceBlanksGame::Answer* held = game.held()) {  // its lift was lost: a touch carries it on
+        for (const SentenceBlanksGame::Gap& gap : game.gaps()) {
+            if (!gap.filled && gap.number == held->number)
+                return app.drag(held->word.position(), gap.marker.position() - Vec2{0, 30});
+        }
+        return app.drag(held->word.position(), held->home);
+    }
+    if (game.sentence().scale() != 1) return;
     for (const SentenceBlanksGame::Gap& gap : game.gaps()) {
         if (gap.filled) continue;
         for (const SentenceBlanksGame::Answer& word : game.answers()) {

@@ -14,7 +14,7 @@ void spoil(Harness& app, int path) {
     input::fingerDown(start);
     if (app.screen<ShapeTracing>().progress() == Progress::corridor)
         app.slide(start, start + Vec2{80, 80}, 10);
-    input::fingerUp(start + Vec2{80, 80});
+    app.lift(start + Vec2{80, 80});
 }
 
 Player tracer(float stride) {
@@ -65,7 +65,7 @@ void tracePath(Harness& app, int path, float stride) {
         app.slide(finger, next, stride);
         finger = next;
     }
-    input::fingerUp(finger);
+    app.lift(finger);
 }
 
 }  // namespace zuvo

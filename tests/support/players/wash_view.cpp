@@ -25,7 +25,7 @@ void washVehicle(Harness& app, Answer answer) {
             app.slide(finger, next, 30);
             finger = next;
         }
-        input::fingerUp(finger);
+        app.lift(finger);
         return;
     }
 }

@@ -45,6 +45,21 @@ const SizedMember sizedMembers[] = {
     {"football_worksheet", "football_pop.plist", "Ears", {"scale", "0"}},
     {"select_answer", "select_ans.plist", "Wet_Dry", {"left_image_data", "scale"}},
     {"Bird_View", "Bird_View.plist", "Mango", {"ImageInfo", "Image2", "ImageSize"}},
+    {"squirrel_collect_object", "squirrle_pop.plist", "capital_later_D", {"Final_ans", "1"}},
+    {"bannyhole_worksheet", "banny_hole.plist", "capital_later_B", {"Final_ans", "imagescale"}},
+    {"cloud_worksheet", "cloude_data.plist", "body_parts_ear", {"scale", "0"}},
+    {"Bamboo_Jump", "Bamboo_jump.plist", "NUMBER_2", {"Target", "Scale"}},
+    {"Baseball_View", "baseBall_view.plist", "C", {"Font_Size_1"}},
+    {"road_select_answer", "road_QueAns.plist", "Game_29", {"Answer", "Option1", "Label", "LabelSize"}},
+    {"Question_Answer", "Question_Answer.plist", "Count_1", {"Answer", "Option1", "Size"}},
+    {"select_answer", "select_ans.plist", "Wet_Dry", {"font_size"}},
+    // The things that the child finds, drags or counts.
+    {"hidden_object", "hiddenobject.plist", "Game_1", {"use_image", "use_image_scale1"}},
+    {"animal_jigso", "animal_type.plist", "COCKROACH", {"Animal_List", "name_1", "Scale"}},
+    {"Ocean_Boat_View", "Ocean_Boat.plist", "Game_17", {"ImageInfo", "Image1", "ImageSize"}},
+    {"Train_View", "TrainView.plist", "Game_32", {"ImageData", "Object1", "ImageSize"}},
+    {"counting_number_chain", "counting_chain.plist", "Game_17", {"ScaleSizeX"}},
+    {"Less_then_Greater_then", "Less_Then_Greater_Then.plist", "7_4", {"Left_Data", "Image_Size"}},
 };
 
 // A step into an array is the item's number.
@@ -68,10 +83,18 @@ std::string claimingHugeSize(const std::string& picture) {
     return huge.replace(16, 8, std::string_view("\x00\x00\x75\x30\x00\x00\x75\x30", 8));
 }
 
-using VisibleSizes = AppTest;
+class VisibleSizes : public AppTest {
+protected:
+    // Whether the worksheet of the member's entry is refused with the member set to `size`.
+    bool isUnavailableWith(const SizedMember& sized, const Value& size) {
+        const Value sample = sampleEntry(sized.list, sized.key);
+        writeData(sized.list, Dictionary{{sized.key, withMember(sample, sized.path, size)}});
+        return isUnavailable(worksheetOf(sized.activity, sized.key));
+    }
+};
 
 TEST_F(VisibleSizes, ASizeThatShowsNothingOrMoreThanTheFrameMakesTheWorksheetUnavailable) {
-    const Value sizes[] = {0, -0.0, std::nan(""), INFINITY, -2, "large", "2 px", 10'240};
+    const Value sizes[] = {0, -0.0, 1e-9, std::nan(""), INFINITY, -2, "large", "2 px", 10'240};
     for (const auto& [activity, list, key, path] : sizedMembers) {
         const int worksheet = worksheetOf(activity, key);
         ASSERT_NE(worksheet, 0) << activity;
@@ -84,10 +107,32 @@ TEST_F(VisibleSizes, ASizeThatShowsNothingOrMoreThanTheFrameMakesTheWorksheetUna
         writeData(list, Dictionary{{key, sample}});
         ASSERT_FALSE(isUnavailable(worksheet)) << activity << " as it comes";
         for (const Value& size : sizes) {
-            writeData(list, Dictionary{{key, withMember(sample, path, size)}});
-            EXPECT_TRUE(isUnavailable(worksheet))
+            EXPECT_TRUE(isUnavailableWith({activity, list, key, path}, size))
                 << activity << " with " << fmt::format("{}", fmt::join(path, " > ")) << " " << size.asText();
         }
+    }
+}
+
+// What the child must see or touch is drawn at least 12 units across: a thing of 400 x 400 at scale 0.03, or
+// mirrored at -0.03, a word written at 90 at scale 0.133, a font of 12, a market thing fitted into 12 units.
+// A little smaller and the worksheet is not available; a little larger and it opens.
+TEST_F(VisibleSizes, WhatWouldBeDrawnLessThanTwelveUnitsAcrossMakesTheWorksheetUnavailable) {
+    const std::pair<SizedMember, double> smallest[] = {
+        {{"ballon_view", "ballon_pop.plist", "Eyes", {"scale", "0"}}, 12.0 / 400},
+        {{"Tree_Jump", "tree_jump.plist", "PHONICS_SW_THANK_YOU", {"Row_1", "Object_1", "Scale_X"}},
+         12.0 / 90},
+        {{"Magic_Long_Short", "magic_long_short.plist", "Small_Big", {"font_size"}}, 12},
+        {{"Match_The_Shadow", "MatchShedow.plist", "Game_10", {"ImageData", "MainImgName", "iteam1", "1"}},
+         -12.0 / 400},
+        {{"Market_Sorting_View",
+          "Market_Sorting.plist",
+          "Fruit_Vegitable",
+          {"Store_1", "Object1", "ImageSize"}},
+         12},
+    };
+    for (const auto& [member, size] : smallest) {
+        EXPECT_TRUE(isUnavailableWith(member, size * 0.95)) << member.activity << " at " << size * 0.95;
+        EXPECT_FALSE(isUnavailableWith(member, size * 1.05)) << member.activity << " at " << size * 1.05;
     }
 }
 

@@ -1,9 +1,10 @@
 // Data lists as a failing disk, a broken download or a careless editor leaves them. For one worksheet of
 // every class, each list of the sample content that holds its keys is cut short, has the keys' entries
 // replaced by a text, every value turned into one of another kind, every number moved far out of range,
-// and every size, scale and font size made 0, not a number, negative or a word. The worksheet must then be
-// refused with the "not available" note and the child led back to the menus, or, where the class does not
-// read what was damaged, still play to its stars: never a crash. Arguments narrow it down to classes.
+// and every size, scale and font size made 0, too small to see, not a number, negative or a word. The
+// worksheet must then be refused with the "not available" note and the child led back to the menus, or, where
+// the class does not read what was damaged, still play to its stars: never a crash. Arguments narrow it down
+// to classes.
 #include <fmt/core.h>
 
 #include <cctype>
@@ -128,7 +129,7 @@ const std::vector<Damage>& damages() {
                      entry, [](const Value& leaf) { return leaf.isNumber() ? Value(-2'000'000'000) : leaf; });
              }},
         };
-        for (const Value& size : {Value(0), Value(std::nan("")), Value(-4), Value("large")}) {
+        for (const Value& size : {Value(0), Value(1e-9), Value(std::nan("")), Value(-4), Value("large")}) {
             found.push_back({fmt::format("every size {}", size.asText()),
                              [size](const Value& entry) { return everySize(entry, size); }});
         }

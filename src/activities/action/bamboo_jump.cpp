@@ -19,6 +19,7 @@ constexpr std::array<Colour, 5> labelColours{
 constexpr Vec2 bank{132, 280};
 constexpr Vec2 farSide{948, 321};
 constexpr float topOfBamboo = 248;
+constexpr float wordSize = 80;  // on a bamboo and on the board
 // What the bamboos carry draws over every bamboo and over the character standing on one, so that neither
 // hides part of a word or a number that is still to be read.
 constexpr int answersLevel = 11;
@@ -33,7 +34,7 @@ BambooEntry readBambooEntry(const ActivityData& data, const ActivityKey& key) {
         bool passable = false;
         for (int column = 0; column < width; ++column, ++index) {
             const ActivityData field = row["Object_" + std::to_string(index + 1)];
-            entry.objects[index] = readPickObject(field, {});
+            entry.objects[index] = readPickObject(field, {}, wordSize);
             if (!entry.objects[index].word) field["Name"].touchablePicture();
             passable = passable || entry.objects[index].tag == Bamboo_Jump::rightTag;
         }
@@ -42,7 +43,8 @@ BambooEntry readBambooEntry(const ActivityData& data, const ActivityKey& key) {
     const ActivityData target = data["Target"];
     const bool pictured = !entry.objects.back().word;
     entry.targetName = pictured ? target["Name"].touchablePicture() : target["Name"].text();
-    entry.targetScale = target["Scale"].real();
+    entry.targetScale = pictured ? touchableScale(target["Scale"], entry.targetName)
+                                 : touchableWordScale(target["Scale"], wordSize);
     if (key.starts_with("PHONICS_")) entry.targetSound = target["Sound"].text();
     return entry;
 }
@@ -99,7 +101,7 @@ void Bamboo_Jump::addBamboos() {
         bamboo.right = record.tag == rightTag;
         const Size size = bamboo.pole->size();
         if (record.word) {
-            bamboo.answer = &bamboo.pole->add<Label>(*record.word, "GROBOLD.ttf", 80)
+            bamboo.answer = &bamboo.pole->add<Label>(*record.word, "GROBOLD.ttf", wordSize)
                                  .colour(labelColours.at(randomInt(0, 4)))
                                  .outline(colours::black, wordOutline)
                                  .dimensions({325, 0})
@@ -116,7 +118,7 @@ void Bamboo_Jump::addTarget() {
     const float scale = entry_.targetScale;
     Node* board = nullptr;
     if (entry_.objects.back().word) {
-        board = &playLayer_.add<Label>(entry_.targetName, "GROBOLD.ttf", 80)
+        board = &playLayer_.add<Label>(entry_.targetName, "GROBOLD.ttf", wordSize)
                      .colour({255, 255, 0})
                      .outline(colours::black, wordOutline)
                      .shadow(colours::black, {2, -2})

@@ -20,8 +20,9 @@ BatAndBallEntry readBatAndBallEntry(const ActivityData& data, const std::string&
     BatAndBallEntry entry{
         .question = data["Question"].text(),
         .options = {data["Option_3"].text(), data["Option_1"].text(), data["Option_2"].text()},
-        .fontSizes = {data["Font_Size_1"].real(), data["Font_Size_2"].real(), data["Font_Size_3"].real()},
-        .questionSize = data[questionSize].real(),
+        .fontSizes = {data["Font_Size_1"].visibleSize(), data["Font_Size_2"].visibleSize(),
+                      data["Font_Size_3"].visibleSize()},
+        .questionSize = data[questionSize].visibleSize(),
         .hintSound = data.has("Sound") ? data["Sound"].text() : "",
     };
     // A ball without a text could never be told from another, and an answer without one never hit.

@@ -25,7 +25,7 @@ BirdEntry readBirdEntry(const ActivityData& data) {
         item.name = item.word ? name.substr(wordMark.size()) : image["ImageName"].touchablePicture();
         // A word's bubble letters it at a size of its own; a picture fitted into no room would show nothing.
         const ActivityData size = image["ImageSize"];
-        item.size = item.word ? size.integer() : size.integerWithin(1, visibleAtMost);
+        item.size = item.word ? size.integer() : size.integerWithin(visibleAtLeast, visibleAtMost);
         entry.items.push_back(std::move(item));
     }
     return entry;

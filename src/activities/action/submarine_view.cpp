@@ -8,6 +8,7 @@ namespace zuvo {
 namespace {
 
 constexpr int toyCount = 12;
+constexpr float wordSize = 85;  // in a porthole and on the board
 
 // Four in a row; the lower rows draw over the upper ones.
 Vec2 slotPosition(int slot) {
@@ -42,6 +43,8 @@ TapAllMatchesForm SubMarine_View::form() {
     return {.toyCount = toyCount,
             .toyFallback = {115, 140},
             .boardFallback = {835, 625},
+            .toyWordSize = wordSize,
+            .boardWordSize = wordSize,
             .phonicsPrefixes = {"phonics_", "PHONICS"},
             .addToy = {},
             .addBoard = {},
@@ -94,7 +97,7 @@ void SubMarine_View::addToy(MatchToy& toy, int index, int slot) {
     toy.holder = &porthole;
     toy.picture = &porthole.add<Sprite>(record.word ? "Apple.png" : record.name);
     const int colour = randomInt(0, 7);
-    toy.word = &porthole.add<Label>(record.word.value_or(""), "GROBOLD.ttf", 85)
+    toy.word = &porthole.add<Label>(record.word.value_or(""), "GROBOLD.ttf", wordSize)
                     .dimensions({330, 0})
                     .align(Align::centre)
                     .colour(labelColours[colour])
@@ -108,7 +111,7 @@ void SubMarine_View::addToy(MatchToy& toy, int index, int slot) {
 void SubMarine_View::addBoard(MatchBoard& board) {
     const PickTarget& record = board.record;
     board.picture = &add<Sprite>(record.word ? "Apple.png" : record.name);
-    board.word = &add<Label>(record.word.value_or(""), "GROBOLD.ttf", 85)
+    board.word = &add<Label>(record.word.value_or(""), "GROBOLD.ttf", wordSize)
                       .dimensions({300, 0})
                       .align(Align::centre)
                       .colour(colours::yellow);

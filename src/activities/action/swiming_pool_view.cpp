@@ -8,6 +8,8 @@ namespace zuvo {
 namespace {
 
 constexpr int toyCount = 16;
+constexpr float toyWordSize = 100;
+constexpr float boardWordSize = 80;
 
 // In the water's own space, whose origin is its lower left corner.
 constexpr Vec2 slotPositions[toyCount] = {
@@ -48,6 +50,8 @@ TapAllMatchesForm SwimingPoolView::form() {
     return {.toyCount = toyCount,
             .toyFallback = {138, 50},
             .boardFallback = {50, 560},
+            .toyWordSize = toyWordSize,
+            .boardWordSize = boardWordSize,
             .phonicsPrefixes = {"PHONICS_"},
             .addToy = {},
             .addBoard = {},
@@ -102,7 +106,7 @@ void SwimingPoolView::addToy(MatchToy& toy, int /*index*/, int slot) {
     Sprite& tube = water_.add<Sprite>("Swimming_Pool_tube.png").at(slotPositions[slot]).z(10);
     toy.holder = &tube;
     toy.picture = &tube.add<Sprite>(record.word ? "Apple.png" : record.name);
-    toy.word = &tube.add<Label>(record.word.value_or(""), "COOPBL_0.TTF", 100)
+    toy.word = &tube.add<Label>(record.word.value_or(""), "COOPBL_0.TTF", toyWordSize)
                     .shadow(colours::black, {2, -2})
                     .dimensions({400, 0})
                     .align(Align::centre)
@@ -117,7 +121,7 @@ void SwimingPoolView::addToy(MatchToy& toy, int /*index*/, int slot) {
 void SwimingPoolView::addBoard(MatchBoard& board) {
     const PickTarget& record = board.record;
     board.picture = &add<Sprite>(record.word ? "Apple.png" : record.name).at(record.position + Vec2{0, 22});
-    board.word = &add<Label>(record.word.value_or(""), "COOPBL_0.TTF", 80)
+    board.word = &add<Label>(record.word.value_or(""), "COOPBL_0.TTF", boardWordSize)
                       .shadow(colours::black, {2, -2})
                       .dimensions({400, 0})
                       .align(Align::centre)

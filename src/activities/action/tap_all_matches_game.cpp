@@ -14,11 +14,12 @@ TapAllMatchesEntry readTapAllMatchesEntry(const ActivityData& data, const Activi
                                           const TapAllMatchesForm& form) {
     TapAllMatchesEntry entry{
         .toys = {},
-        .board = readPickTarget(data["Target"], form.boardFallback),
+        .board = readPickTarget(data["Target"], form.boardFallback, form.boardWordSize),
         .phonics = std::ranges::any_of(form.phonicsPrefixes,
                                        [&](const std::string& prefix) { return key.starts_with(prefix); })};
     for (int number = 1; number <= form.toyCount; ++number) {
-        entry.toys.push_back(readPickObject(data[fmt::format("Object_{}", number)], form.toyFallback));
+        entry.toys.push_back(
+            readPickObject(data[fmt::format("Object_{}", number)], form.toyFallback, form.toyWordSize));
     }
     // Toys match by the board's own tag, whatever its number; without one to find, the search never ends.
     data.require(

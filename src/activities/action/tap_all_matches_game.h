@@ -52,6 +52,8 @@ struct TapAllMatchesForm {
     int toyCount;
     Vec2 toyFallback;  // in the holder, for a position of 0
     Vec2 boardFallback;
+    float toyWordSize;  // the font sizes of the words written in place of pictures
+    float boardWordSize;
     std::vector<std::string> phonicsPrefixes;
 
     // The toy's holder at that place of the shuffled slots, and the toy in it.

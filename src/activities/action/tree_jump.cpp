@@ -15,6 +15,8 @@ constexpr std::array<float, TreeEntry::rows> oddSlotY{625, 920, 1215, 1515, 1810
 constexpr std::array<float, TreeEntry::rows> evenSlotY{550, 850, 1145, 1440, 1740, 2035, 2330, 2625};
 constexpr Vec2 climberStart{485, 20};
 constexpr Vec2 boardPlace{955, 708};
+constexpr float wordSize = 90;  // of a word on a branch
+constexpr float boardWordSize = 85;
 constexpr float climberScale = 0.35F;
 constexpr Seconds climb = 1.5;
 constexpr Seconds passedRowFade = 0.5;
@@ -29,14 +31,14 @@ float slotHeight(int row, int slot) {
 
 TreeEntry readTreeEntry(const ActivityData& data) {
     TreeEntry entry;
-    entry.target = readPickTarget(data["Target"], boardPlace);
+    entry.target = readPickTarget(data["Target"], boardPlace, boardWordSize);
     for (int row = 0; row < TreeEntry::rows; ++row) {
         const ActivityData line = data["Row_" + std::to_string(row + 1)];
         bool passable = false;
         for (int slot = 0; slot < TreeEntry::slots; ++slot) {
             const ActivityData field = line["Object_" + std::to_string(slot + 1)];
             PickObject& object = entry.objects[row][slot];
-            object = readPickObject(field, {slotX[slot], slotHeight(row, slot)});
+            object = readPickObject(field, {slotX[slot], slotHeight(row, slot)}, wordSize);
             if (!object.word) field["Name"].touchablePicture();
             passable = passable || object.tag == entry.target.tag;
         }
@@ -118,7 +120,8 @@ void Tree_Jump::addObjects() {
             object.scale = record.scale;
             object.right = record.tag == entry_.target.tag;
             if (record.word) {
-                auto& word = climbLayer_.add<Label>(*record.word, "COOPBL_0.TTF", 90).colour({255, 127, 0});
+                auto& word =
+                    climbLayer_.add<Label>(*record.word, "COOPBL_0.TTF", wordSize).colour({255, 127, 0});
                 object.node = &word;
             } else {
                 object.picture = &climbLayer_.add<Sprite>(record.name);
@@ -133,7 +136,7 @@ void Tree_Jump::addBoard() {
     boardFrame_ = &add<Sprite>("Cloude_bord.png").at({957, 750}).scale(0.7F, -0.8F).z(50);
     const PickTarget& target = entry_.target;
     if (target.word) {
-        boardNode_ = &add<Label>(*target.word, "COOPBL_0.TTF", 85)
+        boardNode_ = &add<Label>(*target.word, "COOPBL_0.TTF", boardWordSize)
                           .colour({0, 0, 255})
                           .at(target.position + Vec2{3, 0});
     } else {

@@ -47,9 +47,10 @@ WordBlanksEntry readWordBlanksEntry(const ActivityData& data) {
     std::size_t blanks = 0;
     for (std::size_t k = 1; k <= questions.size(); ++k) {
         const ActivityData question = questions[fmt::format("Word{}", k)];
-        WordBlanksEntry::Sentence sentence{.fontSize = question["LabelSize"].integerWithin(1, 200),
-                                           .withBlanks = question["LabelWithBlank"].text(),
-                                           .answer = question["LabelAnswer"].text()};
+        WordBlanksEntry::Sentence sentence{
+            .fontSize = question["LabelSize"].integerWithin(visibleAtLeast, 200),
+            .withBlanks = question["LabelWithBlank"].text(),
+            .answer = question["LabelAnswer"].text()};
         bool agrees = sentence.answer.size() == sentence.withBlanks.size();
         for (std::size_t at = 0; agrees && at < sentence.answer.size(); ++at) {
             agrees = sentence.withBlanks[at] == '_' || sentence.withBlanks[at] == sentence.answer[at];
@@ -68,7 +69,7 @@ WordBlanksEntry readWordBlanksEntry(const ActivityData& data) {
     options.require(options.size() <= mostOptions, "has more options than the screen holds");
     for (std::size_t k = 1; k <= options.size(); ++k) {
         const ActivityData option = options[fmt::format("Answer{}", k)];
-        entry.options.push_back({.fontSize = option["AnswerSize"].integerWithin(1, 200),
+        entry.options.push_back({.fontSize = option["AnswerSize"].integerWithin(visibleAtLeast, 200),
                                  .word = option["AnswerLabel"].text(),
                                  .home = {option["PosX"].real(), option["PosY"].real()}});
         --wordsWanted[entry.options.back().word];

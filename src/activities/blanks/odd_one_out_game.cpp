@@ -38,8 +38,7 @@ OddOneOutEntry readOddOneOutEntry(const ActivityData& data) {
     const ActivityData scales = data["scale"];
     for (std::size_t j = 0; j < entry.pictures.size(); ++j) {
         entry.pictures[j] = pictures[fmt::format("image_{}", j + 1)].touchablePicture();
-        entry.scales[j] = scales[fmt::format("scale_{}", j + 1)].real();
-        scales.require(entry.scales[j] > 0, "shrinks a picture to nothing, so that it could never be tapped");
+        entry.scales[j] = touchableScale(scales[fmt::format("scale_{}", j + 1)], entry.pictures[j]);
     }
     return entry;
 }

@@ -25,7 +25,7 @@ constexpr Vec2 aboveTheFinger{0, 30};
 SentenceBlanksEntry readSentenceBlanksEntry(const ActivityData& data) {
     SentenceBlanksEntry entry;
     entry.text = data["Text"].text();
-    entry.fontSize = data["Fontsize"].integerWithin(1, 200);
+    entry.fontSize = data["Fontsize"].integerWithin(visibleAtLeast, 200);
     entry.box = {static_cast<float>(data["SizeX"].integerWithin(1, 1024)),
                  static_cast<float>(data["SizeY"].integerWithin(1, 768))};
     entry.centre = {static_cast<float>(data["posiX"].integer()), static_cast<float>(data["posiY"].integer())};
@@ -40,7 +40,7 @@ SentenceBlanksEntry readSentenceBlanksEntry(const ActivityData& data) {
     const ActivityData sizes = data["AnsSize"];
     for (int k = 0; k < SentenceBlanksEntry::answerCount; ++k) {
         entry.answers[k] = texts[fmt::format("Text{}", k + 1)].text();
-        entry.answerSizes[k] = sizes[fmt::format("font{}", k + 1)].integerWithin(1, 200);
+        entry.answerSizes[k] = sizes[fmt::format("font{}", k + 1)].integerWithin(visibleAtLeast, 200);
         log::debug("ans_text[{}] is {}", k + 1, entry.answers[k]);
     }
     const std::set<std::string> distinct(entry.answers.begin(), entry.answers.end());

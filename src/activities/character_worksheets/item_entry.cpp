@@ -24,8 +24,8 @@ bool canBePicked(int index, const ItemEntry& entry) {
 // shows nothing, or a picture that cannot be loaded or would not fit the frame, leaves nothing to choose by.
 // Entries of other types are each game's affair.
 float shownSize(const ActivityData& size, const ActivityData& name, int whichType) {
-    if (whichType == 0) return touchableScale(size, name.touchablePicture());
-    if (whichType == 1) return size.fontSize();
+    if (whichType == 0) return readItemSize(size, ItemKind::picture, name.touchablePicture());
+    if (whichType == 1) return readItemSize(size, ItemKind::word, name.text());
     return size.real();
 }
 

@@ -28,13 +28,13 @@ WindowEntry readWindowEntry(const ActivityData& data, const KeyPrefixVariant& va
     const int lastRight = entry.kind == ItemKind::picture ? entry.favourites : 1;
     for (int number = 1; number <= count; ++number) {
         std::string name = data["image_name"][fmt::format("image_{}", number)].text();
-        const float scale = touchableScale(data["scale"][fmt::format("scale_{}", number)],
-                                           entry.kind == ItemKind::picture ? name : "");
+        const float size = readItemSize(data["scale"][fmt::format("scale_{}", number)], entry.kind, name);
         entry.items.push_back(
-            {std::move(name), scale, number <= lastRight ? WindowEntry::rightTag : WindowEntry::wrongTag});
+            {std::move(name), size, number <= lastRight ? WindowEntry::rightTag : WindowEntry::wrongTag});
     }
 
-    entry.target = {data["Final_ans"]["imagename"].text(), data["Final_ans"]["imagescale"].real()};
+    const ActivityData target = data["Final_ans"];
+    entry.target = readTargetItem(target["imagename"], target["imagescale"], entry.kind, !variant.phonics);
     entry.rightSound = data["sound"].text();
     if (variant.phonics) entry.hintSound = data["hint_sound"].text();
     return entry;

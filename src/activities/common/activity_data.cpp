@@ -19,13 +19,21 @@ bool canBeLoaded(const std::string& picture) {
     return Sprite(picture).size() != Size{};
 }
 
-// Across and up, the scales at which the picture fills the frame; without a picture, any scale will do.
-Vec2 largestScales(const std::string& picture) {
-    const Size size = picture.empty() ? Size{} : Sprite(picture).size();
+// Across and up, the scales at which the picture fills the frame; of one that cannot be loaded, any will do.
+Vec2 largestScales(Size picture) {
     const auto largest = [](float extent, float room) {
         return extent > 0 ? room / extent : std::numeric_limits<float>::max();
     };
-    return {largest(size.width, frame::width), largest(size.height, frame::height)};
+    return {largest(picture.width, frame::width), largest(picture.height, frame::height)};
+}
+
+// The scale below which what is `extent` units across at scale 1 is drawn too small to be seen or touched.
+float smallestScale(float extent) {
+    return extent > 0 ? visibleAtLeast / extent : std::numeric_limits<float>::min();
+}
+
+float smallestScale(Size picture) {
+    return smallestScale(std::max(picture.width, picture.height));
 }
 
 }  // namespace
@@ -87,15 +95,17 @@ int ActivityData::integerWithin(int lowest, int highest) const {
     return value;
 }
 
-float ActivityData::visibleSize(float largest) const {
-    const float size = real();
-    require(size > 0 && size <= largest, fmt::format("is no size above 0 and up to {}", largest));
-    return size;
+float ActivityData::visibleScale(float smallest, float largest) const {
+    const float scale = real();
+    require(scale >= smallest && scale <= largest,
+            fmt::format("is no scale from {} to {}", smallest, largest));
+    return scale;
 }
 
-float ActivityData::fontSize() const {
+float ActivityData::visibleSize() const {
     const float size = real();
-    require(size >= 1 && size <= visibleAtMost, fmt::format("is no font size from 1 to {}", visibleAtMost));
+    require(size >= visibleAtLeast && size <= visibleAtMost,
+            fmt::format("is no size from {} to {}", visibleAtLeast, visibleAtMost));
     return size;
 }
 
@@ -120,18 +130,33 @@ std::vector<std::string> ActivityData::memberNames() const {
 
 Vec2 touchableScale(const ActivityData& data, std::string_view x, std::string_view y,
                     const std::string& picture) {
-    const Vec2 largest = largestScales(picture);
-    return {data[x].visibleSize(largest.x), data[y].visibleSize(largest.y)};
+    const Size size = Sprite(picture).size();
+    const Vec2 largest = largestScales(size);
+    const float smallest = smallestScale(size);
+    return {data[x].visibleScale(smallest, largest.x), data[y].visibleScale(smallest, largest.y)};
 }
 
 float touchableScale(const ActivityData& scale, const std::string& picture) {
-    const Vec2 largest = largestScales(picture);
-    return scale.visibleSize(std::min(largest.x, largest.y));
+    const Size size = Sprite(picture).size();
+    const Vec2 largest = largestScales(size);
+    return scale.visibleScale(smallestScale(size), std::min(largest.x, largest.y));
+}
+
+float smallestVisibleScale(const std::string& picture) {
+    return smallestScale(Sprite(picture).size());
+}
+
+Vec2 touchableWordScale(const ActivityData& data, std::string_view x, std::string_view y, float fontSize) {
+    return {touchableWordScale(data[x], fontSize), touchableWordScale(data[y], fontSize)};
+}
+
+float touchableWordScale(const ActivityData& scale, float fontSize) {
+    return scale.visibleScale(smallestScale(fontSize), std::numeric_limits<float>::max());
 }
 
 const std::string& touchablePicture(const std::string& file, float scale) {
     if (!canBeLoaded(file)) throw WorksheetUnavailable(fmt::format("{} cannot be loaded", file));
-    const Vec2 largest = largestScales(file);
+    const Vec2 largest = largestScales(Sprite(file).size());
     if (scale > std::min(largest.x, largest.y)) {
         throw WorksheetUnavailable(fmt::format("{} at scale {} is larger than the frame", file, scale));
     }

@@ -17,6 +17,11 @@ namespace zuvo {
 // The largest size, in units, of what the child must see whole: a picture's side or a font's size.
 constexpr int visibleAtMost = static_cast<int>(frame::height);
 
+// The smallest size, in units, at which the child can make out and touch what it must: a font's size, or the
+// larger side of a picture as drawn. It is about a millimetre on a phone, a speck that no finger hits on
+// purpose, and about half the smallest that the sample content draws: a word 23 high, a market thing of 27.
+constexpr int visibleAtLeast = 12;
+
 // A place in a data list: `ActivityData("ballon_pop.plist")[key]["Final_ans"][0].text()`.
 class ActivityData {
 public:
@@ -34,11 +39,12 @@ public:
     bool flag() const;
     int integerWithin(int lowest, int highest) const;
 
-    // The size of what the child must touch or read: above 0 and at most `largest`.
-    float visibleSize(float largest) const;
+    // A scale of what the child must touch or read, from `smallest` to `largest`.
+    float visibleScale(float smallest, float largest) const;
 
-    // The size of a font that the child must read: from 1, below which nothing is drawn, to `visibleAtMost`.
-    float fontSize() const;
+    // The size, in units, of what the child must see or touch, such as a font's size or the side of the box
+    // that a picture is fitted into: from `visibleAtLeast` to `visibleAtMost`.
+    float visibleSize() const;
 
     // The file of a picture whose box is a touch area: without the picture there would be nothing to touch.
     std::string touchablePicture() const;
@@ -60,11 +66,20 @@ private:
     std::string path_;
 };
 
-// The scale of a picture that the child must touch, by the members `x` and `y` or by one for both: above 0,
-// and no larger than lets the picture fit into the frame. A written word passes "" for its picture.
+// The scale of a picture that the child must touch, by the members `x` and `y` or by one for both: one that
+// draws the picture's larger side at least `visibleAtLeast` across, and no larger than lets it fit into the
+// frame.
 Vec2 touchableScale(const ActivityData& data, std::string_view x, std::string_view y,
                     const std::string& picture);
 float touchableScale(const ActivityData& scale, const std::string& picture);
+
+// The scale below which the picture's larger side would be drawn less than `visibleAtLeast` across.
+float smallestVisibleScale(const std::string& picture);
+
+// The scale of a written word drawn at `fontSize`, by the members `x` and `y` or by one for both: one that
+// draws it at least `visibleAtLeast` high.
+Vec2 touchableWordScale(const ActivityData& data, std::string_view x, std::string_view y, float fontSize);
+float touchableWordScale(const ActivityData& scale, float fontSize);
 
 // A picture of the class's own whose box the child must touch, such as a balloon: one that is missing,
 // damaged, refused for its size or, at the scale that it is drawn at, too large for the frame makes the

@@ -7,6 +7,14 @@
 
 namespace zuvo {
 
+float readItemSize(const ActivityData& size, ItemKind kind, const std::string& name) {
+    return kind == ItemKind::picture ? touchableScale(size, name) : size.visibleSize();
+}
+
+Item readTargetItem(const ActivityData& name, const ActivityData& size, ItemKind kind, bool shown) {
+    return {name.text(), shown ? readItemSize(size, kind, name.text()) : size.real()};
+}
+
 Node& addItem(Node& parent, ItemKind kind, const Item& item, const ItemLook& look) {
     if (kind == ItemKind::picture) return parent.add<Sprite>(item.name).at(look.pictureAt).scale(item.size);
     Label& word = parent.add<Label>(item.name, "cars.ttf", item.size).at(look.wordAt);

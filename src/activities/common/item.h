@@ -1,6 +1,7 @@
 // What a balloon, a ball or a boat carries, and what a target board shows: a picture or a word.
 #pragma once
 
+#include "activities/common/activity_data.h"
 #include "engine/text/label.h"
 
 namespace zuvo {
@@ -25,6 +26,13 @@ struct ItemLook {
     Vec2 wordAt;
     std::function<void(Label&)> styleWord;
 };
+
+// The size of an item that the child must see, as a data list holds it: a picture's touchable scale, or a
+// word's font size.
+float readItemSize(const ActivityData& size, ItemKind kind, const std::string& name);
+
+// A target's item, its size checked as the child must see it unless the target is only heard.
+Item readTargetItem(const ActivityData& name, const ActivityData& size, ItemKind kind, bool shown);
 
 // Adds the item as the one node that shows it: a sprite at its scale, or a label.
 Node& addItem(Node& parent, ItemKind kind, const Item& item, const ItemLook& look);

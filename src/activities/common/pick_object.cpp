@@ -12,7 +12,7 @@ float orFallback(int value, float fallback) {
 
 }  // namespace
 
-PickObject readPickObject(const ActivityData& data, Vec2 fallback) {
+PickObject readPickObject(const ActivityData& data, Vec2 fallback, float wordSize) {
     PickObject object{.name = data["Name"].text(),
                       .word = {},
                       .position = {orFallback(data["Pos_X"].integer(), fallback.x),
@@ -22,12 +22,13 @@ PickObject readPickObject(const ActivityData& data, Vec2 fallback) {
                       .sound = data["Sound"].text()};
     object.word = writtenWord(object.name);
     if (object.word) object.name = *object.word;
-    object.scale = touchableScale(data, "Scale_X", "Scale_Y", object.word ? "" : object.name);
+    object.scale = object.word ? touchableWordScale(data, "Scale_X", "Scale_Y", wordSize)
+                               : touchableScale(data, "Scale_X", "Scale_Y", object.name);
     return object;
 }
 
-PickTarget readPickTarget(const ActivityData& data, Vec2 fallback) {
-    return readPickObject(data, fallback);
+PickTarget readPickTarget(const ActivityData& data, Vec2 fallback, float wordSize) {
+    return readPickObject(data, fallback, wordSize);
 }
 
 }  // namespace zuvo

@@ -22,8 +22,9 @@ struct PickObject {
 // The board holds the same fields as an object.
 using PickTarget = PickObject;
 
-// `fallback` is the game's own place for an axis that the data leaves at 0.
-PickObject readPickObject(const ActivityData& data, Vec2 fallback);
-PickTarget readPickTarget(const ActivityData& data, Vec2 fallback);
+// `fallback` is the game's own place for an axis that the data leaves at 0; `wordSize` is the font size at
+// which the game writes a word, before its scale.
+PickObject readPickObject(const ActivityData& data, Vec2 fallback, float wordSize);
+PickTarget readPickTarget(const ActivityData& data, Vec2 fallback, float wordSize);
 
 }  // namespace zuvo

@@ -43,7 +43,7 @@ ThemedQuestion readQuestion(const ActivityData& entry, ColourChannels channels) 
     ThemedQuestion question;
     const ActivityData caption = entry["Question"];
     question.question = {.text = caption["Que"].text(),
-                         .size = caption["QueSize"].integer(),
+                         .size = caption["QueSize"].integerWithin(visibleAtLeast, visibleAtMost),
                          .position = pairOf(caption, "PosX", "PosY"),
                          .colour = colourOf(caption, channels)};
 
@@ -63,13 +63,14 @@ ThemedQuestion readQuestion(const ActivityData& entry, ColourChannels channels) 
         // Without its picture the right answer would have no place to be tapped.
         std::string file =
             index == question.right ? option["imageName"].touchablePicture() : option["imageName"].text();
-        question.options.push_back({.picture = touchablePictureOf(option, std::move(file)),
-                                    .sound = option["SoundName"].text(),
-                                    .caption = {.text = label["LabelName"].text(),
-                                                .size = label["LabelSize"].integer(),
-                                                .position = pairOf(label, "PosX", "PosY"),
-                                                .scale = pairOf(label, "ScaleX", "ScaleY"),
-                                                .colour = colourOf(label, channels)}});
+        question.options.push_back(
+            {.picture = touchablePictureOf(option, std::move(file)),
+             .sound = option["SoundName"].text(),
+             .caption = {.text = label["LabelName"].text(),
+                         .size = label["LabelSize"].integerWithin(visibleAtLeast, visibleAtMost),
+                         .position = pairOf(label, "PosX", "PosY"),
+                         .scale = pairOf(label, "ScaleX", "ScaleY"),
+                         .colour = colourOf(label, channels)}});
     }
     return question;
 }

@@ -25,9 +25,12 @@ animal_jigso::Entry readEntry(const ActivityData& data) {
     for (std::size_t number = 1; number <= list.size(); ++number) {
         const ActivityData animal = list[fmt::format("name_{}", number)];
         const Vec2 position{animal["PosX"].integer(), animal["PosY"].integer()};
-        entry.animals.push_back({{animal["Image"].text(), position, animal["Scale"].real()},
-                                 animal["Tag"].integer(),
-                                 animal["ZOrder"].integer()});
+        const std::string picture = animal["Image"].text();
+        const int tag = animal["Tag"].integer();
+        // The child finds the right animals by touch; the others are only seen.
+        const float scale =
+            tag == animal_jigso::rightTag ? touchableScale(animal["Scale"], picture) : animal["Scale"].real();
+        entry.animals.push_back({{picture, position, scale}, tag, animal["ZOrder"].integer()});
     }
     const auto right = std::ranges::count_if(entry.animals, canBeFound);
     entry.goal = data["Right_Ans"].integerWithin(1, static_cast<int>(right));

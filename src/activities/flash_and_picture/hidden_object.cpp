@@ -13,16 +13,20 @@ namespace {
 constexpr int targetCount = 5;
 constexpr int decoyCount = 10;
 
-std::vector<PlacedPicture> readPictures(const ActivityData& entry, const std::string& kind, int count) {
+// The child finds the targets by touch; the cards and the decoys are only seen.
+std::vector<PlacedPicture> readPictures(const ActivityData& entry, const std::string& kind, int count,
+                                        bool touched = false) {
     const ActivityData group = entry[kind + "_image"];
     std::vector<PlacedPicture> pictures;
     for (int number = 1; number <= count; ++number) {
         const auto field = [&](std::string_view name) {
             return group[fmt::format("{}{}{}", kind, name, number)];
         };
-        pictures.push_back({field("image").text(),
+        const std::string file = field("image").text();
+        const ActivityData scale = field("_image_scale");
+        pictures.push_back({file,
                             {field("_posx").real(), field("_posy").real()},
-                            field("_image_scale").real()});
+                            touched ? touchableScale(scale, file) : scale.real()});
     }
     return pictures;
 }
@@ -30,7 +34,7 @@ std::vector<PlacedPicture> readPictures(const ActivityData& entry, const std::st
 hidden_object::Entry readEntry(const ActivityData& data) {
     hidden_object::Entry entry{.background = data["Bg_image"].text(),
                                .cards = readPictures(data, "panel", targetCount),
-                               .targets = readPictures(data, "use", targetCount),
+                               .targets = readPictures(data, "use", targetCount, true),
                                .decoys = readPictures(data, "other", decoyCount)};
     for (const PlacedPicture& target : entry.targets) {
         data["use_image"].require(target.canBeTouchedIn(frame::box), "has a target out of reach");

@@ -20,7 +20,7 @@ constexpr std::array<Vec2, 4> slots{{{68, 506}, {68, 382}, {68, 270}, {68, 155}}
 Piece readPiece(const ActivityData& data, std::string_view name, std::string_view size) {
     return {data[name].text(),
             {data["PosX"].integer(), data["PosY"].integer()},
-            static_cast<float>(data[size].integer())};
+            static_cast<float>(data[size].integerWithin(visibleAtLeast, visibleAtMost))};
 }
 
 Question_Answer::Entry readEntry(const ActivityData& data) {

@@ -34,7 +34,7 @@ void readGroup(const ActivityData& entry, const std::string& side, std::vector<P
 select_answer::Entry readEntry(const ActivityData& data) {
     select_answer::Entry entry{
         .words = {data["panel_text"]["text1"].text(), data["panel_text"]["text2"].text()},
-        .fontSize = data["font_size"].integer()};
+        .fontSize = data["font_size"].integerWithin(visibleAtLeast, visibleAtMost)};
     readGroup(data, "left", entry.pictures);
     readGroup(data, "right", entry.pictures);
     return entry;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "activities/common/written_word.h"
 
 namespace zuvo {
@@ -15,8 +17,11 @@ Vec2 readPoint(const ActivityData& data) {
 
 // A word has no pictures of its own, but their scales size its touch and drop areas.
 ShadowEntry::Picture readPicture(const ActivityData& data, bool isWord) {
-    data[1].require(data[1].real() != 0, "leaves nothing to touch");
-    return {isWord ? "Apple.png" : data[0].touchablePicture(), data[1].real()};
+    std::string file = isWord ? "Apple.png" : data[0].touchablePicture();
+    const float scale = data[1].real();
+    // Mirrored too, it must be large enough to see and touch.
+    data[1].require(std::abs(scale) >= smallestVisibleScale(file), "draws it too small to touch");
+    return {std::move(file), scale};
 }
 
 ShadowEntry::Item readItem(const ActivityData& object, const ActivityData& shadow) {

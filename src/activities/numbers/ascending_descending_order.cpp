@@ -51,8 +51,7 @@ StepEntry::Item readItem(const ActivityData& data) {
     const std::string name = data["ImageName"].text();
     item.text = writtenWord(name);
     item.picture = item.text ? "Apple.png" : data["ImageName"].touchablePicture();
-    item.size = data["ImageSize"].real();
-    data["ImageSize"].require(item.size > 0, "leaves nothing to touch");
+    item.size = data["ImageSize"].visibleSize();
     item.opacity = data["ImageOpacity"].integerWithin(0, 255);
     item.givenInData = data.has("PlacedOrnot") && data["PlacedOrnot"].integer() == 1;
     return item;

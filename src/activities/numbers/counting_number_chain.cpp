@@ -42,7 +42,7 @@ ChainEntry readEntry(const ActivityData& data, const ActivityKey& key) {
     ChainEntry entry;
     entry.count = data["max_image"].integerWithin(0, 99);
     entry.picture = data["Imagename"].touchablePicture();
-    entry.largest = {data["ScaleSizeX"].real(), data["ScaleSizeY"].real()};
+    entry.largest = {data["ScaleSizeX"].visibleSize(), data["ScaleSizeY"].visibleSize()};
     const ActivityData xs = data["PositionX"];
     const ActivityData ys = data["PositionY"];
     const int places = static_cast<int>(xs.size());

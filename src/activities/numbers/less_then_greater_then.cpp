@@ -23,7 +23,7 @@ constexpr int mostPictures = 99;
 ComparedGroup readGroup(const ActivityData& data) {
     return {.count = data["Total_Image"].integerWithin(1, mostPictures),
             .picture = data["Image_Name"].touchablePicture(),
-            .size = data["Image_Size"].real(),
+            .size = data["Image_Size"].visibleSize(),
             .start = {data["Start_POSX"].real(), data["Start_POSY"].real()},
             .step = {data["PosX_Diff"].real(), data["PosY_Diff"].real()},
             .columns = data["Colum"].integerWithin(0, mostPictures)};

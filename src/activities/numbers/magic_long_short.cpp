@@ -26,7 +26,10 @@ LongShortEntry::Group readGroup(const ActivityData& data, const char* side, cons
     LongShortEntry::Group read{.word = word,
                                .picture = group[fmt::format("{}_image_name", side)].text(),
                                .scale = group["scale"].real()};
-    if (count > 0) read.picture = group[fmt::format("{}_image_name", side)].touchablePicture();
+    if (count > 0) {
+        read.picture = group[fmt::format("{}_image_name", side)].touchablePicture();
+        read.scale = touchableScale(group["scale"], read.picture);
+    }
     for (int k = 1; k <= count; ++k) {
         read.places.push_back({group["PositionX"][fmt::format("Item{}_x", k)].real(),
                                group["PositionY"][fmt::format("Item{}_y", k)].real()});
@@ -41,7 +44,7 @@ LongShortEntry readEntry(const ActivityData& data) {
     words.require(left != right, "names both groups alike, so that one could never be told from the other");
     return {.groups = {readGroup(data, "left", left, data["maxleft"].integerWithin(0, mostPictures)),
                        readGroup(data, "right", right, data["maxright"].integerWithin(0, mostPictures))},
-            .fontSize = data["font_size"].fontSize()};
+            .fontSize = data["font_size"].visibleSize()};
 }
 
 }  // namespace

@@ -25,10 +25,11 @@ std::vector<std::string> texts(const ActivityData& list) {
 MissingNumberLevel readLevel(const ActivityData& data, std::size_t mostOptions) {
     const ActivityData question = data["Question"];
     const ActivityData options = data["Options"];
-    MissingNumberLevel level{.boards = texts(question["Numbers"]),
-                             .boardFontSize = question["Font_Size"].integerWithin(1, visibleAtMost),
-                             .options = texts(options["Numbers"]),
-                             .optionFontSize = options["Font_Size"].integerWithin(1, visibleAtMost)};
+    MissingNumberLevel level{
+        .boards = texts(question["Numbers"]),
+        .boardFontSize = question["Font_Size"].integerWithin(visibleAtLeast, visibleAtMost),
+        .options = texts(options["Numbers"]),
+        .optionFontSize = options["Font_Size"].integerWithin(visibleAtLeast, visibleAtMost)};
     const std::size_t boards = level.boards.size();
     question["Numbers"].require(boards >= 2 && boards <= 4, "holds other than two to four boards");
     options["Numbers"].require(level.options.size() >= boards && level.options.size() <= mostOptions,

@@ -30,8 +30,9 @@ CompartmentRecord readCompartmentRecord(const ActivityData& entry, int fewestThi
     const auto compartments = numbered(entry["Comparment"], "Compartment", 1, compartmentPlaces);
     log::debug("TotalCompartment :: {}", compartments.size());
     for (const ActivityData& compartment : compartments) {
-        record.compartments.push_back({pictureOrWord(compartment["ImageName"]), compartment["Label"].text(),
-                                       compartment["ImageSize"].integer()});
+        record.compartments.push_back(
+            {pictureOrWord(compartment["ImageName"]), compartment["Label"].text(),
+             compartment["ImageSize"].integerWithin(visibleAtLeast, visibleAtMost)});
     }
     const auto things = numbered(entry["ImageData"], "Object", fewestThings, mostThings);
     log::debug("Total_Iteam :: {}", things.size());
@@ -39,7 +40,7 @@ CompartmentRecord readCompartmentRecord(const ActivityData& entry, int fewestThi
     for (const ActivityData& thing : things) {
         record.things.push_back({pictureOrWord(thing["ImageName"]),
                                  thing["WhicCompartment"].integerWithin(1, count) - 1,
-                                 thing["ImageSize"].integer()});
+                                 thing["ImageSize"].integerWithin(visibleAtLeast, visibleAtMost)});
     }
     return record;
 }

@@ -31,7 +31,7 @@ constexpr std::array<Vec2, 12> shelfSlots{{{230, 504},
 MarketEntry::Hint readHint(const ActivityData& hint) {
     MarketEntry::Hint read{
         hint["ImageName"].text(),
-        hint["ImageSize"].integerWithin(1, visibleAtMost),
+        hint["ImageSize"].integerWithin(visibleAtLeast, visibleAtMost),
         {static_cast<float>(hint["PosX"].integer()), static_cast<float>(hint["PosY"].integer())},
         hint["SetTag"].integer(),
         {hint["R"].integerWithin(0, 255), hint["G"].integerWithin(0, 255), hint["B"].integerWithin(0, 255)}};
@@ -65,8 +65,8 @@ MarketEntry readMarketEntry(const ActivityData& data) {
         for (int j = 0; j < std::ssize(shop.things); ++j) {
             const ActivityData thing = store[fmt::format("Object{}", j + 1)];
             shop.things[j] = {thing["ImageName"].touchablePicture(),
-                              thing["ImageSize"].integerWithin(1, visibleAtMost), thing["FlipX"].flag(),
-                              thing["SetTag"].integer()};
+                              thing["ImageSize"].integerWithin(visibleAtLeast, visibleAtMost),
+                              thing["FlipX"].flag(), thing["SetTag"].integer()};
             shop.goal += shop.things[j].tag == shop.hints[0].tag || shop.things[j].tag == shop.hints[1].tag;
         }
         // A shop where nothing matches could never be left.

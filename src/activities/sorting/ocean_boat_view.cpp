@@ -65,7 +65,8 @@ OceanBoatEntry readOceanBoatEntry(const ActivityData& data, const ActivityKey& k
     entry.hintVoice = hints.front()["Label"].text();
     const auto things = records(data["ImageInfo"], OceanBoatEntry::kinds);
     for (const ActivityData& thing : things) {
-        entry.things.push_back({thingName(thing), thing["ImageSize"].integer()});
+        entry.things.push_back(
+            {thingName(thing), thing["ImageSize"].integerWithin(visibleAtLeast, visibleAtMost)});
         thing["Label"].text();
         thing["ImageOpacity"].integer();
     }

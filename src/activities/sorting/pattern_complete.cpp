@@ -65,16 +65,17 @@ PatternEntry readPatternEntry(const ActivityData& data) {
     const ActivityData answers = data["Answer"];
     const ActivityData answerScales = data["answer_scale"];
     for (int n = 1; n <= entry.pictures; ++n) {
-        entry.images.push_back(images[fmt::format("image_{}", n)].text());
-        entry.scales.push_back(
-            {scalesX[fmt::format("scalex{}", n)].real(), scalesY[fmt::format("scaley{}", n)].real()});
+        const std::string& image = entry.images.emplace_back(images[fmt::format("image_{}", n)].text());
+        entry.scales.push_back({touchableScale(scalesX[fmt::format("scalex{}", n)], image),
+                                touchableScale(scalesY[fmt::format("scaley{}", n)], image)});
         log::debug("{}", entry.images.back());
         log::debug("{}, {}", entry.scales.back().x, entry.scales.back().y);
     }
     log::debug("total_no {}", entry.pictures);
     for (int j = 0; j < pattern_complete::blankCount; ++j) {
         entry.answers[j] = answers[fmt::format("answer_{}", j + 1)].touchablePicture();
-        entry.answerScales[j] = answerScales[fmt::format("answer_scale{}", j + 1)].real();
+        entry.answerScales[j] =
+            touchableScale(answerScales[fmt::format("answer_scale{}", j + 1)], entry.answers[j]);
     }
     return entry;
 }

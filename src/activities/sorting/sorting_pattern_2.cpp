@@ -59,7 +59,7 @@ BoyGirlSortEntry readBoyGirlSortEntry(const ActivityData& data) {
         thing.boys = owner.integer() == boysCode;
         // A word's font size, or a picture's scale: what the child must see and drag.
         const ActivityData size = sizes[fmt::format("object_{}", n)];
-        thing.size = entry.words ? size.fontSize() : touchableScale(size, thing.name);
+        thing.size = entry.words ? size.visibleSize() : touchableScale(size, thing.name);
     }
     const ActivityData hints = data["hint_images"];
     for (int k = 1; k <= 2; ++k) {

@@ -121,6 +121,7 @@ TEST_F(Clouds, ATargetOfNeitherTypeShowsAWordAsAWordAlone) {
     Value entry = sampleEntry(list, "Apple");
     entry.set("whichtype", 2);
     entry.set("Final_ans", "sun");
+    entry.set("Final_scale", 110);  // a word's size is its font's
     writeData(list, Dictionary{{"Apple", entry}});
     openGrown("Apple");
     EXPECT_THAT(shown("sun"), ElementsAre(testing::WhenDynamicCastTo<Label*>(testing::NotNull())));

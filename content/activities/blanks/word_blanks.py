@@ -95,7 +95,7 @@ def _chalkboard():
 
 def describe(content):
     content.add("Fill_in_the_Blanck_bg_4.png", _chalkboard())
-    content.instruct("FillBlanks", "Drag each word onto its blank", at=(512, 42), size=26)  # below the title
+    content.instruct("FillBlanks", "Drag the right word onto each blank", at=(512, 42), size=26)  # below the title
     keys = [key for key in table.keys(ACTIVITY) if key in SETS]
     content.add("Fill_The_Blank.plist", plist({key: _entry(key, number) for number, key in enumerate(keys)}))
     content.serve(ACTIVITY, keys=keys)

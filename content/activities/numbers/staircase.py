@@ -100,8 +100,7 @@ def _cloud(width, height):
 
 
 def _far_cloud():
-    """A thin haze far off, which drifts across the middle of the staircase: the steps and the figures on them show
-    through it."""
+    """A thin haze far off, which drifts behind the middle of the staircase."""
     return picture(240, 70, group(scenery.cloud(120, 30, 220), opacity=0.45))
 
 

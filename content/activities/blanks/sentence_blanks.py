@@ -18,7 +18,7 @@ from kit.widgets import panel
 _FIRST = {"activity": "fill_blanks_1", "file": "fill_blanks_type1.plist", "centre": (560, 470),
           "box": (760, 300), "size": 46, "placed": 1.0, "widest": 132}  # inside the disc, clear of its rim
 _SECOND = {"activity": "fill_blanks_type_2", "file": "fill_blanks_type2.plist", "centre": (600, 440),
-           "box": (700, 300), "size": 46, "placed": 0.65}
+           "box": (640, 300), "size": 46, "placed": 0.65}  # a margin inside the sign's face, 242 to 958
 _THIRD = {"activity": "fill_blanks_type_3", "file": "fill_blanks_type3.plist", "centre": (507, 455),
           "box": (540, 260), "size": 44, "placed": None}
 _STAGES = (_FIRST, _SECOND, _THIRD)
@@ -406,7 +406,7 @@ def describe(content):
     })
     content.share("select the right answer and fill the blanks.ogg",
                   voice("Select the right answer, and fill the blanks."))
-    content.instruct("SentenceMaking", "Complete the sentence")
+    content.instruct("SentenceMaking", "Fill in what is missing")  # a word, a sum or a count
     for stage in _STAGES:
         entries = {key: _entry(stage, key) for key in table.keys(stage["activity"]) if sentence_of(key)}
         content.add(stage["file"], plist(entries))

@@ -85,5 +85,6 @@ def describe(content):
         **{file: _passenger(lambda x, y, size, source=source: thing(source, x, y, size), scale, shown)
            for file, (source, scale, shown) in _PASSENGERS.items()},
     })
-    content.instruct(ACTIVITY, "Count them, and put the number on the boat", at=(560, 700))
+    # left of the menu's tab, clear of the sun and of the birds that fly in front of it
+    content.instruct(ACTIVITY, "Count them, and put\nthe number on the boat", at=(315, 688), size=32)
     content.serve(ACTIVITY, numbers=[row.number for row in table.rows(ACTIVITY)])

@@ -167,9 +167,10 @@ CHAIN_HEIGHT = 270
 
 
 def _hanging_board():
-    """Its face a little below the middle, where the number or the picture stands."""
+    """Its face's middle 16 below the board's, between the number that the missing numbers write 25 below it and
+    the picture that the odd one out hangs 15 below it."""
     return picture(BOARD_WIDTH, BOARD_HEIGHT, rect(4, 4, 208, BOARD_HEIGHT - 8, WOOD, 20),
-                   rect(16, 32, 184, BOARD_HEIGHT - 44, CREAM, 14), circle(60, 18, 7, STONE), circle(156, 18, 7, STONE))
+                   rect(16, 44, 184, BOARD_HEIGHT - 56, CREAM, 14), circle(60, 22, 7, STONE), circle(156, 22, 7, STONE))
 
 
 def _chain():

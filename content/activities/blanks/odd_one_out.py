@@ -66,4 +66,6 @@ def describe(content):
         entries = _entries(content, activity, scale)
         content.add(file, plist(entries))
         content.serve(activity, keys=entries)
-    content.instruct("odd_one_out_tv", "Tap the one that does not belong", at=(560, 700), colour=INK)
+    # On the wall below the screens or the hanging boards, left of the character: the boards' chains run up
+    # to the top of the frame. It shows once the four have come in, one after another, in the first 4 s.
+    content.instruct("odd_one_out_tv", "Tap the one that does not belong", at=(410, 290), colour=INK, delay=4.0)

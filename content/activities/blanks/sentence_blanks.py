@@ -8,16 +8,17 @@ import re
 import table
 from kit import fonts, scenery
 from kit.files import backdrop, picture, plist
-from kit.palette import BLUE, BROWN, CREAM, FOREST, GOLD, GREEN, INK, ORANGE, SAND, SKY, WHITE, WOOD, darker, lighter
+from kit.palette import (BLUE, BROWN, CREAM, FOREST, GOLD, GRASS, GREEN, INK, ORANGE, SAND, SKY, WHITE, WOOD, darker,
+                         lighter)
 from kit.sound import voice
-from kit.svg import circle, ellipse, rect
+from kit.svg import circle, ellipse, path, rect
 from kit.widgets import panel
 
 # The stages, as the three screens lay them out: where the sentence's box stands, and its font.
 _FIRST = {"activity": "fill_blanks_1", "file": "fill_blanks_type1.plist", "centre": (560, 470),
           "box": (760, 300), "size": 46, "placed": 1.0, "widest": 132}  # inside the disc, clear of its rim
 _SECOND = {"activity": "fill_blanks_type_2", "file": "fill_blanks_type2.plist", "centre": (600, 440),
-           "box": (700, 300), "size": 46, "placed": 0.65}
+           "box": (640, 300), "size": 46, "placed": 0.65}  # a margin inside the sign's face, 242 to 958
 _THIRD = {"activity": "fill_blanks_type_3", "file": "fill_blanks_type3.plist", "centre": (507, 455),
           "box": (540, 260), "size": 44, "placed": None}
 _STAGES = (_FIRST, _SECOND, _THIRD)
@@ -295,6 +296,22 @@ def _lines(text, font, size, room):
     return lines
 
 
+def balanced(text, font, size, room):
+    """The text broken into as many lines as the label would break it into, but each as short as that number of
+    lines allows, so that no word is left alone on the last line."""
+    lines = _lines(text, font, size, room)
+    if len(lines) < 2 or "\n" in text:
+        return text
+    narrowest, widest = max(_advance(font, word, size) for word in text.split()), room
+    for _ in range(30):  # to within a thousandth of a letter
+        middle = (narrowest + widest) / 2
+        if len(_lines(text, font, size, middle)) == len(lines):
+            widest = middle
+        else:
+            narrowest = middle
+    return "\n".join(line for _, line in _lines(text, font, size, widest))
+
+
 def gap_places(text, font, size, centre, box):
     """The middle of each run of underscores in the frame, in order."""
     width, height = box
@@ -326,7 +343,7 @@ def _entry(stage, key):
         placed = word_size * stage["placed"] if stage["placed"] else size
         underscores = math.ceil((_advance(font, word, placed) + 0.3 * size) / _advance(font, "_", size))
         gaps.append("_" * max(underscores, 3))
-    text = shown.format(*gaps)
+    text = balanced(shown.format(*gaps), font, size, stage["box"][0])
     places = gap_places(text, font, size, stage["centre"], stage["box"])
     return {"Text": text, "Fontsize": size, "SizeX": stage["box"][0], "SizeY": stage["box"][1],
             "posiX": stage["centre"][0], "posiY": stage["centre"][1], "Noof_blank": len(right),
@@ -349,8 +366,10 @@ def _classroom():
 
 
 def _garden():
-    """A wooden sign in a garden, for white words, beside where the companion lands."""
-    return backdrop(scenery.meadow(560), scenery.sun(930, 80, 45), scenery.cloud(640, 70, 180),
+    """A wooden sign in a garden, for white words, beside a grassy knoll on which the companion lands: his feet
+    come to rest at y 440."""
+    knoll = path("M0 768V445C60 392 200 392 440 768Z", lighter(GRASS, 0.2))
+    return backdrop(scenery.meadow(560), knoll, scenery.sun(930, 80, 45), scenery.cloud(640, 70, 180),
                     rect(590, 500, 24, 240, darker(WOOD, 0.3)), rect(230, 150, 740, 360, darker(WOOD, 0.35), 26),
                     rect(242, 160, 716, 336, WOOD, 20), [rect(242, y, 716, 3, darker(WOOD, 0.1))
                                                         for y in range(200, 490, 56)],
@@ -387,7 +406,7 @@ def describe(content):
     })
     content.share("select the right answer and fill the blanks.ogg",
                   voice("Select the right answer, and fill the blanks."))
-    content.instruct("SentenceMaking", "Drag each word into its gap")
+    content.instruct("SentenceMaking", "Fill in what is missing")  # a word, a sum or a count
     for stage in _STAGES:
         entries = {key: _entry(stage, key) for key in table.keys(stage["activity"]) if sentence_of(key)}
         content.add(stage["file"], plist(entries))

@@ -1,13 +1,17 @@
 """The word blanks: up to five sentences on a chalkboard, each missing word a run of underscores, one for
 each letter, and the option words in bright colours along the bottom, one of them fitting no blank."""
 
+import math
+
 import table
+from kit import fonts
 from kit.files import backdrop, plist
 from kit.palette import FOREST, WOOD, darker, lighter
 from kit.svg import rect
 
 ACTIVITY = "Fill_The_Blank"
-_SENTENCE_SIZE = 44  # the longest sentence, 33 letters, fits between x 250 and the frame's edge
+_SENTENCE_SIZE = 44
+_SENTENCE_ROOM = 700  # from x 250, where a sentence starts, to inside the chalkboard's right edge at 980
 _OPTION_SIZE = 60
 _OPTION_XS = (170, 390, 610, 830)
 _OPTION_Y = 130  # below the third row's blank, at y 320
@@ -69,12 +73,18 @@ def _sentence(marked):
     return shown, whole, words
 
 
+def _sentence_size(shown):
+    """A long sentence is written smaller, so that it ends on the board."""
+    width = fonts.measures(fonts.BOLD).width(shown) * _SENTENCE_SIZE
+    return min(_SENTENCE_SIZE, math.floor(_SENTENCE_SIZE * _SENTENCE_ROOM / width))
+
+
 def _entry(key, number):
     marked, spare = SETS[key]
     questions, words = {}, []
     for row, sentence in enumerate(marked, 1):
         shown, whole, missing = _sentence(sentence)
-        questions[f"Word{row}"] = {"LabelSize": _SENTENCE_SIZE, "LabelWithBlank": shown, "LabelAnswer": whole}
+        questions[f"Word{row}"] = {"LabelSize": _sentence_size(shown), "LabelWithBlank": shown, "LabelAnswer": whole}
         words += missing
     # The options' places turn with the worksheet, so that the first sentence's word is not always first.
     options = words + [spare]
@@ -95,7 +105,7 @@ def _chalkboard():
 
 def describe(content):
     content.add("Fill_in_the_Blanck_bg_4.png", _chalkboard())
-    content.instruct("FillBlanks", "Drag each word onto its blank", at=(512, 42), size=26)  # below the title
+    content.instruct("FillBlanks", "Drag the right word onto each blank", at=(512, 42), size=26)  # below the title
     keys = [key for key in table.keys(ACTIVITY) if key in SETS]
     content.add("Fill_The_Blank.plist", plist({key: _entry(key, number) for number, key in enumerate(keys)}))
     content.serve(ACTIVITY, keys=keys)

@@ -16,16 +16,18 @@ ACTIVITY = "counting_number_boat"
 # The passengers of the twenty levels: what each is, the scale at which the screen shows it, and how big it looks
 # on the deck: the square of that side about a place meets none about the level's other places, which stand from
 # 25 units apart (twenty cookers) to 119 (two balls), and a thing fills a little less, so that each one can be
-# counted; the cooker's picture has room around its pot, so its square may be larger. "Apple.png" is the app's measure of a word (app.measures), and its six apples stand as they are.
+# counted; the cooker's picture has room around its pot, so its square may be larger. The screen names the
+# files; each shows a bright thing that a child knows and can count at that size, whatever the file's name.
+# "Apple.png" is the app's measure of a word (app.measures), and its six apples stand as they are.
 _PASSENGERS = {
     "Ball.png": ("soccer-ball", 0.2, 86), "Banana.png": ("banana", 0.2, 54), "Mango.png": ("mango", 0.2, 41),
     "Chokolate.png": ("chocolate-bar", 0.25, 86),
     "Watermelon.png": ("watermelon", 0.2, 40), "Bottle_1.png": ("baby-bottle", 0.5, 75),
     "Car_Purple.png": ("automobile", 0.25, 36), "Alarm.png": ("alarm-clock", 0.25, 48),
     "Cap.png": ("billed-cap", 0.25, 35), "Arrow.png": ("bow-and-arrow", 0.25, 38),
-    "Smiley_HeadPhone.png": ("headphone", 0.2, 29), "Helicopter_1.png": ("helicopter", 0.22, 30),
+    "Smiley_HeadPhone.png": ("grinning-face", 0.2, 29), "Helicopter_1.png": ("helicopter", 0.22, 30),
     "IceCream_Cone.png": ("soft-ice-cream", 0.22, 42), "Pencil.png": ("pencil", 0.2, 26),
-    "X_ray.png": ("x-ray", 0.2, 35), "Pressure_Cooker.png": ("pot-of-food", 0.2, 32),
+    "X_ray.png": ("strawberry", 0.2, 35), "Pressure_Cooker.png": ("pot-of-food", 0.2, 32),
 }
 # The lowest places lie under the hull's rim (y 388 on the screen), so every passenger is drawn this far above
 # its place: the lowest of twenty cookers then stands on the rim.
@@ -83,5 +85,6 @@ def describe(content):
         **{file: _passenger(lambda x, y, size, source=source: thing(source, x, y, size), scale, shown)
            for file, (source, scale, shown) in _PASSENGERS.items()},
     })
-    content.instruct(ACTIVITY, "Count them, and put the number on the boat", at=(560, 700))
+    # left of the menu's tab, clear of the sun and of the birds that fly in front of it
+    content.instruct(ACTIVITY, "Count them, and put\nthe number on the boat", at=(315, 688), size=32)
     content.serve(ACTIVITY, numbers=[row.number for row in table.rows(ACTIVITY)])

@@ -16,9 +16,12 @@ from kit.widgets import panel
 ACTIVITY = "counting_number_chain"
 LARGE_FROM = 64  # the key's number from which the board is shown larger
 
-# Where the pictures may stand on the board, left, bottom, right and top in the app's coordinates; the top
-# left stays clear of the guide in its box.
-_AREA = {False: (80, 150, 560, 580), True: (20, 130, 610, 590)}
+# The board is 490 by 500: shown larger for the big counts, 1.2 times as wide and 1.04 times as high about
+# (302, 395), it still ends inside the frame's left edge and below the guide's box.
+_BOARD = (490, 500)
+# Where the pictures may stand on the board, left, bottom, right and top in the app's coordinates, inside its
+# rim and below the instruction along its top.
+_AREA = {False: (100, 165, 540, 580), True: (35, 165, 570, 590)}
 _THINGS = "apple, ball, fish, butterfly, car, duck, strawberry, ladybug, balloon, star"
 
 
@@ -55,11 +58,12 @@ def _background():
 
 
 def _chain():
+    """Centred at (571, 511), it runs from the board's right edge down to the answer board's top left corner."""
     links = []
     for n in range(9):
-        x, y = 170 + n * 15, 30 + n * 25
+        x, y = 162 + n * 21, 30 + n * 25
         links.append(ellipse(x, y, 11 if n % 2 else 8, 16, "none", stroke=darker(STONE, 0.3), stroke_width=6))
-    return picture(300, 240, links)
+    return picture(340, 240, links)
 
 
 def _banner():
@@ -76,7 +80,7 @@ def describe(content):
     content.add_all({
         "Counting_3_background.jpg": _background(),
         "Counting_4_Chain.png": _chain(),
-        "counting_Panal.png": picture(540, 540, panel(0, 0, 540, 540, CREAM, WOOD, 40, 12)),
+        "counting_Panal.png": picture(*_BOARD, panel(0, 0, *_BOARD, CREAM, WOOD, 40, 12)),
         # 80 high, so that the OK button above the small T and O tiles leaves them clear.
         "chain_Button.png": picture(80, 80, panel(0, 0, 80, 80, lighter(GOLD, 0.7), ORANGE, 20, 6)),
         "Counting_4_Level_Buttons.png": _light(),
@@ -86,5 +90,5 @@ def describe(content):
         "counting_chain.plist": plist(entries),
     })
     # on the board, over its pictures: the banner above holds the level's buttons
-    content.instruct(ACTIVITY, "Count them: drag tens to T, ones to O", at=(320, 616), size=27, colour=INK)
+    content.instruct(ACTIVITY, "Count them: drag tens to T, ones to O", at=(320, 616), size=24, colour=INK)
     content.serve(ACTIVITY, keys=entries)

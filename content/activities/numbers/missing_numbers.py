@@ -21,7 +21,9 @@ from rig.skeleton import part
 
 ACTIVITIES = {"Magic_MissingNumber": "magic_missingNumber.plist", "TV_MissingNumber": "tv_missingNumber.plist",
               "Board_MissingNumber": "board_missingNumber.plist"}
-MOST_OPTIONS = 5  # the row of every stage holds five, and the television's watcher stands beside them
+# Four buttons stand clear in every stage's row: a fifth runs past the frame's right edge under the boards, and
+# stands behind the television's watcher.
+MOST_OPTIONS = 4
 LEVELS = 3
 BOARD_FONT, OPTION_FONT = 70, 60
 
@@ -165,9 +167,10 @@ CHAIN_HEIGHT = 270
 
 
 def _hanging_board():
-    """Its face a little below the middle, where the number or the picture stands."""
+    """Its face's middle 16 below the board's, between the number that the missing numbers write 25 below it and
+    the picture that the odd one out hangs 15 below it."""
     return picture(BOARD_WIDTH, BOARD_HEIGHT, rect(4, 4, 208, BOARD_HEIGHT - 8, WOOD, 20),
-                   rect(16, 32, 184, BOARD_HEIGHT - 44, CREAM, 14), circle(60, 18, 7, STONE), circle(156, 18, 7, STONE))
+                   rect(16, 44, 184, BOARD_HEIGHT - 56, CREAM, 14), circle(60, 22, 7, STONE), circle(156, 22, 7, STONE))
 
 
 def _chain():
@@ -193,7 +196,7 @@ def describe(content):
         entries = _entries(activity)
         content.add(file, plist(entries))
         content.serve(activity, keys=entries)
-    instruction = "Drag the right answer into each gap"
+    instruction = "Fill in what is missing"  # one gap or several, a number or a letter
     content.instruct("Magic_MissingNumber", instruction, at=(560, 700))
     # Dark on the light walls. The boards hang from the top of the frame, so their line stands on the wall below
     # them, under the title that drops in at the same time.

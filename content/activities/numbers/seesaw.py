@@ -52,6 +52,7 @@ def describe(content):
     })
     for number in NUMBERS:
         content.share(f"{number}.ogg", voice(vocabulary.number_name(number)))
-    # Over the hills under the seesaw: at the top it ran into the boy's hair.
-    content.instruct(ACTIVITY, "Balance the seesaw with the right number", at=(496, 250))
+    # In the sky right of the menu's tab, above the raised pan: the boy stands in the middle, and the seesaw's
+    # stand below him.
+    content.instruct(ACTIVITY, "Balance the seesaw\nwith the right number", at=(790, 700), size=30)
     content.serve(ACTIVITY, keys=keys)

@@ -62,8 +62,9 @@ def _entry(content, key):
 
 
 def _background():
+    # The sun stands between the middle steps, below the instruction, whichever way the staircase climbs.
     greens = (lighter(LIME, 0.6), lighter(LIME, 0.3), LIME)
-    return backdrop(scenery.sky(SKY, MIST), scenery.sun(520, 90, 46), scenery.hills(430, greens),
+    return backdrop(scenery.sky(SKY, MIST), scenery.sun(512, 195, 40), scenery.hills(430, greens),
                     scenery.hill(560, GRASS, 20), scenery.tree(60, 600, 170, fruit=RED),
                     scenery.tree(990, 640, 150), scenery.flowers(14, 20, 600, 980, 80, seed=4))
 
@@ -100,8 +101,7 @@ def _cloud(width, height):
 
 
 def _far_cloud():
-    """A thin haze far off, which drifts across the middle of the staircase: the steps and the figures on them show
-    through it."""
+    """A thin haze far off, which drifts behind the middle of the staircase."""
     return picture(240, 70, group(scenery.cloud(120, 30, 220), opacity=0.45))
 
 

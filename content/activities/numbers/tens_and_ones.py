@@ -25,7 +25,7 @@ def _background():
     greens = (lighter(LIME, 0.6), lighter(LIME, 0.3), GRASS)
     sign = [rect(96, 420, 14, 240, BROWN), panel(13, 279, 180, 140, CREAM, WOOD, 28, 10)]
     lanes = [rect(x - 60, 200, 120, 540, WHITE, 30, opacity=0.25) for x in (595, 800)]
-    return backdrop(scenery.sky(SKY, MIST), scenery.sun(960, 90, 40), scenery.hills(470, greens),
+    return backdrop(scenery.sky(SKY, MIST), scenery.sun(915, 90, 40), scenery.hills(470, greens),
                     scenery.tree(300, 640, 170, fruit=RED), scenery.flowers(10, 20, 650, 980, 90, seed=3),
                     sign, lanes)
 

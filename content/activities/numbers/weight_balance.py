@@ -33,6 +33,6 @@ def describe(content):
         "04_Shadow_Matching_Object_1.png": picture(110, 110, thing("red-apple", 55, 55, 106)),
         "Count the objects.ogg": voice("Count the objects."),
     })
-    # between the guide's box and the raised right pan
-    content.instruct(ACTIVITY, "Put the number of apples on the empty pan", at=(446, 702), size=28)
+    # in the sky above the beam, between the guide's box and the menu's tab
+    content.instruct(ACTIVITY, "Put the number of apples\non the empty pan", at=(300, 712), size=26)
     content.serve(ACTIVITY, numbers=[row.number for row in table.rows(ACTIVITY)])

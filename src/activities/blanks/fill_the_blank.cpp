@@ -92,11 +92,6 @@ Fill_The_Blank::Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry)
       measure_(add<Label>("", sentenceFont, 50).at(offScreen)),
       underscore_(add<Label>("_", sentenceFont, 80).colour(colourOnDark()).outline(colours::white, 5)) {
     add<Sprite>("Fill_in_the_Blanck_bg_4.png").at(frame::centre);
-    // Any taller, and its capitals reach under the HUD's tab.
-    add<Label>("Fill The Blank", "EraserDust.ttf", 54)
-        .colour({255, 255, 0})
-        .outline(colours::black, 5)
-        .at({512, 700});
     underscore_.anchor({0, 0.5}).at(offScreen);
     for (std::size_t k = 0; k < mostBlanks; ++k) {
         markers_.push_back(&add<Sprite>("close_Dummy.png").at(offScreen).z(5000).hide());
@@ -114,6 +109,11 @@ Fill_The_Blank::Fill_The_Blank(Worksheet worksheet, WordBlanksEntry entry)
                  .at({sentenceX, rowY(row)}));
     }
     nextWord();
+    // Any taller, and its capitals reach under the HUD's tab.
+    add<Label>(blanks_.size() == 1 ? "Fill in the blank" : "Fill in the blanks", "EraserDust.ttf", 54)
+        .colour({255, 255, 0})
+        .outline(colours::black, 5)
+        .at({512, 700});
     for (const WordBlanksEntry::Option& option : entry_.options) {
         Label& label = add<Label>(option.word, "cars.png", static_cast<float>(option.fontSize))
                            .colour(colourOnDark())

@@ -1,5 +1,8 @@
 #include "activities/blanks/magic_fill_blanks.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "activities/common/activity_data.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/sound.h"
@@ -13,7 +16,8 @@ constexpr Colour brown{185, 132, 34};
 constexpr Vec2 parked{5555, 5555};
 constexpr int draggedZ = 50;
 constexpr std::size_t buttonCount = 6;
-constexpr const char* abcd = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view abcd = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view digitsInOrder = "0123456789";
 constexpr float boardFaceReach = 46;  // how far right of its slot a board's face ends, less a margin
 
 std::vector<float> slotXs(std::size_t words) {
@@ -54,6 +58,9 @@ MagicFillBlanksEntry readEntry(const ActivityKey& key, const ActivityData& data)
         entry.answers.push_back(values[count + i].text());
         values[count + i].require(characters(entry.answers.back()).size() == 1, "is not a single letter");
     }
+    entry.digits = std::ranges::all_of(entry.answers, [](const std::string& answer) {
+        return digitsInOrder.find(answer) != std::string_view::npos;
+    });
     return entry;
 }
 
@@ -64,9 +71,9 @@ ScenePtr Magic_FillBlanks::createScene(const ActivityKey& key, int /*count*/, Wo
                                        readEntry(key, ActivityData("magic_fillBlanks.plist")[key]));
 }
 
-MagicShowLook Magic_FillBlanks::look(std::size_t words) {
-    const bool three = words == 3;
-    return {.title = "Word Building",
+MagicShowLook Magic_FillBlanks::look(const MagicFillBlanksEntry& entry) {
+    const bool three = entry.words.size() == 3;
+    return {.title = entry.digits ? "Missing Numbers" : "Word Building",
             .titleSize = 75,
             .titleWait = 2.5,
             .titleStays = 1,
@@ -81,11 +88,11 @@ MagicShowLook Magic_FillBlanks::look(std::size_t words) {
 Magic_FillBlanks::Magic_FillBlanks(Worksheet worksheet, const MagicFillBlanksEntry& entry)
     : worksheet_(std::move(worksheet)),
       hud_(add<StarCount>(*this, worksheet_, "Magic_FillBlanks").slideGuideIn(670).z(100).hideCharacter()),
-      stage_(add<MagicShowStage>(*this, look(entry.words.size()))),
+      stage_(add<MagicShowStage>(*this, look(entry))),
       drag_(draggedZ, Grip::centred) {
     stage_.addSlots(slotXs(entry.words.size()));
     addWords(entry);
-    addButtons(shuffledLetters(entry.answers));
+    addButtons(shuffledLetters(entry.answers, entry.digits));
     stage_.addFront();
     dragged_ =
         &add<Label>(buttons_[0].letter->text(), "arial.ttf", 75).at(parked).anchor({0.5f, 0}).z(draggedZ);
@@ -114,8 +121,6 @@ void Magic_FillBlanks::addWords(const MagicFillBlanksEntry& entry) {
             answer.colour(brown);
             word.answers.push_back({&answer, j == i || entry.anyOrder});
         }
-        const std::string& own = entry.answers[i];
-        if (own.size() == 1 && own[0] >= 'a' && own[0] <= 'z') used_[own[0] - 'a'] = true;
     }
     fitWordsOnBoards();
     for (std::size_t i = 0; i < words_.size(); ++i) {
@@ -147,13 +152,21 @@ void Magic_FillBlanks::fitWordsOnBoards() {
     }
 }
 
-// The other letters are lowercase, each once, and never one of the answers.
-std::vector<std::string> Magic_FillBlanks::shuffledLetters(std::vector<std::string> letters) {
+// The others are each shown once and are never one of the answers: lowercase letters, or on a sheet of
+// numbers digits, so that no letter lies among the numbers.
+std::vector<std::string> Magic_FillBlanks::shuffledLetters(std::vector<std::string> letters, bool digits) {
+    const std::string_view others = digits ? digitsInOrder : abcd;
+    std::vector<bool> used(others.size());
+    for (const std::string& answer : letters) {
+        if (const std::size_t at = others.find(answer); answer.size() == 1 && at != std::string_view::npos) {
+            used[at] = true;
+        }
+    }
     while (letters.size() < buttonCount) {
-        const int k = randomInt(0, 25);
-        if (used_[k]) continue;
-        used_[k] = true;
-        letters.emplace_back(1, abcd[k]);
+        const auto k = static_cast<std::size_t>(randomInt(0, static_cast<int>(others.size()) - 1));
+        if (used[k]) continue;
+        used[k] = true;
+        letters.emplace_back(1, others[k]);
     }
     return letters;
 }

@@ -20,6 +20,7 @@ struct MagicFillBlanksEntry {
     std::vector<std::vector<std::string>> words;  // each a list of its letters, one of them "_"
     std::vector<std::string> answers;             // the missing letter of each word
     bool anyOrder = false;                        // every answer fills every open blank
+    bool digits = false;                          // every answer is a digit: a sheet of numbers
     int letterSize = 58;
 };
 
@@ -50,11 +51,11 @@ public:
     bool dragging() const { return drag_.held() != nullptr; }
 
 private:
-    MagicShowLook look(std::size_t words);
+    MagicShowLook look(const MagicFillBlanksEntry& entry);
     void addWords(const MagicFillBlanksEntry& entry);
     void fitWordsOnBoards();
     void closeUp(Word& word, const Label& answer);
-    std::vector<std::string> shuffledLetters(std::vector<std::string> letters);
+    static std::vector<std::string> shuffledLetters(std::vector<std::string> letters, bool digits);
     void addButtons(const std::vector<std::string>& letters);
     void popButtons();
     void sayInstruction();
@@ -76,7 +77,6 @@ private:
     std::size_t picked_ = 0;  // the button whose letter it is
     int placed_ = 0;
     int bursts_ = 0;
-    std::array<bool, 26> used_{};  // lowercase letters among the answers and the others
 };
 
 }  // namespace zuvo

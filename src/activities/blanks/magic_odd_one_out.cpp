@@ -43,7 +43,7 @@ ScenePtr Magic_OddOneOut::createScene(const ActivityKey& key, int count, Workshe
 
 MagicShowLook Magic_OddOneOut::look() {
     return {.hand = "Hand.png",
-            .title = "Select the ODD one out",
+            .title = "Select the odd one out",
             .titleSize = 60,
             .titleWait = 1.5,
             .titleStays = 1.5,

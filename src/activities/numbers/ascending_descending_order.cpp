@@ -129,15 +129,16 @@ Ascending_DescendingOrder::Ascending_DescendingOrder(Worksheet worksheet, const 
 void Ascending_DescendingOrder::addScenery(const StaircaseLayout& layout) {
     add<Sprite>("Ascending_Descending_background.jpg").at(frame::centre);
     addMorningSky(*this, "Ascending_cloud.png");
-    const bool rightward = layout.climbsLeftToRight;
-    add<Sprite>("Ascending_House.png").at(rightward ? Vec2{979, 759} : Vec2{55, 759}).flipX(!rightward);
-    for (const Vec2 pillar : rightward ? pillarsRightward : pillarsLeftward) {
-        add<Sprite>("Ascending_PillorBack.png").at(pillar);
-    }
+    // The far clouds drift behind the pillars, which stand nearer.
     for (const float time : {17.f, 20.f}) {
         add<Sprite>("Ascendingextra_cloud1.png")
             .at({1400, 300})
             .run(forever(moveBy(time, {-1600, 0}), place({1400, 300})));
+    }
+    const bool rightward = layout.climbsLeftToRight;
+    add<Sprite>("Ascending_House.png").at(rightward ? Vec2{979, 759} : Vec2{55, 759}).flipX(!rightward);
+    for (const Vec2 pillar : rightward ? pillarsRightward : pillarsLeftward) {
+        add<Sprite>("Ascending_PillorBack.png").at(pillar);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "activities/common/activity_data.h"
 #include "activities/common/hint_hand.h"
+#include "activities/numbers/text_on_face.h"
 #include "app/hud/activity_feedback.h"
 #include "app/shared_state/sound.h"
 #include "engine/audio/audio.h"
@@ -143,6 +144,7 @@ void counting_number_chain::addDigitRow() {
                           .z(2)
                           .hide()
                           .run(delay(arrival), appear());
+        writeOnFace(*digits_[i], rowY);
     }
 }
 

@@ -69,7 +69,7 @@ void Magic_MissingNumber::addStage(Layer& screen, StarCount& hud, const MissingN
     const bool letters = run.key.starts_with("ABCD_1");
     Label& title =
         screen
-            .add<Label>(letters ? "Select the missing letter" : "Select the right answer.", "debussy.ttf", 60)
+            .add<Label>(letters ? "Select the missing letter" : "Select the right answer", "debussy.ttf", 60)
             .colour({244, 187, 60})
             .at({512, 1000})
             .z(10);

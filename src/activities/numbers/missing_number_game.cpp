@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "activities/common/shuffle.h"
+#include "activities/numbers/text_on_face.h"
 #include "app/hud/activity_feedback.h"
 #include "app/hud/star_count.h"
 #include "app/shared_state/sound.h"
@@ -15,6 +16,7 @@ constexpr Vec2 parked{5555, 5555};
 constexpr int carriedZ = 50;
 constexpr const char* font = "debussy.ttf";
 constexpr std::size_t mostBlanks = 5;
+constexpr float belowTheFrame = -200;  // where the buttons wait to rise
 
 std::vector<std::string> texts(const ActivityData& list) {
     std::vector<std::string> all;
@@ -115,7 +117,7 @@ void MissingNumberGame::addOptions(const MissingNumberLevel& level, bool firstLe
         const float x = row.firstX + row.step * static_cast<float>(i);
         const Seconds start = wait + 0.3f * static_cast<float>(i);
         layer_.add<Sprite>(row.picture)
-            .at({x, -200})
+            .at({x, belowTheFrame})
             .scale(row.scale)
             .z(1)  // over the stage's backdrop, which the screen adds after the game
             .run(delay(start), moveBy(0.4, {0, row.rise}).eased(ease::backOut));
@@ -125,6 +127,7 @@ void MissingNumberGame::addOptions(const MissingNumberLevel& level, bool firstLe
                             .at({x, row.numberY})
                             .scale(0)
                             .z(2);
+        writeOnFace(number, belowTheFrame + row.rise);
         number.run(delay(start + row.growAfter), scaleTo(0.3, 1).eased(ease::backOut));
         options_[order[i]] = {&number, {x, row.numberY}};
     }

@@ -1,3 +1,6 @@
+#include <cctype>
+#include <set>
+
 #include "activities/blanks/magic_fill_blanks.h"
 #include "activities/blanks/magic_odd_one_out.h"
 #include "app/worksheet_unavailable.h"
@@ -117,6 +120,17 @@ TEST_F(MagicFillBlanks, WordsThatAllMissOneLetterTakeItInAnyOrder) {
     carry("a", 1);
     EXPECT_EQ(errors(), 0);
     EXPECT_TRUE(waitUntil([&] { return stars() == 5; }, 0.3 + 1.6 + 2 + 0.5));
+}
+
+TEST_F(MagicFillBlanks, ASheetOfNumbersOffersDigitsAlone) {
+    openShow(worksheetOf("Magic_FillBlanks", "NUMBER_0123"));  // _123, 0_23, 01_3, 012_
+    std::set<std::string> offered;
+    for (const auto& button : show().buttons()) offered.insert(button.letter->text());
+    EXPECT_EQ(offered.size(), 6U);
+    for (const std::string& digit : offered) EXPECT_TRUE(std::isdigit(digit.at(0))) << digit;
+    carry("2", 2);
+    EXPECT_TRUE(show().words()[2].whole);
+    EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(MagicFillBlanks, APlacedLetterTakesTheBlanksPlaceAndTheWordClosesUp) {

@@ -47,7 +47,7 @@ protected:
 };
 
 // Every sentence of the sample content, laid out as the screen lays it out: each marker stands in the
-// middle of its run of underscores, on its line.
+// middle of its run of underscores, on its line, and no word stands alone on the last line.
 TEST_F(SentenceBlanks, EverySampleGapStandsOnItsGapInTheRenderedSentence) {
     const std::vector<std::pair<const SentenceBlanksStage*, std::string>> screens{
         {&fill_blanks_1::description(), "fill_blanks_1"},
@@ -78,6 +78,12 @@ TEST_F(SentenceBlanks, EverySampleGapStandsOnItsGapInTheRenderedSentence) {
                 ++checked;
             }
             EXPECT_EQ(gap, entry.gaps.size()) << name << " " << key << ": a marker without a gap";
+            const std::size_t last = entry.text.find_last_of(" \n");
+            if (last == std::string::npos || last == 0) continue;
+            const std::size_t before = entry.text.find_last_of(" \n", last - 1);
+            const std::size_t from = before == std::string::npos ? 0 : before + 1;
+            EXPECT_TRUE(entry.text[last] == ' ' && label.spanBox(from, entry.text.size() - from))
+                << name << " " << key << ": \"" << entry.text.substr(last + 1) << "\" stands alone";
         }
     }
     EXPECT_GT(checked, 200);

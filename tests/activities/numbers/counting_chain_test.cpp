@@ -89,6 +89,18 @@ TEST_F(CountingChain, ADropOnNeitherSlotChangesNothingAndALaterDropReplaces) {
     EXPECT_EQ(chain().tens().label->text(), "2");
 }
 
+TEST_F(CountingChain, EveryDigitIsWrittenOnTheMiddleOfItsTile) {
+    begin(eight);
+    const auto tiles = shown("chain_Button.png");
+    for (const Label* digit : chain().digits()) {
+        const Rect written = digit->frameBox();
+        const auto tile = std::ranges::find_if(
+            tiles, [&](const Node* it) { return std::abs(it->position().x - digit->position().x) < 1; });
+        ASSERT_NE(tile, tiles.end()) << digit->text();
+        EXPECT_NEAR(written.centre().y, (*tile)->frameBox().centre().y, 2) << digit->text();
+    }
+}
+
 TEST_F(CountingChain, TheHigherNumbersHaveTheLargerBoard) {
     for (const auto& [key, scale] : {std::pair{"Game_63", 1.f}, std::pair{"Game_64", 1.2f}}) {
         begin(worksheetOf("counting_number_chain", key));

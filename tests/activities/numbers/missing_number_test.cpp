@@ -33,7 +33,29 @@ protected:
         open(board);
         wait(4);
     }
+
+    // Each number's place lies a little below the middle of its button, and it is written on the middle.
+    template <class Screen>
+    void expectNumbersOnTheirButtons(int worksheet, const std::string& button) {
+        open(worksheet);
+        wait(12);  // the buttons have risen and their numbers grown, also behind the magic stage's curtains
+        const auto buttons = shown(button);
+        for (const MissingNumberGame::Option& option : screen<Screen>().game().options()) {
+            const Rect number = option.number->frameBox();
+            const auto under = std::ranges::find_if(
+                buttons, [&](const Node* it) { return std::abs(it->position().x - number.centre().x) < 1; });
+            ASSERT_NE(under, buttons.end()) << button << " under " << option.number->text();
+            EXPECT_NEAR(number.centre().y, (*under)->frameBox().centre().y, 2) << button;
+        }
+    }
 };
+
+TEST_F(MissingNumbers, EveryOptionIsWrittenOnTheMiddleOfItsButton) {
+    expectNumbersOnTheirButtons<Magic_MissingNumber>(magic, "magic_option_button.png");
+    expectNumbersOnTheirButtons<TV_MissingNumber>(worksheetOf("TV_MissingNumber", "1_TO_20_MIX_B"),
+                                                  "Tv_missing_button.png");
+    expectNumbersOnTheirButtons<Board_MissingNumber>(board, "fill_blank_Button_1.png");
+}
 
 TEST_F(MissingNumbers, EveryStagePlaysAllItsLevelsAndCountsTheirErrorsTogether) {
     EXPECT_EQ(play(magic, 3), 3);

@@ -69,6 +69,7 @@ public:
 private:
     static Sprite& addScenery(Layer& activity);  // gives the door
     void addBoardFurniture(Panel panel);
+    void addPanelWithPane();
     void settleBeforeTheHouse();
     void showDoorCloseUp();
     void fillBarToTheTop(bool withStars);  // near the top, the bar is filled and the gears turn

@@ -47,7 +47,7 @@ def _answers(caption, pictures, shown):
         return text == str(int(found[1]) + 1)
     if caption == "What comes next?":
         return text == re.fullmatch(r"themed_number_row_(\d+)\.png", pictures[0])[1]
-    if found := re.fullmatch(r"Which word fits\? ___ (\w+)(.*)", caption):
+    if found := re.fullmatch(r"Which word fits\?\s___ (\w+)(.*)", caption):
         # A blank that begins a sentence takes a capital, and the sentence its full stop.
         if found[2] and not (found[2].endswith(".") and text[0].isupper()):
             return False

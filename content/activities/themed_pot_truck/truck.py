@@ -18,12 +18,13 @@ _CARDS = questions.Cards(apart=100, heights=(345, 168), scale=0.9)  # inside the
 _WHEEL = 80
 
 # An article before words that take it and not the wrong one offered. A blank that begins a sentence is
-# answered with a capital, and the sentence ends with its full stop.
+# answered with a capital, and the sentence ends with its full stop, on a line of its own: the board is too
+# narrow for the question and the sentence on one.
 _ARTICLES = {
     "A": [("Which word fits? ___ ball", [], "a", ["an"]), ("Which word fits? ___ cat", [], "a", ["an"])],
     "AN": [("Which word fits? ___ apple", [], "an", ["a"]), ("Which word fits? ___ egg", [], "an", ["a"])],
-    "THE": [("Which word fits? ___ sun is hot.", [], "The", ["An"]),
-            ("Which word fits? ___ moon is up.", [], "The", ["An"])],
+    "THE": [("Which word fits?\n___ sun is hot.", [], "The", ["An"]),
+            ("Which word fits?\n___ moon is up.", [], "The", ["An"])],
 }
 
 

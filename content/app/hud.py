@@ -32,12 +32,12 @@ def _panel():
 
 
 def _tab(pointing):
-    """Hangs from the panel's bar, whose edge is 10 below the picture's top; its middle stands 70 from the
-    panel's, and the part beyond the drawing keeps its top there. `pointing` is -1 for up, 1 for down."""
-    return picture(112, 80,
-                   path("M0 9H112Q102 10 102 22C102 46 90 56 72 56H40C22 56 10 46 10 22Q10 10 0 9Z", WHITE),
-                   path("M14 5H98V22C98 43 88 52 72 52H40C24 52 14 43 14 22Z", _PANEL),
-                   place(line([(-16, -7), (0, 7), (16, -7)], WHITE, 9), 56, 29, (1, pointing)))
+    """Hangs from the panel's bar, whose edge is the picture's top; its middle stands 70 from the panel's.
+    `pointing` is -1 for up, 1 for down."""
+    return picture(112, 60,
+                   path("M0 0H112Q102 1 102 13C102 48 90 58 72 58H40C22 58 10 48 10 13Q10 1 0 0Z", WHITE),
+                   path("M14 0H98V13C98 45 88 54 72 54H40C24 54 14 45 14 13Z", _PANEL),
+                   place(line([(-16, -7), (0, 7), (16, -7)], WHITE, 9), 56, 27, (1, pointing)))
 
 
 def _panel_button(name, colour):

@@ -3,7 +3,7 @@
 from kit.files import picture
 from kit.palette import BLUE, CORAL, GOLD, GREEN, NIGHT, ORANGE, PURPLE, SKY, STONE, TEAL, WHITE, mix
 from kit.svg import circle, group, line, path, place, rect
-from kit.widgets import round_button
+from kit.widgets import disc, round_button, symbol
 
 _PANEL = mix(PURPLE, NIGHT, 0.35)
 
@@ -17,17 +17,34 @@ _BUTTONS = {
 }
 
 
+# Closed, the panel's middle stands 52 beyond the frame's edge, and its idle bounce brings it 10 nearer: the bar
+# and its buttons keep that far, less a little, from the middle, so that nothing of a closed panel shows.
+_PANEL_HEIGHT = 104
+_BAR_HALF = 40
+_BUTTON_HALF = 40
+
+
 def _panel():
-    """Closed, its middle is 52 above the frame. It is dark because the subject map writes on it in white."""
-    return picture(623, 104, rect(0, 0, 623, 104, WHITE, 52), rect(4, 4, 615, 96, _PANEL, 48))
+    """It is dark because the subject map writes on it in white."""
+    top = _PANEL_HEIGHT / 2 - _BAR_HALF
+    return picture(623, _PANEL_HEIGHT, rect(0, top, 623, 2 * _BAR_HALF, WHITE, _BAR_HALF),
+                   rect(4, top + 4, 615, 2 * _BAR_HALF - 8, _PANEL, _BAR_HALF - 4))
 
 
 def _tab(pointing):
-    """Hangs from the panel, whose edge is 10 below the picture's top. `pointing` is -1 for up, 1 for down."""
-    return picture(112, 56,
-                   path("M0 9H112Q102 10 102 22C102 46 90 56 72 56H40C22 56 10 46 10 22Q10 10 0 9Z", WHITE),
-                   path("M14 5H98V22C98 43 88 52 72 52H40C24 52 14 43 14 22Z", _PANEL),
-                   place(line([(-16, -7), (0, 7), (16, -7)], WHITE, 9), 56, 29, (1, pointing)))
+    """Hangs from the panel's bar, whose edge is the picture's top; its middle stands 70 from the panel's.
+    `pointing` is -1 for up, 1 for down."""
+    return picture(112, 60,
+                   path("M0 0H112Q102 1 102 13C102 48 90 58 72 58H40C22 58 10 48 10 13Q10 1 0 0Z", WHITE),
+                   path("M14 0H98V13C98 45 88 54 72 54H40C24 54 14 45 14 13Z", _PANEL),
+                   place(line([(-16, -7), (0, 7), (16, -7)], WHITE, 9), 56, 27, (1, pointing)))
+
+
+def _panel_button(name, colour):
+    """As a round button, a little inside its picture."""
+    size, width = 84, 2 * _BUTTON_HALF
+    return picture(size, size, disc(size / 2, size / 2, width, colour),
+                   symbol(name, size / 2, size / 2 - 0.025 * width, width * 0.6))
 
 
 def _guide_cloud():
@@ -44,8 +61,8 @@ def _guide_cloud():
 
 
 def describe(content):
-    for name, (symbol, colour) in _BUTTONS.items():
-        content.add(f"Setting_Panal_{name}.png", round_button(symbol, colour, 84))
+    for name, (sign, colour) in _BUTTONS.items():
+        content.add(f"Setting_Panal_{name}.png", _panel_button(sign, colour))
     content.add_all({
         "Setting_Panal_panel.png": _panel(),
         "Setting_Panal_Done.png": round_button("tick", GREEN, 112),

@@ -1,4 +1,5 @@
-"""The house's board, which stands before the companion: the companion shows through its lower left corner."""
+"""The board panel, whole wherever no one stands behind it, and the house's board, which stands before the
+companion: the companion shows through its lower left corner."""
 
 import plistlib
 import unittest
@@ -28,16 +29,20 @@ def _on_panel(x, y):
 
 
 class HouseBoard(unittest.TestCase):
-    def test_the_companion_shows_through_the_panel_and_the_rest_of_it_is_solid(self):
+    def test_the_panel_is_whole_and_the_house_cuts_a_pane_where_the_companion_stands(self):
         content = Content()
         scenery.describe(content)
-        rows = _opacity(content.recipes["Panal.png"])
+        panel = _opacity(content.recipes["Panal.png"])
+        pane = _opacity(content.recipes["house_board_pane.png"])
         for x, y in ((60, 300), (100, 330), (90, 200), (80, 80)):  # face, hair, body, legs
             column, row = _on_panel(x, y)
-            self.assertLess(rows[row][column], 128, (x, y))
+            self.assertEqual(panel[row][column], 255, (x, y))
+            self.assertLess(pane[row][column], 128, (x, y))
+            self.assertGreater(pane[row][column], 0.05 * 255, (x, y))  # the house cuts the panel there
         for x, y in ((274, 340), (400, 150), (100, 500), (250, 60)):
             column, row = _on_panel(x, y)
-            self.assertEqual(rows[row][column], 255, (x, y))
+            self.assertEqual(panel[row][column], 255, (x, y))
+            self.assertEqual(pane[row][column], 0, (x, y))
 
     def test_the_answer_cards_at_the_house_stand_right_of_the_pane_and_on_the_panel(self):
         content = Content()

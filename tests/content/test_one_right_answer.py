@@ -47,8 +47,12 @@ def _answers(caption, pictures, shown):
         return text == str(int(found[1]) + 1)
     if caption == "What comes next?":
         return text == re.fullmatch(r"themed_number_row_(\d+)\.png", pictures[0])[1]
-    if found := re.fullmatch(r"Which word fits\? ___ (\w+).*", caption):
-        return text == ("an" if found[1][0] in "aeiou" else "a") or (text == "the" and found[1] in ("sun", "moon"))
+    if found := re.fullmatch(r"Which word fits\?\s___ (\w+)(.*)", caption):
+        # A blank that begins a sentence takes a capital, and the sentence its full stop.
+        if found[2] and not (found[2].endswith(".") and text[0].isupper()):
+            return False
+        word = text.lower()
+        return word == ("an" if found[1][0] in "aeiou" else "a") or (word == "the" and found[1] in ("sun", "moon"))
     if found := re.fullmatch(r"Which one (?:goes with|is) (.+)\?", caption):
         word = {"huge": "big"}.get(found[1], found[1])
         members = COLOURS[word].things if word in COLOURS else _group_named(word).members

@@ -13,7 +13,7 @@ from kit.text import text, text_width
 
 _POT = ("Tijori_Matching_Pair", "tijori_MatchPair.plist")
 _TRUCK = ("Car_Reparing_MatchPair", "carReparing_Puzzle.plist")
-_TRUCK_WORD_ROOM = 96  # a word stands between the panel's edge and its circle
+_TRUCK_WORD_ROOM = 84  # a word stands between the panel's edge and its circle, clear of both
 _POT_WORD_ROOM = 90  # clear of the circle and of the panel's rim
 _LARGEST_WORDS = 44
 

@@ -60,11 +60,12 @@ def _chocolate(colour, shape):
     return picture(48, 48, art)
 
 
-# Each article before a word that takes it and no other of the options.
+# Each article before a word that takes it and no other of the options. A blank that begins a sentence is
+# answered with a capital, and the sentence ends with its full stop.
 _ARTICLES = {
     "Article_A": ("Which word fits? ___ ball", "a", ["an"]),
     "Article_An": ("Which word fits? ___ apple", "an", ["a"]),
-    "Article_The": ("Which word fits? ___ sun is hot", "the", ["an"]),
+    "Article_The": ("Which word fits? ___ sun is hot.", "The", ["An"]),
 }
 
 

@@ -17,12 +17,14 @@ _MIDDLE = 286  # of the board's panel
 _CARDS = questions.Cards(apart=100, heights=(345, 168), scale=0.9)  # inside the rim of this smaller panel
 _WHEEL = 80
 
-# An article before words that take it and not the wrong one offered.
+# An article before words that take it and not the wrong one offered, on a line of its own under the question:
+# the board is too narrow for both on one, and a line must not leave the word alone. A blank that begins a
+# sentence is answered with a capital, and the sentence ends with its full stop.
 _ARTICLES = {
-    "A": [("Which word fits? ___ ball", [], "a", ["an"]), ("Which word fits? ___ cat", [], "a", ["an"])],
-    "AN": [("Which word fits? ___ apple", [], "an", ["a"]), ("Which word fits? ___ egg", [], "an", ["a"])],
-    "THE": [("Which word fits? ___ sun is hot", [], "the", ["an"]),
-            ("Which word fits? ___ moon is up", [], "the", ["an"])],
+    "A": [("Which word fits?\n___ ball", [], "a", ["an"]), ("Which word fits?\n___ cat", [], "a", ["an"])],
+    "AN": [("Which word fits?\n___ apple", [], "an", ["a"]), ("Which word fits?\n___ egg", [], "an", ["a"])],
+    "THE": [("Which word fits?\n___ sun is hot.", [], "The", ["An"]),
+            ("Which word fits?\n___ moon is up.", [], "The", ["An"])],
 }
 
 

@@ -15,7 +15,7 @@ from vocabulary import Kind
 
 _FILES = {"road_Matching_Card": "road_Maching_Card.plist", "house_Matching_Card": "house_match_card.plist"}
 _CARD = 100  # the grid's cells are 117 apart, and the truck's five rows stand clear of its panel's rims
-_PICTURE_SCALE = 0.25  # of a 400 x 400 picture
+_PICTURE_SCALE = 0.2  # of a 400 x 400 picture, inside the card's rim
 _THINGS_PAIRS = 8
 _NUMBER_PAIRS = 5
 
@@ -23,6 +23,11 @@ _NUMBER_PAIRS = 5
 def _back():
     return picture(_CARD, _CARD, panel(0, 0, _CARD, _CARD, PURPLE, WHITE, 20, 6),
                    symbol("question", _CARD / 2, _CARD / 2 - 2, 54, lighter(PURPLE, 0.6)))
+
+
+def _face():
+    """The turned card, under its picture or its number."""
+    return picture(_CARD, _CARD, panel(0, 0, _CARD, _CARD, WHITE, lighter(PURPLE, 0.35), 20, 6))
 
 
 def _panel_cover():
@@ -39,9 +44,9 @@ def _number_pairs(content, numbers):
     pairs = []
     for number in numbers:
         if number <= 10:
-            shown = (memory_cards.dots_card(content, number)["face"], 1.0)
+            shown = (memory_cards.dots_card(content, number)["face"], 0.85)
         else:
-            shown = (blocks(content, number), 0.5)
+            shown = (blocks(content, number), 0.42)
         pairs.append(((f"LABEL{number}", 1.0), shown))
     return pairs
 
@@ -70,7 +75,7 @@ def _record(pairs):
 
 
 def describe(content):
-    content.add_all({"Flash_Card_Butons.png": _back(), "Panal_UP.png": _panel_cover()})
+    content.add_all({"Flash_Card_Butons.png": _back(), "Flash_Card_Face.png": _face(), "Panal_UP.png": _panel_cover()})
     for activity, file in _FILES.items():
         entries = {}
         for row in table.rows(activity):

@@ -6,7 +6,7 @@ from kit.files import backdrop, picture
 from kit.palette import (BROWN, CREAM, GOLD, GRASS, INK, LIME, MIST, ORANGE, RED, SAND, SKY, STONE, TEAL, WHITE,
                          WOOD, YELLOW, darker, lighter)
 from kit.sound import Note, effect
-from kit.svg import circle, clip, ellipse, path, place, polar, polygon, rect, stroke
+from kit.svg import circle, ellipse, path, place, polar, polygon, rect, stroke
 from kit.widgets import panel
 
 # The road picture stands with its middle at (539, 323) of the screen; these are the places, in the app's
@@ -100,33 +100,27 @@ def _key():
 
 
 # The board panel, 500 x 620, stands at (274, 340) in the house, and the companion lands before its lower left
-# corner, covering about (5, 18) to (160, 375) of the screen. That corner is a framed glass pane, so that the
-# companion shows through it and what a board puts there still stands on a pale ground. The road, the truck and
-# the pot show the same panel, the pane onto their own scenes.
+# corner, covering about (5, 18) to (160, 375) of the screen. The house cuts that corner out of the panel and
+# lays a framed glass pane in it, so that the companion shows through and what a board puts there still stands
+# on a pale ground. Elsewhere the panel is whole: no one stands behind it.
 _PANEL = (500, 620)
 _RIM = 12
 _PANE_RIGHT, _PANE_TOP = 142, 262
 _PANE_CLEARNESS = 0.62  # how much of what stands behind shows through the pane
 
 
-def _rounded_box(x, y, width, height, radius):
-    """Path data of a rectangle with rounded corners."""
-    corner = f"A{radius} {radius} 0 0 1"
-    return (f"M{x + radius} {y}H{x + width - radius}{corner} {x + width} {y + radius}V{y + height - radius}"
-            f"{corner} {x + width - radius} {y + height}H{x + radius}{corner} {x} {y + height - radius}"
-            f"V{y + radius}{corner} {x + radius} {y}Z")
-
-
 def _board_panel():
     width, height = _PANEL
+    return picture(width, height, panel(0, 0, width, height, CREAM, ORANGE, 40, _RIM))
+
+
+def _board_pane():
+    """The glass pane and its frame, where they lie on the panel; clear elsewhere."""
+    width, height = _PANEL
     inner_bottom = height - _RIM * 0.7 - _RIM  # as the panel's fill
-    pane = (_RIM, _PANE_TOP, _PANE_RIGHT - _RIM, inner_bottom - _PANE_TOP, 40 - _RIM)
-    # Even-odd: the pane is a hole in a box larger than the panel.
-    outside_the_pane = path(f"M-1 -1H{width + 1}V{height + 1}H-1Z" + _rounded_box(*pane), "#000",
-                            clip_rule="evenodd")
-    x, y, pane_width, pane_height, radius = pane
-    return picture(width, height, clip(panel(0, 0, width, height, CREAM, ORANGE, 40, _RIM), outside_the_pane),
-                   rect(x, y, pane_width, pane_height, CREAM, radius, opacity=1 - _PANE_CLEARNESS),
+    x, y, radius = _RIM, _PANE_TOP, 40 - _RIM
+    pane_width, pane_height = _PANE_RIGHT - _RIM, inner_bottom - _PANE_TOP
+    return picture(width, height, rect(x, y, pane_width, pane_height, CREAM, radius, opacity=1 - _PANE_CLEARNESS),
                    rect(x, y, pane_width, pane_height, None, radius, stroke=ORANGE, stroke_width=6))
 
 
@@ -142,6 +136,7 @@ def describe(content):
         "Memory_Match_3_Door_Zoom.png": _door_close_up(),
         "Memory_Match_3_Door_Handle.png": _handle(),
         "Panal.png": _board_panel(),
+        "house_board_pane.png": _board_pane(),
         "Memory_Match_4_Progress_Panal_Behind.png": picture(70, 420, rect(0, 0, 70, 420, lighter(INK, 0.7), 35),
                                                             rect(10, 10, 50, 400, CREAM, 25)),
         "Memory_Match_4_Progress_Panal_Green_road.png": picture(50, 400, rect(0, 0, 50, 400, GRASS, 25)),

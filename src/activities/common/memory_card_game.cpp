@@ -23,12 +23,18 @@ void addFace(Node& board, MemoryCard& card, const MemoryCardGame::Look& look) {
     card.label = &face.add(look.label(entry))
                       .at(face.size().centre() + look.labelOffset)
                       .visible(entry.text.has_value());
+    // Under the face, at its own size: it turns, pulses and leaves with the face.
+    if (look.plate) {
+        card.plate = &face.add<Sprite>(*look.plate)
+                          .at(face.size().centre())
+                          .scale(card.faceScale > 0 ? 1 / card.faceScale : 1)
+                          .z(-1);
+    }
 }
 
 void turnUp(const MemoryCard& card) {
     card.back.run(scaleTo(flipTime, 0, 1));
     card.face->run(delay(flipTime), scaleTo(flipTime, card.faceScale));
-    if (card.plate) card.plate->run(delay(flipTime), scaleTo(flipTime, 1));
 }
 
 Action shakeAndFold(float height) {
@@ -53,17 +59,13 @@ MemoryCardGame::MemoryCardGame(Node& board, MemoryCardRecord record, const Look&
 void MemoryCardGame::addBacks(Node& board, const Look& look) {
     for (const CardEntry& entry : record_.cards) {
         cards_.push_back({.entry = entry, .back = board.add<Sprite>(look.back).z(look.backZ)});
-        if (look.plate) cards_.back().plate = &board.add<Sprite>(*look.plate).scale(0, 1).z(1);
     }
 }
 
 void MemoryCardGame::deal(const CardGrid& grid) {
     std::vector<MemoryCard*> pile;
     for (MemoryCard& card : cards_) pile.push_back(&card);
-    for (int cell = 0; const MemoryCard* card : shuffled(pile)) {
-        card->back.at(grid.cell(cell++));
-        if (card->plate) card->plate->at(card->back.position());
-    }
+    for (int cell = 0; const MemoryCard* card : shuffled(pile)) card->back.at(grid.cell(cell++));
 }
 
 void MemoryCardGame::turnCardAt(Vec2 framePoint) {
@@ -115,7 +117,6 @@ void MemoryCardGame::mismatch(MemoryCard& first, MemoryCard& second) {
         card->state = State::faceDown;
         card->back.run(delay(lookTime + 0.1), scaleTo(flipTime, 1));
         card->face->run(shakeAndFold(card->faceScale));
-        if (card->plate) card->plate->run(shakeAndFold(1));
     }
     second.back.run(delay(lookTime + 0.1), [] { regret(); });
     second.face->run(delay(lookTime + flipTime), [this] { reactions_.gate(true); });

@@ -14,9 +14,9 @@ struct MemoryCard {
 
     const CardEntry& entry;
     Sprite& back;
-    Sprite* plate = nullptr;  // the blank card under the face, where the look has one
     Sprite* face = nullptr;   // without picture or size for a text card
     Label* label = nullptr;   // the face's child; hidden for a picture card
+    Sprite* plate = nullptr;  // the blank card under the face, its child, where the look has one
     float faceScale = 1;
     State state = State::faceDown;
 };

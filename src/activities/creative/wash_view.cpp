@@ -61,7 +61,7 @@ wash_view::wash_view(Worksheet worksheet, const Entry& entry)
                                 {"tuvina_use_tool_4.png", "tuvina_use_tool_4.png", {720, 55}}},
           toolZ, heldZ)) {
     hud_.character.at({135, 125});
-    add<Sprite>("Setting_Panal_panel.png").at({512, 68}).scale(1.3F, 1.2F).z(3);
+    add<Sprite>("Setting_Panal_panel.png").at({512, 68}).scale(1.3F, 1.56F).z(3);  // a tray 125 high
     addTools();
     addMarks(entry);
     const auto burst = [this](const std::string& file, Vec2 at, int z) -> Particles& {

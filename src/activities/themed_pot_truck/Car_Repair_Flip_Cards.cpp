@@ -13,7 +13,7 @@ MemoryCardGame::Look truckLook(float wordSize) {
     return {.grid = {.columns = 4, .first = {113, 590}, .step = {116, -117}},
             .back = "Flash_Card_Butons.png",
             .backZ = 0,
-            .plate = std::nullopt,
+            .plate = "Flash_Card_Face.png",
             .faceScale = [](const CardEntry&,
                             const Sprite& face) { return StarCount::scaleToFit(face, faceFit, faceFit); },
             .label =
@@ -82,6 +82,7 @@ void Car_Repair_Flip_Cards::vanish(MemoryCard& first, MemoryCard& second) {
     for (MemoryCard* card : {&first, &second}) {
         card->face->opacity(0);
         card->label->opacity(0);
+        card->plate->opacity(0);
     }
     hud_.allInputThroughFinale();  // after every pair, the last too
 }

@@ -12,7 +12,7 @@ MemoryCardGame::Look potLook() {
         .grid = {.columns = 4, .first = {387, 576}, .step = {117, -117}},
         .back = "Flash_Card_Butons.png",
         .backZ = 1,
-        .plate = std::nullopt,
+        .plate = "Flash_Card_Face.png",
         .faceScale = [](const CardEntry& entry,
                         const Sprite& face) { return StarCount::scaleToFit(face, entry.size, entry.size); },
         .label =

@@ -32,9 +32,9 @@ TruckFrame::TruckFrame(Layer& activity, StarCount& hud, Style style, Hooks hooks
       repairTruck_((workshop_.add<Sprite>("car_rep_step2_bg.jpg").at(frame::centre),
                     workshop_.add<Sprite>("Soating_3_Truck.png").at({464, 385}).z(2).rotation(-5))),
       looseWheel_(workshop_.add<Sprite>(style_.looseWheel).at({342, 285}).scale(1.4f)),
-      exhaustSmoke_((workshop_.add<Sprite>("Soating_3_Truck_Wheel.png").at({566, 294}),
-                     workshop_.add<Sprite>("car_rep_step1_car2_part4.png").at({457, 292}),
-                     workshop_.add<Particles>("tyrain_smoke_line_trace.plist").at({660, 718}).stop())),
+      repairWheel_(workshop_.add<Sprite>("Soating_3_Truck_Wheel.png").at({566, 294})),
+      repairPart_(workshop_.add<Sprite>("car_rep_step1_car2_part4.png").at({457, 292})),
+      exhaustSmoke_(workshop_.add<Particles>("tyrain_smoke_line_trace.plist").at({660, 718}).stop()),
       board_(activity.add<Layer>().scale(0)) {
     for (Sprite* part : {&truckBody_, &truckPart_}) part->run(forever(bounce()));
     for (Sprite* wheel : {&rearWheel_, &frontWheel_}) wheel->run(turning());
@@ -83,12 +83,19 @@ void TruckFrame::showFinale(Seconds wait) {
     if (style_.repair == Repair::levelAndFit) looseWheel_.at({338, 294});
     if (style_.repair == Repair::levelAndMove) repairTruck_.at({470, 385});
     repairTruck_.run(delay(4.5), repeat(5, bounce()));
-    workshop_.run(delay(style_.workshopLeaves), moveTo(0.8, {1024, 0}));
+    workshop_.run(delay(style_.workshopLeaves), member(&TruckFrame::rollOutOfTheWorkshop),
+                  moveTo(0.8, {1024, 0}));
     stone_.hide();
     road_.at({1024, 384});
     frontWheel_.picture("Soating_3_Truck_Wheel.png");
     after(style_.startCar, &TruckFrame::startCar);
     hud_.finish(completionAfter());
+}
+
+// The mended truck has gone out onto the road, where the workshop uncovers it as it slides away: one truck
+// in sight, not one on the road and another leaving with the workshop.
+void TruckFrame::rollOutOfTheWorkshop() {
+    for (Sprite* part : {&repairTruck_, &looseWheel_, &repairWheel_, &repairPart_}) part->hide();
 }
 
 // One puff from the exhaust, the horn and the engine.

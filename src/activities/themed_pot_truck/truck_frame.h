@@ -63,10 +63,12 @@ public:
     const Sprite& stone() const { return stone_; }
     const Sprite& frontWheel() const { return frontWheel_; }
     const Sprite& looseWheel() const { return looseWheel_; }
+    const Sprite& repairTruck() const { return repairTruck_; }
 
 private:
     void stopCar();
     void sayWhatToDo();
+    void rollOutOfTheWorkshop();
     void startEngine();
     void startCar();
 
@@ -84,6 +86,8 @@ private:
     Layer& workshop_;
     Sprite& repairTruck_;
     Sprite& looseWheel_;
+    Sprite& repairWheel_;
+    Sprite& repairPart_;
     Particles& exhaustSmoke_;
     Layer& board_;
     Sprite* hangingWheel_ = nullptr;

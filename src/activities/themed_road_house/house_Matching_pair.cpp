@@ -33,7 +33,8 @@ house_Matching_pair::house_Matching_pair(Worksheet worksheet, const PairRecord& 
                                                            {.markerWait = 3.5, .ends = 5},
                                                            hud_.member(&StarCount::openAllInput));
                                                    },
-                                               .won = [this] { return game_.won(); }})),
+                                               .won = [this] { return game_.won(); }},
+                             HouseFrame::Panel::dimmedWhole)),
       game_(frame_.board().add<PairMatchGame>(
           frame_.board(), record, houseLayout,
           ThemedReactions{.success = [this] { frame_.showSuccess({}, successShare(game_.pairs().size())); },

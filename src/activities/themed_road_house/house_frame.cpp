@@ -8,11 +8,13 @@
 #include "activities/common/flying_birds.h"
 #include "app/drifting_clouds.h"
 #include "app/shared_state/characters.h"
+#include "engine/render/clipping_node.h"
 
 namespace zuvo {
 namespace {
 
 constexpr Vec2 doorPlace{813, 319};
+constexpr Vec2 panelPlace{274, 340};
 constexpr std::array<Vec2, 4> gearPlaces{{{873, 484}, {820, 398}, {804, 295}, {905, 271}}};
 
 Action pulseAcross() {
@@ -49,9 +51,13 @@ Sprite& HouseFrame::addScenery(Layer& activity) {
 }
 
 void HouseFrame::addBoardFurniture(Panel panel) {
-    if (panel == Panel::dimmed) board_.add<Sprite>("black_screen.png").at(frame::centre).z(-1);
-    board_.add<Sprite>("Panal.png").at({274, 340}).z(-1);
-    if (panel == Panel::cardFrame) board_.add<Sprite>("Panal_UP.png").at({274, 340}).z(-1);
+    if (panel != Panel::cardFrame) board_.add<Sprite>("black_screen.png").at(frame::centre).z(-1);
+    if (panel == Panel::dimmedWhole) {
+        board_.add<Sprite>("Panal.png").at(panelPlace).z(-1);
+    } else {
+        addPanelWithPane();
+    }
+    if (panel == Panel::cardFrame) board_.add<Sprite>("Panal_UP.png").at(panelPlace).z(-1);
     board_.add<Sprite>("Memory_Match_4_Progress_Panal_Behind.png").at({609, 296}).z(-1);
     bar_.at({609, 296});
     board_.add<Sprite>("Memory_Match_4_Progress_Button.png").at({613, 82});
@@ -61,6 +67,15 @@ void HouseFrame::addBoardFurniture(Panel panel) {
                               .at(gearPlaces[gear])
                               .z(20));
     }
+}
+
+// The companion stands before the panel's lower left corner: there the panel is cut away and a glass pane
+// lies in its place, through which the companion shows.
+void HouseFrame::addPanelWithPane() {
+    auto& panel = board_.add<ClippingNode>().inverted(true).alphaThreshold(0.05f).z(-1);
+    panel.stencil().add<Sprite>("house_board_pane.png").at(panelPlace);
+    panel.add<Sprite>("Panal.png").at(panelPlace);
+    board_.add<Sprite>("house_board_pane.png").at(panelPlace).z(-1);
 }
 
 void HouseFrame::flyIn() {

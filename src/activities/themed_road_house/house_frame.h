@@ -30,8 +30,9 @@ public:
     // full size and the game is won.
     static constexpr Seconds finale = 11;
 
-    // How the board's panel looks: over a dimmed house, or covered by a frame for cards.
-    enum class Panel { dimmed, cardFrame };
+    // How the board's panel looks: over a dimmed house, or covered by a frame for cards. Its corner before
+    // the companion is a glass pane, unless the board puts pictures to answer there: `dimmedWhole`.
+    enum class Panel { dimmed, dimmedWhole, cardFrame };
 
     // Lays the scenery, the door, the hidden board with its bar and gears, and the hidden close-up.
     HouseFrame(Layer& activity, StarCount& hud, int boardZ, Hooks hooks, Panel panel = Panel::dimmed,
@@ -69,6 +70,7 @@ public:
 private:
     static Sprite& addScenery(Layer& activity);  // gives the door
     void addBoardFurniture(Panel panel);
+    void addPanelWithPane();
     void settleBeforeTheHouse();
     void showDoorCloseUp();
     void fillBarToTheTop(bool withStars);  // near the top, the bar is filled and the gears turn

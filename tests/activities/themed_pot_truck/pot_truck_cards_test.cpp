@@ -129,6 +129,7 @@ TEST_F(PotTruckCards, TheTrucksPairsVanishAt1_6SecondsAndAShortBoardEndsAtItsLas
     wait(0.1);
     EXPECT_TRUE(input::enabled());
     EXPECT_EQ(truckScreen().game().cards()[0].face->opacity(), 0);
+    EXPECT_EQ(truckScreen().game().cards()[0].plate->opacity(), 0);
     turn(truckScreen().game(), 2, 3);
     wait(1.7);
     wait(14 - 1.7);

@@ -82,7 +82,12 @@ TEST_F(TruckQuestions, TheTruckIsMendedAndDrivesOff) {
     wait(1.1);
     tap(option(true));
     EXPECT_FALSE(truck().frame().stone().visible());
-    wait(11.6);
+    wait(8.6);  // the workshop slides away, and uncovers the mended truck on the road
+    EXPECT_GT(truck().frame().workshop().position().x, 0);
+    EXPECT_TRUE(truck().frame().truck().shown());
+    EXPECT_FALSE(truck().frame().repairTruck().shown() || truck().frame().looseWheel().shown())
+        << "the workshop takes a second truck away with it";
+    wait(3);
     EXPECT_LT(truck().frame().truck().position().x, 0);
 }
 

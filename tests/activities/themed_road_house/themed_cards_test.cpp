@@ -66,8 +66,13 @@ TEST_F(ThemedCards, BothCardsOfAPairAreTaken) {
     EXPECT_EQ(timesPlayed("Tap Button.ogg"), 2) << "the taps on the pair turned nothing";
     EXPECT_EQ(second->state, MemoryCard::State::taken);
 
+    ASSERT_TRUE(other->plate && first->plate);
+    EXPECT_FALSE(other->plate->shown());
     tap(other->back.position());
     EXPECT_EQ(other->state, MemoryCard::State::open);
+    wait(0.4);
+    EXPECT_TRUE(other->plate->shown()) << "a turned card shows a card under its picture";
+    EXPECT_FALSE(first->plate->shown()) << "a taken card's face leaves with its picture";
 }
 
 TEST_F(ThemedCards, EachPairAtTheHouseAddsATenth) {

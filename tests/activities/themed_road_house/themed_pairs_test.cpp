@@ -78,6 +78,16 @@ TEST_F(ThemedPairs, RefusesWhatCouldNeverBeFinished) {
     }
 }
 
+// The pictures of the left column stand before the companion: there the panel is whole, with no pane that
+// would grey them.
+TEST_F(ThemedPairs, AtTheHouseThePicturesToJoinStandOnAWholePanel) {
+    open(house);
+    const auto isPane = [](const Sprite* sprite) { return sprite->name() == "house_board_pane.png"; };
+    EXPECT_TRUE(std::ranges::none_of(nodes<Sprite>(), isPane));
+    EXPECT_EQ(std::ranges::count(nodes<Sprite>(), "Panal.png", &Sprite::name),
+              2);  // the board's and the gears'
+}
+
 TEST_F(ThemedPairs, TheHandleTurnsOnlyOnceEveryPairIsJoined) {
     writeData("house_MatchPair.plist", Dictionary{{"Game_13", threePairs()}});
     open(house);

@@ -34,6 +34,35 @@ TEST_F(Hud, AtTheBottomThePanelOpensUpwards) {
     EXPECT_EQ(node("Setting_Panal_panel.png").position().y, 70);
 }
 
+// Folded, the panel stands beyond the frame's edge, and its idle bounce brings it 10 nearer: only its handle
+// may show, at the top and at the bottom alike.
+TEST_F(Hud, NothingOfAFoldedPanelShowsButItsHandle) {
+    constexpr Colour sky{190, 225, 250};
+    constexpr int edgeRows = 12;
+    for (const bool atBottom : {false, true}) {
+        StarCount& hud = begin();
+        if (atBottom) hud.panelsAtBottom();
+        screen<BareActivity>().add<DrawNode>().fillRoundedRect({{0, 0}, {1024, 768}}, 0, sky);
+        wait(2.5);
+        const Rect handle = node("Setting_Down.png").frameBox();
+        for (int step = 0; step < 4;
+             ++step) {  // through the first bounce, whose dips come at 2.75 and 3.25 s
+            wait(0.25);
+            const Image image = snapshot();
+            const int firstRow = atBottom ? image.height - edgeRows : 0;
+            int strayPixels = 0;
+            for (int y = firstRow; y < firstRow + edgeRows; ++y) {
+                for (int x = 200; x < 824; ++x) {
+                    const bool byTheHandle = x >= handle.left() - 1 && x <= handle.right() + 1;
+                    if (!byTheHandle && image.at(x, y) != sky) ++strayPixels;
+                }
+            }
+            EXPECT_EQ(strayPixels, 0)
+                << (atBottom ? "at the bottom, " : "at the top, ") << 2.5 + 0.25 * (step + 1);
+        }
+    }
+}
+
 TEST_F(Hud, ThePanelsButtonsLeadWhereTheySay) {
     for (const auto& [button, destination] : {std::pair{"Setting_Panal_Home.png", "TopicLoadingScreen"},
                                               {"Setting_Panal_Levels.png", "TopicLoadingScreen"},

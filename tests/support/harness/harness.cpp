@@ -123,11 +123,13 @@ bool Harness::waitForScene(std::string_view name, Seconds limit) {
 }
 
 void Harness::tap(Vec2 point) {
+    if (beforeEachTouch) beforeEachTouch(point);
     input::fingerDown(point);
     input::fingerUp(point);
 }
 
 void Harness::drag(Vec2 from, Vec2 to, float stride) {
+    if (beforeEachTouch) beforeEachTouch(from);
     input::fingerDown(from);
     slide(from, to, stride);
     input::fingerUp(to);

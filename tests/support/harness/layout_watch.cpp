@@ -190,6 +190,14 @@ std::vector<Seen> coversOf(const Harness& app, const auto& standsStill) {
     return covers;
 }
 
+// The covers that a child sees: those drawn after the last backdrop.
+std::vector<Seen> coversInSight(const Harness& app, const auto& standsStill, const Order& order,
+                                std::size_t inSight) {
+    std::vector<Seen> covers = coversOf(app, standsStill);
+    std::erase_if(covers, [&](const Seen& cover) { return order.at(cover.node) < inSight; });
+    return covers;
+}
+
 // A thing once answered goes its own way, with what it carries: it pops, flies off or sinks, often past an
 // edge. It is the touched picture, with the pictures that carry it up to the size of a board.
 const Node& answeredThing(const Node& touched) {
@@ -291,8 +299,8 @@ void LayoutWatch::glance(const Harness& app) {
 }
 
 bool LayoutWatch::stoodStill(const Node& node) const {
-    const auto place = places_.find(&node);
-    return place != places_.end() && glances_ - place->second.since >= settling;
+    const auto found = places_.find(&node);
+    return found != places_.end() && glances_ - found->second.since >= settling;
 }
 
 void LayoutWatch::note(const Faults& found) {
@@ -305,11 +313,9 @@ LayoutWatch::Faults LayoutWatch::faultsNow(const Harness& app) const {
     const auto standsStill = [this](const Node& node) { return stoodStill(node); };
     const Order order = drawingOrder(app);
     const std::size_t inSight = sightFrom(app);
-    const auto seen = [&](const Seen& thing) { return order.at(thing.node) < inSight; };
-    std::vector<Seen> covers = coversOf(app, standsStill);
+    const std::vector<Seen> covers = coversInSight(app, standsStill, order, inSight);
     std::vector<Seen> texts = textsOf(app, standsStill, answeredNow());
-    std::erase_if(covers, seen);
-    std::erase_if(texts, seen);
+    std::erase_if(texts, [&](const Seen& text) { return order.at(text.node) < inSight; });
     Faults faults;
     for (auto text = texts.begin(); text != texts.end(); ++text) {
         judge(*text, covers, order, faults);
@@ -373,8 +379,7 @@ void LayoutWatch::touching(const Harness& app, Vec2 point) {
     const auto standsStill = [this](const Node& still) { return stoodStill(still); };
     const Order order = drawingOrder(app);
     const std::size_t inSight = sightFrom(app);
-    std::vector<Seen> covers = coversOf(app, standsStill);
-    std::erase_if(covers, [&](const Seen& cover) { return order.at(cover.node) < inSight; });
+    const std::vector<Seen> covers = coversInSight(app, standsStill, order, inSight);
     std::erase_if(judged, [&](const Node* part) { return order.at(part) < inSight; });
     Faults faults;
     for (const Node* part : judged) {

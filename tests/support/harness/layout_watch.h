@@ -38,6 +38,7 @@ private:
     bool stoodStill(const Node& node) const;
     Faults faultsNow(const Harness& app) const;
     void note(const Faults& found);
+    std::vector<const Node*> answeredNow() const;
 
     std::map<const Node*, Place> places_;  // of every node, at the last glance
     long glances_ = 0;
@@ -48,7 +49,6 @@ private:
     bool touched_ = false;  // since the last glance
     // The things touched, which are no longer judged, while they last.
     std::vector<std::pair<const Node*, std::weak_ptr<const void>>> answered_;
-    std::vector<const Node*> answeredNow() const;
 };
 
 }  // namespace zuvo

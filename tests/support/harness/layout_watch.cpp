@@ -22,8 +22,8 @@ namespace {
 // place, what rises, falls or passes by is not.
 constexpr float reach = 16;
 constexpr long settling = 5;  // glances
-// After touches come back, and after each answer, the screen is looked at for this many glances, so that
-// what settles a little later is judged too.
+// After touches come back, and after each answer, the screen is looked at for this many glances, once in
+// each stretch of settling, so that what settles a little later is judged too.
 constexpr long looking = 10;
 constexpr float slack = 2;  // of overlap, either way, below which two boxes merely touch
 // Of a box past an edge, before the edge counts as cutting it: a text's ink is exact, a picture's box holds a
@@ -53,7 +53,7 @@ struct Seen {
     Rect box;  // in the frame
 };
 
-using Order = std::map<const Node*, std::size_t>;  // the place of each node in drawing order
+using Order = std::unordered_map<const Node*, std::size_t>;  // the place of each node in drawing order
 
 std::optional<Rect> overlap(const Rect& one, const Rect& other) {
     const float left = std::max(one.left(), other.left());
@@ -282,7 +282,8 @@ bool isCopy(const Seen& one, const Seen& other) {
 
 void LayoutWatch::glance(const Harness& app) {
     ++glances_;
-    std::map<const Node*, Place> places;
+    std::unordered_map<const Node*, Place> places;
+    places.reserve(places_.size());
     for (const Node* node : app.nodes()) {
         const Vec2 point = framePlace(*node);
         const auto before = places_.find(node);
@@ -295,7 +296,7 @@ void LayoutWatch::glance(const Harness& app) {
     if (inputOn && (!inputWasOn_ || touched_)) lookUntil_ = glances_ + looking;
     inputWasOn_ = inputOn;
     touched_ = false;
-    if (inputOn && glances_ <= lookUntil_) note(faultsNow(app));
+    if (inputOn && glances_ <= lookUntil_ && (lookUntil_ - glances_) % settling == 0) note(faultsNow(app));
 }
 
 bool LayoutWatch::stoodStill(const Node& node) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "support/harness/harness.h"
@@ -40,7 +41,7 @@ private:
     void note(const Faults& found);
     std::vector<const Node*> answeredNow() const;
 
-    std::map<const Node*, Place> places_;  // of every node, at the last glance
+    std::unordered_map<const Node*, Place> places_;  // of every node, at the last glance
     long glances_ = 0;
     long lookUntil_ = 0;           // the last glance of the present look
     std::set<std::string> known_;  // what each fault is about, so that a moving cover counts once

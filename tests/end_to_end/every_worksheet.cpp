@@ -14,6 +14,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/message_box.h"
 #include "support/harness/demo_pupil.h"
+#include "support/harness/layout_watch.h"
 #include "support/harness/player.h"
 
 namespace zuvo {
@@ -39,7 +40,10 @@ Verdict play(const WorksheetEntry& entry, std::uint32_t seed, int mistakes) {
     }
     check(app.scene() == entry.activity, "it is in the syllabus, but does not open");
     check(players().contains(entry.activity), "its class has no player");
-    check(playToStars(app, mistakes), "it does not end");
+    LayoutWatch watch;
+    app.beforeEachTouch = [&](Vec2 point) { watch.touching(app, point); };
+    check(playToStars(app, mistakes, &watch), "it does not end");
+    app.beforeEachTouch = nullptr;
     app.wait(15);
 
     const Scoring scoring = players().at(entry.activity).scoring;
@@ -49,6 +53,8 @@ Verdict play(const WorksheetEntry& entry, std::uint32_t seed, int mistakes) {
     check(record.timesPlayed == 1, fmt::format("it is recorded {} times", record.timesPlayed));
     check(record.starsEarned == (scoring == Scoring::freePlay ? 0 : stars), "its record has the wrong stars");
     check(files::missing().empty(), fmt::format("it lacks {}", fmt::join(files::missing(), ", ")));
+    check(watch.faults().empty(), fmt::format("a child cannot read or reach all of it:\n    {}",
+                                              fmt::join(watch.faults(), "\n    ")));
     return Verdict::passed;
 }
 

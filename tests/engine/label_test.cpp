@@ -128,6 +128,23 @@ TEST_F(Labels, TextIsAlignedWithinFixedDimensions) {
     EXPECT_NEAR(inkOf(colours::white).bottom(), 284, 16);
 }
 
+// The box is the lines' height, so that labels stand evenly; a descender reaches below it, and the ink says
+// so.
+TEST_F(Labels, TheInkIsWhereTheLettersAreDrawnDescendersIncluded) {
+    for (const std::string text : {"eight", "Hy\nig"}) {
+        Label& label = add(text, 60).colour(colours::red);
+        const Rect ink = label.toFrame().apply(label.inkBounds());
+        const Rect drawn = inkOf(colours::red);
+        EXPECT_LT(ink.bottom(), label.frameBox().bottom()) << text;
+        EXPECT_NEAR(ink.bottom(), drawn.bottom(), 2) << text;
+        EXPECT_NEAR(ink.top(), drawn.top(), 2) << text;
+        EXPECT_NEAR(ink.left(), drawn.left(), 2) << text;
+        EXPECT_NEAR(ink.right(), drawn.right(), 2) << text;
+        label.hide();
+    }
+    EXPECT_EQ(add("", 40).inkBounds(), Rect{});
+}
+
 TEST_F(Labels, NothingToShowIsAPoint) {
     for (const Label* label : {&add("", 40), &add("A", 0.9F), &add("A", NAN), &add("\xFF\xC0\x80", 40)}) {
         EXPECT_EQ(label->box(), (Rect{frame::centre, {}}));

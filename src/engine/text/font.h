@@ -28,6 +28,10 @@ public:
     virtual float advance(std::u32string_view text) = 0;
     virtual float baseline() = 0;  // below the top of a line
 
+    // Around the letters of the laid-out text, in the label's space: a descender or an accent may reach out
+    // of its lines. A bitmap font's letters stand within their lines.
+    virtual Rect ink(const TextLayout& layout, float fontSize);
+
     // `density` is in pixels for one unit of the label's space.
     virtual TextPicture paint(const TextLayout& layout, const TextStyle& style, float density) = 0;
 };

@@ -48,6 +48,17 @@ Transform onWholePixels(Transform toTarget, float density) {
 
 }  // namespace
 
+Rect Font::ink(const TextLayout& layout, float fontSize) {
+    std::optional<Rect> around;
+    for (const TextLayout::Line& line : layout.lines) {
+        const float top = line.origin.y + baseline() * fontSize;
+        const Rect lineBox =
+            Rect::between({line.origin.x, top - lineHeight * fontSize}, {line.origin.x + line.width, top});
+        around = around ? around->including(lineBox) : lineBox;
+    }
+    return around.value_or(Rect{});
+}
+
 struct Label::Painted {
     TextPicture picture;
     float density;
@@ -129,6 +140,11 @@ std::optional<Rect> Label::spanBox(std::size_t first, std::size_t count) const {
         return Rect{corner, {font->advance(span) * size, Font::lineHeight * size}};
     }
     return std::nullopt;
+}
+
+Rect Label::inkBounds() const {
+    if (layout().lines.empty()) return {};
+    return openFont(font_, charactersOf(text_))->ink(layout(), style_.fontSize);
 }
 
 const TextLayout& Label::layout() const {

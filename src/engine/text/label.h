@@ -41,6 +41,10 @@ public:
     // first character's start to the last one's end, and up over their line. Nothing when they do not
     // stand together on one line.
     std::optional<Rect> spanBox(std::size_t first, std::size_t count) const;
+
+    // Where its letters' ink stands, in its own space: a descender reaches below the box. Empty when there
+    // is nothing to draw.
+    Rect inkBounds() const;
     std::string name() const override { return text(); }
 
 protected:

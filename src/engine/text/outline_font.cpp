@@ -33,6 +33,18 @@ public:
         return lineHeight / 2 + (first ? first->middle() : 0);
     }
 
+    Rect ink(const TextLayout& layout, float fontSize) override {
+        std::optional<Rect> around;
+        for (const TextLayout::Line& line : layout.lines) {
+            for (const auto& [typeface, index, origin] : shape(line.text).glyphs) {
+                const Rect letter = Transform::of(line.origin + origin * fontSize, 0, {fontSize, fontSize})
+                                        .apply(typeface->ink(index));
+                around = around ? around->including(letter) : letter;
+            }
+        }
+        return around.value_or(Rect{});
+    }
+
     TextPicture paint(const TextLayout& layout, const TextStyle& style, float density) override {
         std::vector<Typeface::Glyph> glyphs;
         for (const TextLayout::Line& line : layout.lines) {

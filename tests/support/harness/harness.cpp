@@ -124,12 +124,14 @@ bool Harness::waitForScene(std::string_view name, Seconds limit) {
 
 void Harness::tap(Vec2 point) {
     if (withheldLift_) return;
+    if (beforeEachTouch) beforeEachTouch(point);
     input::fingerDown(point);
     lift(point);
 }
 
 void Harness::drag(Vec2 from, Vec2 to, float stride) {
     if (withheldLift_) return;
+    if (beforeEachTouch) beforeEachTouch(from);
     input::fingerDown(from);
     slide(from, to, stride);
     lift(to);

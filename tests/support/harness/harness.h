@@ -70,6 +70,9 @@ public:
 
     // ---- Fingers and keys. Only `drag` takes time: one frame for each move of `stride` units.
 
+    // Called just before the finger of a `tap` or a `drag` goes down, with its point.
+    std::function<void(Vec2)> beforeEachTouch;
+
     void tap(Vec2 point);
     void tap(const Node& node) { tap(node.frameBox().centre()); }
     void tap(std::string_view name) { tap(node(name)); }

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "support/harness/demo_pupil.h"
+#include "support/harness/layout_watch.h"
 
 namespace zuvo {
 namespace {
@@ -33,7 +34,7 @@ std::vector<std::string> playedClasses() {
     return names;
 }
 
-bool playToStars(Harness& app, int mistakes) {
+bool playToStars(Harness& app, int mistakes, LayoutWatch* watch) {
     constexpr Seconds patience = 600;
     constexpr Seconds glance = 0.2;
 
@@ -47,6 +48,7 @@ bool playToStars(Harness& app, int mistakes) {
             activity = app.scene();
             player = &players().at(activity);
         }
+        if (watch) watch->glance(app);
         const bool errs = player->scoring == Scoring::byErrors && app.errors() < mistakes;
         if (input::enabled()) player->move(app, errs ? Answer::wrong : Answer::right);
     }

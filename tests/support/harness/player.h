@@ -28,9 +28,11 @@ const std::map<std::string, Player>& players();
 // The classes that have both content to play and a player, by name.
 std::vector<std::string> playedClasses();
 
+class LayoutWatch;
+
 // Plays the running activity to its star screen, after giving `mistakes` wrong answers. False when it does
-// not end within ten minutes of game time.
-bool playToStars(Harness& app, int mistakes = 0);
+// not end within ten minutes of game time. A `watch` glances at each screen on the way.
+bool playToStars(Harness& app, int mistakes = 0, LayoutWatch* watch = nullptr);
 
 // Whether a finger can reach this point: it is in the frame, and no button of the HUD lies over it.
 bool isReachable(const Harness& app, Vec2 point);

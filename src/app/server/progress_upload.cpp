@@ -6,7 +6,10 @@
 #include "app/server/downloads.h"
 #include "app/server/settings.h"
 #include "app/shared_state/progress_file.h"
+#include "engine/action/action.h"
 #include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
 
 namespace zuvo::server {
 namespace {
@@ -31,9 +34,11 @@ struct Waiting {
 };
 
 // Those who wait for the next exchange, and the one under way: it lives as long as its transfers, which
-// hold it.
+// hold it, and so does the wait for another window's exchange to end.
 std::vector<Waiting> waiting;
 std::weak_ptr<const void> underWay;
+std::weak_ptr<const void> nextTry;
+constexpr Seconds betweenTries = 1;
 
 void start();
 
@@ -56,8 +61,19 @@ void upload(const std::shared_ptr<const void>& exchange, const std::vector<Waiti
     });
 }
 
+void tryAgainLater() {
+    if (!nextTry.expired()) return;
+    const auto attempt = std::make_shared<int>(0);
+    nextTry = attempt;
+    director::overlay().run(delay(betweenTries), [attempt] {
+        nextTry.reset();
+        if (!waiting.empty() && underWay.expired()) start();
+    });
+}
+
 void start() {
-    const std::shared_ptr<const void> exchange = std::make_shared<int>(0);
+    const std::shared_ptr<const void> exchange = ProgressFile::exchangeAlone();
+    if (!exchange) return tryAgainLater();
     underWay = exchange;
     const std::vector<Waiting> those = std::exchange(waiting, {});
     net::Download fetch = progressDownload();

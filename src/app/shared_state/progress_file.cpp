@@ -397,6 +397,13 @@ std::optional<std::string> ProgressFile::beginUpload() {
     return bytes;
 }
 
+std::shared_ptr<const void> ProgressFile::exchangeAlone() {
+    auto lock =
+        std::make_shared<const files::Lock>(path().string() + ".exchange", files::Lock::Waiting::notAtAll);
+    if (lock->busy()) return nullptr;
+    return lock;
+}
+
 void ProgressFile::uploadWentThrough(std::string_view sent) {
     const fs::path file = path();
     const files::Lock lock(file);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,11 @@ public:
     // Then the bytes to upload: all that the device holds, its plays kept in memory included. Nothing when
     // the file is damaged, has not been merged, or its lock cannot be had.
     static std::optional<std::string> beginUpload();
+
+    // While what this gives lives, no other window of the app on this folder exchanges the child's progress
+    // with the server, so that none settles an upload of another that is still on its way. Nothing while
+    // another one does; a lock that cannot be had at all does not hold an exchange back.
+    static std::shared_ptr<const void> exchangeAlone();
 
     // Last, once the server has said that it took them: from now on the server holds these bytes. An
     // upload whose reply never came is settled by the next merge, from what the server's copy holds then.

@@ -252,18 +252,29 @@ bool writeAtomically(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
-Lock::Lock(const fs::path& guarded) {
+// A folder that has turned read-only still lets a lock that is there be opened for reading, which is all that
+// a lock needs.
+int openLock(const fs::path& name) {
+    if (locksRefused) return -1;
+    const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file >= 0 || (errno != EROFS && errno != EACCES)) return file;
+    return ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+Lock::Lock(const fs::path& guarded, Waiting waiting) {
     const auto target = storedAt(guarded);
     if (!target) return;
     const fs::path name = target->string() + ".lock";
     if (!isFileOrNothing(name)) keepLockAside(name);
-    file_ = locksRefused ? -1 : ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    while (file_ >= 0 && ::flock(file_, LOCK_EX) != 0) {
+    file_ = openLock(name);
+    const int operation = waiting == Waiting::untilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
+    while (file_ >= 0 && ::flock(file_, operation) != 0) {
         if (errno == EINTR) continue;
+        busy_ = errno == EWOULDBLOCK;
         ::close(file_);
         file_ = -1;
     }
-    if (file_ < 0)
+    if (file_ < 0 && !busy_)
         log::warning("Cannot lock {}: {}", name.string(), locksRefused ? "refused" : std::strerror(errno));
 }
 

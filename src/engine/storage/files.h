@@ -46,15 +46,20 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 // no new file, is logged, and `held` says so: the holder must then leave the guarded file alone.
 class Lock {
 public:
-    explicit Lock(const std::filesystem::path& guarded);
+    // Whether to wait while another holds it, or to give up at once: `busy` then says so.
+    enum class Waiting { untilFree, notAtAll };
+
+    explicit Lock(const std::filesystem::path& guarded, Waiting waiting = Waiting::untilFree);
     ~Lock();
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
     bool held() const { return file_ >= 0; }
+    bool busy() const { return busy_; }
 
 private:
     int file_ = -1;
+    bool busy_ = false;
 };
 
 // For tests of a lock that cannot be had: while refused, no lock is taken.

@@ -310,7 +310,8 @@ TEST_F(Progress, ARecordThatCannotBeWrittenIsKeptAsideAndUploadsGoOn) {
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("kept as")));
 }
 
-// With the folder full, the upload sends the plays kept in memory too; at quit, those are not lost.
+// With the folder full, each upload sends the plays kept in memory too, and once only; at quit, those that
+// went up are not lost.
 TEST_F(Progress, PlaysKeptInMemoryGoUpWithTheNextUpload) {
     std::vector<std::string> warnings;
     log::redirect([&](log::Level level, std::string_view line) {
@@ -324,17 +325,32 @@ TEST_F(Progress, PlaysKeptInMemoryGoUpWithTheNextUpload) {
     ProgressFile::savePlay(7, 4, 10);
     exchange(school);
     ProgressFile::savePlay(9, 4, 10);
+    exchange(school);
+    EXPECT_EQ(school.record(3), (ProgressRecord{2, 9, 20}));
+    EXPECT_EQ(school.record(7), (ProgressRecord{1, 4, 10}));
+    EXPECT_EQ(school.record(9), (ProgressRecord{1, 4, 10}));
+    ProgressFile::savePlay(9, 2, 10);
     ProgressFile::saveKeptPlays();
     files::failSaveStep(0, false);
     log::redirect({});
-    EXPECT_EQ(school.record(3), (ProgressRecord{2, 9, 20}));
-    EXPECT_EQ(school.record(7), (ProgressRecord{1, 4, 10}));
-    EXPECT_THAT(warnings, testing::ElementsAre(testing::EndsWith("plays lost, 1; only on the server, 2")));
+    EXPECT_THAT(warnings,
+                testing::ElementsAre(testing::HasSubstr("plays lost, 1; only on the server, 0 and all "
+                                                        "those of the last upload")));
 
     ProgressFile::saveKeptPlays();
+    EXPECT_EQ(ProgressFile::readCopy(bytesOf(ProgressFile::path()))->record(9), (ProgressRecord{2, 6, 20}));
     exchange(school);
     EXPECT_EQ(school.record(3), (ProgressRecord{2, 9, 20}));
-    EXPECT_EQ(school.record(9), (ProgressRecord{1, 4, 10}));
+    EXPECT_EQ(school.record(9), (ProgressRecord{2, 6, 20}));
+}
+
+TEST_F(Progress, OneWindowAtATimeExchangesWithTheServer) {
+    const std::shared_ptr<const void> first = ProgressFile::exchangeAlone();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(ProgressFile::exchangeAlone());
+    files::refuseLocks(true);
+    EXPECT_TRUE(ProgressFile::exchangeAlone()) << "a lock that cannot be had at all holds none back";
+    files::refuseLocks(false);
 }
 
 TEST_F(Progress, AFolderInThePlaceOfTheFileIsKeptAsideForANewFile) {

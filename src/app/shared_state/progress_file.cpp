@@ -265,7 +265,7 @@ ProgressFile ProgressFile::read() {
 }
 
 // A merge that noted the file's records before and after it, and was stopped before it replaced the file,
-// is finished here: the file reads as the merge left it.
+// or made the first, is finished here: the file reads as the merge left it.
 ProgressFile ProgressFile::readAt(const fs::path& file, bool withKeptPlays) {
     ProgressFile progress;
     progress.file_ = file;
@@ -274,13 +274,18 @@ ProgressFile ProgressFile::readAt(const fs::path& file, bool withKeptPlays) {
     std::optional<Value> records;
     if (isThere && fs::is_regular_file(file, error)) records = parse(files::read(file.string()).value_or(""));
 
+    const Value known = readServerRecord(file);
+    const bool isReplaced = known.contains(replacing) && known[replacing] == records.value_or(Dictionary{});
     if (records) {
-        const Value known = readServerRecord(file);
-        progress.records_ = known.contains(replacing) && known[replacing] == *records ? known[replacedBy]
-                                                                                      : std::move(*records);
+        progress.records_ = isReplaced ? known[replacedBy] : std::move(*records);
         progress.state_ = State::sound;
     } else if (!isThere) {
-        forgetServersRecords(file);
+        // Without its file, what the server was known to hold tells nothing of what this device played.
+        if (isReplaced) {
+            progress.records_ = known[replacedBy];
+        } else {
+            forgetServersRecords(file);
+        }
     } else if (const auto aside = files::keepAside(file)) {
         log::warning("The progress file cannot be read, and is kept as {}", aside->string());
         forgetServersRecords(file);
@@ -336,12 +341,14 @@ void ProgressFile::saveKeptPlays() {
         // A file written without its record would not fit the record on disk.
         const bool recordWritten = lock.held() && writeServerRecord(file, readServerRecord(file));
         ProgressFile progress = readAt(file, true);
-        if (progress.keptPlays_ == 0 || (recordWritten && progress.write())) continue;
+        if (recordWritten && progress.write()) continue;
         const std::scoped_lock guard(keptPlaysGuard);
         const auto onServer = std::ranges::count_if(
             keptPlays, [&](const KeptPlay& play) { return play.file == file && play.onServer; });
-        log::warning("The progress cannot be saved in {}: plays lost, {}; only on the server, {}",
-                     file.string(), progress.keptPlays_ - onServer, onServer);
+        log::warning(
+            "The progress cannot be saved in {}: plays lost, {}; only on the server, {}{}", file.string(),
+            progress.keptPlays_ - onServer, onServer,
+            recordWritten ? "" : " and all those of the last upload, which the next sign-in brings back");
     }
 }
 
@@ -353,10 +360,11 @@ bool ProgressFile::takeInServersCopy(const ProgressFile& copy,
     const fs::path file = path();
     const files::Lock lock(file);
     if (!lock.held()) return false;
-    ProgressFile merged = readAt(file, false);
+    ProgressFile merged = readAt(file, true);
     if (merged.obstructed()) return false;
-    const std::optional<Value> onDisk =
-        merged.existed() ? parse(files::read(file.string()).value_or("")) : std::nullopt;
+    const Value onDisk = merged.existed()
+                             ? parse(files::read(file.string()).value_or("")).value_or(Dictionary{})
+                             : Dictionary{};
 
     const Value record = readServerRecord(file);
     const Value theirs = copy.acceptedRecords(isWorksheet);
@@ -370,15 +378,15 @@ bool ProgressFile::takeInServersCopy(const ProgressFile& copy,
         merged.merge(copy, isWorksheet);
     }
 
-    Value next = Dictionary{{std::string(serverHolds), server}, {std::string(fetched), theirs}};
-    if (onDisk) {
-        next.set(std::string(replacing), *onDisk);
-        next.set(std::string(replacedBy), merged.records_);
-    }
-    // A record kept in memory only would not fit the file on disk: the file waits with it.
-    if (!writeServerRecord(file, next)) return true;
-    merged.addKeptPlays();
-    merged.write();
+    const Value next = Dictionary{{std::string(serverHolds), server},
+                                  {std::string(fetched), theirs},
+                                  {std::string(replacing), onDisk},
+                                  {std::string(replacedBy), merged.records_}};
+    // The record holds the plays kept in memory from now on. One kept in memory only would not fit the file
+    // on disk: the file waits with it.
+    const bool recorded = writeServerRecord(file, next);
+    forgetKeptPlays(file, std::exchange(merged.keptPlays_, 0));
+    if (recorded) merged.write();
     return true;
 }
 

@@ -110,6 +110,7 @@ void forgetKeptPlays(const fs::path& file, std::size_t count) {
     const std::scoped_lock guard(keptPlaysGuard);
     std::erase_if(keptPlays,
                   [&](const KeptPlay& play) { return count > 0 && play.file == file && count-- > 0; });
+    if (keptPlays.empty()) toldOfKeptPlays = false;
 }
 
 void markKeptPlaysOnServer(const fs::path& file, std::size_t count) {

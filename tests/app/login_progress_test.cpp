@@ -65,12 +65,15 @@ TEST_F(LoginProgress, ANewDeviceTakesTheServersCopy) {
     EXPECT_THAT(school.requests(Route::upload), IsEmpty());
 }
 
-TEST_F(LoginProgress, TheFileGoesUpByteForByteAndComesBackHalfAMinuteLater) {
+// The server's copy is fetched and merged in before the file goes up, and fetched again half a minute after.
+TEST_F(LoginProgress, TheMergedFileGoesUpByteForByteAndComesBackHalfAMinuteLater) {
     playedSinceAnEarlierSignIn(onDevice);
     pressLogin(pupil.user, pupil.password);
     wait(30);
-    EXPECT_THAT(school.requests(Route::progress), IsEmpty());
+    EXPECT_EQ(school.requests(Route::progress).size(), 1);
+    const std::string merged = storedFile(fileName).value();
     ASSERT_TRUE(waitForScene("Character_Selection", 0.5));
+    EXPECT_EQ(school.requests(Route::progress).size(), 2);
     EXPECT_EQ(ProgressFile::read().record(3), (ProgressRecord{1, 5, 0}));
     EXPECT_EQ(ProgressFile::read().record(7), (ProgressRecord{1, 5, 0}));
 
@@ -79,7 +82,7 @@ TEST_F(LoginProgress, TheFileGoesUpByteForByteAndComesBackHalfAMinuteLater) {
     EXPECT_EQ(upload.contentType, "multipart/form-data; boundary=" + boundary);
     EXPECT_EQ(upload.body, "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"mobileFile\"; " +
                                "filename=\"" + fileName +
-                               "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + onDevice + "\r\n--" +
+                               "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + merged + "\r\n--" +
                                boundary + "--\r\n");
 }
 
@@ -90,7 +93,8 @@ TEST_F(LoginProgress, AFailedUploadKeepsWhatWasPlayedOffline) {
         logOut();
         pressLogin(pupil.user, pupil.password);
         EXPECT_TRUE(waitForScene("Character_Selection", 1));
-        EXPECT_EQ(storedFile(fileName), onDevice);
+        EXPECT_EQ(ProgressFile::read().record(3), (ProgressRecord{1, 5, 0}));
+        EXPECT_EQ(ProgressFile::read().record(7), (ProgressRecord{1, 5, 0}));
     }
     EXPECT_EQ(school.requests(Route::logo).size(), 2);
 }
@@ -107,6 +111,8 @@ TEST_F(LoginProgress, OnlyAWholeAndSoundCopyIsTakenIn) {
         logIn();
         EXPECT_EQ(storedFile(fileName), onDevice) << answer.body;
     }
+    EXPECT_EQ(school.requests(Route::upload).size(), 1)
+        << "only after the copy that the server does not have";
 }
 
 // The device holds 5, 4 and 2 plays of worksheets 3, 7 and 9; the server 1 play of worksheet 3, or what
@@ -210,6 +216,53 @@ TEST_F(LoginProgress, AFileDamagedAfterTheSignInTakesTheServersRecordsBackBefore
     EXPECT_EQ(storedFile(fileName + ".damaged"), whole.substr(0, whole.size() / 2));
     expectAllPlays(ProgressFile::read(), "on the device");
     expectAllPlays(keptOnServer(), "on the server");
+}
+
+// A child with a tablet at school and a phone at home, each with its own folder, who plays in turns and, the
+// tablet out of reach of the server, at once: every play ends on the server and on both devices.
+TEST_F(LoginProgress, TwoDevicesOfOneChildKeepEveryPlayOfBoth) {
+    school.answerNormally(Route::progress);
+    TemporaryFolder tablet;
+    TemporaryFolder phone;
+    const auto pickUp = [this](const TemporaryFolder& device, const std::string& server) {
+        settings.data = device.path();
+        settings.server = server;
+        relaunch();
+    };
+    const auto playOn = [this](int worksheet) {
+        ASSERT_TRUE(waitForScene("MainLevelScreen", 2));
+        EXPECT_EQ(play(worksheet), 5);
+        wait(1);
+    };
+    const std::string online = school.baseUrl();
+    const std::string offline = HarnessSettings{}.server;
+
+    pickUp(tablet, online);
+    signIn();
+    playOn(3);
+    pickUp(phone, online);
+    signIn();
+    playOn(4);
+    pickUp(tablet, online);
+    playOn(3);
+    pickUp(phone, online);
+    playOn(4);
+    // At once: each plays worksheet 3 once more, the tablet where the server cannot hear it.
+    pickUp(tablet, offline);
+    playOn(3);
+    pickUp(phone, online);
+    playOn(3);
+    pickUp(tablet, online);
+    playOn(4);
+
+    EXPECT_EQ(keptOnServer().record(3).value().timesPlayed, 4);
+    EXPECT_EQ(keptOnServer().record(4).value().timesPlayed, 3);
+    EXPECT_EQ(keptOnServer().record(3).value().starsEarned, 20);
+    EXPECT_EQ(ProgressFile::read().formatted(), keptOnServer().formatted()) << "on the tablet";
+    pickUp(phone, online);
+    logOut();
+    logIn();
+    EXPECT_EQ(ProgressFile::read().formatted(), keptOnServer().formatted()) << "on the phone";
 }
 
 TEST_F(LoginProgress, ADamagedFileIsKeptAsideAndCountsAsAbsent) {

@@ -28,7 +28,10 @@ protected:
         preferences::load();
         preferences::setText(pref::UserId, "1");
     }
-    ~Progress() override { files::failSaveStep(0, false); }
+    ~Progress() override {
+        files::failSaveStep(0, false);
+        files::refuseLocks(false);
+    }
 
     static ProgressFile copyOf(const Value& records) {
         return ProgressFile::readCopy(formatPropertyList(records)).value();
@@ -149,8 +152,10 @@ TEST_F(Progress, AMergeDropsRecordsThatNoChildCanHaveEarned) {
 
 // Two windows of the app on one folder, finishing worksheets at the same moments: one that they share and
 // one of each's own.
+// Also when a folder stands where the lock belongs: it is kept aside, and no save goes on unlocked.
 TEST_F(Progress, TwoWindowsThatSaveAtOnceKeepEveryPlay) {
     constexpr int plays = 20;
+    fs::create_directories(ProgressFile::path().string() + ".lock/old");
     std::vector<pid_t> windows;
     for (const int own : {7, 9}) {
         const pid_t window = fork();
@@ -173,6 +178,179 @@ TEST_F(Progress, TwoWindowsThatSaveAtOnceKeepEveryPlay) {
     EXPECT_EQ(progress.record(3), (ProgressRecord{2 * plays, 10 * plays, 20 * plays}));
     EXPECT_EQ(progress.record(7), (ProgressRecord{plays, 4 * plays, 20 * plays}));
     EXPECT_EQ(progress.record(9), (ProgressRecord{plays, 4 * plays, 20 * plays}));
+    EXPECT_TRUE(fs::is_directory(ProgressFile::path().string() + ".lock.damaged/old"));
+}
+
+TEST_F(Progress, APlayWhoseLockCannotBeHadWaitsInMemoryAndNothingGoesUp) {
+    ProgressFile::savePlay(3, 5, 40);
+    ASSERT_TRUE(ProgressFile::takeInServersCopy({}, belowHundred));
+    const std::string saved = bytesOf(ProgressFile::path());
+
+    files::refuseLocks(true);
+    EXPECT_EQ(ProgressFile::savePlay(3, 3, 20).record(3), (ProgressRecord{2, 8, 60}));
+    EXPECT_EQ(bytesOf(ProgressFile::path()), saved);
+    EXPECT_FALSE(ProgressFile::takeInServersCopy({}, belowHundred));
+    EXPECT_EQ(ProgressFile::beginUpload(), std::nullopt);
+
+    files::refuseLocks(false);
+    ProgressFile::savePlay(7, 4, 10);
+    const std::optional<ProgressFile> onDisk = ProgressFile::readCopy(bytesOf(ProgressFile::path()));
+    EXPECT_EQ(onDisk->record(3), (ProgressRecord{2, 8, 60}));
+    EXPECT_EQ(onDisk->record(7), (ProgressRecord{1, 4, 10}));
+}
+
+// The server's side of the exchange: a copy that each upload replaces.
+struct School {
+    std::optional<std::string> copy;  // none until the first upload
+
+    ProgressFile fetched() const { return copy ? ProgressFile::readCopy(*copy).value() : ProgressFile{}; }
+    std::optional<ProgressRecord> record(int worksheet) const { return fetched().record(worksheet); }
+
+    // Another device of the child: it fetched the copy, played, and uploaded.
+    void playedElsewhere(int worksheet, int stars, int seconds) {
+        ProgressFile theirs = fetched();
+        theirs.addPlay(worksheet, stars, seconds);
+        copy = theirs.formatted();
+    }
+};
+
+// Where the device stops, as if killed, in the middle of an exchange.
+enum class Stop { never, beforeTheFileIsReplaced, beforeTheUploadLeaves, beforeTheReplyComes };
+
+void exchange(School& school, Stop stop = Stop::never) {
+    // The record beside the file takes the first four steps of the saves, and the file the next.
+    if (stop == Stop::beforeTheFileIsReplaced) {
+        files::failSaveStep(5, true);
+        ASSERT_TRUE(ProgressFile::takeInServersCopy(school.fetched(), belowHundred));
+        return files::failSaveStep(0, false);
+    }
+    ASSERT_TRUE(ProgressFile::takeInServersCopy(school.fetched(), belowHundred));
+    const std::optional<std::string> sent = ProgressFile::beginUpload();
+    ASSERT_TRUE(sent);
+    if (stop == Stop::beforeTheUploadLeaves) return;
+    school.copy = *sent;
+    if (stop == Stop::beforeTheReplyComes) return;
+    ProgressFile::uploadWentThrough(*sent);
+}
+
+// Plays of one worksheet on two devices add up: each device sends what it played since its last upload
+// that went through. A stop at any moment of an exchange neither loses a play nor counts one twice.
+TEST_F(Progress, EveryPlayOfEveryDeviceEndsOnTheServerOnceWhereverAnExchangeStops) {
+    for (const Stop stop : {Stop::never, Stop::beforeTheFileIsReplaced, Stop::beforeTheUploadLeaves,
+                            Stop::beforeTheReplyComes}) {
+        const std::string round = fmt::format("stopped at {}", static_cast<int>(stop));
+        fs::remove(ProgressFile::path());
+        School school;
+        ProgressFile::savePlay(3, 5, 10);
+        exchange(school);
+        school.playedElsewhere(3, 4, 20);
+        school.playedElsewhere(7, 2, 30);
+        ProgressFile::savePlay(3, 3, 30);
+        exchange(school, stop);
+        if (stop == Stop::beforeTheFileIsReplaced) {
+            EXPECT_EQ(ProgressFile::read().record(7), (ProgressRecord{1, 2, 30})) << round;
+        }
+        ProgressFile::savePlay(9, 1, 5);
+        exchange(school);
+        school.playedElsewhere(9, 5, 5);
+        exchange(school);
+
+        EXPECT_EQ(school.record(3), (ProgressRecord{3, 12, 60})) << round;
+        EXPECT_EQ(school.record(7), (ProgressRecord{1, 2, 30})) << round;
+        EXPECT_EQ(school.record(9), (ProgressRecord{2, 6, 10})) << round;
+        EXPECT_EQ(ProgressFile::read().formatted(), *school.copy) << round;
+    }
+}
+
+// What the server was known to hold is all that an upload adds to. One that never reached it is sent again
+// by the next exchange; one whose reply was lost is not.
+TEST_F(Progress, AnUploadWhoseOutcomeIsUnknownIsSettledByTheNextCopy) {
+    School school;
+    ProgressFile::savePlay(3, 5, 10);
+    exchange(school);
+    ProgressFile::savePlay(3, 4, 10);
+    ASSERT_TRUE(ProgressFile::takeInServersCopy(school.fetched(), belowHundred));
+    ASSERT_TRUE(ProgressFile::beginUpload());  // and the server never gets it
+    school.playedElsewhere(7, 2, 30);
+    exchange(school);
+    EXPECT_EQ(school.record(3), (ProgressRecord{2, 9, 20}));
+    EXPECT_EQ(school.record(7), (ProgressRecord{1, 2, 30}));
+}
+
+// A device that never merged knows nothing of the server's copy: its records of unknown origin merge by the
+// larger of each count, and from then on it adds what it plays.
+TEST_F(Progress, TheFirstMergeKeepsTheLargerCountAndLaterOnesAdd) {
+    ASSERT_TRUE(writePropertyList(
+        ProgressFile::path(), Dictionary{{"Worksheet3", recordOf(3, 2)}, {"Worksheet7", recordOf(7, 1)}}));
+    School school{formatPropertyList(Dictionary{{"Worksheet3", recordOf(3, 5)}})};
+    exchange(school);
+    EXPECT_EQ(school.record(3), (ProgressRecord{5, 20, 300}));
+    EXPECT_EQ(school.record(7), (ProgressRecord{1, 4, 60}));
+    ProgressFile::savePlay(3, 1, 10);
+    school.playedElsewhere(3, 1, 10);
+    exchange(school);
+    EXPECT_EQ(school.record(3), (ProgressRecord{7, 22, 320}));
+}
+
+// A folder where the record belongs is kept aside, with a warning, and the exchanges go on.
+TEST_F(Progress, ARecordThatCannotBeWrittenIsKeptAsideAndUploadsGoOn) {
+    std::vector<std::string> warnings;
+    log::redirect([&](log::Level level, std::string_view line) {
+        if (level == log::Level::warning) warnings.emplace_back(line);
+    });
+    fs::create_directories(ProgressFile::path().string() + ".server/old");
+    School school;
+    ProgressFile::savePlay(3, 5, 10);
+    exchange(school);
+    ProgressFile::savePlay(3, 5, 10);
+    exchange(school);
+    log::redirect({});
+    EXPECT_EQ(school.record(3), (ProgressRecord{2, 10, 20}));
+    EXPECT_TRUE(fs::is_directory(ProgressFile::path().string() + ".server.damaged/old"));
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("kept as")));
+}
+
+// With the folder full, each upload sends the plays kept in memory too, and once only; at quit, those that
+// went up are not lost.
+TEST_F(Progress, PlaysKeptInMemoryGoUpWithTheNextUpload) {
+    std::vector<std::string> warnings;
+    log::redirect([&](log::Level level, std::string_view line) {
+        if (level == log::Level::warning) warnings.emplace_back(line);
+    });
+    School school;
+    ProgressFile::savePlay(3, 5, 10);
+    exchange(school);
+    files::failSaveStep(1, true);
+    ProgressFile::savePlay(3, 4, 10);
+    ProgressFile::savePlay(7, 4, 10);
+    exchange(school);
+    ProgressFile::savePlay(9, 4, 10);
+    exchange(school);
+    EXPECT_EQ(school.record(3), (ProgressRecord{2, 9, 20}));
+    EXPECT_EQ(school.record(7), (ProgressRecord{1, 4, 10}));
+    EXPECT_EQ(school.record(9), (ProgressRecord{1, 4, 10}));
+    ProgressFile::savePlay(9, 2, 10);
+    ProgressFile::saveKeptPlays();
+    files::failSaveStep(0, false);
+    log::redirect({});
+    EXPECT_THAT(warnings,
+                testing::ElementsAre(testing::HasSubstr("plays lost, 1; only on the server, 0 and all "
+                                                        "those of the last upload")));
+
+    ProgressFile::saveKeptPlays();
+    EXPECT_EQ(ProgressFile::readCopy(bytesOf(ProgressFile::path()))->record(9), (ProgressRecord{2, 6, 20}));
+    exchange(school);
+    EXPECT_EQ(school.record(3), (ProgressRecord{2, 9, 20}));
+    EXPECT_EQ(school.record(9), (ProgressRecord{2, 6, 20}));
+}
+
+TEST_F(Progress, OneWindowAtATimeExchangesWithTheServer) {
+    const std::shared_ptr<const void> first = ProgressFile::exchangeAlone();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(ProgressFile::exchangeAlone());
+    files::refuseLocks(true);
+    EXPECT_TRUE(ProgressFile::exchangeAlone()) << "a lock that cannot be had at all holds none back";
+    files::refuseLocks(false);
 }
 
 TEST_F(Progress, AFolderInThePlaceOfTheFileIsKeptAsideForANewFile) {

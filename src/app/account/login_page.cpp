@@ -118,27 +118,17 @@ void Login_Page::onFileTaskSuccess(const net::Reply& reply) {
     const ProgressFile progress = ProgressFile::read();
     if (progress.obstructed()) return downloadSchoolLogo();
     if (!progress.existed()) return after(0.5, &Login_Page::downloadStudentData);
-    if (ProgressFile::holdsServersRecords()) return sendData();
-    // Sent first, the file would replace the server's records that this device has never taken in.
-    download(server::progressDownload(), &Login_Page::sendMergedData, &Login_Page::goOnWithLocalProgress);
+    sendData();
 }
 
+// The upload goes with the server's copy, fetched and merged in just before.
 void Login_Page::sendData() {
-    server::uploadProgress(lifetime(), member(&Login_Page::afterUpload));
+    server::synchroniseProgress(lifetime(), member(&Login_Page::afterUpload));
 }
 
-void Login_Page::sendMergedData() {
-    server::uploadProgress(lifetime(), member(&Login_Page::afterMergedUpload));
-}
-
-// The server's copy is already in the file that went up: it need not come back.
-void Login_Page::afterMergedUpload(const net::Reply& /*reply*/) {
-    downloadSchoolLogo();
-}
-
-void Login_Page::afterUpload(const net::Reply& reply) {
-    // After a failed upload the server's copy lacks what was played offline, and must not replace ours.
-    if (reply.status != net::ok) return goOnWithLocalProgress();
+void Login_Page::afterUpload(bool uploaded) {
+    // A failed fetch or upload leaves the plays on the device, for the next exchange.
+    if (!uploaded) return goOnWithLocalProgress();
     after(uploadSettling, &Login_Page::downloadStudentData);
 }
 
@@ -147,7 +137,7 @@ void Login_Page::downloadStudentData() {
 }
 
 void Login_Page::goOnWithLocalProgress() {
-    if (ProgressFile progress = ProgressFile::read(); !progress.existed()) progress.write();
+    ProgressFile::makeSureItExists();
     downloadSchoolLogo();
 }
 

@@ -30,9 +30,7 @@ private:
     void onFileTaskSuccess(const net::Reply& reply);
 
     void sendData();
-    void sendMergedData();
-    void afterMergedUpload(const net::Reply& reply);
-    void afterUpload(const net::Reply& reply);
+    void afterUpload(bool uploaded);
     void downloadStudentData();
     void goOnWithLocalProgress();
     void downloadSchoolLogo();

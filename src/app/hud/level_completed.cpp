@@ -5,7 +5,6 @@
 
 #include "app/hud/guide_box.h"
 #include "app/navigation.h"
-#include "app/server/downloads.h"
 #include "app/server/progress_upload.h"
 #include "app/shared_state/characters.h"
 #include "app/shared_state/progress_file.h"
@@ -130,18 +129,10 @@ void LevelCompleted::sparkleStar(int index) {
     add<Particles>("sparkles.plist").at(starSlots.at(index)).z(600).duration(0.3);
 }
 
-// A device that has not yet taken in the server's copy fetches it first, so that its upload cannot replace
-// the server's records.
+// Every upload goes with the server's copy merged in, and runs to its end when the child moves on. A failed
+// one needs no handling: the plays go with the next worksheet's.
 void LevelCompleted::sendData() {
-    if (ProgressFile::holdsServersRecords()) return uploadData();
-    net::Download download = server::progressDownload();
-    download.onSuccess = member(&LevelCompleted::uploadData);
-    net::download(std::move(download), lifetime());
-}
-
-// A failed upload needs no handling: the whole file goes again after the next worksheet.
-void LevelCompleted::uploadData() {
-    server::uploadProgress(lifetime(), [](const net::Reply&) {});
+    server::synchroniseProgress(lifetime(), {});
 }
 
 void LevelCompleted::bringInButtons() {

@@ -35,7 +35,6 @@ private:
     void flyStar(int index);
     void sparkleStar(int index);
     void sendData();
-    void uploadData();
     void bringInButtons();
 
     void homeAction();

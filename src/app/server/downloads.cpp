@@ -37,7 +37,7 @@ net::Download preparePicture(std::string_view urlKey, std::string_view nameKey, 
 }
 
 // The server's copy is merged into the device's file, and "not found" says that the server holds none: either
-// way the file then holds every record of the server's. Any other reply leaves the file as it is.
+// way the file then holds every play of the server's. Any other reply leaves the file as it is.
 bool takeInServersCopy(const net::Reply& reply) {
     if (reply.status == net::notFound) return ProgressFile::takeInServersCopy({}, navigation::isWorksheet);
     if (reply.status != net::ok) return false;

@@ -8,7 +8,7 @@ namespace zuvo::server {
 
 // The server's copy of the progress file. Only a sound one is taken, and it is merged into the device's
 // file rather than put in its place: a server that missed an upload cannot lower the child's progress. A
-// server that holds no copy counts as a success, with the file as it was: from then on it may be uploaded.
+// server that holds no copy, as for a new child, holds an empty one, and that counts as a success.
 net::Download progressDownload();
 
 // These two note where the picture will be, and delete the one that is there: it may be the photo of another

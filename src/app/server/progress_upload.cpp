@@ -1,9 +1,15 @@
 #include "app/server/progress_upload.h"
 
+#include <memory>
+#include <vector>
+
+#include "app/server/downloads.h"
 #include "app/server/settings.h"
 #include "app/shared_state/progress_file.h"
+#include "engine/action/action.h"
 #include "engine/base/log.h"
-#include "engine/storage/files.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
 
 namespace zuvo::server {
 namespace {
@@ -22,25 +28,65 @@ net::Request uploadRequest(std::string_view content) {
             .tag = "UPLOAD FILE"};
 }
 
+struct Waiting {
+    net::Owner owner;
+    std::function<void(bool uploaded)> onDone;
+};
+
+// Those who wait for the next exchange, and the one under way: it lives as long as its transfers, which
+// hold it, and so does the wait for another window's exchange to end.
+std::vector<Waiting> waiting;
+std::weak_ptr<const void> underWay;
+std::weak_ptr<const void> nextTry;
+constexpr Seconds betweenTries = 1;
+
+void start();
+
+void finish(const std::vector<Waiting>& those, bool uploaded) {
+    underWay.reset();
+    for (const Waiting& one : those) {
+        if (const auto owner = one.owner.lock(); owner && one.onDone) one.onDone(uploaded);
+    }
+    if (!waiting.empty() && underWay.expired()) start();
+}
+
+void upload(const std::shared_ptr<const void>& exchange, const std::vector<Waiting>& those) {
+    std::optional<std::string> content = ProgressFile::beginUpload();
+    if (!content) return finish(those, false);
+    net::send(uploadRequest(*content), exchange, [exchange, those, sent = *content](const net::Reply& reply) {
+        log::debug("Get data from server: {} Response Code {} {}", reply.body, reply.status,
+                   reply.status == net::ok ? "OK" : "failed");
+        if (reply.status == net::ok) ProgressFile::uploadWentThrough(sent);
+        finish(those, reply.status == net::ok);
+    });
+}
+
+void tryAgainLater() {
+    if (!nextTry.expired()) return;
+    const auto attempt = std::make_shared<int>(0);
+    nextTry = attempt;
+    director::overlay().run(delay(betweenTries), [attempt] {
+        nextTry.reset();
+        if (!waiting.empty() && underWay.expired()) start();
+    });
+}
+
+void start() {
+    const std::shared_ptr<const void> exchange = ProgressFile::exchangeAlone();
+    if (!exchange) return tryAgainLater();
+    underWay = exchange;
+    const std::vector<Waiting> those = std::exchange(waiting, {});
+    net::Download fetch = progressDownload();
+    fetch.onSuccess = [exchange, those] { upload(exchange, those); };
+    fetch.onFailure = [exchange, those] { finish(those, false); };
+    net::download(std::move(fetch), exchange);
+}
+
 }  // namespace
 
-void uploadProgress(net::Owner owner, std::function<void(const net::Reply&)> onReply) {
-    if (!ProgressFile::holdsServersRecords()) {
-        log::debug("The progress goes to the server once the server's copy is merged in");
-        return onReply({});
-    }
-    const std::string path = ProgressFile::path();
-    std::string content;
-    if (files::exists(path)) {
-        content = files::read(path).value_or("");
-        if (!ProgressFile::isValid(content)) return onReply({});
-    }
-    net::send(uploadRequest(content), std::move(owner),
-              [onReply = std::move(onReply)](const net::Reply& reply) {
-                  log::debug("Get data from server: {} Response Code {} {}", reply.body, reply.status,
-                             reply.status == net::ok ? "OK" : "failed");
-                  onReply(reply);
-              });
+void synchroniseProgress(net::Owner owner, std::function<void(bool uploaded)> onDone) {
+    waiting.push_back({std::move(owner), std::move(onDone)});
+    if (underWay.expired()) start();
 }
 
 }  // namespace zuvo::server

@@ -5,8 +5,11 @@
 
 namespace zuvo::server {
 
-// A damaged file is never sent, nor one that has not taken in the server's copy, whose records it would
-// replace: the reply is then `net::noReply`, at once.
-void uploadProgress(net::Owner owner, std::function<void(const net::Reply&)> onReply);
+// Fetches the server's copy of the progress, merges it into the device's file and uploads the result, so
+// that the server ends with the plays of every device. A failed fetch sends nothing: the plays wait on the
+// device for the next exchange, as after a failed upload. A damaged file is never sent. One exchange runs at
+// a time, also among the windows of the app on one folder; one asked for meanwhile follows it. The exchange
+// runs to its end without the owner, who is told, if still there, whether the upload went through.
+void synchroniseProgress(net::Owner owner, std::function<void(bool uploaded)> onDone);
 
 }  // namespace zuvo::server

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,6 @@ class ProgressFile {
 public:
     static std::string name();
     static std::filesystem::path path();
-    static bool isValid(std::string_view bytes);
 
     // Another copy, such as the server's: a property list whose root is a dictionary, or nothing. Of its
     // members only the records whose counts are integers, whole numbers written as reals, or decimal texts
@@ -37,22 +37,40 @@ public:
     static ProgressFile read();
 
     // Adds a finished play to the file on disk, under a lock, so that two windows of the app both keep
-    // theirs. A play that cannot be written stays in memory, in what `read` gives, and goes with the next
-    // save that can, or at `saveKeptPlays`. Gives the file with the play.
+    // theirs. A play that cannot be written, or whose lock cannot be had, stays in memory, in what `read`
+    // gives and in what goes to the server, and goes with the next save that can, or at `saveKeptPlays`.
+    // Gives the file with the play.
     static ProgressFile savePlay(int worksheet, std::optional<int> stars, int seconds);
+
+    // Writes an empty file where none is, so that every screen finds one.
+    static void makeSureItExists();
 
     // Writes the plays that are still in memory, as the app quits.
     static void saveKeptPlays();
 
-    // Merges the server's copy into the file on disk, under its lock; an empty copy stands for a server that
-    // holds none. The file then holds every record of the server's, which `holdsServersRecords` remembers
-    // until the file is gone or kept aside. False when the file could not be written.
+    // The exchange with the server, in three steps under the file's lock. Beside the file, `<name>.server`
+    // keeps what the server was last known to hold, so that the plays made since can be told apart.
+    //
+    // First the server's copy, fetched just before, is merged in; an empty copy stands for a server that
+    // holds none. The plays of other devices, what the copy holds beyond what the server was last known to
+    // hold, are added to the file, and the file's own plays since then stay. A device that has never
+    // merged knows nothing of the server's copy: of each worksheet the larger of each count stays. False
+    // when the file could not be merged: then nothing may go up.
     static bool takeInServersCopy(const ProgressFile& copy,
                                   const std::function<bool(int worksheet)>& isWorksheet);
 
-    // Whether the file on disk has taken in the server's copy, at this sign-in or an earlier one. Until it
-    // has, an upload would replace records of the server's that the device has never seen.
-    static bool holdsServersRecords();
+    // Then the bytes to upload: all that the device holds, its plays kept in memory included. Nothing when
+    // the file is damaged, has not been merged, or its lock cannot be had.
+    static std::optional<std::string> beginUpload();
+
+    // While what this gives lives, no other window of the app on this folder exchanges the child's progress
+    // with the server, so that none settles an upload of another that is still on its way. Nothing while
+    // another one does; a lock that cannot be had at all does not hold an exchange back.
+    static std::shared_ptr<const void> exchangeAlone();
+
+    // Last, once the server has said that it took them: from now on the server holds these bytes. An
+    // upload whose reply never came is settled by the next merge, from what the server's copy holds then.
+    static void uploadWentThrough(std::string_view sent);
 
     // Whether a sound file was there to read.
     bool existed() const { return state_ == State::sound; }
@@ -68,11 +86,14 @@ public:
 
     // Takes in the records of another copy, field by field: of a worksheet that both hold, the larger play
     // count, star total and seconds each stay, so that no copy can lower what a child has done; a worksheet
-    // that only one holds is kept as it is. Of the copy, only the records "Worksheet<n>" of the worksheets
-    // that `isWorksheet` knows are taken, at most one for each worksheet, and only those that a child can
-    // have earned: at least one play and no more than a million, no negative count, at most five stars a
-    // play, and no more seconds than ten years hold.
+    // that only one holds is kept as it is. Of the copy, only the records that `acceptedRecords` gives are
+    // taken.
     void merge(const ProgressFile& other, const std::function<bool(int worksheet)>& isWorksheet);
+
+    // The records "Worksheet<n>" of the worksheets that `isWorksheet` knows, at most one for each
+    // worksheet, and only those that a child can have earned: at least one play and no more than a million,
+    // no negative count, at most five stars a play, and no more seconds than ten years hold.
+    Value acceptedRecords(const std::function<bool(int worksheet)>& isWorksheet) const;
 
     // The file's bytes, as `write` stores them.
     std::string formatted() const;
@@ -84,7 +105,8 @@ public:
 private:
     enum class State { absent, sound, obstructed };
 
-    static ProgressFile readAt(const std::filesystem::path& file);
+    static ProgressFile readAt(const std::filesystem::path& file, bool withKeptPlays);
+    void addKeptPlays();
 
     std::filesystem::path file_;
     Value records_ = Dictionary{};

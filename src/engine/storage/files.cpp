@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,16 +51,44 @@ bool isDraftName(const std::string& name) {
            });
 }
 
-// Only the app writes into its folder, and at start-up no save of it is under way.
+bool isSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// A draft that no writer holds is what a stopped save left. One that another window of the app is writing
+// is held under its lock, and stays.
+void removeDraftIfLeft(const fs::path& draft) {
+    const int file = ::open(draft.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) return;
+    struct stat opened {};
+    struct stat named {};
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0 && ::fstat(file, &opened) == 0 &&
+        ::lstat(draft.c_str(), &named) == 0 && isSameFile(opened, named) && S_ISREG(opened.st_mode) &&
+        ::unlink(draft.c_str()) == 0)
+        log::debug("Removed the unfinished save {}", draft.string());
+    ::close(file);
+}
+
 void removeDrafts(const fs::path& folder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (!isDraftName(entry.path().filename().string()) || !entry.is_regular_file(error) ||
-            entry.is_symlink(error))
-            continue;
-        if (fs::remove(entry.path(), error))
-            log::debug("Removed the unfinished save {}", entry.path().string());
+        if (isDraftName(entry.path().filename().string())) removeDraftIfLeft(entry.path());
     }
+}
+
+// A new draft, held under its lock while it is written. One that a clean-up removed before the lock was
+// taken is given up for another.
+int makeDraft(std::string& draft, const fs::path& folder) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        draft = (folder / draftPattern).string();
+        const int file = stepAllowed() ? ::mkostemp(draft.data(), O_CLOEXEC) : -1;
+        if (file < 0) return -1;
+        struct stat held {};
+        if (::flock(file, LOCK_EX) == 0 && ::fstat(file, &held) == 0 && held.st_nlink > 0) return file;
+        ::close(file);
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 fs::path asFolder(const fs::path& path) {
@@ -128,8 +157,8 @@ void syncFolder(const fs::path& path) {
 
 // The number of the system's error, or 0.
 int replace(const fs::path& target, std::string_view bytes) {
-    auto draft = (target.parent_path() / draftPattern).string();
-    const int file = stepAllowed() ? ::mkostemp(draft.data(), O_CLOEXEC) : -1;
+    std::string draft;
+    const int file = makeDraft(draft, target.parent_path());
     if (file < 0) return errno;
     const bool done = writeAll(file, bytes) && stepAllowed() && ::fsync(file) == 0 && stepAllowed() &&
                       ::rename(draft.c_str(), target.c_str()) == 0;
@@ -137,6 +166,27 @@ int replace(const fs::path& target, std::string_view bytes) {
     ::close(file);
     if (!done) ::unlink(draft.c_str());
     return error;
+}
+
+bool locksRefused = false;
+
+bool isFileOrNothing(const fs::path& path) {
+    std::error_code error;
+    const auto type = fs::symlink_status(path, error).type();
+    return type == fs::file_type::not_found || type == fs::file_type::regular;
+}
+
+// Another window may have set the same folder aside and made its lock in the moment between: a lock file
+// that was moved by mistake goes back.
+void keepLockAside(const fs::path& lock) {
+    const auto aside = keepAside(lock);
+    if (!aside) return;
+    std::error_code error;
+    if (fs::symlink_status(*aside, error).type() == fs::file_type::regular) {
+        ::renameat2(AT_FDCWD, aside->c_str(), AT_FDCWD, lock.c_str(), RENAME_NOREPLACE);
+        return;
+    }
+    log::warning("The lock {} was no file, and is kept as {}", lock.string(), aside->string());
 }
 
 }  // namespace
@@ -202,21 +252,38 @@ bool writeAtomically(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
-Lock::Lock(const fs::path& guarded) {
+// A folder that has turned read-only still lets a lock that is there be opened for reading, which is all that
+// a lock needs.
+int openLock(const fs::path& name) {
+    if (locksRefused) return -1;
+    const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file >= 0 || (errno != EROFS && errno != EACCES)) return file;
+    return ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+Lock::Lock(const fs::path& guarded, Waiting waiting) {
     const auto target = storedAt(guarded);
     if (!target) return;
-    const std::string name = target->string() + ".lock";
-    file_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    while (file_ >= 0 && ::flock(file_, LOCK_EX) != 0) {
+    const fs::path name = target->string() + ".lock";
+    if (!isFileOrNothing(name)) keepLockAside(name);
+    file_ = openLock(name);
+    const int operation = waiting == Waiting::untilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
+    while (file_ >= 0 && ::flock(file_, operation) != 0) {
         if (errno == EINTR) continue;
+        busy_ = errno == EWOULDBLOCK;
         ::close(file_);
         file_ = -1;
     }
-    if (file_ < 0) log::debug("Cannot lock {}: {}", name, std::strerror(errno));
+    if (file_ < 0 && !busy_)
+        log::warning("Cannot lock {}: {}", name.string(), locksRefused ? "refused" : std::strerror(errno));
 }
 
 Lock::~Lock() {
     if (file_ >= 0) ::close(file_);  // which releases the lock
+}
+
+void refuseLocks(bool refused) {
+    locksRefused = refused;
 }
 
 void failSaveStep(int n, bool lasting) {

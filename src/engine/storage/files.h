@@ -15,7 +15,8 @@ namespace zuvo::files {
 inline constexpr std::size_t maxSize = 64 << 20;
 
 // Starts afresh: no search paths, nothing missing. Creates the writable directory if need be, and removes
-// from it the drafts that a save left when the app was stopped in the middle of it.
+// from it the drafts that a save left when the app was stopped in the middle of it; a draft that another
+// window of the app is still writing stays.
 void setUp(std::vector<std::filesystem::path> assetRoots, std::filesystem::path writableDirectory);
 
 // Folders to search, in this order, before the asset roots.
@@ -40,18 +41,29 @@ std::optional<std::string> read(std::string_view name);
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // While it lives, no other holder of a lock on the same file, in this process or in another, holds one. The
-// lock is an empty file beside the guarded one, named "<name>.lock". One that cannot be taken, as in a folder
-// that takes no new file, is logged, and the holder goes on without it.
+// lock is an empty file beside the guarded one, named "<name>.lock"; anything else in its place, such as a
+// folder, is first kept aside as a damaged file is. One that still cannot be taken, as in a folder that takes
+// no new file, is logged, and `held` says so: the holder must then leave the guarded file alone.
 class Lock {
 public:
-    explicit Lock(const std::filesystem::path& guarded);
+    // Whether to wait while another holds it, or to give up at once: `busy` then says so.
+    enum class Waiting { untilFree, notAtAll };
+
+    explicit Lock(const std::filesystem::path& guarded, Waiting waiting = Waiting::untilFree);
     ~Lock();
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
+    bool held() const { return file_ >= 0; }
+    bool busy() const { return busy_; }
+
 private:
     int file_ = -1;
+    bool busy_ = false;
 };
+
+// For tests of a lock that cannot be had: while refused, no lock is taken.
+void refuseLocks(bool refused);
 
 // For tests of a failing disk: from now on the steps of every save (making its draft, each write, the flush
 // and the rename) are counted from 1, and from the Nth on they fail, once or for good. 0 lets all through.

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,6 +119,10 @@ TEST_F(Files, AStartRemovesWhatAnInterruptedSaveLeftAndNothingElse) {
     put(data / ".saving-Zz09Q_", "draft");
     fs::create_directory(data / ".saving-folder");
     fs::create_symlink(data / "progress", data / ".saving-linked");
+    // The draft of another window, which is saving right now.
+    put(data / ".saving-b2c3d4", "live");
+    const int writer = ::open((data / ".saving-b2c3d4").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
 
     files::setUp({assets}, data);
     EXPECT_FALSE(fs::exists(data / ".saving-a1b2c3"));
@@ -124,6 +130,11 @@ TEST_F(Files, AStartRemovesWhatAnInterruptedSaveLeftAndNothingElse) {
     EXPECT_TRUE(fs::exists(data / ".saving-Zz09Q_"));
     EXPECT_TRUE(fs::is_directory(data / ".saving-folder"));
     EXPECT_TRUE(fs::is_symlink(data / ".saving-linked"));
+    EXPECT_EQ(bytesOf(data / ".saving-b2c3d4"), "live");
+
+    ::close(writer);
+    files::setUp({assets}, data);
+    EXPECT_FALSE(fs::exists(data / ".saving-b2c3d4"));
 }
 
 TEST_F(Files, KeepingAsideNeverOverwritesAnEarlierCopy) {

@@ -22,7 +22,9 @@ WORD_SIZE, WORD_WIDTH = 80, 325
 WORD_SCALES = {1: 0.6, 2: 0.5}
 WIDEST_WORD = 200  # a word's widest line, so that it keeps clear of the next row's
 TARGET_WORD_SCALE = 0.7
-TARGET_ROOM = 124  # the target stands at x 70: its widest line must fit between 8 and 132
+# The target stands at x 70, its widest line between 8 and 132 with room left for its black edge and for its
+# pulse, which grows it by 0.03 of its size.
+TARGET_ROOM = 100
 LAND_HEIGHT = 378  # the land picture stands at (512, 189)
 
 

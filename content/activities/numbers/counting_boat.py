@@ -86,5 +86,5 @@ def describe(content):
            for file, (source, scale, shown) in _PASSENGERS.items()},
     })
     # left of the menu's tab, clear of the sun and of the birds that fly in front of it
-    content.instruct(ACTIVITY, "Count them, and put\nthe number on the boat", at=(315, 688), size=32)
+    content.instruct(ACTIVITY, "Count them, and put\nthe number on the boat", at=(362, 686), size=30)
     content.serve(ACTIVITY, numbers=[row.number for row in table.rows(ACTIVITY)])

@@ -53,6 +53,7 @@ const SquirrelSetting house{
     .flyFrom = {1024, 554},
     .flyTo = {-10, 554},
     .landAt = {60, 1},
+    .characterZ = 7,  // he lands beside the first acorns, whose letters his dance must not hide
 };
 
 }  // namespace

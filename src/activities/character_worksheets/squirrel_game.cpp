@@ -95,7 +95,7 @@ void SquirrelGame::colour(Node& item) const {
 void SquirrelGame::flyIn() {
     const bool leftwards = setting_.flyTo.x < setting_.flyFrom.x;
     character_ = &add<ActivityCharacter>(IdleGestures::withoutWave);
-    character_->at(setting_.flyFrom).scale(leftwards ? -0.4f : 0.4f, 0.4f).z(10);
+    character_->at(setting_.flyFrom).scale(leftwards ? -0.4f : 0.4f, 0.4f).z(setting_.characterZ);
     flyAcross(*character_, setting_.flyTo, member(&SquirrelGame::landCharacter));
 }
 

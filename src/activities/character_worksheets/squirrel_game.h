@@ -45,6 +45,7 @@ struct SquirrelSetting {
     Vec2 flyFrom;  // the character's way in
     Vec2 flyTo;
     Vec2 landAt;
+    int characterZ = 10;  // above the items on the ground, unless he stands among them
 
     std::span<const Vec2> spotsFor(const KeyPrefixVariant& variant) const;
     SquirrelEntry readEntry(const ActivityKey& key) const;

@@ -139,19 +139,30 @@ bool isBackdrop(const Node& node) {
            box.left() <= 0 && box.bottom() <= 0 && box.right() >= frame::width && box.top() >= frame::height;
 }
 
+// The level that a node is drawn at: its own, or that of the nearest ancestor that has one.
+int drawingLevel(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (at->globalZ() != 0) return at->globalZ();
+    }
+    return 0;
+}
+
+// As the engine draws: by level, and within a level in the order of the tree.
 Order drawingOrder(const Harness& app) {
+    std::vector<Node*> nodes = app.nodes();
+    std::ranges::stable_sort(nodes, {}, [](const Node* node) { return drawingLevel(*node); });
     Order order;
-    for (const Node* node : app.nodes()) order.emplace(node, order.size());
+    for (const Node* node : nodes) order.emplace(node, order.size());
     return order;
 }
 
 // Where in drawing order the last backdrop stands.
-std::size_t sightFrom(const Harness& app) {
-    const std::vector<Node*> nodes = app.nodes();
-    for (std::size_t index = nodes.size(); index-- > 0;) {
-        if (isBackdrop(*nodes[index])) return index;
+std::size_t sightFrom(const Harness& app, const Order& order) {
+    std::size_t from = 0;
+    for (const Node* node : app.nodes()) {
+        if (isBackdrop(*node)) from = std::max(from, order.at(node));
     }
-    return 0;
+    return from;
 }
 
 // What lies over the activity: the guide and its box, the companion, the HUD's buttons, and the people of
@@ -313,7 +324,7 @@ void LayoutWatch::note(const Faults& found) {
 LayoutWatch::Faults LayoutWatch::faultsNow(const Harness& app) const {
     const auto standsStill = [this](const Node& node) { return stoodStill(node); };
     const Order order = drawingOrder(app);
-    const std::size_t inSight = sightFrom(app);
+    const std::size_t inSight = sightFrom(app, order);
     const std::vector<Seen> covers = coversInSight(app, standsStill, order, inSight);
     std::vector<Seen> texts = textsOf(app, standsStill, answeredNow());
     std::erase_if(texts, [&](const Seen& text) { return order.at(text.node) < inSight; });
@@ -379,7 +390,7 @@ void LayoutWatch::touching(const Harness& app, Vec2 point) {
     }
     const auto standsStill = [this](const Node& still) { return stoodStill(still); };
     const Order order = drawingOrder(app);
-    const std::size_t inSight = sightFrom(app);
+    const std::size_t inSight = sightFrom(app, order);
     const std::vector<Seen> covers = coversInSight(app, standsStill, order, inSight);
     std::erase_if(judged, [&](const Node* part) { return order.at(part) < inSight; });
     Faults faults;

@@ -17,7 +17,8 @@ constexpr std::array<Vec2, 7> linePlaces{
 constexpr std::array<int, 3> lineWidths{2, 3, 2};
 constexpr Vec2 startPlace{893, 486};
 constexpr Vec2 bank{320, 2};
-constexpr int startTargetZ = 1;  // over the character, who stands at 0 until the last jump
+constexpr int startTargetZ = 1;         // over the character, who stands at 0 until the last jump
+constexpr Colour signInk{104, 58, 28};  // the sign's wood: white is lost on its pale face
 // The character's scale before each line, after the last, and on the bank.
 constexpr std::array<float, 5> rowScales{0.35F, 0.4F, 0.45F, 0.5F, 0.55F};
 constexpr Seconds gestureRest = 3.9;
@@ -213,7 +214,7 @@ Node& River_Jump_View::addPicture(Node& stone, const std::string& file, Vec2 at,
 void River_Jump_View::addSignBoard() {
     auto& board = add<Sprite>("River_Bord.png").at({104, 173});
     const std::string& text = crossing_.targetText;
-    auto& word = board.add<Label>(text, "cars.ttf", text.size() > 4 ? 55 : 100).at({96, 107});
+    auto& word = board.add<Label>(text, "cars.ttf", text.size() > 4 ? 55 : 100).colour(signInk).at({96, 107});
     if (crossing_.pictures()) {
         word.hide();
         Node& picture = addPicture(board, crossing_.hintPicture, {96, 107}, 120);
